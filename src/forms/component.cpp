@@ -1,0 +1,223 @@
+#include "forms/component.h"
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "rtl/errors.h"
+#include "rtl/text.h"
+
+#include <algorithm>
+
+namespace forms {
+
+TComponent::TComponent(TComponent* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+
+TComponent::~TComponent() { destroyComponents(); }
+
+void TComponent::destroyComponents() {
+    // Later components may refer to earlier ones (a control to its parent): destroy in reverse.
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+TComponent* TComponent::Components(int i) const {
+    if (i < 0 || i >= ComponentCount()) rtl::throwListIndexError(i);
+    return owned_[static_cast<size_t>(i)].get();
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+    for (const auto& c : owned_)
+        if (c->Name() == name) return c.get();
+    for (const auto& c : owned_)
+        if (rtl::SameText(c->Name(), name)) return c.get();
+    return nullptr;
+}
+
+bool TComponent::isLoading() const { return owner_ ? owner_->isLoading() : false; }
+
+TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {
+    if (auto* w = dynamic_cast<TWinControl*>(owner)) setParent(w);
+}
+
+TControl::~TControl() {
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void TControl::setParent(TWinControl* p) {
+    if (p == parent_) return;
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    parent_ = p;
+    if (parent_) parent_->children_.push_back(this);
+    changed(Property::Geometry);
+}
+
+TForm* TControl::OwnerForm() const {
+    for (TComponent* c = Owner(); c; c = c->Owner())
+        if (auto* f = dynamic_cast<TForm*>(c)) return f;
+    return nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed(Property::Geometry);
+}
+
+void TControl::setAlign(TAlign a) {
+    align_ = a;
+    changed(Property::Geometry);
+}
+
+void TControl::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    changed(Property::Visible);
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+void TControl::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    changed(Property::Enabled);
+}
+
+void TControl::setFont(const TFont& f) {
+    if (f == font_) return;
+    font_ = f;
+    changed(Property::Font);
+}
+
+void TControl::setFontColor(TColor c) {
+    TFont f = font_;
+    f.Color = c;
+    setFont(f);
+}
+
+void TControl::setFontStyle(TFontStyles s) {
+    TFont f = font_;
+    f.Style = s;
+    setFont(f);
+}
+
+void TControl::setFontSize(int s) {
+    TFont f = font_;
+    f.Size = s;
+    setFont(f);
+}
+
+void TControl::setFontName(const std::string& n) {
+    TFont f = font_;
+    f.Name = n;
+    setFont(f);
+}
+
+void TControl::setColor(TColor c) {
+    if (c == color_) return;
+    color_ = c;
+    changed(Property::Color);
+}
+
+void TControl::setText(const std::string& s) {
+    if (s == text_) return;
+    text_ = s;
+    changed(Property::Text);
+}
+
+void TControl::setHint(const std::string& h) {
+    hint_ = h;
+    changed(Property::Other);
+}
+
+void TControl::fire(const TNotifyEvent& h) {
+    if (h && !isLoading()) h(this);
+}
+
+void TControl::Click() { fire(OnClick); }
+
+static void atBoundary(const std::function<void()>& f) {
+    if (Application)
+        Application->guard(f);
+    else
+        f();
+}
+
+void TControl::userClick() {
+    atBoundary([this] {
+        if (Enabled()) Click();
+    });
+}
+
+void TControl::userDblClick() {
+    atBoundary([this] { fire(OnDblClick); });
+}
+
+void TControl::userMouseDown(TMouseButton b, TShiftState s, int x, int y) {
+    atBoundary([&] {
+        if (OnMouseDown && !isLoading()) OnMouseDown(this, b, s, x, y);
+    });
+}
+
+void TControl::userMouseUp(TMouseButton b, TShiftState s, int x, int y) {
+    atBoundary([&] {
+        if (OnMouseUp && !isLoading()) OnMouseUp(this, b, s, x, y);
+    });
+}
+
+void TControl::userMouseMove(TShiftState s, int x, int y) {
+    atBoundary([&] {
+        if (OnMouseMove && !isLoading()) OnMouseMove(this, s, x, y);
+    });
+}
+
+TControl* TWinControl::Controls(int i) const {
+    if (i < 0 || i >= ControlCount()) rtl::throwListIndexError(i);
+    return children_[static_cast<size_t>(i)];
+}
+
+bool TWinControl::Focused() const {
+    TForm* f = OwnerForm();
+    return f && f->ActiveControl() == this;
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    TForm* f = OwnerForm();
+    if (f) f->setActiveControl(this);
+}
+
+char TWinControl::userKeyPress(char key) {
+    atBoundary([&] {
+        TForm* f = OwnerForm();
+        if (f && f->KeyPreview() && f->OnKeyPress) f->OnKeyPress(f, key);
+        if (key && OnKeyPress) OnKeyPress(this, key);
+    });
+    return key;
+}
+
+std::uint16_t TWinControl::userKeyDown(std::uint16_t key, TShiftState shift) {
+    atBoundary([&] {
+        TForm* f = OwnerForm();
+        if (f && f->KeyPreview() && f->OnKeyDown) f->OnKeyDown(f, key, shift);
+        if (key && OnKeyDown) OnKeyDown(this, key, shift);
+    });
+    return key;
+}
+
+}  // namespace forms

@@ -1,0 +1,133 @@
+#include "forms/form.h"
+
+#include "forms/application.h"
+#include "rtl/errors.h"
+
+namespace forms {
+
+TForm::TForm(TComponent* owner, std::string className, std::string name)
+    : TWinControl(owner, std::move(name)), className_(std::move(className)) {
+    TControl::setVisible(false);
+    SetBounds(0, 0, 640, 480);
+}
+
+void TForm::setVisible(bool v) {
+    if (v == Visible()) return;
+    TControl::setVisible(v);
+    if (isLoading()) return;
+    if (v) {
+        doShow();
+    } else {
+        if (OnHide) OnHide(this);
+        if (Application) Application->host().formHidden(*this);
+        if (Screen && Screen->ActiveForm() == this) Screen->setActiveForm(nullptr);
+    }
+}
+
+void TForm::doShow() {
+    // OnShow runs before the window appears; a close requested from inside it is honoured.
+    if (OnShow) OnShow(this);
+    if (!Visible()) return;
+    if (Application) Application->host().formShown(*this);
+    Activate();
+}
+
+void TForm::Show() {
+    setVisible(true);
+    BringToFront();
+}
+
+void TForm::Hide() { setVisible(false); }
+
+void TForm::BringToFront() {
+    if (Visible()) Activate();
+}
+
+void TForm::setWindowState(TWindowState w) {
+    windowState_ = w;
+    changed(Property::Geometry);
+}
+
+void TForm::Activate() {
+    if (!Screen || Screen->ActiveForm() == this) return;
+    TForm* old = Screen->ActiveForm();
+    Screen->setActiveForm(this);
+    if (old && old->OnDeactivate) old->OnDeactivate(old);
+    if (OnActivate) OnActivate(this);
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == TCloseAction::caNone) return;
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    Hide();
+}
+
+int TForm::ShowModal() {
+    if (Visible() || !Enabled()) throw rtl::Exception("Cannot make a visible window modal");
+    TForm* previous = Screen ? Screen->ActiveForm() : nullptr;
+    modal_ = true;
+    modalResult_ = mrNone;
+    struct Reset {
+        TForm* f;
+        TForm* previous;
+        ~Reset() {
+            f->modal_ = false;
+            if (f->Visible()) f->Hide();
+            if (previous && previous->Visible() && Screen) Screen->setActiveForm(previous);
+        }
+    } reset{this, previous};
+    Show();
+    while (true) {
+        if (!Application) break;
+        Application->host().runModal(*this);
+        if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
+        if (modalResult_ == mrNone) continue;
+        if (!CloseQuery()) {
+            modalResult_ = mrNone;
+            continue;
+        }
+        TCloseAction action = TCloseAction::caHide;
+        if (OnClose) OnClose(this, action);
+        if (action == TCloseAction::caNone) {
+            modalResult_ = mrNone;
+            continue;
+        }
+        break;
+    }
+    return modalResult_;
+}
+
+void TForm::setActiveControl(TWinControl* c) {
+    if (c == activeControl_) return;
+    TWinControl* old = activeControl_;
+    activeControl_ = c;
+    if (isLoading()) return;
+    if (old && old->OnExit) old->OnExit(old);
+    if (c && c->OnEnter && activeControl_ == c) c->OnEnter(c);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::userClose() {
+    if (Application)
+        Application->guard([this] { Close(); });
+    else
+        Close();
+}
+
+}  // namespace forms

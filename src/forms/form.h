@@ -1,0 +1,86 @@
+#pragma once
+
+#include "forms/component.h"
+
+#include <string>
+
+namespace forms {
+
+class TMainMenu;
+
+// A window. Each window class of the program derives from TForm, owns its controls as members
+// and is created once by the application.
+class TForm : public TWinControl {
+public:
+    // className is the window's class ("TForm2"), name its one instance ("Form2").
+    TForm(TComponent* owner, std::string className, std::string name);
+    std::string ClassName() const override { return className_; }
+
+    bool isLoading() const override { return loading_; }
+    // Ends the building of the window; from here on value changes fire their handlers.
+    void endLoading() { loading_ = false; }
+
+    void setVisible(bool v) override;
+    // Shows the window modeless: OnShow runs at every showing.
+    void Show();
+    void Hide();
+    // Asks OnCloseQuery, then OnClose, then hides; closing the main window ends the program.
+    // A modal window only gets its modal result set to mrCancel.
+    void Close();
+    // Shows the window modally and returns its modal result.
+    int ShowModal();
+    bool CloseQuery();
+    void BringToFront();
+
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int r) { modalResult_ = r; }
+    bool isModal() const { return modal_; }
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void setActiveControl(TWinControl* c);
+    TMainMenu* Menu() const { return menu_; }
+    void setMenu(TMainMenu* m) { menu_ = m; }
+
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(TBorderStyle b) { borderStyle_ = b; }
+    TPosition Position() const { return position_; }
+    void setPosition(TPosition p) { position_ = p; }
+    TWindowState WindowState() const { return windowState_; }
+    void setWindowState(TWindowState w);
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool b) { keyPreview_ = b; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnResize;
+    TNotifyEvent OnPaint;
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+
+    // Runs OnCreate; the application calls it once the window is built.
+    void DoCreate();
+    // Makes this the active form: OnDeactivate of the one left, then OnActivate here.
+    void Activate();
+
+    // The user closes the window with its close button.
+    void userClose();
+
+private:
+    void doShow();
+    std::string className_;
+    bool loading_ = true;
+    bool modal_ = false;
+    bool showing_ = false;
+    int modalResult_ = mrNone;
+    TWinControl* activeControl_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    TPosition position_ = TPosition::poDesigned;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    bool keyPreview_ = false;
+};
+
+}  // namespace forms

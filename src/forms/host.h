@@ -1,0 +1,97 @@
+#pragma once
+
+#include "forms/types.h"
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class TForm;
+class TApplication;
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum TMsgDlgBtn : int {
+    mbYes = 1,
+    mbNo = 2,
+    mbOK = 4,
+    mbCancel = 8,
+    mbAbort = 16,
+    mbRetry = 32,
+    mbIgnore = 64,
+    mbAll = 128,
+};
+using TMsgDlgButtons = int;
+constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
+constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
+
+// One message box as the host shows it.
+struct MessageRequest {
+    TMsgDlgType kind = TMsgDlgType::mtInformation;
+    std::string caption;
+    std::string text;
+    TMsgDlgButtons buttons = mbOK;
+};
+
+// Options of the open and save dialogs, as their components carry them.
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string filter;  // "PDF (*.pdf)|*.pdf|All Files (*.*)|*"
+    int filterIndex = 1;
+    std::string initialDir;
+    std::string defaultExt;
+    std::string fileName;
+    bool allowMultiSelect = false;
+    bool overwritePrompt = false;
+    bool fileMustExist = false;
+};
+
+struct PrinterInfo {
+    std::string name;
+    int copies = 1;
+    bool landscape = false;
+};
+
+// Everything that asks the user or reaches outside the program: message boxes, input boxes, the
+// common dialogs, the desktop's handlers for files and addresses, the clipboard, and the showing of
+// windows. The front end implements it with real windows; tests use a scripted host.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Returns the modal result of the button pressed; a box closed without a button gives
+    // mrCancel when it has a Cancel button, mrNo for Yes/No, and mrOk for OK alone.
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // The one-line input box; false when cancelled (the caller keeps the preset).
+    virtual bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+    // Open or save dialog; on true, request.fileName holds the chosen file (and filterIndex the
+    // chosen filter).
+    virtual bool fileDialog(FileDialogRequest& request) = 0;
+    virtual bool printDialog(PrinterInfo& printer) = 0;
+    virtual bool printerSetupDialog(PrinterInfo& printer) = 0;
+    virtual bool fontDialog(TFont& font) = 0;
+    virtual bool colorDialog(TColor& color) = 0;
+    // Opens a file, a web address or a "mailto:" address with the desktop's handler. Never
+    // through a command line.
+    virtual bool openDocument(const std::string& target) = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual std::string clipboardText() = 0;
+
+    // A window becomes visible or hidden.
+    virtual void formShown(TForm& form) = 0;
+    virtual void formHidden(TForm& form) = 0;
+    // Runs until form.ModalResult() is not mrNone.
+    virtual void runModal(TForm& form) = 0;
+    // The message loop of the program: returns when the application is terminated.
+    virtual void runLoop(TApplication& app) = 0;
+    // Handles the pending input and timers once.
+    virtual void processMessages(TApplication& app) = 0;
+
+    virtual std::vector<std::string> screenFonts() { return {"Arial", "Courier New", "Tahoma", "Times New Roman"}; }
+    virtual int pixelsPerInch() { return 96; }
+};
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "forms/host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A host for tests. Every box shown is recorded; answers come from queues. A box, dialog or modal
+// window that nobody scripted fails the test with its text and stops the operation.
+class ScriptedHost : public forms::Host {
+public:
+    struct Shown {
+        forms::MessageRequest request;
+        int answer = 0;
+    };
+
+    // Answers for message boxes, in order.
+    void answer(int modalResult) { answers_.push_back(modalResult); }
+    // Answers for input boxes: nullopt-like cancel is given by answerInputCancel.
+    void answerInput(const std::string& value) { inputs_.push_back({true, value}); }
+    void answerInputCancel() { inputs_.push_back({false, {}}); }
+    // Answers for open and save dialogs: the file chosen, or "" for cancel.
+    void answerFile(const std::string& path) { files_.push_back(path); }
+    // A script for the next modal showing of the window of this name or class. It fills controls
+    // and presses a button (or sets the modal result).
+    void onModal(const std::string& form, std::function<void(forms::TForm&)> script) {
+        modalScripts_[form].push_back(std::move(script));
+    }
+    // Lets boxes with only an OK button pass unscripted (they are still recorded).
+    void setAutoOk(bool b) { autoOk_ = b; }
+    // Answers for the print, printer set-up, font and colour dialogs: true to accept.
+    void answerDialog(bool accept) { dialogAnswers_.push_back(accept); }
+
+    const std::vector<Shown>& boxes() const { return boxes_; }
+    std::vector<std::string> boxTexts() const;
+    const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<std::string>& shownForms() const { return shownForms_; }
+    // Scripts, answers and the like that were queued and never used.
+    bool allAnswersUsed() const;
+
+    int messageBox(const forms::MessageRequest& request) override;
+    bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    bool fileDialog(forms::FileDialogRequest& request) override;
+    bool printDialog(forms::PrinterInfo& printer) override;
+    bool printerSetupDialog(forms::PrinterInfo& printer) override;
+    bool fontDialog(forms::TFont& font) override;
+    bool colorDialog(forms::TColor& color) override;
+    bool openDocument(const std::string& target) override;
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string clipboardText() override { return clipboard_; }
+    void formShown(forms::TForm& form) override;
+    void formHidden(forms::TForm&) override {}
+    void runModal(forms::TForm& form) override;
+    void runLoop(forms::TApplication&) override {}
+    void processMessages(forms::TApplication& app) override;
+
+private:
+    [[noreturn]] void fail(const std::string& what);
+    bool nextDialogAnswer(const std::string& what);
+
+    std::deque<int> answers_;
+    std::deque<std::pair<bool, std::string>> inputs_;
+    std::deque<std::string> files_;
+    std::deque<bool> dialogAnswers_;
+    std::map<std::string, std::deque<std::function<void(forms::TForm&)>>> modalScripts_;
+    std::vector<Shown> boxes_;
+    std::vector<std::string> opened_;
+    std::vector<std::string> shownForms_;
+    std::string clipboard_;
+    bool autoOk_ = false;
+};
+
+}  // namespace testing_support
