@@ -1,0 +1,308 @@
+#include "rtl/text_file.h"
+
+#include "rtl/errors.h"
+#include "rtl/file_system.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rtl {
+
+namespace {
+
+constexpr char kEndOfFile = 26;
+constexpr std::size_t kWriteBuffer = 64 * 1024;
+constexpr off_t kCtrlZWindow = 128;
+
+[[noreturn]] void throwFileError(const std::string& what, const std::string& path, int error)
+{
+    throw EInOutError(what + " \"" + path + "\": " + std::strerror(error));
+}
+
+int openOrThrow(const std::string& path, int flags, const char* what)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throwFileError(what, path, errno);
+    return fd;
+}
+
+void writeAll(int fd, const std::string& bytes, const std::string& path)
+{
+    const char* data = bytes.data();
+    std::size_t size = bytes.size();
+    while (size > 0) {
+        const ssize_t done = ::write(fd, data, size);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            throwFileError("Cannot write file", path, errno);
+        data += done;
+        size -= std::size_t(done);
+    }
+}
+
+// An appended line must not land behind a Ctrl-Z, where no reader would see it.
+void cutCtrlZTail(int fd, const std::string& path)
+{
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size <= 0)
+        return;
+    const off_t start = size > kCtrlZWindow ? size - kCtrlZWindow : 0;
+    char tail[kCtrlZWindow];
+    const ssize_t got = ::pread(fd, tail, std::size_t(size - start), start);
+    if (got < 0)
+        throwFileError("Cannot read file", path, errno);
+    const void* mark = std::memchr(tail, kEndOfFile, std::size_t(got));
+    if (mark && ::ftruncate(fd, start + (static_cast<const char*>(mark) - tail)) != 0)
+        throwFileError("Cannot write file", path, errno);
+}
+
+// Process id and a counter make names unique within this host; the exclusive create settles any
+// clash with another host or with a file left behind by an earlier run.
+std::string nextUniqueTag()
+{
+    static std::atomic<unsigned> counter{0};
+    return std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+std::string createUniqueFile(const std::string& stem, const std::string& suffix)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string candidate = stem + nextUniqueTag() + suffix;
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST && errno != EINTR)
+            throwFileError("Cannot create file", candidate, errno);
+    }
+    throw EInOutError("Cannot create a scratch file beside \"" + stem + "\"");
+}
+
+void keepPermissions(const std::string& original, const std::string& replacement)
+{
+    struct stat st {};
+    if (::stat(original.c_str(), &st) == 0)
+        ::chmod(replacement.c_str(), st.st_mode & 07777);
+}
+
+// Makes the rename itself durable; a folder that cannot be synced costs only that guarantee.
+void syncFolderOf(const std::string& path)
+{
+    const std::string folder = ExtractFilePath(path);
+    const char* name = folder.empty() ? "." : folder.c_str();
+    const int fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& path)
+    : path_(path)
+{
+    setContent(readWholeFile(path));
+}
+
+TextFileReader TextFileReader::fromContent(std::string bytes)
+{
+    TextFileReader reader;
+    reader.setContent(std::move(bytes));
+    return reader;
+}
+
+void TextFileReader::setContent(std::string bytes)
+{
+    const std::size_t end = bytes.find(kEndOfFile);
+    if (end != std::string::npos)
+        bytes.resize(end);
+    data_ = std::move(bytes);
+    pos_ = 0;
+}
+
+std::string TextFileReader::readLine()
+{
+    if (eof())
+        return {};
+    std::size_t end = data_.find('\r', pos_);
+    if (end == std::string::npos)
+        end = data_.size();
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < data_.size())
+        ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n')
+        ++pos_;
+    return line;
+}
+
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode)
+    : path_(path)
+{
+    if (mode == Mode::Append) {
+        fd_ = openOrThrow(path, O_RDWR | O_CREAT, "Cannot open file");
+        try {
+            cutCtrlZTail(fd_, path);
+        } catch (...) {
+            ::close(fd_);
+            throw;
+        }
+        ::lseek(fd_, 0, SEEK_END);
+    } else {
+        fd_ = openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC, "Cannot create file");
+    }
+}
+
+TextFileWriter::~TextFileWriter()
+{
+    try {
+        close();
+    } catch (const EInOutError&) {
+    }
+}
+
+void TextFileWriter::write(const std::string& text)
+{
+    if (fd_ < 0)
+        throw EInOutError("File not open: \"" + path_ + "\"");
+    buffer_ += text;
+    if (buffer_.size() >= kWriteBuffer)
+        flush();
+}
+
+void TextFileWriter::writeLine(const std::string& text)
+{
+    write(text);
+    write("\r\n");
+}
+
+void TextFileWriter::flush()
+{
+    if (fd_ < 0 || buffer_.empty())
+        return;
+    std::string pending;
+    pending.swap(buffer_);
+    writeAll(fd_, pending, path_);
+}
+
+void TextFileWriter::sync()
+{
+    flush();
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        throwFileError("Cannot write file", path_, errno);
+}
+
+void TextFileWriter::close()
+{
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    try {
+        flush();
+    } catch (...) {
+        ::close(fd);
+        fd_ = -1;
+        throw;
+    }
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throwFileError("Cannot write file", path_, errno);
+}
+
+void atomicRewrite(const std::string& path, const std::function<void(TextFileWriter&)>& fill)
+{
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        throwFileError("Cannot write file", path, errno);
+    const std::string scratch = createUniqueFile(path + ".~", "");
+    try {
+        TextFileWriter writer(scratch);
+        fill(writer);
+        writer.sync();
+        writer.close();
+        keepPermissions(path, scratch);
+        if (::rename(scratch.c_str(), path.c_str()) != 0)
+            throwFileError("Cannot replace file", path, errno);
+    } catch (...) {
+        ::unlink(scratch.c_str());
+        throw;
+    }
+    syncFolderOf(path);
+}
+
+bool createExclusive(const std::string& path, const std::string& content)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && (errno == EEXIST || errno == EISDIR))
+        return false;
+    if (fd < 0)
+        throwFileError("Cannot create file", path, errno);
+    try {
+        writeAll(fd, content, path);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw;
+    }
+    ::close(fd);
+    return true;
+}
+
+std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
+                              const std::string& extension)
+{
+    const std::string dot = extension.empty() || extension[0] == '.' ? "" : ".";
+    const std::string where = folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
+    return createUniqueFile(where + prefix, dot + extension);
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    const int fd = openOrThrow(path, O_RDONLY, "Cannot open file");
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throwFileError("Cannot read file", path, error);
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, std::size_t(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void writeWholeFile(const std::string& path, const std::string& bytes)
+{
+    atomicRewrite(path, [&](TextFileWriter& writer) { writer.write(bytes); });
+}
+
+std::vector<std::string> readAllLines(const std::string& path)
+{
+    TextFileReader reader(path);
+    std::vector<std::string> lines;
+    while (!reader.eof())
+        lines.push_back(reader.readLine());
+    return lines;
+}
+
+}  // namespace rtl

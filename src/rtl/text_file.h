@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Data files are read and written byte for byte, with the system's line rule: a line ends at CR,
+// an LF right after the CR belongs to the line end, any other LF stays inside the line, and
+// Ctrl-Z (byte 26) ends the file. Every error throws EInOutError with a message naming the path.
+namespace rtl {
+
+class TextFileReader {
+public:
+    // Reads the whole file at once; throws EInOutError when it cannot be opened or read.
+    explicit TextFileReader(const std::string& path);
+    // A reader over bytes already in memory, for parsers fed from elsewhere.
+    static TextFileReader fromContent(std::string bytes);
+
+    // The next line without its end. Past the end of the file every call returns "".
+    std::string readLine();
+    // True once nothing is left to read: after the last line, or at a Ctrl-Z.
+    bool eof() const { return pos_ >= data_.size(); }
+    const std::string& path() const { return path_; }
+
+private:
+    TextFileReader() = default;
+    void setContent(std::string bytes);
+
+    std::string path_;
+    std::string data_;
+    std::size_t pos_ = 0;
+};
+
+class TextFileWriter {
+public:
+    enum class Mode {
+        Rewrite,  // creates the file or empties it
+        Append,   // creates the file or appends, overwriting a Ctrl-Z in its last 128 bytes
+    };
+
+    explicit TextFileWriter(const std::string& path, Mode mode = Mode::Rewrite);
+    // Closes the file; an error at that point is lost, so callers that must know call close().
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void write(const std::string& text);
+    // The text followed by CR LF.
+    void writeLine(const std::string& text = std::string());
+    // Hands the buffered bytes to the system.
+    void flush();
+    // Flushes and waits until the bytes are on the disk.
+    void sync();
+    void close();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// Replaces the file at path with what fill writes, atomically: the new content goes to a scratch
+// file beside it, is synced to disk and renamed over the old file, which keeps its permissions.
+// A file this user may not write is refused with EInOutError, as rewriting it in place would be.
+// When fill or any step throws, the scratch file is removed, the old file is left as it was and
+// the exception goes on to the caller.
+void atomicRewrite(const std::string& path, const std::function<void(TextFileWriter&)>& fill);
+
+// Creates path with content in one step, only if nothing exists there: false when it exists.
+// Any other failure (no such folder, no permission) throws EInOutError.
+bool createExclusive(const std::string& path, const std::string& content);
+
+// Creates an empty file with a name no one else holds, folder/<prefix><unique><extension>, and
+// returns its path (an empty folder means the current one). The extension is given with or
+// without its ".".
+std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
+                              const std::string& extension);
+
+std::string readWholeFile(const std::string& path);
+// Replaces the file with exactly these bytes, atomically as atomicRewrite does.
+void writeWholeFile(const std::string& path, const std::string& bytes);
+// Every line of the file by the line rule; a final line end does not add an empty line.
+std::vector<std::string> readAllLines(const std::string& path);
+
+}  // namespace rtl

@@ -1,0 +1,222 @@
+#include "rtl/text_file.h"
+
+#include "rtl/errors.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rtl {
+namespace {
+
+using rtl_test::TempFolder;
+using Lines = std::vector<std::string>;
+
+Lines readAll(TextFileReader& reader)
+{
+    Lines lines;
+    while (!reader.eof())
+        lines.push_back(reader.readLine());
+    return lines;
+}
+
+TEST(TextFileReader, FollowsTheLineRule)
+{
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"A\nB\r\nC", {"A\nB", "C"}},        // a lone LF stays inside the line
+        {"A\r\r\nB", {"A", "", "B"}},
+        {"A\rB", {"A", "B"}},                // CR alone ends a line
+        {"A\n\rB", {"A\n", "B"}},
+        {"A\r\nB\r\n", {"A", "B"}},          // the final line end adds no line
+        {"A\r\n\r\n", {"A", ""}},
+        {"A\r\n\x1A" "B\r\nC", {"A"}},       // Ctrl-Z ends the file
+        {"A\x1A\r\nB", {"A"}},
+        {"\x1A" "A", {}},
+        {"", {}},
+        {"\r\n", {""}},
+        {std::string("A\0B", 3), {std::string("A\0B", 3)}},
+    };
+    for (const Case& c : cases) {
+        TextFileReader reader = TextFileReader::fromContent(c.bytes);
+        EXPECT_EQ(readAll(reader), c.lines) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextFileReader, ReadingPastTheEndGivesEmptyLines)
+{
+    TempFolder folder;
+    writeWholeFile(folder / "three.txt", "one\r\ntwo\r\nthree\r\n");
+    TextFileReader reader(folder / "three.txt");
+    Lines lines;
+    for (int i = 0; i < 10; ++i)
+        lines.push_back(reader.readLine());
+    EXPECT_EQ(lines[2], "three");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_TRUE(reader.eof());
+    EXPECT_EQ(readAllLines(folder / "three.txt"), (Lines{"one", "two", "three"}));
+}
+
+TEST(TextFileReader, MissingFileNamesThePath)
+{
+    TempFolder folder;
+    const std::string path = folder / "missing.dat";
+    try {
+        TextFileReader reader(path);
+        FAIL() << "opened a missing file";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(e.message().find(path), std::string::npos) << e.message();
+    }
+    EXPECT_THROW(readAllLines(path), EInOutError);
+    EXPECT_THROW(readWholeFile(folder.path()), EInOutError);  // a folder is not a file
+}
+
+TEST(TextFileWriter, EndsEveryLineWithCrLf)
+{
+    TempFolder folder;
+    const std::string path = folder / "out.txt";
+    {
+        TextFileWriter writer(path);
+        writer.writeLine("A\nB");
+        writer.write("C");
+        writer.write("D");
+        writer.writeLine();
+        writer.close();
+    }
+    EXPECT_EQ(readWholeFile(path), "A\nB\r\nCD\r\n");
+    {
+        TextFileWriter writer(path, TextFileWriter::Mode::Append);
+        writer.writeLine("E");
+    }
+    EXPECT_EQ(readWholeFile(path), "A\nB\r\nCD\r\nE\r\n");
+    {
+        TextFileWriter writer(path);
+        writer.writeLine("fresh");
+    }
+    EXPECT_EQ(readWholeFile(path), "fresh\r\n");
+}
+
+TEST(TextFileWriter, AppendOverwritesAClosingCtrlZ)
+{
+    TempFolder folder;
+    const std::string path = folder / "log.txt";
+    writeWholeFile(path, "A\r\n\x1A");
+    {
+        TextFileWriter writer(path, TextFileWriter::Mode::Append);
+        writer.writeLine("B");
+    }
+    EXPECT_EQ(readAllLines(path), (Lines{"A", "B"}));
+}
+
+TEST(TextFileWriter, UnwritablePathThrowsNamingIt)
+{
+    TempFolder folder;
+    const std::string path = folder / "no/such/folder.txt";
+    try {
+        TextFileWriter writer(path);
+        FAIL() << "created a file in a missing folder";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(e.message().find(path), std::string::npos) << e.message();
+    }
+    TextFileWriter closed(folder / "closed.txt");
+    closed.close();
+    EXPECT_THROW(closed.write("x"), EInOutError);
+}
+
+TEST(AtomicRewrite, ReplacesTheFileAndKeepsItsPermissions)
+{
+    TempFolder folder;
+    const std::string path = folder / "settings.dat";
+    writeWholeFile(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    atomicRewrite(path, [](TextFileWriter& w) {
+        w.writeLine("new 1");
+        w.writeLine("new 2");
+    });
+    EXPECT_EQ(readWholeFile(path), "new 1\r\nnew 2\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(folder.entries(), (Lines{"settings.dat"}));
+}
+
+TEST(AtomicRewrite, CreatesAFileThatDidNotExist)
+{
+    TempFolder folder;
+    atomicRewrite(folder / "new.dat", [](TextFileWriter& w) { w.write("x"); });
+    EXPECT_EQ(readWholeFile(folder / "new.dat"), "x");
+    EXPECT_EQ(folder.entries(), (Lines{"new.dat"}));
+}
+
+TEST(AtomicRewrite, FailureHalfWayLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    const std::string path = folder / "costs.dat";
+    const std::string old = "line 1\r\nline 2\r\n\x1A";
+    writeWholeFile(path, old);
+    const auto halfWay = [](TextFileWriter& w) {
+        for (int i = 0; i < 20000; ++i)  // past the write buffer, so bytes reach the scratch file
+            w.writeLine("replacement line");
+        throw EConvertError("'x' is not a valid floating point value");
+    };
+    EXPECT_THROW(atomicRewrite(path, halfWay), EConvertError);
+    EXPECT_EQ(readWholeFile(path), old);
+    EXPECT_EQ(folder.entries(), (Lines{"costs.dat"}));
+}
+
+TEST(AtomicRewrite, RefusesAReadOnlyFile)
+{
+    TempFolder folder;
+    const std::string path = folder / "locked.dat";
+    writeWholeFile(path, "keep\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (::access(path.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes every file";
+    EXPECT_THROW(atomicRewrite(path, [](TextFileWriter& w) { w.write("x"); }), EInOutError);
+    EXPECT_EQ(readWholeFile(path), "keep\r\n");
+    EXPECT_EQ(folder.entries(), (Lines{"locked.dat"}));
+}
+
+TEST(CreateExclusive, SucceedsOnlyWhereNothingExists)
+{
+    TempFolder folder;
+    const std::string path = folder / "lock.lck";
+    EXPECT_TRUE(createExclusive(path, "mine\r\n"));
+    EXPECT_FALSE(createExclusive(path, "theirs\r\n"));
+    EXPECT_EQ(readWholeFile(path), "mine\r\n");
+    EXPECT_FALSE(createExclusive(folder.path(), "x"));  // the folder itself exists
+    EXPECT_THROW(createExclusive(folder / "missing/lock.lck", "x"), EInOutError);
+}
+
+TEST(UniqueScratchFile, CreatesDistinctEmptyFiles)
+{
+    TempFolder folder;
+    const std::string a = uniqueScratchFile(folder.path(), "print ", ".rtf");
+    const std::string b = uniqueScratchFile(folder.path(), "print ", "rtf");
+    EXPECT_NE(a, b);
+    for (const std::string& path : {a, b}) {
+        EXPECT_EQ(path.rfind(folder / "print ", 0), 0u) << path;
+        EXPECT_EQ(path.substr(path.size() - 4), ".rtf");
+        EXPECT_EQ(readWholeFile(path), "");
+    }
+    EXPECT_THROW(uniqueScratchFile(folder / "missing", "x", ".tmp"), EInOutError);
+}
+
+TEST(WholeFile, EveryByteRoundTrips)
+{
+    TempFolder folder;
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    bytes += "\r\n\n\r";
+    writeWholeFile(folder / "bytes.bin", bytes);
+    EXPECT_EQ(readWholeFile(folder / "bytes.bin"), bytes);
+}
+
+}  // namespace
+}  // namespace rtl
