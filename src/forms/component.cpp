@@ -181,6 +181,11 @@ void TControl::userMouseMove(TShiftState s, int x, int y) {
     });
 }
 
+TWinControl::~TWinControl() {
+    destroyComponents();
+    for (TControl* c : children_) c->parent_ = nullptr;
+}
+
 TControl* TWinControl::Controls(int i) const {
     if (i < 0 || i >= ControlCount()) rtl::throwListIndexError(i);
     return children_[static_cast<size_t>(i)];

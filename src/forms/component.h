@@ -158,6 +158,7 @@ protected:
     void storeText(const std::string& s) { text_ = s; }
 
 private:
+    friend class TWinControl;
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TAlign align_ = TAlign::alNone;
@@ -178,6 +179,9 @@ private:
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
+    // Destroys the owned components while the list of children still exists, and lets the
+    // children of other owners go.
+    ~TWinControl() override;
     std::string ClassName() const override { return "TWinControl"; }
 
     int ControlCount() const { return static_cast<int>(children_.size()); }

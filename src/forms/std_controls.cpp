@@ -80,7 +80,7 @@ TComboBox::TComboBox(TComponent* owner, std::string name) : TWinControl(owner, s
 void TComboBox::setText(const std::string& s) {
     itemIndex_ = items_.IndexOfExact(s);
     storeText(s);
-    changed(Property::Items);
+    changed(Property::ItemIndex);
     changed(Property::Text);
 }
 
