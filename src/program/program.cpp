@@ -30,6 +30,7 @@
 #include "paperwork/wizard/form13a.h"
 #include "paperwork/wizard/form50.h"
 #include "startup/form1a.h"
+#include "startup/run_state.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form10.h"
 #include "windows/job/form19.h"
@@ -289,6 +290,7 @@ void clearInstances() {
 }  // namespace
 
 Program::Program(std::shared_ptr<forms::Host> host) : app_(std::make_unique<forms::TApplication>(std::move(host))) {
+    startup::resetRunState();
     app_->setTitle("Pressvane");
     createWindows(*app_);
 }

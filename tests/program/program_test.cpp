@@ -121,7 +121,9 @@ TEST(ProgramTest, CreatesEveryWindowOnceInOrderWithTheMainWindowFirst) {
         SCOPED_TRACE(kWindows[i].className);
         EXPECT_EQ(forms[i]->ClassName(), kWindows[i].className);
         EXPECT_EQ(forms[i]->Name(), kWindows[i].instance);
-        if (*kWindows[i].caption) EXPECT_EQ(forms[i]->Caption(), kWindows[i].caption);
+        if (*kWindows[i].caption) {
+            EXPECT_EQ(forms[i]->Caption(), kWindows[i].caption);
+        }
         EXPECT_FALSE(forms[i]->Visible());
     }
     EXPECT_EQ(p.app().MainForm(), Form1);

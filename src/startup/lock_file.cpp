@@ -1,0 +1,276 @@
+#include "startup/lock_file.h"
+
+#include "forms/dialogs.h"
+#include "rtl/clock.h"
+#include "rtl/errors.h"
+#include "rtl/file_system.h"
+#include "rtl/text_file.h"
+#include "startup/run_state.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace startup {
+
+namespace {
+
+const char* const kJobListAdvice =
+    " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
+    " done and you want to update the Job List, otherwise this please press 'Cancel' if you want to read the"
+    " Job details only.";
+const char* const kJobFileAdvice =
+    " Please ensure this user has closed this, then press the 'OK' button if this has been done and you want"
+    " to update this Job, otherwise this please press 'Cancel' if you want to discard these changes.";
+
+bool pathPresent(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Reads the holder's line; false when the lock is no longer there. A lock that is there but cannot
+// be read is a file error, which ends the operation.
+bool readHolderLine(const std::string& path, std::string& line) {
+    try {
+        rtl::TextFileReader reader(path);
+        line = reader.readLine();
+        return true;
+    } catch (const rtl::EInOutError&) {
+        if (!pathPresent(path)) return false;
+        throw;
+    }
+}
+
+// One look at a lock: takes it when it is free; otherwise keeps the holder's line. A lock that
+// goes away between the two steps is tried again.
+bool probe(const std::string& path, const std::string& line, LockTake& take) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        take.guard = LockGuard::tryTake(path, line);
+        if (take.guard.held()) return true;
+        if (readHolderLine(path, take.holderLine)) return false;
+    }
+    return false;
+}
+
+void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
+
+// Breaking deletes the holder's lock and takes it in one atomic step; when another copy takes it
+// in between, that copy holds it and this one does not.
+bool breakAndTake(const std::string& path, const std::string& line, LockTake& take) {
+    const bool deleted = !pathPresent(path) || rtl::DeleteFile(path);
+    take.guard = LockGuard::tryTake(path, line);
+    if (!deleted || !take.guard.held()) errorBox(kUnlockFaultText);
+    return take.guard.held();
+}
+
+std::string heldText(const LockRow& row, const std::string& holderLine) {
+    if (holderLine.empty() && !row.thing.empty()) return lockFaultText(row.thing);
+    return holderLine + row.advice;
+}
+
+LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::string& line, LockTake& take) {
+    switch (row.whenHeld) {
+        case WhenHeld::Ask: {
+            if (row.honoursQuiet && run().QuietLocks) return LockOutcome::Declined;
+            if (take.holderLine.empty() && !row.thing.empty()) {
+                errorBox(lockFaultText(row.thing));
+                return LockOutcome::Fault;
+            }
+            const int answer = forms::MessageDlg(take.holderLine + row.advice, forms::TMsgDlgType::mtConfirmation,
+                                                 forms::mbYes | forms::mbNo);
+            if (answer == forms::mrYes && breakAndTake(path, line, take)) return LockOutcome::Taken;
+            if (row.declineClearsReadWriteMode) run().ReadWriteMode = false;
+            return LockOutcome::Declined;
+        }
+        case WhenHeld::ReportAndBreak:
+            errorBox(heldText(row, take.holderLine));
+            return breakAndTake(path, line, take) ? LockOutcome::Taken : LockOutcome::Refused;
+        case WhenHeld::ReportAndDrop:
+            errorBox(heldText(row, take.holderLine));
+            return LockOutcome::Refused;
+        case WhenHeld::Warn:
+            forms::MessageDlg(take.holderLine, forms::TMsgDlgType::mtWarning, forms::mbOK);
+            return LockOutcome::Refused;
+    }
+    return LockOutcome::Refused;
+}
+
+LockRow askingRow(std::string file, std::string what, std::string thing, int pauseMs, bool quiet,
+                  std::string advice, bool declineClears, bool workWithoutLock) {
+    LockRow row;
+    row.file = std::move(file);
+    row.what = std::move(what);
+    row.thing = std::move(thing);
+    row.pauseMs = pauseMs;
+    row.honoursQuiet = quiet;
+    row.advice = std::move(advice);
+    row.declineClearsReadWriteMode = declineClears;
+    row.workWithoutLock = workWithoutLock;
+    return row;
+}
+
+LockRow jobNumberRow() {
+    LockRow row;
+    row.file = "jobno.lok";
+    row.what = "Auto Increment";
+    row.thing = "next available job no.";
+    row.whenHeld = WhenHeld::ReportAndBreak;
+    row.advice = " This should not normally be locked, please ensure this user has closed their copy of this"
+                 " software, then press the OK button.";
+    return row;
+}
+
+LockRow statusRow() {
+    LockRow row;
+    row.file = "joblist3.lok";
+    row.what = "Job List";
+    row.polls = 10;
+    row.whenHeld = WhenHeld::ReportAndDrop;
+    row.advice = " Please ensure this user has finished updating the status on the List of Jobs, before changing"
+                 " the Status.";
+    return row;
+}
+
+}  // namespace
+
+const char* const kUnlockFaultText =
+    "There was a fault unlocking this file. Please close down all copies of this software, including others on "
+    "the same network.";
+
+const LockRow kCostSettingsLock = askingRow(
+    "costsettings.lok", "Cost/Settings", "cost/settings", 100, false,
+    " Please ensure this user has closed their settings or cost settings dialog box, then press the 'OK' button if"
+    " this has been done and you want to change the settings and costs, otherwise this please press 'Cancel' if"
+    " you want to read the costs and settings only.",
+    true, true);
+const LockRow kFolderLock = askingRow(
+    "folder.lok", "Folder", "folder file", 50, true,
+    " Please ensure this user has closed their copy of this software, then press the 'OK' button if this has been"
+    " done and you want to change the Folder details, otherwise please press the 'Cancel' button.",
+    true, true);
+const LockRow kAddressBookReadLock = askingRow(
+    "addressbook.lok", "Address Book", "address book", 50, true,
+    " Please ensure this user has closed their address book dialog box, then press the 'OK' button if this has"
+    " been done and you want to change the address book, otherwise this please press 'Cancel' if you want to"
+    " read the address details only.",
+    true, true);
+const LockRow kAddressBookSaveLock = askingRow(
+    "addressbook.lok", "Address Book", "address book", 100, true,
+    " Please ensure this user has closed their address book dialog box, then press the 'Ok' button if this has"
+    " been done and you want to update the address book, otherwise this please press 'Cancel' if you want to"
+    " read the address book only.",
+    true, false);
+const LockRow kJobNumberLock = jobNumberRow();
+const LockRow kWipListReadLock = askingRow("joblist.lok", "Job List", "Job List", 100, true, kJobListAdvice, false, true);
+const LockRow kJobListSaveLock = askingRow("joblist.lok", "Job List", "Job List", 100, true, kJobListAdvice, true, false);
+const LockRow kJobListGridLock = askingRow(
+    "joblist3.lok", "Job List", "Job List", 50, true,
+    " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been done"
+    " and you want to change the Job details, otherwise this please press 'Cancel' if you want to read the Job"
+    " details only.",
+    true, true);
+const LockRow kJobListStatusLock = statusRow();
+const LockRow kJobFileSaveLock = askingRow("", "Job", "Job file", 100, false, kJobFileAdvice, true, false);
+const LockRow kJobFileDeleteLock = askingRow("", "Job", "Job file", 100, true, kJobFileAdvice, true, false);
+
+LockRow otherFolderLock(const std::string& filePath) {
+    LockRow row;
+    row.what = filePath;
+    row.polls = 0;
+    row.pauseMs = 0;
+    row.whenHeld = WhenHeld::Warn;
+    return row;
+}
+
+std::string LockLine(const std::string& what, const std::string& user, rtl::TDateTime when) {
+    return "The " + what + " file is locked by " + user + " on " + rtl::DateText(when) + " at " +
+           rtl::ClockText12(when) + ".";
+}
+
+// "next available job no." ends with its own full stop, which ends the sentence as well.
+std::string lockFaultText(const std::string& thing) {
+    const std::string stop = !thing.empty() && thing.back() == '.' ? "" : ".";
+    return "There is a fault with accessing the " + thing + stop + " Please close down all copies of this software.";
+}
+
+LockGuard::~LockGuard() { release(); }
+
+LockGuard::LockGuard(LockGuard&& other) noexcept
+    : path_(std::move(other.path_)), line_(std::move(other.line_)), device_(other.device_), inode_(other.inode_) {
+    other.path_.clear();
+}
+
+LockGuard& LockGuard::operator=(LockGuard&& other) noexcept {
+    if (this != &other) {
+        release();
+        path_ = std::move(other.path_);
+        line_ = std::move(other.line_);
+        device_ = other.device_;
+        inode_ = other.inode_;
+        other.path_.clear();
+    }
+    return *this;
+}
+
+LockGuard LockGuard::tryTake(const std::string& path, const std::string& line) {
+    LockGuard guard;
+    if (!rtl::createExclusive(path, line + "\r\n")) return guard;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        guard.device_ = std::uint64_t(st.st_dev);
+        guard.inode_ = std::uint64_t(st.st_ino);
+    }
+    guard.path_ = path;
+    guard.line_ = line;
+    return guard;
+}
+
+void LockGuard::release() noexcept {
+    if (path_.empty()) return;
+    const std::string path = std::move(path_);
+    path_.clear();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != device_ ||
+        std::uint64_t(st.st_ino) != inode_)
+        return;
+    try {
+        rtl::TextFileReader reader(path);
+        if (reader.readLine() == line_) ::unlink(path.c_str());
+    } catch (const std::exception&) {
+    }
+}
+
+LockTake takeLock(const LockRow& row, const std::string& lockPath) {
+    const std::string line = LockLine(row.what, run().UserName, rtl::Now());
+    LockTake take;
+    take.guard = LockGuard::tryTake(lockPath, line);
+    if (take.guard.held()) {
+        take.outcome = LockOutcome::Taken;
+        return take;
+    }
+    for (int poll = 0; poll < row.polls; ++poll) {
+        if (probe(lockPath, line, take)) {
+            take.outcome = LockOutcome::Taken;
+            return take;
+        }
+        rtl::Sleep(row.pauseMs);
+    }
+    if (row.polls <= 0 && probe(lockPath, line, take)) {
+        take.outcome = LockOutcome::Taken;
+        return take;
+    }
+    take.outcome = settleHeld(row, lockPath, line, take);
+    return take;
+}
+
+LockOutcome withLock(const LockRow& row, const std::string& lockPath, const std::function<void(bool locked)>& work) {
+    LockTake take = takeLock(row, lockPath);
+    if (take.outcome == LockOutcome::Taken) {
+        work(true);
+        return take.outcome;
+    }
+    const bool goesOn = take.outcome == LockOutcome::Declined || take.outcome == LockOutcome::Fault;
+    if (goesOn && row.workWithoutLock) work(false);
+    return take.outcome;
+}
+
+}  // namespace startup

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace startup {
+
+// Columns 0 to 13 of the job-list grid as path.dat stores them; the grid shows columns 0 to 12
+// and column 13 always keeps the grid's default width.
+constexpr int kPathFileColumns = 14;
+constexpr int kGridDefaultColumnWidth = 90;
+// Widths of columns 0 to 12 for a path.dat line that is empty or missing.
+constexpr std::array<int, 13> kDefaultColumnWidths = {49, 49, 42, 60, 108, 141, 99, 55, 40, 130, 177, 4, 4};
+
+// The values that the whole program shares for one run. A new program starts from
+// resetRunState(), so one test's run leaves nothing behind for the next.
+struct RunState {
+    // The configuration folder, without a final "/"; set by readpath.
+    std::string ConfigFolder;
+    // The folder of every data, job, template and lock file, always with a final "/".
+    std::string DataFolder;
+    std::string UserName;
+    // True while the takers that honour it pass over a lock still held after their polls
+    // without asking.
+    bool QuietLocks = false;
+    // False after the user declined to break a held lock; the commands that open an editor
+    // consult it.
+    bool ReadWriteMode = true;
+    // Horizontal pixels per logical inch of the screen, recorded at start-up.
+    int ScreenDpi = 96;
+    // The Quellvane marker, read once at start-up.
+    bool ResellerEdition = false;
+    // Set by start-up once path.dat has been read; until then closing writes no path.dat.
+    bool PathFileLoaded = false;
+    // Widths of the job-list grid's columns as path.dat holds them.
+    std::array<int, kPathFileColumns> JobListColumnWidths{};
+};
+
+RunState& run();
+void resetRunState();
+
+// The default widths of columns 0 to 12 followed by the grid's default width for column 13.
+std::array<int, kPathFileColumns> defaultColumnWidths();
+
+}  // namespace startup

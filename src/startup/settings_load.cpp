@@ -1,0 +1,41 @@
+#include "startup/settings_load.h"
+
+#include "forms/std_controls.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form9.h"
+
+namespace startup {
+
+namespace {
+
+void setOkButtons(bool enabled) {
+    if (Form9) Form9->Button7->setEnabled(enabled);
+    if (Form4) Form4->Button4->setEnabled(enabled);
+}
+
+}  // namespace
+
+void costsettingsread2() {}
+
+void settingsread2() {}
+
+void loadSettingsUnderLock(const std::function<void()>& read) {
+    run().ReadWriteMode = true;
+    withLock(kCostSettingsLock, run().DataFolder + kCostSettingsLock.file, [&](bool locked) {
+        setOkButtons(locked);
+        read();
+    });
+}
+
+void settingsread() {
+    loadSettingsUnderLock([] {
+        costsettingsread2();
+        settingsread2();
+    });
+}
+
+void costsettingsread() { settingsread(); }
+
+}  // namespace startup
