@@ -12,13 +12,6 @@ namespace forms {
 
 namespace {
 
-void atBoundary(const std::function<void()>& f) {
-    if (Application)
-        Application->guard(f);
-    else
-        f();
-}
-
 // Bars that span their parent's width, as aligned tool and status bars do.
 int parentWidth(const TControl& c, int fallback) { return c.Parent() ? c.Parent()->ClientWidth() : fallback; }
 

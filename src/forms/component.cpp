@@ -146,7 +146,7 @@ void TControl::fire(const TNotifyEvent& h) {
 
 void TControl::Click() { fire(OnClick); }
 
-static void atBoundary(const std::function<void()>& f) {
+void atBoundary(const std::function<void()>& f) {
     if (Application)
         Application->guard(f);
     else

@@ -3,6 +3,7 @@
 #include "forms/peer.h"
 #include "forms/types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ namespace forms {
 class TForm;
 class TPopupMenu;
 class TWinControl;
+
+// Runs f as the handling of one message from the user: an exception that escapes it goes to
+// the application's handler, as for any message.
+void atBoundary(const std::function<void()>& f);
 
 class TObject {
 public:

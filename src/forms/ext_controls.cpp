@@ -11,13 +11,6 @@ namespace forms {
 
 namespace {
 
-void atBoundary(const std::function<void()>& f) {
-    if (Application)
-        Application->guard(f);
-    else
-        f();
-}
-
 std::string joinPath(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : rtl::IncludeTrailingPathDelimiter(folder) + name;
 }

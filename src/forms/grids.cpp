@@ -7,17 +7,6 @@
 
 namespace forms {
 
-namespace {
-
-void atBoundary(const std::function<void()>& f) {
-    if (Application)
-        Application->guard(f);
-    else
-        f();
-}
-
-}  // namespace
-
 TStringGrid::TStringGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
     SetBounds(0, 0, 320, 120);
     setColor(clWindow);

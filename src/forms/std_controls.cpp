@@ -6,17 +6,6 @@
 
 namespace forms {
 
-namespace {
-
-void atBoundary(const std::function<void()>& f) {
-    if (Application)
-        Application->guard(f);
-    else
-        f();
-}
-
-}  // namespace
-
 TLabel::TLabel(TComponent* owner, std::string name) : TControl(owner, std::move(name)) { SetBounds(0, 0, 65, 13); }
 
 TCustomEdit::TCustomEdit(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {

@@ -11,13 +11,6 @@ namespace forms {
 
 namespace {
 
-void atBoundary(const std::function<void()>& f) {
-    if (Application)
-        Application->guard(f);
-    else
-        f();
-}
-
 // The next node whose row is shown: children only count under an expanded node.
 TTreeNode* nextShown(const TTreeNode* n) {
     if (n->Expanded() && n->HasChildren()) return n->getFirstChild();
