@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gui/widget_peer.h"
+#include "forms/grids.h"
+#include "forms/tree_view.h"
+
+#include <unordered_map>
+
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace gui {
+
+// A string grid as a table. The first fixed row and column are the table's headers, so that they
+// stay in place when the grid scrolls; further fixed rows and columns are grey cells. A grid's
+// cells, selection and options reach the table together, once per return to the event loop.
+class StringGridPeer : public WidgetPeer {
+public:
+    StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite& site);
+
+private:
+    void push(forms::Property p) override;
+    forms::TColor defaultColor() const override { return forms::clWindow; }
+    QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    void refresh();
+    void pushCells();
+    void pushOptions();
+    void pushSelection();
+    void userCellChanged(int row, int col);
+    void userRangeChanged();
+    // Table rows and columns past the header ones.
+    int headerRows() const;
+    int headerCols() const;
+    QTableWidget* table() const;
+    forms::TStringGrid& c_;
+    bool dirty_ = false;
+};
+
+// A tree view as a tree widget; the nodes are rebuilt together once per return to the event loop.
+class TreeViewPeer : public WidgetPeer {
+public:
+    TreeViewPeer(forms::TTreeView& c, QWidget* parent, PeerSite& site);
+
+private:
+    void push(forms::Property p) override;
+    forms::TColor defaultColor() const override { return forms::clWindow; }
+    QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    void refresh();
+    void rebuild();
+    void addNodes(forms::TTreeNode* first, QTreeWidgetItem* parent);
+    void pushSelection();
+    forms::TTreeNode* nodeOf(QTreeWidgetItem* item) const;
+    void userExpand(QTreeWidgetItem* item, bool expand);
+    QTreeWidget* tree() const;
+    forms::TTreeView& c_;
+    std::unordered_map<const forms::TTreeNode*, QTreeWidgetItem*> items_;
+    std::unordered_map<const QTreeWidgetItem*, forms::TTreeNode*> nodes_;
+    bool dirty_ = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,166 @@
+#include "gui/host_dialogs.h"
+
+#include "gui/convert.h"
+#include "gui/file_filter.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <map>
+
+namespace gui {
+
+using namespace forms;
+
+namespace {
+
+QMessageBox::Icon iconOf(TMsgDlgType kind) {
+    switch (kind) {
+        case TMsgDlgType::mtError: return QMessageBox::Critical;
+        case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+        case TMsgDlgType::mtInformation: return QMessageBox::Information;
+        case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+        case TMsgDlgType::mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonKind {
+    TMsgDlgBtn flag;
+    int result;
+    QMessageBox::StandardButton standard;
+    const char* text;  // for the one button Qt has no standard for
+};
+
+// In the order the class library lays the buttons out.
+constexpr ButtonKind kButtons[] = {
+    {mbYes, mrYes, QMessageBox::Yes, nullptr},        {mbNo, mrNo, QMessageBox::No, nullptr},
+    {mbOK, mrOk, QMessageBox::Ok, nullptr},           {mbCancel, mrCancel, QMessageBox::Cancel, nullptr},
+    {mbAbort, mrAbort, QMessageBox::Abort, nullptr},  {mbRetry, mrRetry, QMessageBox::Retry, nullptr},
+    {mbIgnore, mrIgnore, QMessageBox::Ignore, nullptr}, {mbAll, mrAll, QMessageBox::NoButton, "&All"},
+};
+
+int closedResult(TMsgDlgButtons buttons) {
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
+    return mrOk;
+}
+
+}  // namespace
+
+int showMessageBox(const MessageRequest& request, QWidget* parent) {
+    QMessageBox box(parent);
+    box.setIcon(iconOf(request.kind));
+    box.setWindowTitle(qs(request.caption));
+    box.setText(qs(request.text));
+    box.setTextFormat(Qt::PlainText);
+    TMsgDlgButtons buttons = request.buttons ? request.buttons : mbOK;
+    std::map<QAbstractButton*, int> results;
+    QAbstractButton* escape = nullptr;
+    for (const ButtonKind& k : kButtons) {
+        if (!(buttons & k.flag)) continue;
+        QAbstractButton* b = k.text ? box.addButton(QString::fromLatin1(k.text), QMessageBox::AcceptRole)
+                                    : box.addButton(k.standard);
+        results[b] = k.result;
+        if (k.result == closedResult(buttons)) escape = b;
+    }
+    if (escape) box.setEscapeButton(escape);
+    box.exec();
+    auto it = results.find(box.clickedButton());
+    return it == results.end() ? closedResult(buttons) : it->second;
+}
+
+bool showInputQuery(const std::string& caption, const std::string& prompt, std::string& value, QWidget* parent) {
+    QInputDialog dlg(parent);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(qs(caption));
+    dlg.setLabelText(qs(prompt));
+    dlg.setTextValue(qs(value));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    value = cp(dlg.textValue());
+    return true;
+}
+
+bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
+    QFileDialog dlg(parent, qs(request.title));
+    dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (request.save)
+        dlg.setFileMode(QFileDialog::AnyFile);
+    else if (request.allowMultiSelect)
+        dlg.setFileMode(QFileDialog::ExistingFiles);
+    else
+        dlg.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (request.save && !request.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = toQtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+        dlg.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.defaultExt.empty()) dlg.setDefaultSuffix(qs(request.defaultExt));
+    if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
+    if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    request.fileName = cppath(dlg.selectedFiles().first());
+    const qsizetype chosen = filters.indexOf(dlg.selectedNameFilter());
+    if (chosen >= 0) request.filterIndex = static_cast<int>(chosen) + 1;
+    return true;
+}
+
+namespace {
+
+void toPrinter(const PrinterInfo& info, QPrinter& printer) {
+    if (!info.name.empty()) printer.setPrinterName(qs(info.name));
+    printer.setCopyCount(std::max(1, info.copies));
+    printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void fromPrinter(const QPrinter& printer, PrinterInfo& info) {
+    info.name = cp(printer.printerName());
+    info.copies = printer.copyCount();
+    info.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+}  // namespace
+
+bool showPrintDialog(PrinterInfo& info, QPrinter& printer, QWidget* parent) {
+    toPrinter(info, printer);
+    QPrintDialog dlg(&printer, parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    fromPrinter(printer, info);
+    return true;
+}
+
+bool showPrinterSetupDialog(PrinterInfo& info, QPrinter& printer, QWidget* parent) {
+    toPrinter(info, printer);
+    QPageSetupDialog dlg(&printer, parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    fromPrinter(printer, info);
+    return true;
+}
+
+bool showFontDialog(TFont& font, QWidget* parent) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(font), parent);
+    if (!ok) return false;
+    font = fromQFont(chosen, font);
+    return true;
+}
+
+bool showColorDialog(TColor& color, QWidget* parent) {
+    const QColor initial = toQColor(color);
+    const QColor chosen = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), parent);
+    if (!chosen.isValid()) return false;
+    color = fromQColor(chosen);
+    return true;
+}
+
+}  // namespace gui

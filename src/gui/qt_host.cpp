@@ -1,0 +1,166 @@
+#include "gui/qt_host.h"
+
+#include "gui/convert.h"
+#include "gui/form_view.h"
+#include "gui/host_dialogs.h"
+#include "forms/application.h"
+#include "forms/canvas.h"
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace gui {
+
+using namespace forms;
+
+QtHost::QtHost(PeerFactory peers) : peers_(std::move(peers)), ticker_(std::make_unique<QTimer>()) {
+    // The program ends when its main form closes, not when its last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The timers of the program fire from the message loop at their due times on the real clock.
+    ticker_->setInterval(10);
+    QObject::connect(ticker_.get(), &QTimer::timeout, [this] { tick(); });
+    ticker_->start();
+    // Text on canvases is measured with the fonts it will be drawn with.
+    TCanvas::setTextMeasure([](const TFont& font, const std::string& text) {
+        const QFontMetrics metrics(toQFont(font));
+        return TPoint{metrics.horizontalAdvance(qs(text)), metrics.height()};
+    });
+}
+
+QtHost::~QtHost() {
+    ticker_->stop();
+    TCanvas::setTextMeasure(nullptr);
+    // Without an application its forms are gone: the views must not reach them.
+    if (Application) {
+        for (auto& [form, view] : views_) view->detachAll();
+    } else {
+        for (auto& [form, view] : views_) view->forgetAll();
+    }
+    destroyViews();
+}
+
+void QtHost::releaseViews() {
+    for (auto& [form, view] : views_) view->detachAll();
+    destroyViews();
+}
+
+void QtHost::destroyViews() {
+    // Dialogs first: their windows belong to the main window.
+    for (auto it = views_.begin(); it != views_.end();)
+        it = it->first == mainForm_ ? std::next(it) : views_.erase(it);
+    views_.clear();
+    mainForm_ = nullptr;
+}
+
+FormView* QtHost::viewOf(const TForm& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+void QtHost::tick() {
+    // Once the program is ending no timer fires again.
+    if (!Application || Application->Terminated()) return;
+    Application->fireDueTimers();
+    for (auto& [form, view] : views_) view->syncFocus();
+}
+
+QWidget* QtHost::dialogParent() const {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (Application && Application->MainForm())
+        if (FormView* v = viewOf(*Application->MainForm()); v && v->window()->isVisible()) return v->window();
+    return nullptr;
+}
+
+QPrinter& QtHost::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+int QtHost::messageBox(const MessageRequest& request) {
+    MessageRequest r = request;
+    if (r.caption.empty() && Application) r.caption = Application->Title();
+    return showMessageBox(r, dialogParent());
+}
+
+bool QtHost::inputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+    return showInputQuery(caption, prompt, value, dialogParent());
+}
+
+bool QtHost::fileDialog(FileDialogRequest& request) { return showFileDialog(request, dialogParent()); }
+
+bool QtHost::printDialog(PrinterInfo& info) { return showPrintDialog(info, printer(), dialogParent()); }
+
+bool QtHost::printerSetupDialog(PrinterInfo& info) { return showPrinterSetupDialog(info, printer(), dialogParent()); }
+
+bool QtHost::fontDialog(TFont& font) { return showFontDialog(font, dialogParent()); }
+
+bool QtHost::colorDialog(TColor& color) { return showColorDialog(color, dialogParent()); }
+
+bool QtHost::openDocument(const std::string& target) {
+    // Addresses go to the desktop as they are; anything else is a file.
+    const QString t = qs(target);
+    const bool address = t.contains(QLatin1String("://")) || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    return QDesktopServices::openUrl(address ? QUrl(t) : QUrl::fromLocalFile(qpath(target)));
+}
+
+void QtHost::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+std::string QtHost::clipboardText() { return cp(QGuiApplication::clipboard()->text()); }
+
+void QtHost::formShown(TForm& form) {
+    auto& view = views_[&form];
+    if (!view) {
+        const bool main = Application && Application->MainForm() == &form;
+        if (main) mainForm_ = &form;
+        QWidget* owner = nullptr;
+        if (!main && Application && Application->MainForm())
+            if (FormView* m = viewOf(*Application->MainForm())) owner = m->window();
+        view = std::make_unique<FormView>(form, peers_, main, owner);
+    }
+    view->show();
+}
+
+void QtHost::formHidden(TForm& form) {
+    if (FormView* v = viewOf(form)) v->hide();
+}
+
+void QtHost::runModal(TForm& form) {
+    // Every event may be the one that sets the modal result, so look again after each.
+    while (form.ModalResult() == mrNone && !(Application && Application->Terminated()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtHost::runLoop(TApplication& app) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&app] {
+        if (app.Terminated()) QCoreApplication::quit();
+    });
+    watch.start(20);
+    if (!app.Terminated()) QApplication::exec();
+}
+
+void QtHost::processMessages(TApplication&) { QCoreApplication::processEvents(); }
+
+std::vector<std::string> QtHost::screenFonts() {
+    std::vector<std::string> out;
+    for (const QString& f : QFontDatabase::families()) out.push_back(cp(f));
+    return out;
+}
+
+int QtHost::pixelsPerInch() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96;
+}
+
+}  // namespace gui

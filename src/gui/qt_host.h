@@ -1,0 +1,66 @@
+#pragma once
+
+#include "gui/peer_factory.h"
+#include "forms/host.h"
+
+#include <map>
+#include <memory>
+
+class QPrinter;
+class QTimer;
+class QWidget;
+
+namespace gui {
+
+class FormView;
+
+// The host of the real program: Qt dialogs, the desktop's handlers and clipboard, a window for
+// every form, real modal loops and the message loop, and the timers on the real clock. Create it
+// after the QApplication; call releaseViews() while the application object still exists.
+class QtHost : public forms::Host {
+public:
+    explicit QtHost(PeerFactory peers = standardPeers());
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // Detaches every window from its controls and closes it. Windows are made again at the next
+    // showing.
+    void releaseViews();
+    // The window of a form once it has been shown, else nullptr.
+    FormView* viewOf(const forms::TForm& form) const;
+
+    int messageBox(const forms::MessageRequest& request) override;
+    bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    bool fileDialog(forms::FileDialogRequest& request) override;
+    bool printDialog(forms::PrinterInfo& printer) override;
+    bool printerSetupDialog(forms::PrinterInfo& printer) override;
+    bool fontDialog(forms::TFont& font) override;
+    bool colorDialog(forms::TColor& color) override;
+    bool openDocument(const std::string& target) override;
+    void setClipboardText(const std::string& text) override;
+    std::string clipboardText() override;
+
+    void formShown(forms::TForm& form) override;
+    void formHidden(forms::TForm& form) override;
+    void runModal(forms::TForm& form) override;
+    void runLoop(forms::TApplication& app) override;
+    void processMessages(forms::TApplication& app) override;
+
+    std::vector<std::string> screenFonts() override;
+    int pixelsPerInch() override;
+
+private:
+    void tick();
+    void destroyViews();
+    QWidget* dialogParent() const;
+    QPrinter& printer();
+
+    PeerFactory peers_;
+    std::map<const forms::TForm*, std::unique_ptr<FormView>> views_;
+    const forms::TForm* mainForm_ = nullptr;
+    std::unique_ptr<QTimer> ticker_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace gui

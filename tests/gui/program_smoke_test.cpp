@@ -1,0 +1,54 @@
+#include "gui/form_view.h"
+#include "gui/qt_host.h"
+#include "program/program.h"
+#include "rtl/file_system.h"
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gui_testing {
+namespace {
+
+// The real program's main window on the Qt host, with a home folder of its own. Any box or modal
+// window that start-up shows is answered by closing it, so the test never waits for a user.
+TEST(ProgramSmokeTest, TheMainWindowComesUpWithItsMenuAndAScreenshotIsTaken) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    rtl::setHomeFolderForTests(QDir(home.path()).absolutePath().toStdString());
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(50);
+    {
+        auto host = std::make_shared<gui::QtHost>();
+        program::Program program(host);
+        forms::TForm* main = program.app().MainForm();
+        ASSERT_NE(main, nullptr);
+        main->Show();
+        QApplication::processEvents();
+        gui::FormView* view = host->viewOf(*main);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(qobject_cast<QMainWindow*>(view->window()), nullptr);
+        EXPECT_TRUE(view->window()->isVisible());
+        ASSERT_NE(view->menuBar(), nullptr);
+        EXPECT_FALSE(view->menuBar()->actions().isEmpty());
+        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath("program_main_window.png");
+        EXPECT_TRUE(view->window()->grab().save(path));
+        EXPECT_FALSE(QImage(path).isNull());
+        host->releaseViews();
+    }
+    rtl::setHomeFolderForTests("");
+}
+
+}  // namespace
+}  // namespace gui_testing
