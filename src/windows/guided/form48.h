@@ -2,9 +2,378 @@
 
 #include "forms/form.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+class TBevel;
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TOpenDialog;
+class TPanel;
+class TRadioButton;
+class TRichEdit;
+class TScrollBar;
+class TSpinEdit;
+}  // namespace forms
+
+// The guided item editor: one item slot entered step by step, one step panel at a time. Every input
+// control is the twin of the Run Details window's control of the same name, which stays the master
+// copy of the item; this window keeps only its own step panels, trail, questions and layout.
 class TForm48 : public forms::TForm {
 public:
     explicit TForm48(forms::TComponent* owner);
+
+    // The cost page's rows, top to bottom, by cost-row key, and its columns: quote runs 1 to 3 (e, f,
+    // g) and the job run (c).
+    static constexpr std::array<std::string_view, 26> kCostRowKeys = {
+        "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
+        "4", "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20", "14m", "14"};
+    static constexpr std::string_view kCostColumns = "efgc";
+
+    // Cell of the ink grid, row 1 to 12 and column 1 to 15; nullptr outside the grid.
+    forms::TEdit* inkCell(int row, int column) const;
+    // Cost cell of a column letter and row key (costCell('e', "13g") is Edit_e13g); nullptr when
+    // there is none.
+    forms::TEdit* costCell(char column, std::string_view key) const;
+    // Step panel Panel1 to Panel18; nullptr outside that range.
+    forms::TPanel* stepPanel(int n) const;
+
+    // Step panels; Panel4 belongs to no step.
+    forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
+                  *Panel6 = nullptr, *Panel7 = nullptr, *Panel8 = nullptr, *Panel9 = nullptr, *Panel10 = nullptr,
+                  *Panel11 = nullptr, *Panel12 = nullptr, *Panel13 = nullptr, *Panel14 = nullptr, *Panel15 = nullptr,
+                  *Panel16 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
+
+    // Trail of each step: bc1_a, bc1_b and bc1_c on the first line, bc1_d on the second.
+    forms::TLabel *bc1_a1 = nullptr, *bc1_b1 = nullptr, *bc1_c1 = nullptr, *bc1_d1 = nullptr, *bc1_a2 = nullptr,
+                  *bc1_b2 = nullptr, *bc1_c2 = nullptr, *bc1_d2 = nullptr, *bc1_a3 = nullptr, *bc1_b3 = nullptr,
+                  *bc1_c3 = nullptr, *bc1_d3 = nullptr, *bc1_a4 = nullptr, *bc1_b4 = nullptr, *bc1_c4 = nullptr,
+                  *bc1_d4 = nullptr, *bc1_a5 = nullptr, *bc1_b5 = nullptr, *bc1_c5 = nullptr, *bc1_d5 = nullptr,
+                  *bc1_a6 = nullptr, *bc1_b6 = nullptr, *bc1_c6 = nullptr, *bc1_d6 = nullptr, *bc1_a15 = nullptr,
+                  *bc1_b15 = nullptr, *bc1_c15 = nullptr, *bc1_d15 = nullptr, *bc1_a15a = nullptr,
+                  *bc1_b15a = nullptr, *bc1_c15a = nullptr, *bc1_d15a = nullptr, *bc1_a16 = nullptr,
+                  *bc1_b16 = nullptr, *bc1_c16 = nullptr, *bc1_d16 = nullptr, *bc1_a7 = nullptr, *bc1_b7 = nullptr,
+                  *bc1_c7 = nullptr, *bc1_d7 = nullptr, *bc1_a8 = nullptr, *bc1_b8 = nullptr, *bc1_c8 = nullptr,
+                  *bc1_d8 = nullptr, *bc1_a9 = nullptr, *bc1_b9 = nullptr, *bc1_c9 = nullptr, *bc1_d9 = nullptr,
+                  *bc1_a10 = nullptr, *bc1_b10 = nullptr, *bc1_c10 = nullptr, *bc1_d10 = nullptr, *bc1_a11 = nullptr,
+                  *bc1_b11 = nullptr, *bc1_c11 = nullptr, *bc1_d11 = nullptr, *bc1_a12 = nullptr, *bc1_b12 = nullptr,
+                  *bc1_c12 = nullptr, *bc1_d12 = nullptr, *bc1_a13 = nullptr, *bc1_b13 = nullptr, *bc1_c13 = nullptr,
+                  *bc1_d13 = nullptr;
+
+    // Frame under the steps.
+    forms::TButton *Button2 = nullptr, *Button1 = nullptr, *Button17 = nullptr;
+    forms::TLabel* Label136 = nullptr;
+    forms::TImage* Image1 = nullptr;
+    forms::TBevel *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr;
+
+    // "Run" step (Panel16): quantities, wastage and originals; Edit8 to Edit11 hold the prices.
+    forms::TLabel *Label253 = nullptr, *Label254 = nullptr, *Label64 = nullptr, *Label74 = nullptr,
+                  *Label101 = nullptr, *Label115 = nullptr, *Label70 = nullptr, *Label221 = nullptr,
+                  *Label222 = nullptr, *Label223 = nullptr;
+    forms::TComboBox *ComboBox40 = nullptr, *ComboBox42 = nullptr, *ComboBox43 = nullptr, *ComboBox21 = nullptr,
+                     *ComboBox64 = nullptr;
+    forms::TEdit *Edit26 = nullptr, *Edit26b = nullptr, *Edit26c = nullptr, *Edit26d = nullptr, *Edit8 = nullptr,
+                 *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr;
+
+    // "Pre-Press" step (Panel12): hours, rate note, attached files and notes.
+    forms::TLabel *Label255 = nullptr, *Label256 = nullptr, *Label257 = nullptr, *Label258 = nullptr,
+                  *Label259 = nullptr, *Label260 = nullptr, *Label261 = nullptr, *Label262 = nullptr,
+                  *Label263 = nullptr, *Label98 = nullptr, *Label103 = nullptr, *Label264 = nullptr,
+                  *Label265 = nullptr, *Label266 = nullptr, *Label267 = nullptr, *Label268 = nullptr,
+                  *Label269 = nullptr, *Label184 = nullptr, *Label185 = nullptr, *Label186 = nullptr,
+                  *Label187 = nullptr, *Label188 = nullptr, *Label270 = nullptr, *Label158 = nullptr;
+    forms::TEdit *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
+    forms::TButton *Button26 = nullptr, *Button27 = nullptr, *Button28 = nullptr, *Button29 = nullptr,
+                   *Button30 = nullptr, *Button31 = nullptr, *Button32 = nullptr, *Button33 = nullptr,
+                   *Button34 = nullptr, *Button35 = nullptr;
+    forms::TOpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr, *OpenDialog3 = nullptr, *OpenDialog4 = nullptr,
+                       *OpenDialog5 = nullptr;
+    forms::TRichEdit* memo1 = nullptr;
+
+    // "General" step (Panel1). Edit39 is kept but used by nothing.
+    forms::TLabel *Label271 = nullptr, *Label2 = nullptr, *Label1 = nullptr;
+    forms::TComboBox *ComboBox41 = nullptr, *ComboBox1 = nullptr;
+    forms::TEdit* Edit39 = nullptr;
+
+    // "No. of Colors" step (Panel2): colours on side 1 and side 2.
+    forms::TLabel *Label272 = nullptr, *Label273 = nullptr, *Label274 = nullptr;
+    forms::TComboBox *spaca = nullptr, *spacb = nullptr;
+
+    // "Film" step (Panel3): film, printing method and plates.
+    forms::TLabel *Label11 = nullptr, *Label67 = nullptr, *Label276 = nullptr, *Label275 = nullptr, *Label9 = nullptr,
+                  *Label199 = nullptr, *Label277 = nullptr, *Label177 = nullptr, *Label278 = nullptr,
+                  *Label178 = nullptr, *Label279 = nullptr, *Label38 = nullptr;
+    forms::TComboBox *ComboBox3 = nullptr, *ComboBox29 = nullptr, *ComboBox31 = nullptr, *ComboBox52 = nullptr,
+                     *ComboBox35 = nullptr, *ComboBox47 = nullptr, *ComboBox23 = nullptr;
+    forms::TEdit* Edit3 = nullptr;
+
+    // "Ink" step (Panel5): twelve ink rows (label, colour name, button), the colour commands, the
+    // wash ups, the notes, the hidden ink grid and the hidden scratch list of distinct colours.
+    forms::TLabel *Label12 = nullptr, *Label49 = nullptr, *Label50 = nullptr, *Label10 = nullptr, *Label24 = nullptr,
+                  *Label25 = nullptr, *Label26 = nullptr, *Label79 = nullptr, *Label80 = nullptr, *Label43 = nullptr,
+                  *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr, *Label85 = nullptr, *Label82 = nullptr,
+                  *Label148 = nullptr, *Label100 = nullptr, *Label180 = nullptr, *Label104 = nullptr,
+                  *Label181 = nullptr, *Label167 = nullptr, *Label174 = nullptr, *Label168 = nullptr;
+    forms::TEdit *combobox4 = nullptr, *Combobox16 = nullptr, *Combobox17 = nullptr, *Combobox18 = nullptr,
+                 *Edit76 = nullptr, *Edit77 = nullptr, *Combobox36 = nullptr, *Combobox37 = nullptr,
+                 *Combobox38 = nullptr, *Combobox39 = nullptr, *Edit78 = nullptr, *Edit79 = nullptr;
+    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr,
+                   *Button11 = nullptr, *Button12 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
+                   *Button9 = nullptr, *Button10 = nullptr, *Button14 = nullptr, *Button13 = nullptr,
+                   *Button19 = nullptr, *Button20 = nullptr, *Button16 = nullptr;
+    forms::TComboBox *ComboBox44 = nullptr, *ComboBox45 = nullptr, *ComboBox63 = nullptr;
+    forms::TRichEdit* memo6 = nullptr;
+    forms::TEdit *Ink1_1 = nullptr, *Ink1_2 = nullptr, *Ink1_3 = nullptr, *Ink1_4 = nullptr, *Ink1_5 = nullptr,
+                 *Ink1_6 = nullptr, *Ink1_7 = nullptr, *Ink1_8 = nullptr, *Ink1_9 = nullptr, *Ink1_10 = nullptr,
+                 *Ink1_11 = nullptr, *Ink1_12 = nullptr, *Ink1_13 = nullptr, *Ink1_14 = nullptr, *Ink1_15 = nullptr;
+    forms::TEdit *Ink2_1 = nullptr, *Ink2_2 = nullptr, *Ink2_3 = nullptr, *Ink2_4 = nullptr, *Ink2_5 = nullptr,
+                 *Ink2_6 = nullptr, *Ink2_7 = nullptr, *Ink2_8 = nullptr, *Ink2_9 = nullptr, *Ink2_10 = nullptr,
+                 *Ink2_11 = nullptr, *Ink2_12 = nullptr, *Ink2_13 = nullptr, *Ink2_14 = nullptr, *Ink2_15 = nullptr;
+    forms::TEdit *Ink3_1 = nullptr, *Ink3_2 = nullptr, *Ink3_3 = nullptr, *Ink3_4 = nullptr, *Ink3_5 = nullptr,
+                 *Ink3_6 = nullptr, *Ink3_7 = nullptr, *Ink3_8 = nullptr, *Ink3_9 = nullptr, *Ink3_10 = nullptr,
+                 *Ink3_11 = nullptr, *Ink3_12 = nullptr, *Ink3_13 = nullptr, *Ink3_14 = nullptr, *Ink3_15 = nullptr;
+    forms::TEdit *Ink4_1 = nullptr, *Ink4_2 = nullptr, *Ink4_3 = nullptr, *Ink4_4 = nullptr, *Ink4_5 = nullptr,
+                 *Ink4_6 = nullptr, *Ink4_7 = nullptr, *Ink4_8 = nullptr, *Ink4_9 = nullptr, *Ink4_10 = nullptr,
+                 *Ink4_11 = nullptr, *Ink4_12 = nullptr, *Ink4_13 = nullptr, *Ink4_14 = nullptr, *Ink4_15 = nullptr;
+    forms::TEdit *Ink5_1 = nullptr, *Ink5_2 = nullptr, *Ink5_3 = nullptr, *Ink5_4 = nullptr, *Ink5_5 = nullptr,
+                 *Ink5_6 = nullptr, *Ink5_7 = nullptr, *Ink5_8 = nullptr, *Ink5_9 = nullptr, *Ink5_10 = nullptr,
+                 *Ink5_11 = nullptr, *Ink5_12 = nullptr, *Ink5_13 = nullptr, *Ink5_14 = nullptr, *Ink5_15 = nullptr;
+    forms::TEdit *Ink6_1 = nullptr, *Ink6_2 = nullptr, *Ink6_3 = nullptr, *Ink6_4 = nullptr, *Ink6_5 = nullptr,
+                 *Ink6_6 = nullptr, *Ink6_7 = nullptr, *Ink6_8 = nullptr, *Ink6_9 = nullptr, *Ink6_10 = nullptr,
+                 *Ink6_11 = nullptr, *Ink6_12 = nullptr, *Ink6_13 = nullptr, *Ink6_14 = nullptr, *Ink6_15 = nullptr;
+    forms::TEdit *Ink7_1 = nullptr, *Ink7_2 = nullptr, *Ink7_3 = nullptr, *Ink7_4 = nullptr, *Ink7_5 = nullptr,
+                 *Ink7_6 = nullptr, *Ink7_7 = nullptr, *Ink7_8 = nullptr, *Ink7_9 = nullptr, *Ink7_10 = nullptr,
+                 *Ink7_11 = nullptr, *Ink7_12 = nullptr, *Ink7_13 = nullptr, *Ink7_14 = nullptr, *Ink7_15 = nullptr;
+    forms::TEdit *Ink8_1 = nullptr, *Ink8_2 = nullptr, *Ink8_3 = nullptr, *Ink8_4 = nullptr, *Ink8_5 = nullptr,
+                 *Ink8_6 = nullptr, *Ink8_7 = nullptr, *Ink8_8 = nullptr, *Ink8_9 = nullptr, *Ink8_10 = nullptr,
+                 *Ink8_11 = nullptr, *Ink8_12 = nullptr, *Ink8_13 = nullptr, *Ink8_14 = nullptr, *Ink8_15 = nullptr;
+    forms::TEdit *Ink9_1 = nullptr, *Ink9_2 = nullptr, *Ink9_3 = nullptr, *Ink9_4 = nullptr, *Ink9_5 = nullptr,
+                 *Ink9_6 = nullptr, *Ink9_7 = nullptr, *Ink9_8 = nullptr, *Ink9_9 = nullptr, *Ink9_10 = nullptr,
+                 *Ink9_11 = nullptr, *Ink9_12 = nullptr, *Ink9_13 = nullptr, *Ink9_14 = nullptr, *Ink9_15 = nullptr;
+    forms::TEdit *Ink10_1 = nullptr, *Ink10_2 = nullptr, *Ink10_3 = nullptr, *Ink10_4 = nullptr, *Ink10_5 = nullptr,
+                 *Ink10_6 = nullptr, *Ink10_7 = nullptr, *Ink10_8 = nullptr, *Ink10_9 = nullptr, *Ink10_10 = nullptr,
+                 *Ink10_11 = nullptr, *Ink10_12 = nullptr, *Ink10_13 = nullptr, *Ink10_14 = nullptr,
+                 *Ink10_15 = nullptr;
+    forms::TEdit *Ink11_1 = nullptr, *Ink11_2 = nullptr, *Ink11_3 = nullptr, *Ink11_4 = nullptr, *Ink11_5 = nullptr,
+                 *Ink11_6 = nullptr, *Ink11_7 = nullptr, *Ink11_8 = nullptr, *Ink11_9 = nullptr, *Ink11_10 = nullptr,
+                 *Ink11_11 = nullptr, *Ink11_12 = nullptr, *Ink11_13 = nullptr, *Ink11_14 = nullptr,
+                 *Ink11_15 = nullptr;
+    forms::TEdit *Ink12_1 = nullptr, *Ink12_2 = nullptr, *Ink12_3 = nullptr, *Ink12_4 = nullptr, *Ink12_5 = nullptr,
+                 *Ink12_6 = nullptr, *Ink12_7 = nullptr, *Ink12_8 = nullptr, *Ink12_9 = nullptr, *Ink12_10 = nullptr,
+                 *Ink12_11 = nullptr, *Ink12_12 = nullptr, *Ink12_13 = nullptr, *Ink12_14 = nullptr,
+                 *Ink12_15 = nullptr;
+
+    // "Digital Printer" step (Panel10).
+    forms::TLabel *Label280 = nullptr, *Label281 = nullptr, *Label282 = nullptr, *Label283 = nullptr,
+                  *Label284 = nullptr;
+    forms::TComboBox *ComboBox56 = nullptr, *ComboBox5 = nullptr, *ComboBox31a = nullptr;
+    forms::TSpinEdit* SpinEdit1 = nullptr;
+    forms::TScrollBar* ScrollBar1 = nullptr;
+
+    // "Wide Format Printer" step (Panel18).
+    forms::TLabel *Label285 = nullptr, *Label286 = nullptr, *Label287 = nullptr, *Label288 = nullptr,
+                  *Label289 = nullptr;
+    forms::TComboBox *ComboBox31b = nullptr, *ComboBox71 = nullptr;
+    forms::TEdit* Edit38 = nullptr;
+
+    // "Docket Books" step (Panel7).
+    forms::TLabel *Label290 = nullptr, *Label291 = nullptr, *Label292 = nullptr, *Label39 = nullptr,
+                  *Label40 = nullptr, *Label41 = nullptr;
+    forms::TComboBox *ComboBox7 = nullptr, *spacd = nullptr, *ComboBox32 = nullptr, *ComboBox33 = nullptr,
+                     *ComboBox34 = nullptr;
+    forms::TGroupBox* GroupBox13 = nullptr;
+
+    // "Stock" step (Panel6): stock or media, sizes, bleed, cuts, automatic quantities, impressions
+    // and notes.
+    forms::TLabel *Label293 = nullptr, *Label13 = nullptr, *Label119 = nullptr, *Label294 = nullptr,
+                  *Label295 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr,
+                  *Label144 = nullptr, *Label151 = nullptr, *Label152 = nullptr, *Label296 = nullptr,
+                  *Label297 = nullptr, *Label249 = nullptr, *Label251 = nullptr, *Label252 = nullptr,
+                  *Label197 = nullptr, *Label14 = nullptr, *Label120 = nullptr, *Label298 = nullptr,
+                  *Label143 = nullptr, *Label164 = nullptr, *Label165 = nullptr, *Label166 = nullptr;
+    forms::TComboBox *ComboBox2 = nullptr, *ComboBox28 = nullptr, *ComboBox70 = nullptr, *ComboBox60 = nullptr,
+                     *ComboBox62 = nullptr, *ComboBox22 = nullptr, *ComboBox48 = nullptr, *ComboBox50 = nullptr,
+                     *ComboBox20 = nullptr, *ComboBox49 = nullptr, *ComboBox46 = nullptr, *ComboBox51 = nullptr,
+                     *Edit158 = nullptr;
+    forms::TButton *Button23 = nullptr, *Button21 = nullptr, *Button22 = nullptr, *Button36 = nullptr,
+                   *Button24 = nullptr, *Button25 = nullptr;
+    forms::TEdit *Edit171 = nullptr, *Edit172 = nullptr, *Edit173 = nullptr, *Edit174 = nullptr;
+    forms::TGroupBox *GroupBox2 = nullptr, *GroupBox5 = nullptr;
+    forms::TRichEdit* memo5 = nullptr;
+
+    // "Books and Magazines" step (Panel8).
+    forms::TLabel *Label299 = nullptr, *Label300 = nullptr, *Label301 = nullptr;
+    forms::TEdit* Edit28 = nullptr;
+    forms::TComboBox* ComboBox57 = nullptr;
+
+    // "Spec. Req 1" step (Panel9): the question and the special requirements group.
+    forms::TLabel *Label302 = nullptr, *Label303 = nullptr, *Label304 = nullptr, *Label305 = nullptr,
+                  *Label21 = nullptr, *Label306 = nullptr, *Label117 = nullptr, *Label23 = nullptr,
+                  *Label149 = nullptr, *Label27 = nullptr, *Label31 = nullptr, *Label159 = nullptr,
+                  *Label161 = nullptr;
+    forms::TComboBox *space = nullptr, *ComboBox11 = nullptr, *ComboBox55 = nullptr, *ComboBox8 = nullptr,
+                     *ComboBox59 = nullptr;
+    forms::TEdit *Edit1 = nullptr, *Edit5 = nullptr, *Edit27 = nullptr, *Edit4 = nullptr, *Edit7 = nullptr;
+    forms::TGroupBox* GroupBox1 = nullptr;
+    forms::TRichEdit* memo4 = nullptr;
+
+    // "Spec. Req 2" step (Panel17): check boxes, general notes and custom processes. Edit2 is a
+    // stored text without a visible use.
+    forms::TLabel *Label307 = nullptr, *Label160 = nullptr, *Label162 = nullptr, *Label308 = nullptr,
+                  *Label309 = nullptr, *Label310 = nullptr, *Label311 = nullptr, *Label312 = nullptr;
+    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr,
+                     *Toggle7 = nullptr, *Toggle8 = nullptr, *Toggle9 = nullptr;
+    forms::TEdit* Edit2 = nullptr;
+    forms::TComboBox *ComboBox65 = nullptr, *ComboBox66 = nullptr, *ComboBox67 = nullptr, *ComboBox68 = nullptr,
+                     *ComboBox69 = nullptr;
+    forms::TGroupBox* GroupBox11 = nullptr;
+    forms::TRichEdit* memo7 = nullptr;
+
+    // "Finishing" step (Panel11): the question and the finishing group. ComboBox6, ComboBox19 and
+    // ComboBox24 are stored choices that are never shown.
+    forms::TLabel *Label313 = nullptr, *Label314 = nullptr, *Label315 = nullptr, *Label36 = nullptr,
+                  *Label37 = nullptr, *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr,
+                  *Label317 = nullptr, *Label318 = nullptr, *Label319 = nullptr, *Label320 = nullptr,
+                  *Label237 = nullptr, *Label238 = nullptr, *Label321 = nullptr, *Label200 = nullptr,
+                  *Label322 = nullptr, *Label323 = nullptr, *Label170 = nullptr;
+    forms::TComboBox *spad = nullptr, *ComboBox26 = nullptr, *ComboBox27 = nullptr, *ComboBox61 = nullptr,
+                     *ComboBox58 = nullptr, *ComboBox25 = nullptr, *ComboBox12 = nullptr, *ComboBox30 = nullptr,
+                     *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox6 = nullptr,
+                     *ComboBox19 = nullptr, *ComboBox24 = nullptr;
+    forms::TEdit *Edit6 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit12 = nullptr;
+    forms::TCheckBox *Toggle1 = nullptr, *Toggle2 = nullptr;
+    forms::TButton* Button18 = nullptr;
+    forms::TGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr;
+    forms::TRichEdit* memo2 = nullptr;
+
+    // "Outwork" step (Panel13): the question and three outwork lines (company, operation, cost of
+    // runs 1 to 3 and of the job run).
+    forms::TLabel *Label324 = nullptr, *Label325 = nullptr, *Label326 = nullptr, *Label327 = nullptr,
+                  *Label108 = nullptr, *Label128 = nullptr, *Label129 = nullptr, *Label130 = nullptr,
+                  *Label139 = nullptr, *Label140 = nullptr, *Label141 = nullptr, *Label142 = nullptr,
+                  *Label328 = nullptr, *Label329 = nullptr, *Label330 = nullptr, *Label163 = nullptr,
+                  *Label182 = nullptr;
+    forms::TComboBox *spacef = nullptr, *ComboBox10 = nullptr, *ComboBox53 = nullptr, *ComboBox54 = nullptr;
+    forms::TEdit *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit20 = nullptr, *Edit29 = nullptr,
+                 *Edit32 = nullptr, *Edit35 = nullptr, *Edit21 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr,
+                 *Edit33 = nullptr, *Edit22 = nullptr, *Edit34 = nullptr, *Edit36 = nullptr, *Edit37 = nullptr;
+
+    // "Packaging" step (Panel14).
+    forms::TLabel *Label331 = nullptr, *Label332 = nullptr, *Label61 = nullptr, *Label333 = nullptr,
+                  *Label173 = nullptr;
+    forms::TComboBox* ComboBox9 = nullptr;
+    forms::TEdit* Edit19 = nullptr;
+    forms::TRichEdit* memo3 = nullptr;
+
+    // Cost page (Panel15): headings, row labels, the cost cells of columns e, f, g and c, the
+    // costing choices and the fixed-price note.
+    forms::TLabel *Label334 = nullptr, *Label68 = nullptr, *Label71 = nullptr, *Label77 = nullptr,
+                  *Label250 = nullptr, *Label335 = nullptr, *Label63 = nullptr, *Label66 = nullptr,
+                  *Label78 = nullptr, *Label90 = nullptr, *Label69 = nullptr, *Label81 = nullptr, *Label209 = nullptr,
+                  *Label84 = nullptr, *Label172 = nullptr, *Label65 = nullptr, *Label87 = nullptr,
+                  *Label114 = nullptr, *Label75 = nullptr, *Label72 = nullptr, *Label93 = nullptr, *Label73 = nullptr,
+                  *Label214 = nullptr, *Label138 = nullptr, *Label212 = nullptr, *Label116 = nullptr,
+                  *Label201 = nullptr, *Label106 = nullptr, *Label336 = nullptr, *Label337 = nullptr,
+                  *Label338 = nullptr, *Label339 = nullptr, *Label340 = nullptr, *Label341 = nullptr,
+                  *Label342 = nullptr, *Label343 = nullptr, *Label231 = nullptr, *Label232 = nullptr,
+                  *Label344 = nullptr, *Label345 = nullptr, *Label346 = nullptr, *Label347 = nullptr,
+                  *Label348 = nullptr;
+    forms::TEdit *Edit_e13g = nullptr, *Edit_e1 = nullptr, *Edit_e2 = nullptr, *Edit_e5 = nullptr, *Edit_e9 = nullptr,
+                 *Edit_e3 = nullptr, *Edit_e6 = nullptr, *Edit_e13b = nullptr, *Edit_e7 = nullptr,
+                 *Edit_e11 = nullptr, *Edit_e13e = nullptr, *Edit_e8 = nullptr, *Edit_e13i = nullptr,
+                 *Edit_e4 = nullptr, *Edit_e12 = nullptr, *Edit_e10 = nullptr, *Edit_e13 = nullptr,
+                 *Edit_e13c = nullptr, *Edit_e15 = nullptr, *Edit_e13d = nullptr, *Edit_e13j = nullptr,
+                 *Edit_e13a = nullptr, *Edit_e13h = nullptr, *Edit_e20 = nullptr, *Edit_e14m = nullptr,
+                 *Edit_e14 = nullptr;
+    forms::TEdit *Edit_f13g = nullptr, *Edit_f1 = nullptr, *Edit_f2 = nullptr, *Edit_f5 = nullptr, *Edit_f9 = nullptr,
+                 *Edit_f3 = nullptr, *Edit_f6 = nullptr, *Edit_f13b = nullptr, *Edit_f7 = nullptr,
+                 *Edit_f11 = nullptr, *Edit_f13e = nullptr, *Edit_f8 = nullptr, *Edit_f13i = nullptr,
+                 *Edit_f4 = nullptr, *Edit_f12 = nullptr, *Edit_f10 = nullptr, *Edit_f13 = nullptr,
+                 *Edit_f13c = nullptr, *Edit_f15 = nullptr, *Edit_f13d = nullptr, *Edit_f13j = nullptr,
+                 *Edit_f13a = nullptr, *Edit_f13h = nullptr, *Edit_f20 = nullptr, *Edit_f14m = nullptr,
+                 *Edit_f14 = nullptr;
+    forms::TEdit *Edit_g13g = nullptr, *Edit_g1 = nullptr, *Edit_g2 = nullptr, *Edit_g5 = nullptr, *Edit_g9 = nullptr,
+                 *Edit_g3 = nullptr, *Edit_g6 = nullptr, *Edit_g13b = nullptr, *Edit_g7 = nullptr,
+                 *Edit_g11 = nullptr, *Edit_g13e = nullptr, *Edit_g8 = nullptr, *Edit_g13i = nullptr,
+                 *Edit_g4 = nullptr, *Edit_g12 = nullptr, *Edit_g10 = nullptr, *Edit_g13 = nullptr,
+                 *Edit_g13c = nullptr, *Edit_g15 = nullptr, *Edit_g13d = nullptr, *Edit_g13j = nullptr,
+                 *Edit_g13a = nullptr, *Edit_g13h = nullptr, *Edit_g20 = nullptr, *Edit_g14m = nullptr,
+                 *Edit_g14 = nullptr;
+    forms::TEdit *Edit_c13g = nullptr, *Edit_c1 = nullptr, *Edit_c2 = nullptr, *Edit_c5 = nullptr, *Edit_c9 = nullptr,
+                 *Edit_c3 = nullptr, *Edit_c6 = nullptr, *Edit_c13b = nullptr, *Edit_c7 = nullptr,
+                 *Edit_c11 = nullptr, *Edit_c13e = nullptr, *Edit_c8 = nullptr, *Edit_c13i = nullptr,
+                 *Edit_c4 = nullptr, *Edit_c12 = nullptr, *Edit_c10 = nullptr, *Edit_c13 = nullptr,
+                 *Edit_c13c = nullptr, *Edit_c15 = nullptr, *Edit_c13d = nullptr, *Edit_c13j = nullptr,
+                 *Edit_c13a = nullptr, *Edit_c13h = nullptr, *Edit_c20 = nullptr, *Edit_c14m = nullptr,
+                 *Edit_c14 = nullptr;
+    forms::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                        *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+                        *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    forms::TButton* Button15 = nullptr;
+
+private:
+    template <class T>
+    T* put(const std::string& name, forms::TWinControl* parent, int left, int top, int width, int height) {
+        T* c = create<T>(name);
+        c->setParent(parent);
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+    // A label as wide as its caption needs unless given a width.
+    forms::TLabel* label(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
+                         int top, int width = 0);
+    // A step's bold heading under its trail.
+    forms::TLabel* heading(const std::string& name, forms::TPanel* panel, const std::string& caption, int top = 48);
+    forms::TEdit* edit(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
+                       const std::string& text = {});
+    forms::TComboBox* combo(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
+                            const std::vector<std::string>& items = {}, const std::string& text = {});
+    forms::TButton* button(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
+                           int top, int width);
+    forms::TRichEdit* notes(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
+                            int height);
+
+    using EditMember = forms::TEdit* TForm48::*;
+    // The ink grid by row and column, and the cost cells by column (kCostColumns) and row
+    // (kCostRowKeys).
+    static const std::array<std::array<EditMember, 15>, 12> kInkCells;
+    static const std::array<std::array<EditMember, 26>, 4> kCostCells;
+    static const std::array<forms::TPanel* TForm48::*, 18> kStepPanels;
+
+    static std::vector<std::string> numbers(int from, int to);
+
+    void buildFrame();
+    void buildTrails();
+    void buildRunStep();
+    void buildPrePressStep();
+    void buildGeneralStep();
+    void buildColorsStep();
+    void buildFilmStep();
+    void buildInkStep();
+    void buildInkRows();
+    void buildInkGrid();
+    void buildDigitalStep();
+    void buildWideFormatStep();
+    void buildDocketStep();
+    void buildStockStep();
+    void buildStockSizes();
+    void buildBooksStep();
+    void buildSpecReq1Step();
+    void buildSpecReq2Step();
+    void buildFinishingStep();
+    void buildOutworkStep();
+    void buildPackagingStep();
+    void buildCostPage();
+    void buildCostCells();
+    void buildCostNote();
 };
 
 extern TForm48* Form48;

@@ -1,7 +1,25 @@
 #include "windows/job/form1b.h"
 
+#include "forms/std_controls.h"
+
 TForm1b* Form1b = nullptr;
 
 TForm1b::TForm1b(forms::TComponent* owner) : forms::TForm(owner, "TForm1b", "Form1b") {
-    setCaption("Job/Quote Details");
+    buildFrame();
+    buildGeneralGroup();
+    buildCustomerGroup();
+    buildItemsGroup();
+    buildDeliveryGroup();
+    buildPriceGroup();
+    buildMoreDetailsPage();
+    buildSlotHolders();
+    buildCostingPage();
+    buildShippingPage();
+    OnCreate = [this](forms::TObject* sender) { FormCreate(sender); };
+}
+
+// The notes are written only by the job sheet totals.
+void TForm1b::FormCreate(forms::TObject*) {
+    Label63->setCaption("");
+    Label64->setCaption("");
 }

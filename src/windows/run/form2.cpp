@@ -1,7 +1,235 @@
 #include "windows/run/form2.h"
 
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "forms/timer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 648;
+constexpr int kClientHeight = 646;
+constexpr int kPageControlHeight = 606;
+constexpr int kButtonTop = 613;
+
+// Tahoma 8 runs at about six pixels a character; labels get room for their caption.
+int captionWidth(const std::string& caption) { return std::max(8, static_cast<int>(caption.size()) * 11 / 2 + 2); }
+
+std::vector<std::string> buildStoredFieldNames() {
+    std::vector<std::string> n = {
+        // Pre Press.
+        "Edit15", "Edit16", "Edit17", "Edit18", "Label184", "Label185", "Label186", "Label187", "Label188", "memo1",
+        // Run.
+        "ComboBox41", "ComboBox1", "ComboBox5", "Edit1", "ComboBox11", "Edit5", "ComboBox55", "Edit27", "ComboBox8",
+        "ComboBox59", "Edit4", "Edit7", "ComboBox64", "ComboBox21", "Edit26d", "Edit8", "ComboBox40", "ComboBox42",
+        "ComboBox43", "Edit26", "Edit26b", "Edit26c", "Edit9", "Edit10", "Edit11", "ComboBox56", "SpinEdit1",
+        "ComboBox71", "ComboBox31", "ComboBox52", "ComboBox35", "ComboBox47", "ComboBox23", "Edit3", "ComboBox3",
+        "ComboBox29", "ComboBox44", "ComboBox45", "Edit158", "memo4",
+        // Stock.
+        "ComboBox2", "ComboBox60", "ComboBox62", "ComboBox28", "ComboBox70", "Edit38", "ComboBox22", "ComboBox48",
+        "ComboBox7", "ComboBox32", "ComboBox33", "ComboBox34", "ComboBox50", "ComboBox20", "ComboBox49", "Edit28",
+        "ComboBox57", "Edit171", "Edit172", "Edit173", "Edit174", "ComboBox46", "ComboBox51", "memo5",
+        // Ink: the twelve colour names; the ink table follows below.
+        "Combobox4", "Combobox16", "Combobox17", "Combobox18", "Edit76", "Edit77", "Combobox36", "Combobox37",
+        "Combobox38", "Combobox39", "Edit78", "Edit79"};
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 15; ++c) n.push_back("Ink" + std::to_string(r) + "_" + std::to_string(c));
+    const std::vector<std::string> rest = {
+        "memo6",
+        // General Details.
+        "Edit2", "memo7", "ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68", "ComboBox69",
+        // Finishing.
+        "ComboBox26", "ComboBox27", "Edit6", "ComboBox61", "ComboBox58", "ComboBox25", "ComboBox12", "ComboBox30",
+        "ComboBox13", "Edit13", "Edit14", "ComboBox14", "Edit12", "ComboBox15", "ComboBox6", "ComboBox19",
+        "ComboBox24", "memo2", "ComboBox10", "Edit23", "Edit20", "Edit29", "Edit32", "Edit35", "ComboBox53", "Edit24",
+        "Edit21", "Edit30", "Edit31", "Edit33", "ComboBox54", "Edit25", "Edit22", "Edit34", "Edit36", "Edit37",
+        // Packaging.
+        "ComboBox9", "Edit19", "memo3"};
+    n.insert(n.end(), rest.begin(), rest.end());
+    // Costing: every cell but the Cost Price row, which is derived.
+    for (const std::string& key : TForm2::costRowKeys()) {
+        if (key == "20") continue;
+        for (char col : {'e', 'f', 'g', 'c'}) n.push_back(std::string("Edit_") + col + key);
+    }
+    return n;
+}
+
+}  // namespace
 
 TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2") {
     setCaption("Run Details");
+    setBorderStyle(forms::TBorderStyle::bsDialog);
+    setPosition(forms::TPosition::poScreenCenter);
+    setFontName("Tahoma");
+    setFontSize(8);
+    SetBounds(0, 0, kClientWidth, kClientHeight);
+
+    buildFrame();
+    buildPrePressPage();
+    buildRunItemFields();
+    buildRunQuantities();
+    buildRunOptionGroups();
+    buildRunNotes();
+    buildStockSheetFields();
+    buildStockGroups();
+    buildInkPage();
+    buildGeneralDetailsPage();
+    buildFinishingFields();
+    buildOutworkGroup();
+    buildPackagingPage();
+    buildCostingGrid();
+    buildCostingChoices();
+}
+
+void TForm2::buildFrame() {
+    PageControl1 = place<forms::TPageControl>("PageControl1", this, 0, 0, kClientWidth, kPageControlHeight);
+    struct Page {
+        forms::TTabSheet* TForm2::*sheet;
+        const char* name;
+        const char* caption;
+    };
+    // Tab order; the slot loaders caption the costing page for a quote or a job.
+    const Page pages[] = {
+        {&TForm2::TabSheet1, "TabSheet1", "Pre Press"},
+        {&TForm2::TabSheet7, "TabSheet7", "Run"},
+        {&TForm2::TabSheet2, "TabSheet2", "Stock"},
+        {&TForm2::TabSheet3, "TabSheet3", "Ink"},
+        {&TForm2::TabSheet5, "TabSheet5", "General Details"},
+        {&TForm2::TabSheet4, "TabSheet4", "Finishing"},
+        {&TForm2::TabSheet8, "TabSheet8", "Packaging"},
+        {&TForm2::TabSheet6, "TabSheet6", "Quote Costing Details"},
+    };
+    for (const Page& p : pages) {
+        auto* sheet = create<forms::TTabSheet>(p.name);
+        sheet->setPageControl(PageControl1);
+        sheet->setCaption(p.caption);
+        this->*p.sheet = sheet;
+    }
+    PageControl1->setActivePage(TabSheet1);
+
+    Button27 = button(this, "Button27", "Labor Calculator...", 8, kButtonTop, 110);
+    Button1 = button(this, "Button1", "OK", 480, kButtonTop);
+    Button1->setDefault(true);
+    Button2 = button(this, "Button2", "Cancel", 564, kButtonTop);
+    Button2->setCancel(true);
+    Button2->setModalResult(forms::mrCancel);
+
+    Timer1 = create<forms::TTimer>("Timer1");
+    Timer1->setInterval(100);
+    Timer1->OnTimer = [this](forms::TObject* sender) { Timer1Timer(sender); };
+
+    forms::TOpenDialog** dialogs[] = {&OpenDialog1, &OpenDialog2, &OpenDialog3, &OpenDialog4, &OpenDialog5};
+    for (int i = 0; i < 5; ++i) {
+        auto* d = create<forms::TOpenDialog>("OpenDialog" + std::to_string(i + 1));
+        d->Title = "Select File";
+        d->Filter = "PDF (*.pdf)|*.pdf|All Files (*.*)|*";
+        d->DefaultExt = "*.*";
+        *dialogs[i] = d;
+    }
+
+    // Lies under the page control, out of sight.
+    Label248 = label(this, "Label248", "", 130, kButtonTop + 4, 300);
+    Label248->setVisible(false);
+}
+
+void TForm2::Timer1Timer(forms::TObject*) {}
+
+const std::vector<std::string>& TForm2::storedFieldNames() {
+    static const std::vector<std::string> names = buildStoredFieldNames();
+    return names;
+}
+
+const std::vector<std::string>& TForm2::slotFlagNames() {
+    static const std::vector<std::string> names = {
+        "Toggle1",      "Toggle2",      "Toggle3",      "Toggle4",      "Toggle5",      "Toggle6",
+        "Toggle7",      "Toggle8",      "Toggle9",      "RadioButton1", "RadioButton2", "RadioButton3",
+        "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"};
+    return names;
+}
+
+const std::vector<std::string>& TForm2::costRowKeys() {
+    static const std::vector<std::string> keys = {"13g", "1",  "2",   "5",   "9",   "3",   "6",   "13b", "7",
+                                                  "11",  "13e", "8",  "13i", "4",   "12",  "10",  "13",  "13c",
+                                                  "15",  "13d", "13j", "13a", "13h", "20", "14m", "14"};
+    return keys;
+}
+
+forms::TControl* TForm2::field(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    return dynamic_cast<forms::TControl*>(FindComponent(name));
+}
+
+forms::TEdit* TForm2::costCell(char column, const std::string& rowKey) const {
+    if (std::string("efgc").find(column) == std::string::npos) return nullptr;
+    if (std::find(costRowKeys().begin(), costRowKeys().end(), rowKey) == costRowKeys().end()) return nullptr;
+    return dynamic_cast<forms::TEdit*>(FindComponent(std::string("Edit_") + column + rowKey));
+}
+
+forms::TEdit* TForm2::inkCell(int row, int col) const {
+    if (row < 1 || row > 12 || col < 1 || col > 15) return nullptr;
+    return inkGrid_[row - 1][col - 1];
+}
+
+forms::TLabel* TForm2::label(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
+                             int top, int width) {
+    auto* l = place<forms::TLabel>(name, parent, left, top, width > 0 ? width : captionWidth(caption), 13);
+    l->setCaption(caption);
+    return l;
+}
+
+forms::TComboBox* TForm2::combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
+                                const std::vector<std::string>& items) {
+    auto* c = place<forms::TComboBox>(name, parent, left, top, width, 21);
+    c->setStyle(forms::TComboBoxStyle::csDropDown);
+    c->Items().Assign(items);
+    return c;
+}
+
+forms::TEdit* TForm2::edit(forms::TWinControl* parent, const char* name, int left, int top, int width,
+                           const std::string& text) {
+    auto* e = place<forms::TEdit>(name, parent, left, top, width, 21);
+    e->setText(text);
+    return e;
+}
+
+forms::TButton* TForm2::button(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
+                               int top, int width) {
+    auto* b = place<forms::TButton>(name, parent, left, top, width, 25);
+    b->setCaption(caption);
+    return b;
+}
+
+forms::TCheckBox* TForm2::check(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
+                                int top, int width) {
+    auto* c = place<forms::TCheckBox>(name, parent, left, top, width, 17);
+    c->setCaption(caption);
+    return c;
+}
+
+forms::TGroupBox* TForm2::group(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
+                                int top, int width, int height) {
+    auto* g = place<forms::TGroupBox>(name, parent, left, top, width, height);
+    g->setCaption(caption);
+    return g;
+}
+
+forms::TRichEdit* TForm2::notes(forms::TWinControl* parent, const char* name, int left, int top, int width,
+                                int height) {
+    auto* m = place<forms::TRichEdit>(name, parent, left, top, width, height);
+    m->setMaxLength(255);
+    m->setScrollBars(forms::TScrollStyle::ssVertical);
+    return m;
+}
+
+std::vector<std::string> TForm2::numberItems(int first, int last) {
+    std::vector<std::string> items;
+    for (int k = first; k <= last; ++k) items.push_back(std::to_string(k));
+    return items;
 }

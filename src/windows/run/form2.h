@@ -2,9 +2,291 @@
 
 #include "forms/form.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
+namespace forms {
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TOpenDialog;
+class TPageControl;
+class TRadioButton;
+class TRichEdit;
+class TScrollBar;
+class TSpinEdit;
+class TTabSheet;
+class TTimer;
+}  // namespace forms
+
+// The Run Details window: the modal editor of one item slot, on eight pages. Every input control
+// carries the name of the slot field it edits; the slot loaders fill the controls before the
+// window is shown and the OK routine stores them back, so the controls' texts are the item while
+// the window holds it. The window is built once and never rebuilt.
 class TForm2 : public forms::TForm {
 public:
     explicit TForm2(forms::TComponent* owner);
+
+    // The slot's text fields, one per stored input control, page by page in the order of the
+    // window: the attachment path labels Label184 to Label188 are among them, SpinEdit1 holds a
+    // whole number, and ComboBox31a, ScrollBar1 and the four Cost Price cells are not stored.
+    static const std::vector<std::string>& storedFieldNames();
+    // The 17 slot flags: Toggle1 to Toggle9, then RadioButton1 to RadioButton8.
+    static const std::vector<std::string>& slotFlagNames();
+    // The cost rows of the costing page, top to bottom (the 23 component rows, then 20, 14m, 14).
+    static const std::vector<std::string>& costRowKeys();
+
+    // The control of that name (letter case ignored), or nullptr when there is none.
+    forms::TControl* field(const std::string& name) const;
+    // The cost cell of column 'e', 'f', 'g' or 'c' and a row key, or nullptr.
+    forms::TEdit* costCell(char column, const std::string& rowKey) const;
+    // The ink table cell Ink<row>_<col>, row 1 to 12, col 1 to 15; nullptr outside.
+    forms::TEdit* inkCell(int row, int col) const;
+
+    forms::TPageControl* PageControl1 = nullptr;
+    forms::TTabSheet *TabSheet1 = nullptr, *TabSheet7 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
+                     *TabSheet5 = nullptr, *TabSheet4 = nullptr, *TabSheet8 = nullptr, *TabSheet6 = nullptr;
+    forms::TButton *Button27 = nullptr, *Button1 = nullptr, *Button2 = nullptr;
+    forms::TTimer* Timer1 = nullptr;
+    forms::TOpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr, *OpenDialog3 = nullptr,
+                       *OpenDialog4 = nullptr, *OpenDialog5 = nullptr;
+    // Written with the tax note by the job window; never shown.
+    forms::TLabel* Label248 = nullptr;
+
+    // "Pre Press" page.
+    forms::TGroupBox* GroupPrePressLabor = nullptr;
+    forms::TEdit *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
+    forms::TLabel *Label98 = nullptr, *Label103 = nullptr, *Label171 = nullptr;
+    forms::TLabel *Label184 = nullptr, *Label185 = nullptr, *Label186 = nullptr, *Label187 = nullptr,
+                  *Label188 = nullptr;
+    forms::TButton *Button26 = nullptr, *Button16 = nullptr, *Button28 = nullptr, *Button29 = nullptr,
+                   *Button30 = nullptr;
+    forms::TButton *Button17 = nullptr, *Button18 = nullptr, *Button19 = nullptr, *Button20 = nullptr,
+                   *Button23 = nullptr;
+    forms::TRichEdit* memo1 = nullptr;
+    forms::TLabel *Label148 = nullptr, *Label123 = nullptr;
+
+    // "Run" page: the item.
+    forms::TLabel *Label44 = nullptr, *Label1 = nullptr, *Label30 = nullptr, *Label15 = nullptr,
+                  *Label17 = nullptr, *Label113 = nullptr, *Label117 = nullptr, *Label11 = nullptr,
+                  *Label149 = nullptr, *Label12 = nullptr, *Label23 = nullptr, *Label170 = nullptr;
+    forms::TComboBox *ComboBox41 = nullptr, *ComboBox1 = nullptr, *ComboBox5 = nullptr, *ComboBox11 = nullptr,
+                     *ComboBox55 = nullptr, *ComboBox8 = nullptr, *ComboBox59 = nullptr, *ComboBox64 = nullptr;
+    forms::TEdit *Edit1 = nullptr, *Edit5 = nullptr, *Edit27 = nullptr, *Edit4 = nullptr, *Edit7 = nullptr;
+    // "Run" page: the job run and the three quote runs.
+    forms::TLabel *Label3 = nullptr, *Label217 = nullptr, *Label218 = nullptr, *Label51 = nullptr;
+    forms::TComboBox* ComboBox21 = nullptr;
+    forms::TEdit *Edit26d = nullptr, *Edit8 = nullptr;
+    forms::TGroupBox* GroupBox3 = nullptr;
+    forms::TLabel *Label52 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label58 = nullptr,
+                  *Label57 = nullptr, *Label59 = nullptr, *Label213 = nullptr, *Label215 = nullptr;
+    forms::TComboBox *ComboBox40 = nullptr, *ComboBox42 = nullptr, *ComboBox43 = nullptr;
+    forms::TEdit *Edit26 = nullptr, *Edit26b = nullptr, *Edit26c = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
+                 *Edit11 = nullptr;
+    // "Run" page: the option groups of digital printers, wide-format printers and mechanical presses.
+    forms::TGroupBox* GroupDigitalOptions = nullptr;
+    forms::TLabel *Label118 = nullptr, *Label204 = nullptr, *Label132 = nullptr;
+    forms::TComboBox *ComboBox56 = nullptr, *ComboBox31a = nullptr;
+    forms::TSpinEdit* SpinEdit1 = nullptr;
+    forms::TScrollBar* ScrollBar1 = nullptr;
+    forms::TGroupBox* GroupBox12 = nullptr;
+    forms::TLabel* Label206 = nullptr;
+    forms::TComboBox* ComboBox71 = nullptr;
+    forms::TGroupBox* GroupBox10 = nullptr;
+    forms::TLabel *Label9 = nullptr, *Label199 = nullptr, *Label42 = nullptr, *Label192 = nullptr,
+                  *Label29 = nullptr, *Label38 = nullptr, *Label67 = nullptr, *Label190 = nullptr,
+                  *Label100 = nullptr, *Label104 = nullptr, *Label143 = nullptr;
+    forms::TLabel *Label174 = nullptr, *Label175 = nullptr, *Label176 = nullptr, *Label177 = nullptr;
+    forms::TComboBox *ComboBox31 = nullptr, *ComboBox52 = nullptr, *ComboBox35 = nullptr, *ComboBox47 = nullptr,
+                     *ComboBox23 = nullptr, *ComboBox3 = nullptr, *ComboBox29 = nullptr, *ComboBox44 = nullptr,
+                     *ComboBox45 = nullptr;
+    // Impressions per hour: a drop-down list despite its name.
+    forms::TComboBox* Edit158 = nullptr;
+    forms::TEdit* Edit3 = nullptr;
+    forms::TRichEdit* memo4 = nullptr;
+    forms::TLabel *Label169 = nullptr, *Label163 = nullptr, *Label161 = nullptr, *Label124 = nullptr;
+    // Hidden; Label121 carries the job window's tax note.
+    forms::TLabel *Label13 = nullptr, *Label121 = nullptr;
+
+    // "Stock" page.
+    forms::TLabel *Label2 = nullptr, *Label153 = nullptr, *Label154 = nullptr, *Label35 = nullptr,
+                  *Label205 = nullptr, *Label207 = nullptr, *Label208 = nullptr, *Label134 = nullptr,
+                  *Label28 = nullptr, *Label99 = nullptr;
+    forms::TComboBox *ComboBox2 = nullptr, *ComboBox60 = nullptr, *ComboBox62 = nullptr, *ComboBox28 = nullptr,
+                     *ComboBox70 = nullptr, *ComboBox22 = nullptr, *ComboBox48 = nullptr;
+    forms::TEdit* Edit38 = nullptr;
+    forms::TButton *Button21 = nullptr, *Button22 = nullptr;
+    forms::TGroupBox *GroupDocketBooks = nullptr, *GroupColor = nullptr;
+    forms::TLabel *Label22 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label41 = nullptr;
+    forms::TComboBox *ComboBox7 = nullptr, *ComboBox32 = nullptr, *ComboBox33 = nullptr, *ComboBox34 = nullptr;
+    forms::TLabel* Label197 = nullptr;
+    forms::TComboBox* ComboBox50 = nullptr;
+    forms::TGroupBox* GroupAutoQuantities = nullptr;
+    forms::TLabel *Label5 = nullptr, *Label203 = nullptr, *Label120 = nullptr;
+    forms::TComboBox *ComboBox20 = nullptr, *ComboBox49 = nullptr;
+    forms::TButton *Button24 = nullptr, *Button25 = nullptr;
+    forms::TComboBox *ComboBox46 = nullptr, *ComboBox51 = nullptr;
+    forms::TGroupBox* GroupBooks = nullptr;
+    forms::TLabel *Label126 = nullptr, *Label127 = nullptr;
+    forms::TEdit* Edit28 = nullptr;
+    forms::TComboBox* ComboBox57 = nullptr;
+    forms::TGroupBox* GroupBleed = nullptr;
+    forms::TEdit *Edit171 = nullptr, *Edit172 = nullptr, *Edit173 = nullptr, *Edit174 = nullptr;
+    forms::TButton* Button36 = nullptr;
+    forms::TLabel* Label230 = nullptr;
+    forms::TLabel* Label14 = nullptr;
+    forms::TRichEdit* memo5 = nullptr;
+    forms::TLabel* Label166 = nullptr;
+
+    // "Ink" page. The colour names Combobox4 to Combobox39 are plain edits.
+    forms::TLabel *Label49 = nullptr, *Label50 = nullptr;
+    forms::TLabel *Label6 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label79 = nullptr,
+                  *Label80 = nullptr;
+    forms::TLabel *Label43 = nullptr, *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr, *Label85 = nullptr,
+                  *Label82 = nullptr;
+    forms::TEdit *Combobox4 = nullptr, *Combobox16 = nullptr, *Combobox17 = nullptr, *Combobox18 = nullptr,
+                 *Edit76 = nullptr, *Edit77 = nullptr;
+    forms::TEdit *Combobox36 = nullptr, *Combobox37 = nullptr, *Combobox38 = nullptr, *Combobox39 = nullptr,
+                 *Edit78 = nullptr, *Edit79 = nullptr;
+    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr,
+                   *Button11 = nullptr, *Button12 = nullptr;
+    forms::TButton *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
+                   *Button14 = nullptr, *Button13 = nullptr;
+    forms::TRichEdit* memo6 = nullptr;
+    forms::TLabel* Label168 = nullptr;
+
+    // "General Details" page.
+    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr,
+                     *Toggle7 = nullptr, *Toggle8 = nullptr, *Toggle9 = nullptr;
+    forms::TEdit* Edit2 = nullptr;
+    forms::TRichEdit* memo7 = nullptr;
+    forms::TLabel *Label150 = nullptr, *Label155 = nullptr;
+    forms::TGroupBox* GroupBox11 = nullptr;
+    forms::TComboBox *ComboBox65 = nullptr, *ComboBox66 = nullptr, *ComboBox67 = nullptr, *ComboBox68 = nullptr,
+                     *ComboBox69 = nullptr;
+
+    // "Finishing" page.
+    forms::TLabel *Label33 = nullptr, *Label34 = nullptr, *Label20 = nullptr, *Label8 = nullptr, *Label32 = nullptr,
+                  *Label219 = nullptr, *Label216 = nullptr, *Label237 = nullptr, *Label238 = nullptr,
+                  *Label200 = nullptr, *Label27 = nullptr, *Label31 = nullptr;
+    forms::TComboBox *ComboBox26 = nullptr, *ComboBox27 = nullptr, *ComboBox61 = nullptr, *ComboBox58 = nullptr,
+                     *ComboBox25 = nullptr, *ComboBox12 = nullptr, *ComboBox30 = nullptr, *ComboBox13 = nullptr,
+                     *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox6 = nullptr, *ComboBox19 = nullptr,
+                     *ComboBox24 = nullptr;
+    forms::TEdit *Edit6 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit12 = nullptr;
+    forms::TGroupBox* GroupGuillotining = nullptr;
+    forms::TCheckBox *Toggle1 = nullptr, *Toggle2 = nullptr;
+    forms::TRichEdit* memo2 = nullptr;
+    forms::TLabel* Label158 = nullptr;
+    // Outwork companies: one line per company, with its operation and one cost per run.
+    forms::TGroupBox* GroupBox7 = nullptr;
+    forms::TComboBox *ComboBox10 = nullptr, *ComboBox53 = nullptr, *ComboBox54 = nullptr;
+    forms::TEdit *Edit23 = nullptr, *Edit20 = nullptr, *Edit29 = nullptr, *Edit32 = nullptr, *Edit35 = nullptr;
+    forms::TEdit *Edit24 = nullptr, *Edit21 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit33 = nullptr;
+    forms::TEdit *Edit25 = nullptr, *Edit22 = nullptr, *Edit34 = nullptr, *Edit36 = nullptr, *Edit37 = nullptr;
+    forms::TLabel *Label108 = nullptr, *Label128 = nullptr, *Label129 = nullptr, *Label130 = nullptr;
+    forms::TLabel *Label139 = nullptr, *Label140 = nullptr, *Label141 = nullptr, *Label142 = nullptr;
+    forms::TLabel *Label173 = nullptr, *Label178 = nullptr;
+
+    // "Packaging" page.
+    forms::TComboBox* ComboBox9 = nullptr;
+    forms::TLabel* Label61 = nullptr;
+    forms::TEdit* Edit19 = nullptr;
+    forms::TRichEdit* memo3 = nullptr;
+    forms::TLabel* Label160 = nullptr;
+
+    // Costing page: column heads, row labels, the cost cells Edit_<column><row key>, the costing
+    // choices (all eight radio buttons form one group) and the inert "Refresh" button.
+    forms::TLabel *Label68 = nullptr, *Label71 = nullptr, *Label77 = nullptr, *Label250 = nullptr;
+    forms::TLabel *Label63 = nullptr, *Label66 = nullptr, *Label78 = nullptr, *Label90 = nullptr, *Label69 = nullptr,
+                  *Label81 = nullptr, *Label209 = nullptr, *Label84 = nullptr, *Label172 = nullptr,
+                  *Label65 = nullptr, *Label87 = nullptr, *Label114 = nullptr, *Label75 = nullptr, *Label4 = nullptr,
+                  *Label93 = nullptr, *Label37 = nullptr, *Label214 = nullptr, *Label144 = nullptr,
+                  *Label212 = nullptr, *Label116 = nullptr, *Label201 = nullptr, *Label106 = nullptr;
+    forms::TEdit *Edit_e13g = nullptr, *Edit_f13g = nullptr, *Edit_g13g = nullptr, *Edit_c13g = nullptr;
+    forms::TEdit *Edit_e1 = nullptr, *Edit_f1 = nullptr, *Edit_g1 = nullptr, *Edit_c1 = nullptr;
+    forms::TEdit *Edit_e2 = nullptr, *Edit_f2 = nullptr, *Edit_g2 = nullptr, *Edit_c2 = nullptr;
+    forms::TEdit *Edit_e5 = nullptr, *Edit_f5 = nullptr, *Edit_g5 = nullptr, *Edit_c5 = nullptr;
+    forms::TEdit *Edit_e9 = nullptr, *Edit_f9 = nullptr, *Edit_g9 = nullptr, *Edit_c9 = nullptr;
+    forms::TEdit *Edit_e3 = nullptr, *Edit_f3 = nullptr, *Edit_g3 = nullptr, *Edit_c3 = nullptr;
+    forms::TEdit *Edit_e6 = nullptr, *Edit_f6 = nullptr, *Edit_g6 = nullptr, *Edit_c6 = nullptr;
+    forms::TEdit *Edit_e13b = nullptr, *Edit_f13b = nullptr, *Edit_g13b = nullptr, *Edit_c13b = nullptr;
+    forms::TEdit *Edit_e7 = nullptr, *Edit_f7 = nullptr, *Edit_g7 = nullptr, *Edit_c7 = nullptr;
+    forms::TEdit *Edit_e11 = nullptr, *Edit_f11 = nullptr, *Edit_g11 = nullptr, *Edit_c11 = nullptr;
+    forms::TEdit *Edit_e13e = nullptr, *Edit_f13e = nullptr, *Edit_g13e = nullptr, *Edit_c13e = nullptr;
+    forms::TEdit *Edit_e8 = nullptr, *Edit_f8 = nullptr, *Edit_g8 = nullptr, *Edit_c8 = nullptr;
+    forms::TEdit *Edit_e13i = nullptr, *Edit_f13i = nullptr, *Edit_g13i = nullptr, *Edit_c13i = nullptr;
+    forms::TEdit *Edit_e4 = nullptr, *Edit_f4 = nullptr, *Edit_g4 = nullptr, *Edit_c4 = nullptr;
+    forms::TEdit *Edit_e12 = nullptr, *Edit_f12 = nullptr, *Edit_g12 = nullptr, *Edit_c12 = nullptr;
+    forms::TEdit *Edit_e10 = nullptr, *Edit_f10 = nullptr, *Edit_g10 = nullptr, *Edit_c10 = nullptr;
+    forms::TEdit *Edit_e13 = nullptr, *Edit_f13 = nullptr, *Edit_g13 = nullptr, *Edit_c13 = nullptr;
+    forms::TEdit *Edit_e13c = nullptr, *Edit_f13c = nullptr, *Edit_g13c = nullptr, *Edit_c13c = nullptr;
+    forms::TEdit *Edit_e15 = nullptr, *Edit_f15 = nullptr, *Edit_g15 = nullptr, *Edit_c15 = nullptr;
+    forms::TEdit *Edit_e13d = nullptr, *Edit_f13d = nullptr, *Edit_g13d = nullptr, *Edit_c13d = nullptr;
+    forms::TEdit *Edit_e13j = nullptr, *Edit_f13j = nullptr, *Edit_g13j = nullptr, *Edit_c13j = nullptr;
+    forms::TEdit *Edit_e13a = nullptr, *Edit_f13a = nullptr, *Edit_g13a = nullptr, *Edit_c13a = nullptr;
+    forms::TEdit *Edit_e13h = nullptr, *Edit_f13h = nullptr, *Edit_g13h = nullptr, *Edit_c13h = nullptr;
+    forms::TEdit *Edit_e20 = nullptr, *Edit_f20 = nullptr, *Edit_g20 = nullptr, *Edit_c20 = nullptr;
+    forms::TEdit *Edit_e14m = nullptr, *Edit_f14m = nullptr, *Edit_g14m = nullptr, *Edit_c14m = nullptr;
+    forms::TEdit *Edit_e14 = nullptr, *Edit_f14 = nullptr, *Edit_g14 = nullptr, *Edit_c14 = nullptr;
+    forms::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                        *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+                        *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    forms::TButton* Button15 = nullptr;
+
+    void Timer1Timer(forms::TObject* Sender);
+
+private:
+    void buildFrame();
+    void buildPrePressPage();
+    void buildRunItemFields();
+    void buildRunQuantities();
+    void buildRunOptionGroups();
+    void buildRunNotes();
+    void buildStockSheetFields();
+    void buildStockGroups();
+    void buildInkPage();
+    void buildGeneralDetailsPage();
+    void buildFinishingFields();
+    void buildOutworkGroup();
+    void buildPackagingPage();
+    void buildCostingGrid();
+    void buildCostingChoices();
+
+    // Construction helpers: each creates a control owned by the window, puts it on its parent and
+    // gives it its geometry. A null name leaves the control nameless.
+    template <class T>
+    T* place(const char* name, forms::TWinControl* parent, int left, int top, int width, int height);
+    forms::TLabel* label(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
+                         int width = -1);
+    forms::TComboBox* combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
+                            const std::vector<std::string>& items = {});
+    forms::TEdit* edit(forms::TWinControl* parent, const char* name, int left, int top, int width,
+                       const std::string& text = {});
+    forms::TButton* button(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
+                           int width = 75);
+    forms::TCheckBox* check(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
+                            int width);
+    forms::TGroupBox* group(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
+                            int width, int height);
+    // A notes memo with its caption lines above or beside it and its "Characters left" counter.
+    forms::TRichEdit* notes(forms::TWinControl* parent, const char* name, int left, int top, int width, int height);
+    // "first" to "last" as texts, the fixed items of the counting choices.
+    static std::vector<std::string> numberItems(int first, int last);
+
+    std::array<std::array<forms::TEdit*, 15>, 12> inkGrid_{};
 };
 
 extern TForm2* Form2;
+
+template <class T>
+T* TForm2::place(const char* name, forms::TWinControl* parent, int left, int top, int width, int height) {
+    T* c = create<T>(name ? std::string(name) : std::string());
+    if (parent != this) c->setParent(parent);
+    c->SetBounds(left, top, width, height);
+    return c;
+}

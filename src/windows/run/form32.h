@@ -2,9 +2,68 @@
 
 #include "forms/form.h"
 
+namespace forms {
+class TButton;
+class TComboBox;
+class TEdit;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TRadioButton;
+class TScrollBar;
+class TSpinEdit;
+}  // namespace forms
+
+// The ink details dialog: edits one ink row of the item open in an item editor. Its caption names
+// the ink and side it edits; the opener fills the fields before showing it modally. It is built
+// once and keeps its values and choices between showings; it starts laid out for the costing
+// method that is on, "Estimate Cost for Ink Used".
 class TForm32 : public forms::TForm {
 public:
     explicit TForm32(forms::TComponent* owner);
+
+    // Costing method (one of five) and mixing option (one of three): two separate groups.
+    forms::TGroupBox* GroupBox1 = nullptr;
+    forms::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton8 = nullptr,
+                        *RadioButton3 = nullptr, *RadioButton4 = nullptr;
+    forms::TGroupBox* GroupBox6 = nullptr;
+    forms::TRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr;
+
+    forms::TLabel* Label1 = nullptr;
+    forms::TEdit* Edit1 = nullptr;
+
+    forms::TGroupBox* GroupBox2 = nullptr;
+    forms::TSpinEdit* SpinEdit1 = nullptr;
+    forms::TLabel* Label3 = nullptr;
+    forms::TImage* Image1 = nullptr;
+    forms::TScrollBar* ScrollBar1 = nullptr;
+
+    forms::TGroupBox* GroupBox3 = nullptr;
+    forms::TLabel *Label4 = nullptr, *Label5 = nullptr, *Label18 = nullptr;
+    forms::TComboBox* ComboBox5 = nullptr;
+
+    // Mix colours 1 to 4: colour label, colour box, percentage label, percentage, "%".
+    forms::TGroupBox* GroupBox4 = nullptr;
+    forms::TLabel *Label6 = nullptr, *Label7 = nullptr, *Label14 = nullptr;
+    forms::TLabel *Label8 = nullptr, *Label9 = nullptr, *Label15 = nullptr;
+    forms::TLabel *Label10 = nullptr, *Label11 = nullptr, *Label16 = nullptr;
+    forms::TLabel *Label12 = nullptr, *Label13 = nullptr, *Label17 = nullptr;
+    forms::TComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+    forms::TEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
+
+    // Ink cost of the job run and of quote runs 1 to 3.
+    forms::TGroupBox* GroupBox5 = nullptr;
+    forms::TLabel *Label2 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
+    forms::TEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr;
+
+    forms::TLabel* Label123 = nullptr;
+    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
+
+private:
+    void buildMethodGroups();
+    void buildColourFields();
+    void buildMixingGroup();
+    void buildEstimatedCosts();
 };
 
 extern TForm32* Form32;
