@@ -1,8 +1,10 @@
 #include "startup/settings_load.h"
 
 #include "forms/std_controls.h"
+#include "startup/costs_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_file.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -17,9 +19,9 @@ void setOkButtons(bool enabled) {
 
 }  // namespace
 
-void costsettingsread2() {}
+void costsettingsread2() { readCostsFile(run().DataFolder + "costs.dat"); }
 
-void settingsread2() {}
+void settingsread2() { readSettingsFile(run().DataFolder + "settings.dat"); }
 
 void loadSettingsUnderLock(const std::function<void()>& read) {
     run().ReadWriteMode = true;

@@ -106,7 +106,7 @@ public:
 
 TEST(DpiTest, RecordsTheScreensPixelsPerInch) {
     program::Program p(std::make_shared<DpiHost>());
-    EXPECT_EQ(startup::run().ScreenDpi, 96);
+    startup::run().ScreenDpi = 0;
     startup::dpiget();
     EXPECT_EQ(startup::run().ScreenDpi, 120);
 }

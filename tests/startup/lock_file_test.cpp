@@ -140,8 +140,8 @@ TEST_F(LockTest, TheLockIsReleasedWhenTheWorkFails) {
     EXPECT_THROW(startup::loadSettingsUnderLock([] { throw rtl::EConvertError("'x' is not a valid integer value"); }),
                  rtl::EConvertError);
     EXPECT_FALSE(rtl::FileExists(settingsLock()));
-    EXPECT_NO_THROW(startup::settingsread());
-    EXPECT_NO_THROW(startup::costsettingsread());
+    EXPECT_THROW(startup::settingsread(), rtl::EInOutError);
+    EXPECT_THROW(startup::costsettingsread(), rtl::EInOutError);
     EXPECT_FALSE(rtl::FileExists(settingsLock()));
 }
 

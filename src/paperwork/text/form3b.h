@@ -2,9 +2,30 @@
 
 #include "forms/form.h"
 
+namespace forms {
+class TComboBox;
+class TEdit;
+class TRichEdit;
+class TUpDown;
+}  // namespace forms
+
 class TForm3b : public forms::TForm {
 public:
     explicit TForm3b(forms::TComponent* owner);
+
+    // The three bands (header, individual jobs, footer), each with its font name and size boxes.
+    forms::TComboBox* FontName = nullptr;
+    forms::TComboBox* FontName1 = nullptr;
+    forms::TComboBox* FontName2 = nullptr;
+    forms::TEdit* FontSize = nullptr;
+    forms::TEdit* FontSize1 = nullptr;
+    forms::TEdit* FontSize2 = nullptr;
+    forms::TUpDown* UpDown1 = nullptr;
+    forms::TUpDown* UpDown2 = nullptr;
+    forms::TUpDown* UpDown3 = nullptr;
+    forms::TRichEdit* Editor = nullptr;
+    forms::TRichEdit* Editor1 = nullptr;
+    forms::TRichEdit* Editor2 = nullptr;
 };
 
 extern TForm3b* Form3b;

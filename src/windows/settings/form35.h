@@ -2,9 +2,16 @@
 
 #include "forms/form.h"
 
+namespace forms {
+class TLabel;
+}  // namespace forms
+
 class TForm35 : public forms::TForm {
 public:
     explicit TForm35(forms::TComponent* owner);
+
+    // The unit of the weight thresholds.
+    forms::TLabel* Label15 = nullptr;
 };
 
 extern TForm35* Form35;

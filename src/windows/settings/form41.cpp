@@ -2,6 +2,4 @@
 
 TForm41* Form41 = nullptr;
 
-TForm41::TForm41(forms::TComponent* owner) : forms::TForm(owner, "TForm41", "Form41") {
-    setCaption("Form41");
-}
+TForm41::TForm41(forms::TComponent* owner) : forms::TForm(owner, "TForm41", "Form41") { setCaption("Form41"); }

@@ -2,6 +2,4 @@
 
 TForm42* Form42 = nullptr;
 
-TForm42::TForm42(forms::TComponent* owner) : forms::TForm(owner, "TForm42", "Form42") {
-    setCaption("Form42");
-}
+TForm42::TForm42(forms::TComponent* owner) : forms::TForm(owner, "TForm42", "Form42") { setCaption("Form42"); }

@@ -2,6 +2,4 @@
 
 TForm43* Form43 = nullptr;
 
-TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "Form43") {
-    setCaption("Form43");
-}
+TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "Form43") { setCaption("Form43"); }

@@ -1,0 +1,147 @@
+#include "startup/settings_file_windows.h"
+
+#include "forms/com_controls.h"
+#include "forms/menus.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "paperwork/text/form14.h"
+#include "paperwork/text/form3b.h"
+#include "startup/path_file.h"
+#include "startup/run_state.h"
+#include "windows/job/form20.h"
+#include "windows/main/form1.h"
+#include "windows/main/form18.h"
+#include "windows/main/form64.h"
+#include "windows/settings/form12.h"
+#include "windows/settings/form27.h"
+#include "windows/settings/form28.h"
+#include "windows/settings/form37.h"
+#include "windows/settings/form46.h"
+#include "windows/settings/form7.h"
+
+#include <array>
+
+namespace startup {
+
+namespace {
+
+constexpr int kDescriptionsSection = 7;
+constexpr int kUserNamesSection = 12;
+constexpr int kSizesSection = 28;
+constexpr int kEnvelopeSizesSection = 29;
+
+void fill(forms::TComboBox* combo, const std::vector<std::string>& names, const char* first = nullptr) {
+    combo->Items().Clear();
+    if (first) combo->Items().Add(first);
+    for (const std::string& name : names) combo->Items().Add(name);
+}
+
+struct Welcome {
+    const char* code;
+    const char* ending;
+    const char* others;
+};
+
+const Welcome kWelcomes[] = {
+    {"al", ", this version is setup with the Year Month Day Format.",
+     "Other versions which are pre-configured for The United States, UK, Canada, South Africa and Australia"},
+    {"nz", ", this version is pre-configured for New Zealand.",
+     "Other versions which are pre-configured for The United States, UK, Canada, South Africa and Australia"},
+    {"uk", ", this version is pre-configured for The United Kingdom.",
+     "Other versions which are pre-configured for The United States, Canada, South Africa, Australia and New "
+     "Zealand"},
+    {"au", ", this version is pre-configured for Australia.",
+     "Other versions which are pre-configured for The United States, UK, Canada, South Africa and New Zealand"},
+    {"us", ", this version is pre-configured for The United States.",
+     "Other versions which are pre-configured for UK, Canada, South Africa, Australia and New Zealand"},
+    {"ca", ", this version is pre-configured for Canada.",
+     "Other versions which are pre-configured for The United States, UK, South Africa, Australia and New Zealand"},
+    {"sa", ", this version is pre-configured for South Africa.",
+     "Other versions which are pre-configured for The United States, UK, Canada, Australia and New Zealand"},
+};
+
+// The welcome window's two text labels come with the welcome window itself; a read before they
+// exist has nothing to set.
+forms::TLabel* welcomeLabel(const char* name) { return dynamic_cast<forms::TLabel*>(Form18->FindComponent(name)); }
+
+std::string editionWord() {
+    if (!DigitalEdition()) return "Pressvane";
+    return run().ResellerEdition ? "Quellvane" : "Digivane";
+}
+
+}  // namespace
+
+void fillDialogChoiceLists(int section, const std::vector<std::string>& names,
+                           const std::vector<std::string>& defaults) {
+    switch (section) {
+        case kDescriptionsSection:
+            for (forms::TComboBox* c :
+                 {Form37->ComboBox1, Form37->ComboBox2, Form37->ComboBox3, Form37->ComboBox4, Form37->ComboBox5})
+                fill(c, names, "N.A.");
+            break;
+        case kUserNamesSection:
+            fill(Form64->ComboBox1, names, "");
+            break;
+        case kSizesSection:
+            for (forms::TComboBox* c : {Form7->ComboBox1, Form27->ComboBox2, Form28->ComboBox2, Form46->ComboBox2})
+                fill(c, names);
+            Form7->ComboBox1->setText(defaults.front());
+            break;
+        case kEnvelopeSizesSection:
+            fill(Form12->ComboBox3, names);
+            Form12->ComboBox3->setText(defaults.front());
+            break;
+        default:
+            break;
+    }
+}
+
+void setReportFontName(const std::string& font) {
+    for (forms::TComboBox* box : {Form3b->FontName, Form3b->FontName1, Form3b->FontName2, Form14->Fontname})
+        box->setText(font);
+    for (forms::TRichEdit* editor : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2, Form14->RichEdit1})
+        editor->setFontName(font);
+}
+
+void setReportFontSize(const std::string& text, int size) {
+    for (forms::TEdit* box : {Form3b->FontSize, Form3b->FontSize1, Form3b->FontSize2}) box->setText(text);
+    for (forms::TRichEdit* editor : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2, Form14->RichEdit1})
+        editor->setFontSize(size);
+    for (forms::TUpDown* upDown : {Form3b->UpDown1, Form3b->UpDown2, Form3b->UpDown3}) upDown->setPosition(size);
+}
+
+void setReportMenuItems(int slot, const std::string& title) {
+    static constexpr std::array<forms::TMenuItem * TForm1::*, 12> kModify = {
+        &TForm1::rep1, &TForm1::rep2, &TForm1::rep3, &TForm1::rep4,  &TForm1::rep5,  &TForm1::rep6,
+        &TForm1::rep7, &TForm1::rep8, &TForm1::rep9, &TForm1::rep10, &TForm1::rep11, &TForm1::rep12};
+    static constexpr std::array<forms::TMenuItem * TForm1::*, 12> kPrint = {
+        &TForm1::pep1, &TForm1::pep2, &TForm1::pep3, &TForm1::pep4,  &TForm1::pep5,  &TForm1::pep6,
+        &TForm1::pep7, &TForm1::pep8, &TForm1::pep9, &TForm1::pep10, &TForm1::pep11, &TForm1::pep12};
+    forms::TMenuItem* modify = Form1->*kModify[static_cast<std::size_t>(slot - 1)];
+    forms::TMenuItem* print = Form1->*kPrint[static_cast<std::size_t>(slot - 1)];
+    modify->setCaption(title + "...");
+    print->setCaption("Print/Edit " + title + "...");
+    modify->setVisible(!title.empty());
+    print->setVisible(!title.empty());
+}
+
+void applyCountryCode(const std::string& code) {
+    for (const Welcome& w : kWelcomes) {
+        if (code != w.code) continue;
+        forms::TLabel* thanks = welcomeLabel("Label29");
+        forms::TLabel* others = welcomeLabel("Label30");
+        if (thanks) thanks->setCaption("Thank you for downloading " + editionWord() + w.ending);
+        if (others) others->setCaption(w.others);
+    }
+    Form20->Label7->setEnabled(code == "sa");
+    Form20->Edit7->setEnabled(code == "sa");
+}
+
+void setEditionNotice() {
+    forms::TStatusPanels& panels = Form1->StatusBar1->Panels();
+    if (panels.Count() < 3) return;
+    panels[2]->setText(run().ResellerEdition ? "Quellvane: print estimating and job management for resellers"
+                                             : "Print estimating and job management");
+}
+
+}  // namespace startup

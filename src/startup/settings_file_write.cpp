@@ -1,0 +1,211 @@
+#include "startup/settings_file.h"
+
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "rtl/text_file.h"
+#include "startup/run_state.h"
+#include "startup/settings_file_sections.h"
+#include "startup/settings_file_singles.h"
+#include "startup/settings_fill_lists.h"
+#include "startup/settings_snapshot.h"
+#include "startup/web_export.h"
+#include "windows/settings/form4.h"
+
+namespace startup {
+
+namespace {
+
+constexpr int kSheetsOutSection = 13;
+constexpr int kBindingSection = 25;
+
+// The lines of the file as they are composed; nothing reaches the disk until all are there.
+class Lines {
+public:
+    // A value that would break the line count of every later section is refused, naming where
+    // it stands.
+    void add(const std::string& value, const std::string& where) {
+        if (value.find_first_of("\r\n\x1A") != std::string::npos)
+            throw SettingsWriteError("The settings cannot be saved: " + where +
+                                     " holds a line break or Ctrl-Z, which the settings file cannot carry.");
+        bytes_ += value;
+        bytes_ += "\r\n";
+    }
+    void add(const forms::TControl* control) { add(control->Text(), "the field " + control->Name()); }
+    void mark() { bytes_ += "#\r\n"; }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+std::string listCaption(const forms::TListBox* names) {
+    return names->Parent() ? names->Parent()->Caption() : names->Name();
+}
+
+std::string itemPlace(const forms::TListBox* names, int row) {
+    return "the item \"" + names->Items()[row] + "\" of the list \"" + listCaption(names) + "\"";
+}
+
+// Costs per item are held per item and stored per thousand items.
+std::string perThousand(const forms::TListBox* names, int row, const std::string& cost) {
+    long double value = 0;
+    if (!rtl::TryStrToFloat(cost, value))
+        throw SettingsWriteError("The settings cannot be saved: the cost per item \"" + cost + "\" of " +
+                                 itemPlace(names, row) + " is not a number.");
+    return rtl::MoneyText4(value * 1000);
+}
+
+// An item whose first line is empty or "#" would read back as the end of its list.
+void addItem(Lines& out, const forms::TListBox* names, int row, const std::vector<std::string>& values) {
+    if (values.front().empty() || values.front() == "#")
+        throw SettingsWriteError(
+            "The settings cannot be saved: " + itemPlace(names, row) +
+            (values.front().empty() ? " has an empty first value." : " has \"#\" as its first value."));
+    for (const std::string& value : values) out.add(value, itemPlace(names, row));
+}
+
+void writeListSection(Lines& out, const ListSection& s) {
+    sortSettingsList(*s.names, s.columns, s.order, s.firstStoredRow);
+    for (int row = s.firstStoredRow; row < s.names->Items().Count(); ++row) {
+        std::vector<std::string> values;
+        for (const forms::TListBox* column : s.stored) values.push_back(column->Items()[row]);
+        if (s.number == kBindingSection) values[2] = perThousand(s.names, row, values[2]);
+        addItem(out, s.names, row, values);
+    }
+    out.mark();
+    for (std::size_t d = 0; d < s.defaults.size(); ++d) {
+        if (s.number == kSheetsOutSection && d == 0)
+            out.add("1", "");
+        else
+            out.add(s.defaults[d]);
+        if (s.number == kBindingSection)
+            out.add("#2.3.4", "");
+        else
+            out.mark();
+    }
+}
+
+void addEach(Lines& out, const std::vector<forms::TControl*>& controls) {
+    for (const forms::TControl* c : controls) out.add(c);
+}
+
+void addEachMarked(Lines& out, const std::vector<forms::TControl*>& controls) {
+    for (const forms::TControl* c : controls) {
+        out.add(c);
+        out.mark();
+    }
+}
+
+std::string taxModeCode() {
+    if (Form4->RadioButton1->Checked()) return "1";
+    if (Form4->RadioButton2->Checked()) return "2";
+    if (Form4->RadioButton3->Checked()) return "3";
+    return "";
+}
+
+void writeReportsAndTax(Lines& out) {
+    TForm4& f = *Form4;
+    addEachMarked(out, {f.Edit4, f.Edit3, f.Edit5, f.Edit44, f.ComboBox29, f.Edit6});
+    const ReportSlotTable& slots = reportSlotTable();
+    for (int n = 0; n < 12; ++n) {
+        out.add(slots.ReportSlotTitle[n], "the title of report " + rtl::IntToStr(n + 1));
+        out.add(slots.ReportSlotKind[n], "the kind of report " + rtl::IntToStr(n + 1));
+    }
+    for (int n = 0; n < 12; ++n) {
+        out.add(slots.ReportVariableType[n], "the variable type of report " + rtl::IntToStr(n + 1));
+        out.mark();
+    }
+    out.add(taxModeCode(), "");
+    out.mark();
+    addEachMarked(out, {f.Edit7, f.Edit8, f.Edit9, f.ComboBox30, f.ComboBox31});
+    addEachMarked(out, variableLengthsFirst());
+    addEachMarked(out, {f.ComboBox32, f.Edit45, f.Edit46});
+}
+
+void writeShippingToDrill(Lines& out) {
+    TForm4& f = *Form4;
+    addEach(out, shippingControls());
+    out.mark();
+    out.add(f.ComboBox46);
+    out.mark();
+    addEach(out, {f.Edit137, f.Edit138, f.Edit139, f.Edit140});
+    out.mark();
+    out.add(f.ComboBox47);
+    out.mark();
+    out.add(f.Edit141);
+    out.add(jobCountryCode(), "the country code");
+    out.mark();
+    out.add(f.ComboBox50);
+    addEach(out, variableLengthsSecond());
+    out.mark();
+    out.add(f.Edit159);
+    out.mark();
+}
+
+void writeImpressionsAndCustom(Lines& out) {
+    TForm4& f = *Form4;
+    sortSettingsList(*f.ListBox29, {}, SortOrder::Number);
+    for (int row = 0; row < f.ListBox29->Items().Count(); ++row)
+        addItem(out, f.ListBox29, row, {f.ListBox29->Items()[row]});
+    out.mark();
+
+    sortSettingsList(*f.ListBox31, {f.ListBox31a, f.ListBox31b}, SortOrder::Text);
+    for (int row = 0; row < f.ListBox31->Items().Count(); ++row) {
+        if (f.ListBox31->Items()[row] == "N.A.") continue;
+        addItem(out, f.ListBox31, row,
+                {f.ListBox31->Items()[row], f.ListBox31a->Items()[row],
+                 perThousand(f.ListBox31, row, f.ListBox31b->Items()[row])});
+    }
+    out.mark();
+    out.add(f.ComboBox52);
+    out.mark();
+}
+
+void writeCompanyAndMedia(Lines& out) {
+    TForm4& f = *Form4;
+    addEach(out, companyControls());
+    out.mark();
+    out.add(f.ComboBox53);
+    out.mark();
+
+    const std::vector<forms::TListBox*> columns = mediaColumns();
+    sortSettingsList(*f.ListBox32, columns, SortOrder::Text);
+    for (int row = 0; row < f.ListBox32->Items().Count(); ++row) {
+        std::vector<std::string> values;
+        for (const forms::TListBox* column : columns) values.push_back(column->Items()[row]);
+        addItem(out, f.ListBox32, row, values);
+    }
+    out.mark();
+    out.add(f.ComboBox54);
+    out.mark();
+    out.add(f.Edit170);
+    out.mark();
+    addEach(out, {f.Edit171, f.Edit172, f.Edit173, f.Edit174});
+}
+
+}  // namespace
+
+std::string settingsFileContent() {
+    Lines out;
+    for (const ListSection& s : listSections()) writeListSection(out, s);
+    writeReportsAndTax(out);
+    writeShippingToDrill(out);
+    writeImpressionsAndCustom(out);
+    writeCompanyAndMedia(out);
+    return out.bytes();
+}
+
+void settingswrite() {
+    const std::string content = settingsFileContent();
+    const std::string folder = run().DataFolder;
+    std::string previous = rtl::readWholeFile(folder + "settings.dat");
+    previous = previous.substr(0, previous.find('\x1A'));
+    rtl::writeWholeFile(folder + "settings.bak", previous);
+    rtl::writeWholeFile(folder + "settings.dat", content);
+    setJobInvoiceCaption(Form4->ComboBox47->Text() == "Yes");
+    writeSettingsWebExport();
+    filedatestamp("settings.dat");
+}
+
+}  // namespace startup
