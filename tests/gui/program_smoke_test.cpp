@@ -2,6 +2,7 @@
 #include "gui/qt_host.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
+#include "rtl/text_file.h"
 #include "forms/form.h"
 
 #include <QApplication>
@@ -15,18 +16,36 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace gui_testing {
 namespace {
+
+// A new user's installation: a configuration folder whose path.dat names a copy of the default
+// data folder.
+void installDefaultData(const std::string& home) {
+    const std::string data = home + "/data/";
+    std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(home + "/wexoconfig");
+    rtl::writeWholeFile(home + "/wexoconfig/path.dat", data + "\r\nanna\r\n");
+}
 
 // The real program's main window on the Qt host, with a home folder of its own. Any box or modal
 // window that start-up shows is answered by closing it, so the test never waits for a user.
 TEST(ProgramSmokeTest, TheMainWindowComesUpWithItsMenuAndAScreenshotIsTaken) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    rtl::setHomeFolderForTests(QDir(home.path()).absolutePath().toStdString());
+    const std::string homePath = QDir(home.path()).absolutePath().toStdString();
+    installDefaultData(homePath);
+    rtl::setHomeFolderForTests(homePath);
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    int boxesClosed = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&boxesClosed] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++boxesClosed;
+            modal->close();
+        }
     });
     closer.start(50);
     {
@@ -47,6 +66,8 @@ TEST(ProgramSmokeTest, TheMainWindowComesUpWithItsMenuAndAScreenshotIsTaken) {
         EXPECT_FALSE(QImage(path).isNull());
         host->releaseViews();
     }
+    // The default data folder brings the program up without a single box.
+    EXPECT_EQ(boxesClosed, 0);
     rtl::setHomeFolderForTests("");
 }
 

@@ -4,6 +4,8 @@
 #include "forms/ext_controls.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "startup/folder_tree.h"
+#include "windows/main/form55.h"
 
 #include <algorithm>
 
@@ -34,6 +36,72 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, "TForm1", "Form1"
 
     OnMouseMove = [this](forms::TObject* s, forms::TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
     OnResize = bind(&TForm1::FormResize);
+    OnCreate = bind(&TForm1::FormCreate);
+    OnShow = bind(&TForm1::FormShow);
+    OnCloseQuery = [this](forms::TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
+}
+
+void TForm1::folderread() { startup::folderread(); }
+
+void TForm1::folderread2() { startup::folderread2(); }
+
+bool TForm1::IsDuplicateName(forms::TTreeNode*, const std::string& name) const {
+    return startup::IsDuplicateName(*tv_eg1, name);
+}
+
+namespace {
+
+// What the exchange window shows for one of the five transfer commands; its caption selects the
+// operation it performs.
+struct TransferMode {
+    const char* caption;
+    const char* label1;
+    const char* label4;
+    const char* button;
+    const char* mask;
+};
+
+constexpr TransferMode kImportJobs{"Import Quote/Job Files From Another Location",
+                                   "Please                          on a folder where you want to import the",
+                                   "files from", "Import", "*.pjf"};
+constexpr TransferMode kExportJobs{"Export Quote/Job Files To Another Location",
+                                   "Please                          on a folder where you want to export the",
+                                   "files to", "Export", "*.pjf"};
+constexpr TransferMode kImportSettings{"Import All Settings From Another Location",
+                                       "Please                          on a folder where you want to import the",
+                                       "settings from", "Import", "*.dat"};
+constexpr TransferMode kExportSettings{"Export All Settings To Another Location",
+                                       "Please                          on a folder where you want to export the",
+                                       "settings to", "Export", "*.dat"};
+constexpr TransferMode kSynchronise{"Synchronize Jobs, Quotes & Settings",
+                                    "Please                          on a folder where you want to Synchronize",
+                                    "the files with", "Synchronize", "*.*"};
+
+// The window keeps the texts and the mask after it closes, so each command sets all of them.
+void showTransferWindow(TForm1& main, const TransferMode& mode) {
+    main.allpanels();
+    Form55->Label1->setCaption(mode.label1);
+    Form55->Label4->setCaption(mode.label4);
+    Form55->setCaption(mode.caption);
+    Form55->Button1->setCaption(mode.button);
+    Form55->FileListBox1->setMask(mode.mask);
+    Form55->ShowModal();
+}
+
+}  // namespace
+
+void TForm1::ImportJobsFromAnotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kImportJobs); }
+
+void TForm1::ExportQuotesJobstoAnotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kExportJobs); }
+
+void TForm1::ImportSettingsfromanotherLocation1Click(forms::TObject*) {
+    showTransferWindow(*this, kImportSettings);
+}
+
+void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kExportSettings); }
+
+void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) {
+    showTransferWindow(*this, kSynchronise);
 }
 
 void TForm1::allpanels() {
@@ -102,11 +170,6 @@ void TForm1::SaveAs1Click(forms::TObject*) {}
 void TForm1::CloseFile1Click(forms::TObject*) {}
 void TForm1::OpenfromJobList1Click(forms::TObject*) {}
 void TForm1::DeleteFromJobList1Click(forms::TObject*) {}
-void TForm1::ImportJobsFromAnotherLocation1Click(forms::TObject*) {}
-void TForm1::ImportSettingsfromanotherLocation1Click(forms::TObject*) {}
-void TForm1::ExportQuotesJobstoAnotherLocation1Click(forms::TObject*) {}
-void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) {}
-void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) {}
 void TForm1::RegenerateJobList1Click(forms::TObject*) {}
 void TForm1::ToolButton8Click(forms::TObject*) {}
 void TForm1::btnPrintClick(forms::TObject*) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "rtl/date_time.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,7 @@ class TStatusBar;
 class TStringGrid;
 class TTimer;
 class TToolBar;
+class TTreeNode;
 class TTreeView;
 }  // namespace forms
 
@@ -148,6 +150,65 @@ public:
     // Gives every tool panel its plain look; run before any dialog opens so that no panel stays
     // lowered behind it.
     void allpanels();
+
+    // Start-up and shutdown. FormCreate runs while the window is created, before any other window
+    // exists; FormShow runs once, when the message loop first shows the window, and brings the
+    // program up on its data folder; FormCloseQuery offers to save a changed job sheet and then
+    // rewrites path.dat.
+    void FormCreate(forms::TObject* Sender);
+    void FormShow(forms::TObject* Sender);
+    void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
+
+    // The folder tree and folders.dat (startup/folder_tree.h).
+    void folderread();
+    void folderread2();
+    bool IsDuplicateName(forms::TTreeNode* node, const std::string& name) const;
+
+    // The text that the File menu shows for a recent file: a path of up to 34 characters as it
+    // is, a longer one cut in its middle to "... /" before the file name.
+    static std::string filetrunc(const std::string& path);
+
+    // Operations of the address book, the job list, the job file and the new-sheet set-up that
+    // start-up and shutdown call.
+    void addressbookread();
+    void joblistread4();
+    // Sets up an empty job sheet with the settings read afresh.
+    void newjob();
+    void datedropdown();
+    // Saves the open job sheet; true when it was saved.
+    bool saveroutine();
+
+    // State of the run that start-up sets and the rest of the program reads.
+    // The system's own decimal separator, kept for the few places that write numbers in the
+    // user's format; every other conversion of the run uses ".".
+    std::string SystemDecimalSeparator = ".";
+    // A job sheet window is showing, and the open sheet has changed since it was opened, saved or
+    // started.
+    bool JobSheetOpen = false;
+    bool JobSheetModified = false;
+    bool RunEditorShown = false;
+    // Item dialogs re-run the master tally when they close.
+    bool RetallyEnabled = true;
+    // A required data file was missing: the close query lets the window close without a question.
+    bool StartupAborted = false;
+    // The open sheet is new and not yet saved under its own number.
+    bool AskFileNameOnSave = false;
+    bool UnsavedNewSheet = false;
+    bool SlotJustLoaded = false;
+    // The welcome window may still be shown once.
+    bool WelcomeShown = false;
+    // A row of the job list is being dragged onto a folder.
+    bool RowDragSeen = false;
+    // Per job-list column: the next click on its header sorts ascending.
+    std::array<bool, 13> HeaderSortFlags{};
+    // Tax shares of the eight outwork shipping lines in the quantity columns e, f, g and c.
+    std::array<std::array<long double, 4>, 8> OutworkTaxShares{};
+    // The paths behind the File menu's recent files Filename11 to Filename41; "" for none.
+    std::array<std::string, 4> RecentFiles{};
+    // The modification times of joblist3.dat and folders.dat last seen; the refresh timer re-reads
+    // the job list or the folder tree when a file is newer.
+    rtl::TDateTime JobListSeenTime = 0;
+    rtl::TDateTime FolderFileSeenTime = 0;
 
     // Frame handlers.
     void Panel8_bMouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
@@ -350,6 +411,24 @@ private:
     void buildButtonBar();
     void buildStatusBar();
     void setInitialStates();
+
+    // Steps of start-up (form1_startup.cpp).
+    bool readConfiguration();
+    void resetRunFlags();
+    void loadFolders();
+    bool requiredFilesPresent();
+    void offerSettingsRecovery();
+    void repairDataFiles();
+    void loadRecentFiles();
+    void clearTaxCaptions();
+    void setListState();
+    void layColumnHeaders();
+    void applyReportMode();
+    void applyTaxTexts();
+    void writeTaxNotes();
+    void applyVariableLengthsMode();
+    void nameYearMenus();
+    void startTimers(bool on);
     // Places the panes for the window's current size.
     void arrangePanes();
 

@@ -1,7 +1,18 @@
 #include "windows/main/form18.h"
 
+#include "forms/std_controls.h"
+
 TForm18* Form18 = nullptr;
 
 TForm18::TForm18(forms::TComponent* owner) : forms::TForm(owner, "TForm18", "Form18") {
     setCaption("Welcome To Pressvane");
+    setBorderStyle(forms::TBorderStyle::bsDialog);
+    setPosition(forms::TPosition::poScreenCenter);
+    SetBounds(0, 0, 640, 560);
+
+    Label1 = create<forms::TLabel>("Label1");
+    Label1->setCaption("Welcome To Pressvane");
+    Label1->setFontSize(14);
+    Label1->setFontStyle(forms::fsBold);
+    Label1->SetBounds(16, 12, 300, 24);
 }

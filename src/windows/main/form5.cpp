@@ -1,7 +1,18 @@
 #include "windows/main/form5.h"
 
+#include "forms/std_controls.h"
+
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5(forms::TComponent* owner) : forms::TForm(owner, "TForm5", "Form5") {
     setCaption("About this Software");
+    setBorderStyle(forms::TBorderStyle::bsDialog);
+    setPosition(forms::TPosition::poScreenCenter);
+    SetBounds(0, 0, 360, 240);
+
+    Label5 = create<forms::TLabel>("Label5");
+    Label5->setCaption("Pressvane");
+    Label5->setFontSize(16);
+    Label5->setFontStyle(forms::fsBold);
+    Label5->SetBounds(150, 24, 180, 28);
 }

@@ -1,10 +1,37 @@
 #pragma once
 
 #include "forms/form.h"
+#include "rtl/date_time.h"
 
+#include <string>
+
+namespace forms {
+class TButton;
+class TDirectoryListBox;
+class TFileListBox;
+class TLabel;
+}  // namespace forms
+
+// The exchange of quotes, jobs and settings with another folder. The File menu command that opens
+// it writes its caption, the two instruction lines, the action button's caption and the mask of
+// its hidden file list; the caption then tells the window which operation to perform.
 class TForm55 : public forms::TForm {
 public:
     explicit TForm55(forms::TComponent* owner);
+
+    // "Please <gap> on a folder where you want to ..." over "files from" and the like; the bold
+    // "double click" (Label2) stands in the gap of Label1.
+    forms::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
+    // The other folder.
+    forms::TDirectoryListBox* DirectoryListBox1 = nullptr;
+    // The files that the operation concerns; hidden.
+    forms::TFileListBox* FileListBox1 = nullptr;
+    // The action button ("Import", "Export", "Synchronize") and "Close".
+    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
+
+    // The last-write time of the file as a local date and time, to the two seconds that a file
+    // date holds; 0 when the path does not exist or names a folder.
+    static rtl::TDateTime FileLastModified2(const std::string& path);
 };
 
 extern TForm55* Form55;

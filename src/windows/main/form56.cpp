@@ -1,7 +1,79 @@
 #include "windows/main/form56.h"
 
+#include "forms/dialogs.h"
+#include "forms/ext_controls.h"
+#include "forms/std_controls.h"
+#include "rtl/file_system.h"
+#include "startup/run_state.h"
+#include "startup/settings_load.h"
+
 TForm56* Form56 = nullptr;
+
+namespace {
+
+constexpr const char* kNothingChosenText =
+    "No Recovery Settings File was chosen, so your settings file has not been restored";
+
+forms::TLabel* textLine(TForm56* form, const char* name, const char* text, int top) {
+    auto* label = form->create<forms::TLabel>(name);
+    label->setCaption(text);
+    label->SetBounds(16, top, 330, 13);
+    return label;
+}
+
+}  // namespace
 
 TForm56::TForm56(forms::TComponent* owner) : forms::TForm(owner, "TForm56", "Form56") {
     setCaption("Recover Settings");
+    setBorderStyle(forms::TBorderStyle::bsDialog);
+    setPosition(forms::TPosition::poScreenCenter);
+    SetBounds(0, 0, 370, 330);
+
+    Label1 = textLine(this, "Label1", "Your settings file has become damaged and cannot be used.", 12);
+    Label1->setFontStyle(forms::fsBold);
+    Label2 = textLine(this, "Label2", "Every time your settings have been saved, a copy has been", 36);
+    Label3 = textLine(this, "Label3", "saved on your computer with the date and time recorded.", 52);
+    Label4 = textLine(this, "Label4", "Please close down all other copies of this software and use", 76);
+    Label5 = textLine(this, "Label5", "a settings file below to restore your settings:", 92);
+
+    FileListBox1 = create<forms::TFileListBox>("FileListBox1");
+    FileListBox1->SetBounds(16, 116, 330, 140);
+    FileListBox1->setMask("settings *.dat");
+    FileListBox1->setTabOrder(0);
+
+    Button2 = create<forms::TButton>("Button2");
+    Button2->setCaption("OK");
+    Button2->SetBounds(271, 266, 75, 25);
+    Button2->setDefault(true);
+    Button2->setModalResult(forms::mrOk);
+    Button2->setTabOrder(1);
+    Button2->OnClick = [this](forms::TObject* sender) { Button2Click(sender); };
+
+    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
+}
+
+void TForm56::FormShow(forms::TObject*) {
+    FileListBox1->setDirectory(rtl::ExcludeTrailingPathDelimiter(startup::run().DataFolder));
+    FileListBox1->Update();
+    if (FileListBox1->Items().Count() > 0) FileListBox1->setItemIndex(0);
+}
+
+void TForm56::Button2Click(forms::TObject*) {}
+
+void TForm56::OKroutine() {
+    const int index = FileListBox1->ItemIndex();
+    if (index < 0) {
+        forms::MessageDlg(kNothingChosenText, forms::TMsgDlgType::mtInformation, forms::mbOK);
+        return;
+    }
+    const std::string& folder = startup::run().DataFolder;
+    const std::string chosen = folder + FileListBox1->Items()[index];
+    if (!rtl::CopyFile(chosen, folder + "settings.dat", false)) {
+        forms::MessageDlg("The Recovery Settings File '" + chosen +
+                              "' could not be copied, so your settings file has not been restored",
+                          forms::TMsgDlgType::mtError, forms::mbOK);
+        return;
+    }
+    startup::settingsread2();
+    forms::MessageDlg("Recovery Settings File has been restored", forms::TMsgDlgType::mtInformation, forms::mbOK);
 }

@@ -1,5 +1,8 @@
 #include "windows/run/form2.h"
 
+#include "costing/number_out.h"
+#include "costing/size_change.h"
+#include "costing/size_text.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/rich_edit.h"
@@ -86,6 +89,10 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
     buildPackagingPage();
     buildCostingGrid();
     buildCostingChoices();
+
+    ComboBox22->OnChange = [this](forms::TObject* sender) { ComboBox22Change(sender); };
+    ComboBox48->OnChange = [this](forms::TObject* sender) { ComboBox48Change(sender); };
+    Button36->OnClick = [this](forms::TObject* sender) { ComboBox48Change(sender); };
 }
 
 void TForm2::buildFrame() {
@@ -140,6 +147,22 @@ void TForm2::buildFrame() {
 }
 
 void TForm2::Timer1Timer(forms::TObject*) {}
+
+void TForm2::nout1(int prompt) { costing::nout1(prompt); }
+
+void TForm2::nout2(int prompt) { costing::nout2(prompt); }
+
+int TForm2::getmmsizex(const std::string& size) { return costing::getmmsizex(size); }
+
+int TForm2::getmmsizey(const std::string& size) { return costing::getmmsizey(size); }
+
+void TForm2::getinchsizex(const std::string& size, std::string& inches) { inches = costing::getinchsizex(size); }
+
+void TForm2::getinchsizey(const std::string& size, std::string& inches) { inches = costing::getinchsizey(size); }
+
+void TForm2::ComboBox22Change(forms::TObject*) { costing::sizeChange(costing::SizeBox::SheetThroughPress); }
+
+void TForm2::ComboBox48Change(forms::TObject*) { costing::sizeChange(costing::SizeBox::FinalProduct); }
 
 const std::vector<std::string>& TForm2::storedFieldNames() {
     static const std::vector<std::string> names = buildStoredFieldNames();

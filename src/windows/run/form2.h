@@ -240,6 +240,22 @@ public:
 
     void Timer1Timer(forms::TObject* Sender);
 
+    // State of the item editors. ItemChanged: the open item holds changes that OK stores and
+    // Cancel asks about. CurrentSlotNumber: the slot (1 to 12) last loaded into this window.
+    bool ItemChanged = false;
+    int CurrentSlotNumber = 0;
+
+    // Costing of the open item (costing/number_out.h, costing/size_text.h, costing/size_change.h).
+    void nout1(int prompt);
+    void nout2(int prompt);
+    static int getmmsizex(const std::string& size);
+    static int getmmsizey(const std::string& size);
+    static void getinchsizex(const std::string& size, std::string& inches);
+    static void getinchsizey(const std::string& size, std::string& inches);
+    // The size boxes' change handlers; ComboBox48Change is also the bleed box's "Refresh".
+    void ComboBox22Change(forms::TObject* Sender);
+    void ComboBox48Change(forms::TObject* Sender);
+
 private:
     void buildFrame();
     void buildPrePressPage();

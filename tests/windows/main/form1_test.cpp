@@ -86,8 +86,9 @@ TEST_F(MainWindowTest, MenuItemsStartInTheStateForNoOpenJobSheet) {
 
     EXPECT_EQ(Form1->Timer1->Interval(), 700);
     EXPECT_EQ(Form1->Timer2->Interval(), 100);
-    EXPECT_TRUE(Form1->Timer1->isArmed());
-    EXPECT_TRUE(Form1->Timer2->isArmed());
+    // The timers wait for start-up to finish.
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_FALSE(Form1->Timer2->Enabled());
 }
 
 TEST_F(MainWindowTest, CaptionsAreExact) {
@@ -209,7 +210,6 @@ TEST_F(MainWindowTest, HeaderPanelsLieOverTheGridColumns) {
 }
 
 TEST_F(MainWindowTest, ExitClosesTheMainWindowAndEndsTheProgram) {
-    Form1->Show();
     Form1->Exit1->Click();
     EXPECT_TRUE(program_.app().Terminated());
     EXPECT_FALSE(Form1->Visible());

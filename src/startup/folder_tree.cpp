@@ -1,0 +1,75 @@
+#include "startup/folder_tree.h"
+
+#include "forms/std_controls.h"
+#include "forms/tree_view.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "windows/main/form1.h"
+#include "windows/main/form64.h"
+
+namespace startup {
+
+namespace {
+
+std::string folderFilePath() { return run().DataFolder + kFolderFile; }
+
+// The search window's folder choice: an empty entry, then every folder in tree order. The search
+// window declares the choice with its own controls; until it does there is nothing to fill.
+forms::TComboBox* searchFolderChoice() {
+    if (!Form64) return nullptr;
+    return dynamic_cast<forms::TComboBox*>(Form64->FindComponent("ComboBox2"));
+}
+
+void fillSearchFolderChoice(const forms::TTreeView& tree) {
+    forms::TComboBox* choice = searchFolderChoice();
+    if (!choice) return;
+    choice->Items().Clear();
+    choice->Items().Add("");
+    for (forms::TTreeNode* n = tree.Items().GetFirstNode(); n; n = n->GetNext()) choice->Items().Add(n->Text());
+}
+
+}  // namespace
+
+void folderread() {
+    run().ReadWriteMode = true;
+    withLock(kFolderLock, run().DataFolder + kFolderLock.file, [](bool) { folderread2(); });
+}
+
+void folderread2() {
+    forms::TTreeView& tree = *Form1->tv_eg1;
+    tree.LoadFromFile(folderFilePath());
+    markFixedFolders(tree);
+    fillSearchFolderChoice(tree);
+    Form1->joblistread4();
+}
+
+void markFixedFolders(forms::TTreeView& tree) {
+    forms::TTreeNode* first = tree.Items().GetFirstNode();
+    if (!first) return;
+    first->setImageIndex(kRootFolderImage);
+    first->setSelectedIndex(kRootFolderImage);
+    forms::TTreeNode* current = nullptr;
+    for (forms::TTreeNode* n = first; n; n = n->GetNext()) {
+        if (n->Text() == kCurrentFolder) current = n;
+        if (n->Text() == kDeletedFolder) {
+            n->setImageIndex(kDeletedFolderImage);
+            n->setSelectedIndex(kDeletedFolderImage);
+        }
+    }
+    if (current) tree.setSelected(current);
+}
+
+bool IsDuplicateName(const forms::TTreeView& tree, const std::string& name) {
+    for (forms::TTreeNode* n = tree.Items().GetFirstNode(); n; n = n->GetNext())
+        if (n->Text() == name) return true;
+    return false;
+}
+
+bool IsDuplicateName(const forms::TTreeNode* node, const std::string& name) {
+    if (node && node->TreeView()) return IsDuplicateName(*node->TreeView(), name);
+    return Form1 && IsDuplicateName(*Form1->tv_eg1, name);
+}
+
+void saveFolderTree(const forms::TTreeView& tree) { tree.SaveToFile(folderFilePath()); }
+
+}  // namespace startup
