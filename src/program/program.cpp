@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "jobs/item_slot.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report10.h"
 #include "paperwork/graphic/report12.h"
@@ -291,6 +292,7 @@ void clearInstances() {
 
 Program::Program(std::shared_ptr<forms::Host> host) : app_(std::make_unique<forms::TApplication>(std::move(host))) {
     startup::resetRunState();
+    jobs::resetJobSheet();
     app_->setTitle("Pressvane");
     createWindows(*app_);
 }

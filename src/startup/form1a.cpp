@@ -1,11 +1,31 @@
 #include "startup/form1a.h"
 
+#include "forms/std_controls.h"
+#include "startup/digital_edition.h"
 #include "startup/file_helpers.h"
+#include "startup/job_file_check.h"
+
+#include <string>
 
 TForm1a* Form1a = nullptr;
 
 TForm1a::TForm1a(forms::TComponent* owner) : forms::TForm(owner, "TForm1a", "Form1a") {
     setCaption("Form1a");
+    forms::TListBox** modeLists[] = {&ListBox2, &ListBox3, &ListBox4, &ListBox5};
+    for (int i = 0; i < 4; ++i) {
+        *modeLists[i] = create<forms::TListBox>("ListBox" + std::to_string(i + 2));
+        (*modeLists[i])->SetBounds(8 + 128 * i, 8, 121, 97);
+    }
 }
 
 void TForm1a::fixfile(const std::string& path) { startup::fixfile(path); }
+
+void TForm1a::rdsetup() { startup::rdsetup(); }
+
+bool TForm1a::checkcombo(const std::string& text, const forms::TComboBox& combo) {
+    return startup::checkcombo(text, combo);
+}
+
+bool TForm1a::checklist(const std::string& value, const std::string& kind, const forms::TComboBox& combo) {
+    return startup::checklist(value, kind, combo);
+}

@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace forms {
+class TComboBox;
+class TListBox;
+}
+
 // A hidden window that is never shown; it carries routines that several parts of the program use.
 class TForm1a : public forms::TForm {
 public:
@@ -11,6 +16,15 @@ public:
 
     // The line-end repair (startup::fixfile).
     void fixfile(const std::string& path);
+    // The Digivane relabelling of the windows (startup::rdsetup).
+    void rdsetup();
+    // The valid-choice test and the job-file check (startup/job_file_check.h).
+    bool checkcombo(const std::string& text, const forms::TComboBox& combo);
+    bool checklist(const std::string& value, const std::string& kind, const forms::TComboBox& combo);
+
+    // The print modes of the wide-format press last priced (costing::e_tally_6_e): names, costing
+    // methods, costs, and "name, cost per method" lines.
+    forms::TListBox *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr, *ListBox5 = nullptr;
 };
 
 extern TForm1a* Form1a;

@@ -1,6 +1,7 @@
 #include "startup/settings_file.h"
 
 #include "forms/std_controls.h"
+#include "jobs/tax_captions.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "startup/cost_tables.h"
@@ -154,6 +155,8 @@ void readSettingsFile(const std::string& path) {
     settings_reading::readListSections(in);
     settings_reading::readSingleSections(in);
     buildCostTables();
+    // The job window's tax and total rows follow every settings read.
+    jobs::tblres();
 }
 
 }  // namespace startup

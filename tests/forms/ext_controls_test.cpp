@@ -3,7 +3,7 @@
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/layout.h"
-#include "forms/temp_folder.h"
+#include "support/temp_folder.h"
 #include "rtl/errors.h"
 #include "support/app_fixture.h"
 
@@ -50,7 +50,7 @@ class ExtControlsTest : public testing_support::AppFixture {
 protected:
     ~ExtControlsTest() override { TPicture::setLoader(nullptr); }
     TExtForm* form = createForm<TExtForm>();
-    forms_test::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(ExtControlsTest, CanvasRecordsEachOperationWithTheToolsInForce) {

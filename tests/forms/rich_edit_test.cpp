@@ -1,7 +1,7 @@
 #include "forms/rich_edit.h"
 
 #include "forms/form.h"
-#include "forms/temp_folder.h"
+#include "support/temp_folder.h"
 #include "rtl/errors.h"
 #include "rtl/text_file.h"
 #include "support/app_fixture.h"
@@ -34,7 +34,7 @@ TEST_F(RichEditTest, PlainTextLoadAndSaveEndEveryLineWithCrLf) {
         {"", ""},
     };
     auto* form = createForm<PlainTextForm>();
-    forms_test::TempFolder dir;
+    testing_support::TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
         const std::string path = dir.write("f.txt", c.in);
@@ -46,7 +46,7 @@ TEST_F(RichEditTest, PlainTextLoadAndSaveEndEveryLineWithCrLf) {
 
 TEST_F(RichEditTest, LoadingAMissingFileRaisesAFileError) {
     auto* form = createForm<PlainTextForm>();
-    forms_test::TempFolder dir;
+    testing_support::TempFolder dir;
     EXPECT_THROW(form->RichEdit1->LoadFromFile(dir / "missing.txt"), rtl::EInOutError);
 }
 

@@ -1,7 +1,7 @@
 #include "forms/tree_view.h"
 
 #include "forms/form.h"
-#include "forms/temp_folder.h"
+#include "support/temp_folder.h"
 #include "rtl/errors.h"
 #include "support/app_fixture.h"
 
@@ -38,7 +38,7 @@ class TreeViewTest : public testing_support::AppFixture {
 protected:
     TTreeView& tree() { return *form->tv_eg1; }
     TTreeForm* form = createForm<TTreeForm>();
-    forms_test::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(TreeViewTest, FileRoundTripsByteForByte) {

@@ -2,7 +2,7 @@
 
 #include "rtl/clock.h"
 #include "rtl/text_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace rtl {
 namespace {
 
-using rtl_test::TempFolder;
+using testing_support::TempFolder;
 using Names = std::vector<std::string>;
 
 void setModified(const std::string& path, time_t seconds, long nanoseconds = 0)

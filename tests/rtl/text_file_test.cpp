@@ -1,7 +1,7 @@
 #include "rtl/text_file.h"
 
 #include "rtl/errors.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace rtl {
 namespace {
 
-using rtl_test::TempFolder;
+using testing_support::TempFolder;
 using Lines = std::vector<std::string>;
 
 Lines readAll(TextFileReader& reader)

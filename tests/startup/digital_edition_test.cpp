@@ -49,7 +49,7 @@ TEST_F(DigitalEditionTest, TheMarkerRelabelsTheWindowsAtStartUp) {
     addDigitalMarker();
     start();
     EXPECT_TRUE(boxTexts().empty());
-    EXPECT_EQ(Form1->Caption(), "Digivane");
+    EXPECT_EQ(Form1->Caption(), "Digivane - [Untitled]");
     EXPECT_EQ(Form2->Label44->Caption(), "Digital Printer");
     EXPECT_EQ(Form18->Caption(), "Welcome to Digivane");
     EXPECT_EQ(Form18->Label1->Caption(), "Welcome to Digivane");
@@ -64,7 +64,7 @@ TEST_F(DigitalEditionTest, WithTheQuellvaneMarkerTooTheProductIsNamedQuellvane) 
     addResellerMarker();
     restart();
     start();
-    EXPECT_EQ(Form1->Caption(), "Quellvane");
+    EXPECT_EQ(Form1->Caption(), "Quellvane - [Untitled]");
     EXPECT_EQ(Form5->Label5->Caption(), "Quellvane");
     EXPECT_EQ(Form18->Caption(), "Welcome to Digivane");
     EXPECT_EQ(Form1->PressvaneWebsite1->Caption(), "Digivane Website");
@@ -72,7 +72,7 @@ TEST_F(DigitalEditionTest, WithTheQuellvaneMarkerTooTheProductIsNamedQuellvane) 
 
 TEST_F(DigitalEditionTest, WithoutTheMarkerNothingIsRelabelled) {
     start();
-    EXPECT_EQ(Form1->Caption(), "Pressvane");
+    EXPECT_EQ(Form1->Caption(), "Pressvane - [Untitled]");
     EXPECT_EQ(Form2->Label44->Caption(), "Press/Digital Printer:");
     EXPECT_EQ(Form18->Caption(), "Welcome To Pressvane");
     EXPECT_TRUE(Form1->Ink1->Visible());

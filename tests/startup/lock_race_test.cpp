@@ -1,7 +1,7 @@
 #include "startup/lock_file.h"
 
 #include "rtl/file_system.h"
-#include "rtl/temp_folder.h"
+#include "support/temp_folder.h"
 #include "rtl/text_file.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ pid_t startTaker(const std::string& lock, const std::string& line, Pipe& go, Pip
 }
 
 TEST(LockRaceTest, OfTwoProcessesTakingTheSameLockExactlyOneGetsIt) {
-    rtl_test::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string lock = folder / "costsettings.lok";
     const std::array<std::string, 2> lines = {"The Cost/Settings file is locked by first on 5/3/2024 at 2:07pm.",
                                               "The Cost/Settings file is locked by second on 5/3/2024 at 2:07pm."};

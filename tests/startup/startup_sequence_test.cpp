@@ -319,7 +319,7 @@ TEST_F(StartupSequenceTest, TheQuellvaneEditionRenamesTheHelpMenu) {
     EXPECT_EQ(Form1->KordelinWebsite1->Caption(), "Quellmark Website");
     EXPECT_FALSE(Form1->PressvaneWebsite1->Visible());
     EXPECT_FALSE(Form1->FeedbackForm1->Visible());
-    EXPECT_EQ(Form1->Caption(), "Pressvane");
+    EXPECT_EQ(Form1->Caption(), "Quellvane - [Untitled]");
 }
 
 TEST_F(StartupSequenceTest, EachTransferCommandSetsUpTheExchangeWindowForItself) {

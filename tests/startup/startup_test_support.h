@@ -3,7 +3,7 @@
 #include "program/program.h"
 #include "rtl/clock.h"
 #include "rtl/file_system.h"
-#include "rtl/temp_folder.h"
+#include "support/temp_folder.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 #include "support/scripted_host.h"
@@ -73,7 +73,7 @@ protected:
     }
     static std::string bytesOf(const std::string& path) { return rtl::readWholeFile(path); }
 
-    rtl_test::TempFolder home_;
+    testing_support::TempFolder home_;
     std::shared_ptr<SteppingClock> clock = std::make_shared<SteppingClock>(msAt(2024, 3, 5, 14, 7));
     std::shared_ptr<testing_support::ScriptedHost> host = std::make_shared<testing_support::ScriptedHost>();
     std::unique_ptr<program::Program> program;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// The press set-up of an item and the default impressions per hour of a new sheet.
+namespace costing {
+
+// The texts of one item that its press set-up reads: the open editor's controls or the stored
+// slot's fields of the same names. Inks 1 to 6 are side 1, 7 to 12 side 2.
+struct PressSetupInputs {
+    std::string originals;       // ComboBox64, a whole number
+    std::string press;           // ComboBox41
+    std::array<std::string, 12> inkNames;  // Combobox4, 16, 17, 18, Edit76, 77, Combobox36 to 39, Edit78, 79
+    std::string newPlates;       // ComboBox35
+    std::string existingPlates;  // ComboBox47
+    std::string sides;           // ComboBox5
+    std::array<std::string, 12> inkMethods;  // Ink1_15 to Ink12_15
+    std::string printingMethod;  // ComboBox29
+};
+
+// The controls of the Run Details window's inks, in ink order.
+const std::array<const char*, 12>& inkNameFields();
+// The inputs as the Run Details window holds them now.
+PressSetupInputs pressSetupFromRunDetails();
+
+// Originals x ((new + existing plates) x make-ready of the press + the mixing charge), as money
+// text. The make-ready (TForm4.ListBox6h) is that of the first press choice of exactly that name,
+// or of the first press; each named ink of a counted row adds TForm9.Edit24 for an easy mix
+// (method 11 to 14) or TForm9.Edit10 for a hard mix (21 to 24). Side 2 counts only for a
+// double-sided item printed other than "Sheetwork". A text that is not a number throws
+// rtl::EConvertError.
+std::string e_tally_3_c(const PressSetupInputs& item);
+
+// The lower of the press speed (TForm4.ListBox6a) and the stock or envelope speed (ListBox1d or
+// ListBox12e) of the item in the Run Details window, the stock's on a tie, copied unchanged into
+// Edit158 of all twelve slots. Nothing is written when a speed is not a number.
+void set_imp();
+
+}  // namespace costing

@@ -1,0 +1,111 @@
+#include "costing/press_type.h"
+
+#include "costing/shared_rules.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "windows/run/form2.h"
+#include "windows/settings/form4.h"
+
+#include <string>
+#include <vector>
+
+namespace costing {
+
+namespace {
+
+std::string colorSpelling(const std::string& name) { return rtl::StringReplaceAll(name, "Colour", "Color"); }
+
+std::vector<std::string> splitBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string::size_type from = 0;
+    for (;;) {
+        const auto bar = text.find('|', from);
+        if (bar == std::string::npos) {
+            parts.push_back(text.substr(from));
+            return parts;
+        }
+        parts.push_back(text.substr(from, bar - from));
+        from = bar + 1;
+    }
+}
+
+// Rates of the four tiers of one column; returns the threshold part (empty when missing).
+std::string splitColumn(const std::string& column, std::array<long double, 4>& rates) {
+    const std::vector<std::string> parts = splitBars(column);
+    rates[0] = rtl::StrToFloat(parts[0]);
+    for (std::size_t t = 1; t < 4; ++t)
+        rates[t] = t < parts.size() && !parts[t].empty() ? rtl::StrToFloat(parts[t]) : rates[0];
+    return parts.size() > 4 ? parts[4] : std::string();
+}
+
+int threshold(const std::string& part, int fallback) { return part.empty() ? fallback : rtl::StrToInt(part); }
+
+}  // namespace
+
+int findPress(const std::string& press) {
+    const std::string wanted = colorSpelling(press);
+    const forms::TStringList& presses = Form4->ListBox6->Items();
+    for (int i = presses.Count() - 1; i >= 0; --i)
+        if (colorSpelling(presses[i]) == wanted) return i;
+    return -1;
+}
+
+int pressChoice(const std::string& press, bool firstEqual) {
+    const forms::TStringList& choices = Form2->ComboBox41->Items();
+    int found = -1;
+    for (int i = 0; i < choices.Count(); ++i) {
+        if (choices[i] != press) continue;
+        if (firstEqual) return i;
+        found = i;
+    }
+    return found;
+}
+
+std::string PressType(int pressIndex) {
+    const forms::TStringList& methods = Form4->ListBox6e->Items();
+    return pressIndex >= 0 && pressIndex < methods.Count() ? methods[pressIndex] : std::string();
+}
+
+bool isMechanicalPress(const std::string& printingMethod) { return printingMethod == "Mechanical Press"; }
+
+bool isWideFormat(const std::string& printingMethod) { return printingMethod == "Wide Format Printing"; }
+
+ClickRates clickRates(int pressIndex) {
+    ClickRates r;
+    r.thresholds[0] = threshold(splitColumn(Form4->ListBox6f->Items()[pressIndex], r.blackWhite5), 100);
+    r.thresholds[1] = threshold(splitColumn(Form4->ListBox6g->Items()[pressIndex], r.colour5), 250);
+    r.thresholds[2] = threshold(splitColumn(Form4->ListBox6i->Items()[pressIndex], r.blackWhite100), 500);
+    splitColumn(Form4->ListBox6j->Items()[pressIndex], r.colour100);
+    return r;
+}
+
+int clickTier(long double printedSheets, const ClickRates& rates) {
+    int tier = 0;
+    while (tier < 3 && printedSheets > rates.thresholds[static_cast<std::size_t>(tier)]) ++tier;
+    return tier;
+}
+
+long double ClickRateTier(const std::string& press, long double printedSheets, const std::string& colourOption,
+                          int coverage) {
+    const int found = findPress(press);
+    const ClickRates rates = clickRates(found < 0 ? 0 : found);
+    const auto tier = static_cast<std::size_t>(clickTier(printedSheets, rates));
+    const bool colour = colourOption == "Color";
+    const long double r5 = colour ? rates.colour5[tier] : rates.blackWhite5[tier];
+    const long double r100 = colour ? rates.colour100[tier] : rates.blackWhite100[tier];
+    return r5 + (r100 - r5) * (coverage - 5) / 95;
+}
+
+std::string clickRunCost(const std::string& press, const DigitalRun& run) {
+    const long double sheetFactor = WastageFactor(run.wastage) * run.leavesPerItem;
+    const long double itemSheets = rtl::StrToFloat(
+        rtl::MoneyText(rtl::StrToFloat(run.quantity) * rtl::StrToFloat(run.originals) * sheetFactor));
+    const long double noOut = isEnvelope(run.description) ? 1 : rtl::StrToFloat(run.noOut);
+    if (zeroDivisor(noOut, "the No. out of Printed Sheet", "Printing")) return rtl::MoneyText(0.0L);
+    const long double rate = ClickRateTier(press, itemSheets / noOut, run.colourOption, run.coverage);
+    const int sides = run.sides == "Double Sided" ? 2 : 1;
+    return rtl::MoneyText(itemSheets * sides * rate / noOut);
+}
+
+}  // namespace costing

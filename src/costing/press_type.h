@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// Presses and their printing methods, and the click rates of digital printers.
+namespace costing {
+
+// Position of a press in the press list TForm4.ListBox6, read with "Colour" as "Color" in both
+// texts; the last equal entry wins; -1 when none is equal.
+int findPress(const std::string& press);
+// Position of a press among the Run Details window's press choices (TForm2.ComboBox41, the press
+// list in the same order) by its exact name: the last equal item, or the first with firstEqual;
+// -1 when none is equal.
+int pressChoice(const std::string& press, bool firstEqual = false);
+
+// The printing method (TForm4.ListBox6e) of the press at that position, "" outside the list.
+std::string PressType(int pressIndex);
+bool isMechanicalPress(const std::string& printingMethod);
+bool isWideFormat(const std::string& printingMethod);
+
+// The four click-rate columns of a digital printer, split into the rates of the four run tiers,
+// and the run thresholds T1 to T3.
+struct ClickRates {
+    std::array<long double, 4> blackWhite5{}, colour5{}, blackWhite100{}, colour100{};
+    std::array<int, 3> thresholds{};
+};
+ClickRates clickRates(int pressIndex);
+// Tier 0 to 3 of a run of `printedSheets`: up to and including T1 the first, and so on.
+int clickTier(long double printedSheets, const ClickRates& rates);
+
+// The click rate per printed side of a run: the press found by findPress (the first press when
+// none is equal), the tier of the printed sheets, the colour or black and white rates, and the
+// coverage interpolated between 5% and 100%.
+long double ClickRateTier(const std::string& press, long double printedSheets, const std::string& colourOption,
+                          int coverage);
+
+// One quantity column of a digital item.
+struct DigitalRun {
+    std::string quantity;      // ComboBox40, ComboBox42, ComboBox43 or ComboBox21
+    std::string wastage;       // Edit26, Edit26b, Edit26c or Edit26d
+    std::string originals;     // ComboBox64
+    std::string noOut;         // ComboBox49
+    std::string description;   // ComboBox1
+    std::string sides;         // ComboBox5
+    std::string colourOption;  // ComboBox56
+    int coverage = 0;          // SpinEdit1
+    long double leavesPerItem = 1;
+};
+// The printing cost of the run as money text: item sheets x sides x rate / no. out. A no. out of
+// 0 gives "0.00" after telling the user.
+std::string clickRunCost(const std::string& press, const DigitalRun& run);
+
+}  // namespace costing

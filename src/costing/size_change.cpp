@@ -1,0 +1,78 @@
+#include "costing/size_change.h"
+
+#include "costing/number_out.h"
+#include "costing/size_text.h"
+#include "costing/tallies.h"
+#include "forms/application.h"
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "windows/run/form2.h"
+
+#include <string>
+
+namespace costing {
+
+namespace {
+
+void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
+
+// A margin that is not a number is shown to the user on its page, with the focus in it.
+bool marginsValid() {
+    const struct {
+        forms::TEdit* edit;
+        const char* side;
+    } margins[] = {
+        {Form2->Edit171, "Left"}, {Form2->Edit172, "Right"}, {Form2->Edit173, "Top"}, {Form2->Edit174, "Bottom"}};
+    for (const auto& m : margins) {
+        if (rtl::IsStrictNumber(m.edit->Text())) continue;
+        Form2->PageControl1->setActivePage(Form2->TabSheet2);
+        m.edit->SetFocus();
+        errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
+        return false;
+    }
+    return true;
+}
+
+bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+
+// Only while the user works in the Run Details window: a re-pricing that manual costing keeps
+// from the cost cells would otherwise go unnoticed.
+void manualCostingNotice() {
+    if (forms::Screen == nullptr || forms::Screen->ActiveForm() != Form2) return;
+    const std::string& title = Form2->Caption();
+    const std::string text =
+        "Please note the costs for this quote have not been updated as these are set to manual costing, and changes "
+        "are not automatically carried through";
+    if (startsWith(title, "Quote Details") && !Form2->RadioButton1->Checked())
+        forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK);
+    if (startsWith(title, "Job Sheet Details") && !Form2->RadioButton7->Checked())
+        forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK);
+}
+
+}  // namespace
+
+void sizeChange(SizeBox box) {
+    const bool sheet = box == SizeBox::SheetThroughPress;
+    const std::string size = (sheet ? Form2->ComboBox22 : Form2->ComboBox48)->Text();
+    if (!marginsValid()) return;
+    if (!isSizeText(size)) {
+        errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
+                       : "Invalid Input for Final Product Size");
+        return;
+    }
+    Form2->ItemChanged = true;
+    if (getmmsizey(size) == 0 || getmmsizex(size) == 0) {
+        errorBox("Invalid Input for Final Product Sheet Size");
+        return;
+    }
+    nout1(1);
+    nout2(1);
+    e_tally_5("l");
+    e_tally_6("l");
+    e_tally_9("l");
+    manualCostingNotice();
+}
+
+}  // namespace costing

@@ -1,0 +1,127 @@
+#include "costing/wide_format.h"
+
+#include "costing/shared_rules.h"
+#include "costing/size_text.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "startup/form1a.h"
+#include "windows/settings/form4.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace costing {
+
+namespace {
+
+constexpr int kModeCount = 12;
+constexpr int kSetUpField = 3;
+constexpr int kFirstModeField = 6;
+
+// Field n (from 1) of a "|"-joined record; fields past its end are empty.
+std::vector<std::string> fieldsOf(const std::string& record) {
+    std::vector<std::string> fields;
+    const std::string text = record + "|";
+    std::string::size_type from = 0;
+    for (auto bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
+        fields.push_back(text.substr(from, bar - from));
+        from = bar + 1;
+    }
+    return fields;
+}
+
+std::string field(const std::vector<std::string>& fields, int n) {
+    return n <= static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(n - 1)] : std::string();
+}
+
+int lastEqualOrFirst(const forms::TStringList& list, const std::string& name) {
+    for (int i = list.Count() - 1; i >= 0; --i)
+        if (list[i] == name) return i;
+    return 0;
+}
+
+// The modes of the press last priced, for the print-mode choices that read them.
+void showModes(const std::vector<PrintMode>& modes) {
+    forms::TStringList* lists[] = {&Form1a->ListBox2->Items(), &Form1a->ListBox3->Items(),
+                                   &Form1a->ListBox4->Items(), &Form1a->ListBox5->Items()};
+    for (forms::TStringList* list : lists) list->Clear();
+    for (const PrintMode& m : modes) {
+        lists[0]->Add(m.name);
+        lists[1]->Add(m.method);
+        lists[2]->Add(m.cost);
+        lists[3]->Add(m.name + ", " + m.cost + " per " + m.method);
+    }
+}
+
+const PrintMode& chosenMode(const std::vector<PrintMode>& modes, const std::string& name) {
+    for (auto m = modes.rbegin(); m != modes.rend(); ++m)
+        if (m->name == name) return *m;
+    return modes.front();
+}
+
+}  // namespace
+
+int itemLength(const std::string& mediaSize, const std::string& finalSize) {
+    const int across = std::min(getmmsizex(mediaSize), getmmsizey(mediaSize));
+    const int fx = getmmsizex(finalSize);
+    const int fy = getmmsizey(finalSize);
+    return across >= std::max(fx, fy) ? std::min(fx, fy) : std::max(fx, fy);
+}
+
+std::vector<PrintMode> printModes(const std::string& modeList) {
+    const std::vector<std::string> fields = fieldsOf(modeList);
+    std::vector<PrintMode> modes;
+    for (int k = 0; k < kModeCount; ++k) {
+        const int first = kFirstModeField + 3 * k;
+        PrintMode m{field(fields, first), field(fields, first + 1), field(fields, first + 2)};
+        if (!m.name.empty()) modes.push_back(std::move(m));
+    }
+    return modes;
+}
+
+std::string e_tally_6_e(const std::string& originals, const std::string& press, const std::string& quantity,
+                        const std::string& wastage, const std::string& printMode, const std::string& mediaSize,
+                        const std::string& finalSize) {
+    const long double factor = WastageFactor(wastage);
+    const long double items = rtl::StrToFloat(quantity);
+    const long double copies = rtl::StrToFloat(originals);
+    const std::string modeList = Form4->ListBox6d->Items()[lastEqualOrFirst(Form4->ListBox6->Items(), press)];
+    const std::vector<PrintMode> modes = printModes(modeList);
+    showModes(modes);
+    if (printMode == "Please Select..." || modes.empty()) return rtl::MoneyText(0.0L);
+
+    const PrintMode& mode = chosenMode(modes, printMode);
+    const long double price = rtl::StrToFloat(mode.cost);
+    const long double setUp = rtl::StrToFloat(field(fieldsOf(modeList), kSetUpField));
+    const long double length = itemLength(mediaSize, finalSize);
+    const long double width = getmmsizex(finalSize);
+    const long double height = getmmsizey(finalSize);
+    long double amount = 0;
+    if (mode.method == "Linear Metre")
+        amount = price * items * length * copies * factor * 0.001L;
+    else if (mode.method == "Linear Foot")
+        amount = price * items * length * copies * factor * 0.00328083989501L;
+    else if (mode.method == "Square Metre")
+        amount = price * items * copies * width * height * factor * 0.000001L;
+    else if (mode.method == "Square Foot")
+        amount = price * items * copies * width * height * factor * 0.0000107639104L;
+    return rtl::MoneyText(setUp + amount);
+}
+
+std::string e_tally_5_d(const std::string& originals, const std::string& media, const std::string& quantity,
+                        const std::string& mediaSize, const std::string& wastage, const std::string& finalSize) {
+    const long double factor = WastageFactor(wastage);
+    const int index = lastEqualOrFirst(Form4->ListBox32->Items(), media);
+    const long double rollCost = rtl::StrToFloat(Form4->ListBox32d->Items()[index]);
+    const long double rollLength = rtl::StrToFloat(Form4->ListBox32c->Items()[index]);
+    const long double items = rtl::StrToFloat(quantity);
+    const long double copies = rtl::StrToFloat(originals);
+    const long double used = mediaLengthUsed(itemLength(mediaSize, finalSize), metricSettings());
+    if (zeroDivisor(rollLength, "the Roll Length of the media \"" + Form4->ListBox32->Items()[index] + "\"",
+                    "Paper/Media"))
+        return rtl::MoneyText(0.0L);
+    return rtl::MoneyText(rollCost * used * factor * items * copies / rollLength);
+}
+
+}  // namespace costing

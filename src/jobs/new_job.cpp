@@ -1,0 +1,149 @@
+#include "jobs/new_job.h"
+
+#include "forms/application.h"
+#include "forms/com_controls.h"
+#include "forms/menus.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_dates.h"
+#include "jobs/job_sheet.h"
+#include "jobs/new_job_number.h"
+#include "jobs/tax_captions.h"
+#include "startup/apply_settings.h"
+#include "startup/settings_load.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/settings/form4.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace jobs {
+
+namespace {
+
+const char* const kFinishTime = "5.00pm";
+const char* const kPleaseSelect = "Please Select...";
+const char* const kCourier = "Ship by Courier";
+
+forms::TControl& jobControl(const std::string& name) {
+    auto* control = dynamic_cast<forms::TControl*>(Form1b->FindComponent(name));
+    if (!control) throw std::logic_error("the job window has no control " + name);
+    return *control;
+}
+
+void setTexts(const std::vector<std::string>& names, const std::string& text) {
+    for (const std::string& name : names) jobControl(name).setText(text);
+}
+
+// Total Shipping, Total Shipping Cost, Adjustments, Discount (%), Total (excl tax), Tax and Total
+// of quote runs 1 to 3 and the job run.
+void zeroRunTotals() {
+    setTexts({"Edit27", "Edit28", "Edit29", "Edit43", "Edit27a", "Edit28a", "Edit29a", "Edit43a", "Edit30", "Edit31",
+              "Edit32", "Edit44", "Edit33", "Edit34", "Edit35", "Edit45", "Edit49", "Edit51", "Edit52", "Edit48",
+              "Edit36", "Edit37", "Edit38", "Edit46", "Edit39", "Edit40", "Edit41", "Edit47"},
+             "0.00");
+}
+
+// A slot button showing its default caption marks its slot as free for the item editors.
+void freeItemSlots() {
+    for (int s = 1; s <= kSlotCount; ++s) {
+        const ItemControls c = itemControls(s);
+        const std::string item = std::to_string(itemNumber(s));
+        const std::string kind = isQuoteSlot(s) ? "Quote " : "Job ";
+        c.includeBox->setCaption(kind + item);
+        c.editMenuItem->setCaption("Edit " + kind + item + "...");
+        c.editMenuItem->setVisible(false);
+        c.showButton->setCaption("Show " + kind + item + "...");
+        c.totalLabel->setCaption(item + ".");
+        c.showButton->setEnabled(true);
+    }
+}
+
+// Price details, the Printing Total of each run and the 24 per-item printing totals.
+void zeroPrices() {
+    setTexts({"Edit16", "Edit17", "Edit18", "Edit19", "Edit24", "Edit25", "Edit26", "Edit42"}, "0.00");
+    for (int n = 86; n <= 109; ++n) jobControl("Edit" + std::to_string(n)).setText("0.00");
+}
+
+void clearCustomer() {
+    TForm1b& w = *Form1b;
+    setTexts({"Edit12", "Edit23", "Edit1", "Edit2", "Edit3", "Edit15", "Edit20", "Edit21", "Edit4", "Edit5", "Edit6"},
+             "");
+    w.ComboBox8->setText("0");
+    w.ComboBox6->setText("0");
+    w.ComboBox10->setText("");
+    w.ComboBox11->setText(kPleaseSelect);
+}
+
+// The destination field serves a courier delivery only; its label asks for it only where the
+// shipping method prices by destination.
+void applyDeliveryFields() {
+    TForm1b& w = *Form1b;
+    const std::string method = w.ComboBox2->Text();
+    const bool other = method == "Other";
+    w.Edit8->setEnabled(other);
+    w.Label10->setEnabled(other);
+    const std::string shipping = Form4->ComboBox35->Text();
+    const bool byDestination =
+        shipping == "Destination" || shipping == "Destination and Weight" || shipping == "Destination and Cost";
+    const bool courier = method == kCourier;
+    w.Label52->setCaption(courier && byDestination ? "Shipping Destination:" : "Shipping Destination *:");
+    w.ComboBox11->setEnabled(courier);
+    w.Label52->setEnabled(courier);
+    if (!courier) w.ComboBox11->setText(kPleaseSelect);
+}
+
+void applyUntitledCaptions() {
+    const std::string edition = EditionName();
+    Form1b->setCaption("Job/Quote Details - [Untitled]");
+    forms::Application->setTitle(edition);
+    Form1->setCaption(edition + " - [Untitled]");
+}
+
+}  // namespace
+
+void newjobsetup() {
+    Form1b->ComboBox18->setText(kFinishTime);
+    writeHeaderDates();
+    incrr_read();
+}
+
+}  // namespace jobs
+
+// The job window is reset in place, so a closed job window always holds a fresh sheet. The
+// outwork tax shares start at nothing: the sheet's outwork lines all read "0.00". A next job
+// number that cannot be read is reported only once the reset is whole, so the window never keeps
+// the caption of the sheet before.
+void TForm1::newjob() {
+    TForm1b& w = *Form1b;
+    w.ListBox1->Clear();
+    w.ListBox2->Clear();
+    for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::itemControls(s).includeBox->setChecked(false);
+    UnsavedNewSheet = true;
+    AskFileNameOnSave = true;
+    w.Edit11->setText("");
+    w.ComboBox18->setText(jobs::kFinishTime);
+    jobs::writeHeaderDates();
+    jobs::tblres();
+    jobs::zeroRunTotals();
+    jobs::freeItemSlots();
+    jobs::zeroPrices();
+    jobs::clearCustomer();
+    OutworkTaxShares = {};
+    startup::settingsread();
+    startup::applysettings();
+    JobSheetModified = false;
+    std::exception_ptr numberFault;
+    try {
+        jobs::incrr_read();
+    } catch (const std::exception&) {
+        numberFault = std::current_exception();
+    }
+    jobs::applyDeliveryFields();
+    jobs::applyUntitledCaptions();
+    w.PageControl1->setActivePage(w.TabSheet1);
+    if (numberFault) std::rethrow_exception(numberFault);
+}

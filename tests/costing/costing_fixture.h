@@ -1,0 +1,59 @@
+#pragma once
+
+#include "forms/std_controls.h"
+#include "program/program.h"
+#include "support/scripted_host.h"
+#include "windows/run/form2.h"
+#include "windows/settings/form4.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace costing_test {
+
+// A fresh program with every window; the settings lists start empty and each test fills the few
+// entries it prices with.
+class CostingTest : public ::testing::Test {
+protected:
+    static void fill(forms::TListBox* list, std::initializer_list<std::string> items) {
+        list->Items().Assign(std::vector<std::string>(items));
+    }
+    static void fill(forms::TComboBox* combo, std::initializer_list<std::string> items) {
+        combo->Items().Assign(std::vector<std::string>(items));
+    }
+
+    // One press in the press list and among the Run Details window's press choices.
+    struct Press {
+        std::string name;
+        std::string method = "Mechanical Press";
+        std::string speed = "8000";     // ListBox6a
+        std::string modes = {};         // ListBox6d
+        std::string makeReady = "5.00"; // ListBox6h
+        std::string bw5 = "0.05", colour5 = "0.10", bw100 = "0.24", colour100 = "0.50";
+    };
+    static void setPresses(const std::vector<Press>& presses) {
+        Form4->ListBox6->Items().Clear();
+        forms::TListBox* columns[] = {Form4->ListBox6a, Form4->ListBox6d, Form4->ListBox6e, Form4->ListBox6f,
+                                      Form4->ListBox6g, Form4->ListBox6h, Form4->ListBox6i, Form4->ListBox6j};
+        for (forms::TListBox* c : columns) c->Items().Clear();
+        Form2->ComboBox41->Items().Clear();
+        for (const Press& p : presses) {
+            Form4->ListBox6->Items().Add(p.name);
+            Form2->ComboBox41->Items().Add(p.name);
+            const std::string values[] = {p.speed,   p.modes,     p.method, p.bw5,
+                                          p.colour5, p.makeReady, p.bw100,  p.colour100};
+            for (int i = 0; i < 8; ++i) columns[i]->Items().Add(values[i]);
+        }
+    }
+
+    std::vector<std::string> boxTexts() const { return host->boxTexts(); }
+
+    std::shared_ptr<testing_support::ScriptedHost> host = std::make_shared<testing_support::ScriptedHost>();
+    program::Program program{host};
+};
+
+}  // namespace costing_test
