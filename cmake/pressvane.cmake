@@ -10,6 +10,7 @@ function(pressvane_test name)
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE PRESSVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_compile_definitions(${name} PRIVATE PRESSVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                              PRESSVANE_DEFAULT_DATA="${PROJECT_SOURCE_DIR}/data/default")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,5 +1,6 @@
 #include "forms/layout.h"
 
+#include "forms/com_controls.h"
 #include "forms/component.h"
 
 #include <algorithm>
@@ -52,6 +53,15 @@ void Grid::placeAt(TControl* c, int col, int row) const {
     if (!c) return;
     const TRect r = cell(col, row);
     c->SetBounds(r.Left, r.Top, c->Width(), c->Height());
+}
+
+void addPages(TComponent& owner, TPageControl* pageControl, std::initializer_list<TabPage> pages) {
+    for (const TabPage& p : pages) {
+        p.sheet = owner.create<TTabSheet>(p.name);
+        p.sheet->setPageControl(pageControl);
+        p.sheet->setCaption(p.caption);
+    }
+    if (pages.size() > 0) pageControl->setActivePage(pages.begin()->sheet);
 }
 
 }  // namespace forms::layout

@@ -2,9 +2,14 @@
 
 #include "forms/types.h"
 
+#include <initializer_list>
+
 namespace forms {
 
+class TComponent;
 class TControl;
+class TPageControl;
+class TTabSheet;
 
 // Helpers that give controls their geometry while a window is built. They only compute positions
 // and call SetBounds, so a window placed with them lands on the same pixels as one placed by hand.
@@ -47,6 +52,16 @@ public:
 private:
     int left_, top_, cellWidth_, cellHeight_, hGap_, vGap_;
 };
+
+// One page of a page control: the member that receives it, its name and its tab caption.
+struct TabPage {
+    TTabSheet*& sheet;
+    const char* name;
+    const char* caption;
+};
+
+// Creates the pages, owned by owner, in tab order, and makes the first one active.
+void addPages(TComponent& owner, TPageControl* pageControl, std::initializer_list<TabPage> pages);
 
 }  // namespace layout
 }  // namespace forms

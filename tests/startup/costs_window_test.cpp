@@ -4,6 +4,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "startup_test_support.h"
+#include "support/window_checks.h"
 
 #include <string>
 #include <vector>
@@ -114,21 +115,7 @@ TEST_F(CostsWindowTest, EachGridSitsWithItsButtonsAndDefaultOnItsPage) {
 }
 
 TEST_F(CostsWindowTest, EveryControlHasASizeAndSitsInsideItsParent) {
-    int controls = 0;
-    for (int i = 0; i < Form9->ComponentCount(); ++i) {
-        const auto* c = dynamic_cast<const forms::TControl*>(Form9->Components(i));
-        if (!c) continue;
-        ++controls;
-        SCOPED_TRACE(c->Name());
-        ASSERT_NE(c->Parent(), nullptr);
-        EXPECT_GT(c->Width(), 0);
-        EXPECT_GT(c->Height(), 0);
-        EXPECT_GE(c->Left(), 0);
-        EXPECT_GE(c->Top(), 0);
-        EXPECT_LE(c->Left() + c->Width(), c->Parent()->Width());
-        EXPECT_LE(c->Top() + c->Height(), c->Parent()->Height());
-    }
-    EXPECT_GT(controls, 150);
+    EXPECT_GT(testing_support::expectSoundControls(*Form9), 150);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         writePathDat({dataFolder(), "anna"});
     }
 
-    static std::string defaultDataFolder() { return std::string(PRESSVANE_FIXTURES) + "/../../data/default"; }
+    static std::string defaultDataFolder() { return PRESSVANE_DEFAULT_DATA; }
     std::string pathDat() const { return configFolder() + "/path.dat"; }
     std::string dataFile(const std::string& name) const { return dataFolder() + name; }
 

@@ -5,6 +5,7 @@
 #include "costing/size_text.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
@@ -97,29 +98,18 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
 
 void TForm2::buildFrame() {
     PageControl1 = place<forms::TPageControl>("PageControl1", this, 0, 0, kClientWidth, kPageControlHeight);
-    struct Page {
-        forms::TTabSheet* TForm2::*sheet;
-        const char* name;
-        const char* caption;
-    };
     // Tab order; the slot loaders caption the costing page for a quote or a job.
-    const Page pages[] = {
-        {&TForm2::TabSheet1, "TabSheet1", "Pre Press"},
-        {&TForm2::TabSheet7, "TabSheet7", "Run"},
-        {&TForm2::TabSheet2, "TabSheet2", "Stock"},
-        {&TForm2::TabSheet3, "TabSheet3", "Ink"},
-        {&TForm2::TabSheet5, "TabSheet5", "General Details"},
-        {&TForm2::TabSheet4, "TabSheet4", "Finishing"},
-        {&TForm2::TabSheet8, "TabSheet8", "Packaging"},
-        {&TForm2::TabSheet6, "TabSheet6", "Quote Costing Details"},
-    };
-    for (const Page& p : pages) {
-        auto* sheet = create<forms::TTabSheet>(p.name);
-        sheet->setPageControl(PageControl1);
-        sheet->setCaption(p.caption);
-        this->*p.sheet = sheet;
-    }
-    PageControl1->setActivePage(TabSheet1);
+    forms::layout::addPages(*this, PageControl1,
+                            {
+                                {TabSheet1, "TabSheet1", "Pre Press"},
+                                {TabSheet7, "TabSheet7", "Run"},
+                                {TabSheet2, "TabSheet2", "Stock"},
+                                {TabSheet3, "TabSheet3", "Ink"},
+                                {TabSheet5, "TabSheet5", "General Details"},
+                                {TabSheet4, "TabSheet4", "Finishing"},
+                                {TabSheet8, "TabSheet8", "Packaging"},
+                                {TabSheet6, "TabSheet6", "Quote Costing Details"},
+                            });
 
     Button27 = button(this, "Button27", "Labor Calculator...", 8, kButtonTop, 110);
     Button1 = button(this, "Button1", "OK", 480, kButtonTop);

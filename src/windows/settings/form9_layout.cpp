@@ -1,6 +1,7 @@
 #include "windows/settings/form9.h"
 
 #include "forms/com_controls.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
 namespace {
@@ -16,29 +17,18 @@ constexpr int kSecondRow = 48;
 void TForm9::buildPages() {
     PageControl1 = create<forms::TPageControl>("PageControl1");
     PageControl1->SetBounds(8, 8, 684, 480);
-    struct Page {
-        forms::TTabSheet* TForm9::*sheet;
-        const char* name;
-        const char* caption;
-    };
-    const Page pages[] = {
-        {&TForm9::TabSheet1, "TabSheet1", "Film"},
-        {&TForm9::TabSheet2, "TabSheet2", "Plates"},
-        {&TForm9::TabSheet3, "TabSheet3", "Stock"},
-        {&TForm9::TabSheet4, "TabSheet4", "General and Printing"},
-        {&TForm9::TabSheet5, "TabSheet5", "Finish 1"},
-        {&TForm9::TabSheet6, "TabSheet6", "Press/Digital Printers"},
-        {&TForm9::TabSheet7, "TabSheet7", "Ink"},
-        {&TForm9::TabSheet8, "TabSheet8", "Finish 2"},
-        {&TForm9::TabSheet9, "TabSheet9", "Pack and Delivery"},
-    };
-    for (const Page& p : pages) {
-        auto* sheet = create<forms::TTabSheet>(p.name);
-        sheet->setPageControl(PageControl1);
-        sheet->setCaption(p.caption);
-        this->*p.sheet = sheet;
-    }
-    PageControl1->setActivePage(TabSheet1);
+    forms::layout::addPages(*this, PageControl1,
+                            {
+                                {TabSheet1, "TabSheet1", "Film"},
+                                {TabSheet2, "TabSheet2", "Plates"},
+                                {TabSheet3, "TabSheet3", "Stock"},
+                                {TabSheet4, "TabSheet4", "General and Printing"},
+                                {TabSheet5, "TabSheet5", "Finish 1"},
+                                {TabSheet6, "TabSheet6", "Press/Digital Printers"},
+                                {TabSheet7, "TabSheet7", "Ink"},
+                                {TabSheet8, "TabSheet8", "Finish 2"},
+                                {TabSheet9, "TabSheet9", "Pack and Delivery"},
+                            });
 }
 
 void TForm9::buildFooter() {

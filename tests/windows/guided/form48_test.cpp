@@ -6,6 +6,7 @@
 #include "forms/std_controls.h"
 #include "program/program.h"
 #include "support/scripted_host.h"
+#include "support/window_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -302,21 +303,7 @@ TEST_F(GuidedEditorTest, DesignStatesBeforeTheFirstShowing) {
 }
 
 TEST_F(GuidedEditorTest, EveryControlHasASizeAndSitsInsideItsParent) {
-    int controls = 0;
-    for (int i = 0; i < Form48->ComponentCount(); ++i) {
-        auto* c = dynamic_cast<forms::TControl*>(Form48->Components(i));
-        if (!c) continue;
-        ++controls;
-        SCOPED_TRACE(c->Name());
-        ASSERT_NE(c->Parent(), nullptr);
-        EXPECT_GT(c->Width(), 0);
-        EXPECT_GT(c->Height(), 0);
-        EXPECT_GE(c->Left(), 0);
-        EXPECT_GE(c->Top(), 0);
-        EXPECT_LE(c->Left() + c->Width(), c->Parent()->Width());
-        EXPECT_LE(c->Top() + c->Height(), c->Parent()->Height());
-    }
-    EXPECT_GT(controls, 700);
+    EXPECT_GT(testing_support::expectSoundControls(*Form48), 700);
 }
 
 }  // namespace

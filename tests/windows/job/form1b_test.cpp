@@ -4,6 +4,7 @@
 #include "forms/std_controls.h"
 #include "program/program.h"
 #include "support/scripted_host.h"
+#include "support/window_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -215,21 +216,7 @@ TEST_F(JobWindowTest, DesignStates) {
 }
 
 TEST_F(JobWindowTest, EveryControlHasASizeAndSitsInsideItsParent) {
-    int controls = 0;
-    for (int i = 0; i < Form1b->ComponentCount(); ++i) {
-        auto* c = dynamic_cast<forms::TControl*>(Form1b->Components(i));
-        if (!c) continue;
-        ++controls;
-        SCOPED_TRACE(c->Name());
-        ASSERT_NE(c->Parent(), nullptr);
-        EXPECT_GT(c->Width(), 0);
-        EXPECT_GT(c->Height(), 0);
-        EXPECT_GE(c->Left(), 0);
-        EXPECT_GE(c->Top(), 0);
-        EXPECT_LE(c->Left() + c->Width(), c->Parent()->Width());
-        EXPECT_LE(c->Top() + c->Height(), c->Parent()->Height());
-    }
-    EXPECT_GT(controls, 300);
+    EXPECT_GT(testing_support::expectSoundControls(*Form1b), 300);
 }
 
 }  // namespace

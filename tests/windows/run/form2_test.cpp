@@ -9,6 +9,7 @@
 #include "rtl/text.h"
 #include "support/scripted_host.h"
 #include "windows/run/form32.h"
+#include "support/window_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -42,26 +43,6 @@ protected:
 
     // Every control of the window has a size and lies inside its parent, and no two components
     // share a name (names ignore case, as lookups do).
-    static void expectSoundControls(const forms::TForm& form) {
-        std::set<std::string> names;
-        for (int i = 0; i < form.ComponentCount(); ++i) {
-            forms::TComponent* c = form.Components(i);
-            if (!c->Name().empty()) {
-                EXPECT_TRUE(names.insert(rtl::UpperCase(c->Name())).second) << "duplicate name " << c->Name();
-            }
-            auto* control = dynamic_cast<forms::TControl*>(c);
-            if (!control) continue;
-            const std::string what = control->ClassName() + " '" + control->Name() + "' (" + control->Caption() + ")";
-            EXPECT_GT(control->Width(), 0) << what;
-            EXPECT_GT(control->Height(), 0) << what;
-            const forms::TWinControl* parent = control->Parent();
-            ASSERT_NE(parent, nullptr) << what;
-            EXPECT_GE(control->Left(), 0) << what;
-            EXPECT_GE(control->Top(), 0) << what;
-            EXPECT_LE(control->Left() + control->Width(), parent->ClientWidth()) << what;
-            EXPECT_LE(control->Top() + control->Height(), parent->ClientHeight()) << what;
-        }
-    }
 };
 
 TEST_F(RunDetailsWindowTest, HasTheEightPagesInTabOrder) {
@@ -288,8 +269,8 @@ TEST_F(RunDetailsWindowTest, CostingChoicesFormOneGroup) {
 }
 
 TEST_F(RunDetailsWindowTest, EveryControlHasGeometryInsideItsParent) {
-    expectSoundControls(*Form2);
-    expectSoundControls(*Form32);
+    EXPECT_GT(testing_support::expectSoundControls(*Form2), 650);
+    EXPECT_GT(testing_support::expectSoundControls(*Form32), 50);
 }
 
 TEST_F(RunDetailsWindowTest, InkDetailsDialogStartsInTheEstimateLayout) {
