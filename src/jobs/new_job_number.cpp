@@ -6,6 +6,7 @@
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form29.h"
 
 #include <string>
 
@@ -17,6 +18,7 @@ void incrr_read() {
     startup::withLock(startup::kJobNumberLock, folder + startup::kJobNumberLock.file,
                       [&](bool) { number = rtl::TextFileReader(folder + "jobnofile.dat").readLine(); });
     if (Form1->UnsavedNewSheet) Form1b->Edit14->setText(number);
+    Form29->Edit1->setText(number);
 }
 
 }  // namespace jobs

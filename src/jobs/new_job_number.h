@@ -4,10 +4,10 @@
 // jobno.lok).
 namespace jobs {
 
-// Reads line 1 of jobnofile.dat, unchanged, under the job-number lock, and puts it into the job
-// number field TForm1b.Edit14 while the open sheet is new and unsaved (UnsavedNewSheet). A lock
-// still held after its polls is reported and broken. A missing or unreadable file throws
-// EInOutError.
+// Reads line 1 of jobnofile.dat, unchanged, under the job-number lock, and puts it into the
+// "Next Available Number" field TForm29.Edit1 and, while the open sheet is new and unsaved
+// (UnsavedNewSheet), into the job number field TForm1b.Edit14. A lock still held after its polls
+// is reported and broken. A missing or unreadable file throws EInOutError.
 void incrr_read();
 
 }  // namespace jobs

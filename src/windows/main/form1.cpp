@@ -171,7 +171,6 @@ void TForm1::CloseFile1Click(forms::TObject*) {}
 void TForm1::OpenfromJobList1Click(forms::TObject*) {}
 void TForm1::DeleteFromJobList1Click(forms::TObject*) {}
 void TForm1::RegenerateJobList1Click(forms::TObject*) {}
-void TForm1::ToolButton8Click(forms::TObject*) {}
 void TForm1::btnPrintClick(forms::TObject*) {}
 void TForm1::TextBasedPaperwork1Click(forms::TObject*) {}
 void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {}
@@ -262,7 +261,6 @@ void TForm1::Finishing11Click(forms::TObject*) {}
 void TForm1::Finishing1Click(forms::TObject*) {}
 void TForm1::Packaging1Click(forms::TObject*) {}
 void TForm1::Film1oClick(forms::TObject*) {}
-void TForm1::NextAvailableNumber1Click(forms::TObject*) {}
 void TForm1::AddressBook2Click(forms::TObject*) {}
 void TForm1::ImportData1Click(forms::TObject*) {}
 void TForm1::ExportData1Click(forms::TObject*) {}

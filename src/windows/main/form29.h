@@ -2,9 +2,33 @@
 
 #include "forms/form.h"
 
+namespace forms {
+class TButton;
+class TEdit;
+class TLabel;
+}  // namespace forms
+
+// "Next Available Number": sets the number that the next new job sheet receives. Edit1 holds the
+// number last read or written; OK closes with mrOk only for a whole number that no job-list record
+// holds, and the opener then runs OKroutine.
 class TForm29 : public forms::TForm {
 public:
     explicit TForm29(forms::TComponent* owner);
+
+    forms::TLabel* Label1;
+    forms::TLabel* Label2;
+    forms::TLabel* Label3;
+    forms::TLabel* Label4;
+    forms::TLabel* Label5;
+    forms::TLabel* Label6;
+    forms::TLabel* Label7;
+    forms::TEdit* Edit1;
+    forms::TButton* Button1;
+    forms::TButton* Button2;
+
+    // Defined with the job number (src/jobs/job_number_window.cpp): both read the job list.
+    void Button1Click(forms::TObject* Sender);
+    void OKroutine();
 };
 
 extern TForm29* Form29;

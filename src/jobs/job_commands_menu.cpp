@@ -1,0 +1,18 @@
+#include "windows/main/form1.h"
+
+#include "forms/form.h"
+#include "jobs/email_link.h"
+#include "windows/main/form29.h"
+
+// The main window's commands that belong to the job sheet's files; they live with the jobs code,
+// which the window library does not reach.
+
+void TForm1::ToolButton8Click(forms::TObject*) {
+    allpanels();
+    jobs::email();
+}
+
+void TForm1::NextAvailableNumber1Click(forms::TObject*) {
+    allpanels();
+    if (Form29->ShowModal() == forms::mrOk) Form29->OKroutine();
+}

@@ -1,0 +1,72 @@
+#include "jobs/wip_list.h"
+
+#include "forms/dialogs.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_sheet.h"
+#include "rtl/file_system.h"
+#include "rtl/text_file.h"
+#include "startup/run_state.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/settings/form4.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace jobs {
+namespace {
+
+constexpr std::size_t kRecordLines = 8;
+
+bool jobItemPresent() {
+    for (int item = 1; item <= kItemsPerKind; ++item)
+        if (slotPresent(SlotNumber(false, item))) return true;
+    return false;
+}
+
+}  // namespace
+
+WipRecord wipRecordOfSheet() {
+    const std::string finishDate = Form1b->Edit10->Text();
+    const bool taxIncludedOrNone = Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked();
+    return {startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
+            finishDate.empty() ? std::string() : Form1b->ComboBox18->Text() + " " + finishDate,
+            Form1b->ComboBox9->Text(),
+            Form1b->Edit14->Text(),
+            Form1b->Edit11->Text(),
+            Form1b->Edit2->Text(),
+            Form1b->Edit23->Text() + " " + Form1b->Edit1->Text(),
+            (taxIncludedOrNone ? Form1b->Edit47 : Form1b->Edit48)->Text()};
+}
+
+void savefile2() {
+    if (!jobItemPresent()) return;
+    const WipRecord record = wipRecordOfSheet();
+    const bool inProgress = Form1b->ComboBox4->Text() == "Work in Progress";
+    const std::string path = startup::run().DataFolder + "joblist.dat";
+    const std::string name = rtl::ExtractFileName(record[0]);
+
+    const std::vector<std::string> old = rtl::FileExists(path) ? rtl::readAllLines(path) : std::vector<std::string>{};
+    std::vector<std::string> lines;
+    bool found = false;
+    for (std::size_t start = 0; start < old.size(); start += kRecordLines) {
+        const std::size_t end = std::min(start + kRecordLines, old.size());
+        if (rtl::ExtractFileName(old[start]) != name) {
+            lines.insert(lines.end(), old.begin() + static_cast<std::ptrdiff_t>(start),
+                         old.begin() + static_cast<std::ptrdiff_t>(end));
+            continue;
+        }
+        if (inProgress && !found) lines.insert(lines.end(), record.begin(), record.end());
+        found = true;
+    }
+    if (!found && !inProgress) return;
+    if (!found) lines.insert(lines.end(), record.begin(), record.end());
+    rtl::atomicRewrite(path, [&](rtl::TextFileWriter& w) {
+        for (const std::string& line : lines) w.writeLine(line);
+    });
+}
+
+}  // namespace jobs
