@@ -214,7 +214,7 @@ public:
     forms::TEdit* Edit28 = nullptr;
     forms::TComboBox* ComboBox57 = nullptr;
 
-    // "Spec. Req 1" step (Panel9): the question and the special requirements group.
+    // "Special Requirements 1:" step (Panel9): the question and the special requirements group.
     forms::TLabel *Label302 = nullptr, *Label303 = nullptr, *Label304 = nullptr, *Label305 = nullptr,
                   *Label21 = nullptr, *Label306 = nullptr, *Label117 = nullptr, *Label23 = nullptr,
                   *Label149 = nullptr, *Label27 = nullptr, *Label31 = nullptr, *Label159 = nullptr,
@@ -225,7 +225,7 @@ public:
     forms::TGroupBox* GroupBox1 = nullptr;
     forms::TRichEdit* memo4 = nullptr;
 
-    // "Spec. Req 2" step (Panel17): check boxes, general notes and custom processes. Edit2 is a
+    // "Specific Requirements 2:" step (Panel17): check boxes, general notes and custom processes. Edit2 is a
     // stored text without a visible use.
     forms::TLabel *Label307 = nullptr, *Label160 = nullptr, *Label162 = nullptr, *Label308 = nullptr,
                   *Label309 = nullptr, *Label310 = nullptr, *Label311 = nullptr, *Label312 = nullptr;

@@ -16,7 +16,7 @@ struct ButtonSpec {
 
 // One costed settings list: its group box on a page, the grid with its design columns, the add,
 // edit and delete buttons under the grid and the "Default:" combo under those.
-struct CostListSpec {
+struct CostListLayout {
     forms::TTabSheet* TForm9::*page;
     forms::TGroupBox* TForm9::*groupMember;  // nullptr where nothing outside the window names it
     const char* groupName;
@@ -50,7 +50,7 @@ void TForm9::buildCostLists() {
 
 namespace {
 
-void buildList(TForm9* form, const CostListSpec& s) {
+void buildList(TForm9* form, const CostListLayout& s) {
     auto* box = form->create<forms::TGroupBox>(s.groupName);
     box->setParent(form->*s.page);
     box->setCaption(s.groupCaption);
@@ -98,7 +98,7 @@ void buildList(TForm9* form, const CostListSpec& s) {
 }  // namespace
 
 void TForm9::buildStockLists() {
-    const CostListSpec specs[] = {
+    const CostListLayout lists[] = {
         {&TForm9::TabSheet1, nullptr, "FilmGroup", "Edit Film Details:", 8, 8, 660, 300, &TForm9::StringGrid4,
          "StringGrid4", {165, 128, 102}, {"Film Type", "Size", "Cost"}, 1,
          {&TForm9::Button16, "Button16", "Add Film..."}, {&TForm9::Button17, "Button17", "Edit Film..."},
@@ -122,11 +122,11 @@ void TForm9::buildStockLists() {
          {&TForm9::Button1, "Button1", "Add Stock Item..."}, {&TForm9::Button2, "Button2", "Edit Stock Item..."},
          {&TForm9::Button3, "Button3", "Delete Stock Item"}, &TForm9::ComboBox13, "ComboBox13"},
     };
-    for (const CostListSpec& s : specs) buildList(this, s);
+    for (const CostListLayout& s : lists) buildList(this, s);
 }
 
 void TForm9::buildOtherLists() {
-    const CostListSpec specs[] = {
+    const CostListLayout lists[] = {
         {&TForm9::TabSheet4, nullptr, "CustomProcessGroup", "Edit Custom Processes:", 8, 206, 660, 150,
          &TForm9::StringGrid12, "StringGrid12", {344, 88, 98}, {"Custom Process", "Setup Cost", "Cost per Unit"}, 1,
          {&TForm9::Button40, "Button40", "Add Custom Process..."},
@@ -168,7 +168,7 @@ void TForm9::buildOtherLists() {
          {&TForm9::Button28, "Button28", "Add Delivery..."}, {&TForm9::Button29, "Button29", "Edit Delivery..."},
          {&TForm9::Button30, "Button30", "Delete Delivery"}, &TForm9::ComboBox9, "ComboBox9"},
     };
-    for (const CostListSpec& s : specs) buildList(this, s);
+    for (const CostListLayout& s : lists) buildList(this, s);
 
     // The lamination set-up costs sit in the lamination group, under its default.
     auto* lamination = static_cast<forms::TWinControl*>(FindComponent("LaminationGroup"));
