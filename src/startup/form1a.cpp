@@ -4,6 +4,7 @@
 #include "startup/digital_edition.h"
 #include "startup/file_helpers.h"
 #include "startup/job_file_check.h"
+#include "startup/settings_scans.h"
 
 #include <string>
 
@@ -28,4 +29,20 @@ bool TForm1a::checkcombo(const std::string& text, const forms::TComboBox& combo)
 
 bool TForm1a::checklist(const std::string& value, const std::string& kind, const forms::TComboBox& combo) {
     return startup::checklist(value, kind, combo);
+}
+
+bool TForm1a::insettings(int lineNumber, const forms::TListBox& list, int index) {
+    return startup::insettings(lineNumber, list, index);
+}
+
+bool TForm1a::insettings4(int lineNumber, const forms::TListBox& list, int index) {
+    return startup::insettings4(lineNumber, list, index);
+}
+
+bool TForm1a::insettings3(int lineNumber, const forms::TListBox& list, int index) {
+    return startup::insettings3(lineNumber, list, index);
+}
+
+bool TForm1a::insettingsonly(int lineNumber, const forms::TListBox& list, int index) {
+    return startup::insettingsonly(lineNumber, list, index);
 }

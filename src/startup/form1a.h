@@ -21,6 +21,11 @@ public:
     // The valid-choice test and the job-file check (startup/job_file_check.h).
     bool checkcombo(const std::string& text, const forms::TComboBox& combo);
     bool checklist(const std::string& value, const std::string& kind, const forms::TComboBox& combo);
+    // The settings-in-use scans (startup/settings_scans.h).
+    bool insettings(int lineNumber, const forms::TListBox& list, int index);
+    bool insettings4(int lineNumber, const forms::TListBox& list, int index);
+    bool insettings3(int lineNumber, const forms::TListBox& list, int index);
+    bool insettingsonly(int lineNumber, const forms::TListBox& list, int index);
 
     // The print modes of the wide-format press last priced (costing::e_tally_6_e): names, costing
     // methods, costs, and "name, cost per method" lines.

@@ -1,0 +1,165 @@
+#include "startup/settings_scans.h"
+
+#include "forms/com_controls.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_file_layout.h"
+#include "rtl/file_system.h"
+#include "rtl/text.h"
+#include "rtl/text_file.h"
+#include "startup/file_helpers.h"
+#include "startup/run_state.h"
+#include "windows/main/form1.h"
+#include "windows/settings/form62.h"
+#include "windows/settings/form63.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace startup {
+
+namespace {
+
+constexpr int kJobListRecordLines = 10;
+constexpr int kQuoteSlots = 6;
+
+// Header lines kept for the row.
+constexpr int kDescriptionLine = 1;
+constexpr int kJobNumberLine = 2;
+constexpr int kDateLine = 4;
+constexpr int kInitiatedByLine = 5;
+constexpr int kCompanyLine = 11;
+constexpr int kDeliveryLine = 21;
+
+using FileReader = std::function<bool(const std::string&)>;
+
+// The file's lines 1 to count; lines past its end read as "".
+std::vector<std::string> firstLines(const std::string& path, int count) {
+    rtl::TextFileReader reader(path);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) lines.push_back(reader.readLine());
+    return lines;
+}
+
+const std::string& line(const std::vector<std::string>& lines, int number) {
+    return lines[static_cast<std::size_t>(number - 1)];
+}
+
+// The first examined line of a slot (1 to 6 quote, 7 to 12 job).
+int examinedLine(int lineNumber, int slotNumber) {
+    if (slotNumber <= kQuoteSlots) return lineNumber + jobs::kQuoteBlockLineCount * (slotNumber - 1);
+    return lineNumber + kQuoteSlots * jobs::kQuoteBlockLineCount - jobs::kQuoteBlockLineCount +
+           jobs::kJobBlockLineCount * (slotNumber - kQuoteSlots);
+}
+
+bool present(const std::vector<std::string>& lines, int slotNumber) {
+    return rtl::Trim(line(lines, jobs::presenceLine(slotNumber))) == "TRUE";
+}
+
+std::string jobKindText(const std::vector<std::string>& lines) {
+    bool quote = false, job = false;
+    for (int s = 1; s <= jobs::kSlotCount; ++s)
+        if (present(lines, s)) (s <= kQuoteSlots ? quote : job) = true;
+    if (quote && job) return "Both";
+    if (quote) return "Quote";
+    if (job) return "Job";
+    return "";
+}
+
+void addRow(const std::vector<std::string>& lines, const std::string& kind) {
+    forms::TStringGrid& grid = *Form63->StringGrid1;
+    grid.setRowCount(grid.RowCount() + 1);
+    if (grid.RowCount() >= 2) grid.setFixedRows(1);
+    const int row = grid.RowCount() - 1;
+    const int columns[] = {kDateLine, kInitiatedByLine, kJobNumberLine, kCompanyLine, kDescriptionLine};
+    for (int c = 0; c < 5; ++c) grid.setCells(c, row, line(lines, columns[c]));
+    grid.setCells(5, row, kind);
+}
+
+bool slotsUse(const std::string& path, int lineNumber, int linesPerSlot, const std::string& item) {
+    const int last = examinedLine(lineNumber, jobs::kSlotCount) + linesPerSlot - 1;
+    const std::vector<std::string> lines = firstLines(path, std::max(last, jobs::kHeaderLineCount));
+    bool used = false;
+    for (int s = 1; s <= jobs::kSlotCount && !used; ++s) {
+        if (!present(lines, s)) continue;
+        for (int k = 0; k < linesPerSlot && !used; ++k) used = line(lines, examinedLine(lineNumber, s) + k) == item;
+    }
+    if (used) addRow(lines, jobKindText(lines));
+    return used;
+}
+
+class ProgressShown {
+public:
+    ProgressShown() { Form62->Show(); }
+    ~ProgressShown() { Form62->Close(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+};
+
+bool scan(const FileReader& readFile) {
+    forms::TStringGrid& grid = *Form63->StringGrid1;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, r, "");
+    grid.setRowCount(1);
+
+    bool result = false;
+    int counter = 1;
+    ProgressShown shown;
+    Form62->ProgressBar1->setMax(Form1->StringGrid1->RowCount());
+    rtl::TextFileReader list(run().DataFolder + "joblist3.dat");
+    while (!list.eof()) {
+        for (int i = 1; i < kJobListRecordLines; ++i) list.readLine();
+        const std::string record = list.readLine();
+        const std::string path = scannedJobPath(record.substr(0, record.find("||")));
+        if (fileexists2(path) && readFile(path)) result = true;
+        Form62->ProgressBar1->setPosition(counter);
+        ++counter;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string scannedJobPath(const std::string& storedPath) {
+    return run().DataFolder + rtl::ExtractFileName(storedPath);
+}
+
+bool insettings2(const std::string& path, int lineNumber, const forms::TListBox& list, int index) {
+    return slotsUse(path, lineNumber, 1, list.Items()[index]);
+}
+
+bool insettings2b(const std::string& path, int lineNumber, const forms::TListBox& list, int index) {
+    return slotsUse(path, lineNumber, 3, list.Items()[index]);
+}
+
+bool insettings2a(const std::string& path, int lineNumber, const forms::TListBox& list, int index) {
+    return slotsUse(path, lineNumber, 5, list.Items()[index]);
+}
+
+bool insettings2only(const std::string& path, int, const forms::TListBox& list, int index) {
+    const std::vector<std::string> lines = firstLines(path, kDeliveryLine);
+    const bool used = line(lines, kDeliveryLine) == list.Items()[index];
+    if (used) addRow(lines, "");
+    return used;
+}
+
+bool insettings(int lineNumber, const forms::TListBox& list, int index) {
+    return scan([&](const std::string& path) { return insettings2(path, lineNumber, list, index); });
+}
+
+bool insettings4(int lineNumber, const forms::TListBox& list, int index) {
+    return scan([&](const std::string& path) { return insettings2b(path, lineNumber, list, index); });
+}
+
+bool insettings3(int lineNumber, const forms::TListBox& list, int index) {
+    return scan([&](const std::string& path) { return insettings2a(path, lineNumber, list, index); });
+}
+
+bool insettingsonly(int lineNumber, const forms::TListBox& list, int index) {
+    return scan([&](const std::string& path) { return insettings2only(path, lineNumber, list, index); });
+}
+
+}  // namespace startup

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace forms {
+class TListBox;
+}
+
+// The settings-in-use scans: before an item of a settings list is deleted, they find the saved
+// jobs that still name it. Each entry operation empties Form63's grid, reads the job list
+// DataFolder + "joblist3.dat" (no lock taken) record by record while Form62 shows the progress,
+// and adds one row per job that uses the item: date raised, initiated by, job number, company,
+// general description and "Quote", "Job" or "Both" after the kinds of slots the job has present.
+// They answer true when at least one job uses the item.
+//
+// lineNumber is the file line of the examined field in quote slot 1 (see jobs/job_file_layout.h);
+// the same field of quote slot k lies 417 (k - 1) lines further, of job slot k 2085 + 371 k lines
+// further. The item is list.Items()[index], compared whole and with case.
+//
+// A stored job path is only ever followed inside the data folder: a path elsewhere is replaced by
+// its file name joined to DataFolder. A record whose file is missing, a folder or a device is
+// passed over. An unreadable job list or job file raises rtl::EInOutError; Form62 is closed on
+// every way out.
+namespace startup {
+
+// One line per present item slot (press, film, packaging, plate size, binding, lamination roll).
+bool insettings(int lineNumber, const forms::TListBox& list, int index);
+// Three consecutive lines per present item slot (the outwork companies).
+bool insettings4(int lineNumber, const forms::TListBox& list, int index);
+// Five consecutive lines per present item slot (the custom processes).
+bool insettings3(int lineNumber, const forms::TListBox& list, int index);
+// Header line 21 (the delivery method) of every job, whatever its slots; lineNumber is unused.
+bool insettingsonly(int lineNumber, const forms::TListBox& list, int index);
+
+// The per-file readers of the scans above: true when the job file at path uses the item, and then
+// its row has been added to Form63.StringGrid1.
+bool insettings2(const std::string& path, int lineNumber, const forms::TListBox& list, int index);
+bool insettings2b(const std::string& path, int lineNumber, const forms::TListBox& list, int index);
+bool insettings2a(const std::string& path, int lineNumber, const forms::TListBox& list, int index);
+bool insettings2only(const std::string& path, int lineNumber, const forms::TListBox& list, int index);
+
+// The job file that a job-list record's stored path stands for, inside the data folder.
+std::string scannedJobPath(const std::string& storedPath);
+
+}  // namespace startup
