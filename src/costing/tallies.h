@@ -2,14 +2,38 @@
 
 #include <string>
 
-// The cost rows that the shared rules re-price after a change of sizes or counts. TallyMode "l"
-// prices the item open in an item editor from the editor's controls, "g" every stored slot.
+// The cost rows of an item. TallyMode "l" prices the item open in an item editor from the editor's
+// controls, "g" every stored slot. Each row arrives with its own cost-row code; until then the
+// callers already run it in its place and order.
 namespace costing {
 
-void e_tally_1(const std::string& TallyMode);  // film
-void e_tally_2(const std::string& TallyMode);  // plates
-void e_tally_5(const std::string& TallyMode);  // paper and media
-void e_tally_6(const std::string& TallyMode);  // printing
-void e_tally_9(const std::string& TallyMode);  // guillotining
+void e_tally_1(const std::string& TallyMode);       // film
+void e_tally_2(const std::string& TallyMode);       // plates
+void e_tally_3(const std::string& TallyMode);       // press set-up
+void e_tally_4(const std::string& TallyMode);       // wash-up
+void e_tally_5(const std::string& TallyMode);       // paper and media
+void e_tally_6(const std::string& TallyMode);       // printing
+void e_tally_7(const std::string& TallyMode);       // numbering
+void e_tally_8(const std::string& TallyMode);       // die cutting
+void e_tally_9(const std::string& TallyMode);       // guillotining
+void e_tally_10(const std::string& TallyMode);      // collating
+void e_tally_11(const std::string& TallyMode);      // perforating
+void e_tally_12(const std::string& TallyMode);      // folding
+void e_tally_13(const std::string& TallyMode);      // drilling
+void e_tally_13b(const std::string& TallyMode);     // ink
+void e_tally_13c(const std::string& TallyMode);     // binding
+void e_tally_13d(const std::string& TallyMode);     // custom processes and corner rounding
+void e_tally_13e(const std::string& TallyMode);     // creasing
+void e_tally_13g(const std::string& TallyMode);     // pre-press
+void e_tally_13h(const std::string& TallyMode);     // packaging
+void e_tally_13i(const std::string& TallyMode);     // embossing
+void e_tally_13j(const std::string& TallyMode);     // outwork
+
+// The closing totals of the item editors' cost pages.
+void est_tallytot();
+
+// Every row priced over the stored slots in NumericOrder without row 15 (lamination), then the
+// closing totals: the order of a new job sheet.
+void priceAllStoredSlots();
 
 }  // namespace costing

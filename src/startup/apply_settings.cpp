@@ -180,17 +180,6 @@ void applyDeliveryCost() {
     w.Edit60->setText(found < costs.Count() ? costs[found] : std::string("0.00"));
 }
 
-// Each tally prices every stored slot; none reads another's row, so their order changes no result.
-// Lamination (row 15) is not priced on a new sheet.
-void priceAllSlots() {
-    const std::string mode = "g";
-    costing::e_tally_1(mode);
-    costing::e_tally_2(mode);
-    costing::e_tally_5(mode);
-    costing::e_tally_6(mode);
-    costing::e_tally_9(mode);
-}
-
 }  // namespace
 
 void writeTaxNotes(const std::string& rate) {
@@ -223,7 +212,7 @@ void applysettings() {
     writeTaxNotes(Form1b->Edit22->Text());
     applyLeavesPerPad();
     applyDeliveryCost();
-    priceAllSlots();
+    costing::priceAllStoredSlots();
 }
 
 }  // namespace startup
