@@ -186,6 +186,22 @@ TWinControl::~TWinControl() {
     for (TControl* c : children_) c->parent_ = nullptr;
 }
 
+bool TControl::userDragOver(TObject* source, int x, int y, TDragState state) {
+    bool accept = false;
+    atBoundary([&] {
+        if (!OnDragOver || isLoading()) return;
+        accept = true;
+        OnDragOver(this, source, x, y, state, accept);
+    });
+    return accept;
+}
+
+void TControl::userDragDrop(TObject* source, int x, int y) {
+    atBoundary([&] {
+        if (OnDragDrop && !isLoading()) OnDragDrop(this, source, x, y);
+    });
+}
+
 TControl* TWinControl::Controls(int i) const {
     if (i < 0 || i >= ControlCount()) rtl::throwListIndexError(i);
     return children_[static_cast<size_t>(i)];

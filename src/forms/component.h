@@ -137,6 +137,10 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TDragMode DragMode() const { return dragMode_; }
+    void setDragMode(TDragMode m) { dragMode_ = m; }
 
     // Clicks from code run OnClick at once, exceptions going to the caller.
     virtual void Click();
@@ -148,6 +152,10 @@ public:
     void userMouseDown(TMouseButton b, TShiftState s, int x, int y);
     void userMouseUp(TMouseButton b, TShiftState s, int x, int y);
     void userMouseMove(TShiftState s, int x, int y);
+    // Something is dragged over or dropped on the control. Without OnDragOver nothing is
+    // accepted; with it, Accept starts true.
+    bool userDragOver(TObject* source, int x, int y, TDragState state);
+    void userDragDrop(TObject* source, int x, int y);
 
     ControlPeer* peer() const { return peer_; }
     void attachPeer(ControlPeer* p) { peer_ = p; }
@@ -178,6 +186,7 @@ private:
     bool tabStop_ = false;
     ControlPeer* peer_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
+    TDragMode dragMode_ = TDragMode::dmManual;
 };
 
 // A control that can hold other controls and take the focus.

@@ -399,20 +399,4 @@ void TStringGrid::userScroll(int topRow, int leftCol) {
     });
 }
 
-bool TStringGrid::userDragOver(TObject* source, int x, int y, TDragState state) {
-    bool accept = false;
-    atBoundary([&] {
-        if (!OnDragOver || isLoading()) return;
-        accept = true;
-        OnDragOver(this, source, x, y, state, accept);
-    });
-    return accept;
-}
-
-void TStringGrid::userDragDrop(TObject* source, int x, int y) {
-    atBoundary([&] {
-        if (OnDragDrop && !isLoading()) OnDragDrop(this, source, x, y);
-    });
-}
-
 }  // namespace forms

@@ -11,11 +11,6 @@
 namespace forms {
 
 // Drag and drop between controls, as the string grid and the tree view take part in it.
-enum class TDragMode { dmManual, dmAutomatic };
-enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
-using TDragOverEvent =
-    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
-using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
 
 enum TGridOption : int {
     goFixedVertLine = 1 << 0,
@@ -121,8 +116,6 @@ public:
     // DefaultDrawing, then OnDrawCell for each cell.
     void paint();
 
-    TDragMode DragMode() const { return dragMode_; }
-    void setDragMode(TDragMode m) { dragMode_ = m; }
     // Starts a drag from this grid; the front end follows it with the pointer.
     void BeginDrag(bool immediate = true);
     void EndDrag(bool drop);
@@ -132,8 +125,6 @@ public:
     TSetEditEvent OnSetEditText;
     TDrawCellEvent OnDrawCell;
     TNotifyEvent OnTopLeftChanged;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
 
     // The user moves to a cell (click or keys): OnSelectCell may refuse; then the cell becomes
     // current and OnClick runs. Fixed cells and cells outside the grid are ignored.
@@ -146,9 +137,6 @@ public:
     void userEditCell(int col, int row, const std::string& text);
     // The user scrolls the grid: OnTopLeftChanged when the top row or left column moved.
     void userScroll(int topRow, int leftCol);
-    // Without OnDragOver nothing is accepted; with it, Accept starts true.
-    bool userDragOver(TObject* source, int x, int y, TDragState state);
-    void userDragDrop(TObject* source, int x, int y);
 
 private:
     bool inGrid(int col, int row) const { return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_; }
@@ -170,7 +158,6 @@ private:
     TRect selection_{1, 1, 1, 1};
     bool defaultDrawing_ = true;
     TCanvas canvas_;
-    TDragMode dragMode_ = TDragMode::dmManual;
     bool dragging_ = false;
 };
 

@@ -383,20 +383,4 @@ void TTreeView::userEditNode(TTreeNode* node, const std::string& text) {
     });
 }
 
-bool TTreeView::userDragOver(TObject* source, int x, int y, TDragState state) {
-    bool accept = false;
-    atBoundary([&] {
-        if (!OnDragOver || isLoading()) return;
-        accept = true;
-        OnDragOver(this, source, x, y, state, accept);
-    });
-    return accept;
-}
-
-void TTreeView::userDragDrop(TObject* source, int x, int y) {
-    atBoundary([&] {
-        if (OnDragDrop && !isLoading()) OnDragDrop(this, source, x, y);
-    });
-}
-
 }  // namespace forms

@@ -187,8 +187,6 @@ public:
     // read up to it staying in the tree.
     void LoadFromFile(const std::string& path);
 
-    TDragMode DragMode() const { return dragMode_; }
-    void setDragMode(TDragMode m) { dragMode_ = m; }
     void BeginDrag(bool immediate = true);
     void EndDrag(bool drop);
     bool Dragging() const { return dragging_; }
@@ -201,8 +199,6 @@ public:
     TTVExpandedEvent OnCollapsed;
     TTVEditingEvent OnEditing;
     TTVEditedEvent OnEdited;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
 
     // The user clicks a node: OnChanging may refuse; then it becomes the selection with OnChange
     // (only when it differs), then OnClick.
@@ -212,9 +208,6 @@ public:
     // The user renames a node in place (not when ReadOnly): OnEditing may refuse, OnEdited may
     // change the text, which the node then takes.
     void userEditNode(TTreeNode* node, const std::string& text);
-    // Without OnDragOver nothing is accepted; with it, Accept starts true.
-    bool userDragOver(TObject* source, int x, int y, TDragState state);
-    void userDragDrop(TObject* source, int x, int y);
 
 private:
     friend class TTreeNodes;
@@ -233,7 +226,6 @@ private:
     bool readOnly_ = false, hideSelection_ = true, showLines_ = true, showRoot_ = true, showButtons_ = true;
     bool autoExpand_ = false;
     int indent_ = 19;
-    TDragMode dragMode_ = TDragMode::dmManual;
     bool dragging_ = false;
 };
 
