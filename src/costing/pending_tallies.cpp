@@ -24,7 +24,6 @@ void e_tally_13e(const std::string&) {}
 void e_tally_13g(const std::string&) {}
 void e_tally_13h(const std::string&) {}
 void e_tally_13i(const std::string&) {}
-void e_tally_13j(const std::string&) {}
-void est_tallytot() {}
+void e_tally_15(const std::string&) {}
 
 }  // namespace costing

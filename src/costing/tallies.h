@@ -2,9 +2,9 @@
 
 #include <string>
 
-// The cost rows of an item. TallyMode "l" prices the item open in an item editor from the editor's
-// controls, "g" every stored slot. Each row arrives with its own cost-row code; until then the
-// callers already run it in its place and order.
+// The cost rows of an item, each priced over the twelve slots by the walk of costing/tally_frame.h.
+// TallyMode "l" prices the item open in an item editor from the editor's controls, "g" every
+// stored slot.
 namespace costing {
 
 void e_tally_1(const std::string& TallyMode);       // film
@@ -28,9 +28,16 @@ void e_tally_13g(const std::string& TallyMode);     // pre-press
 void e_tally_13h(const std::string& TallyMode);     // packaging
 void e_tally_13i(const std::string& TallyMode);     // embossing
 void e_tally_13j(const std::string& TallyMode);     // outwork
+void e_tally_15(const std::string& TallyMode);      // lamination
 
-// The closing totals of the item editors' cost pages.
+// The closing step of every row: the column totals of the Run Details window's cost page, then
+// its cost cells copied to the guided editor's.
 void est_tallytot();
+
+// The item open in an editor re-priced: every row in the cost page's order in mode "l".
+void est_tallytot2();
+// Every stored slot re-priced: every row in key order in mode "g".
+void etall();
 
 // Every row priced over the stored slots in NumericOrder without row 15 (lamination), then the
 // closing totals: the order of a new job sheet.

@@ -130,6 +130,9 @@ TForm48::TForm48(forms::TComponent* owner) : forms::TForm(owner, "TForm48", "For
     buildOutworkStep();
     buildPackagingStep();
     buildCostPage();
+    for (std::string_view key : kCostRowKeys)
+        for (char column : kCostColumns)
+            costCell(column, key)->OnChange = [this](forms::TObject* sender) { costCellChange(sender); };
 }
 
 forms::TEdit* TForm48::inkCell(int row, int column) const {

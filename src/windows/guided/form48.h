@@ -45,6 +45,10 @@ public:
     forms::TEdit* costCell(char column, std::string_view key) const;
     // Step panel Panel1 to Panel18; nullptr outside that range.
     forms::TPanel* stepPanel(int n) const;
+    // A cost cell changed by a copy from the Run Details window (costing/editor_totals.cpp): a
+    // Total Cost goes back to that window's cell and "Price:" edit, some cells mark the item
+    // changed, and a non-number in Edit_f6 is refused.
+    void costCellChange(forms::TObject* Sender);
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,

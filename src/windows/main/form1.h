@@ -186,7 +186,9 @@ public:
     // started.
     bool JobSheetOpen = false;
     bool JobSheetModified = false;
+    // The Run Details window, and the guided item editor, are showing an item.
     bool RunEditorShown = false;
+    bool GuidedEditorShown = false;
     // Item dialogs re-run the master tally when they close.
     bool RetallyEnabled = true;
     // A required data file was missing: the close query lets the window close without a question.

@@ -76,6 +76,7 @@ void TForm1::FormCreate(forms::TObject*) {
     for (auto* item : {pep1, pep2, pep3, pep4, pep5, pep6, pep7, pep8, pep9, pep10, pep11, pep12})
         item->setEnabled(false);
     RunEditorShown = false;
+    GuidedEditorShown = false;
     RetallyEnabled = true;
     OutworkTaxShares = {};
     // The refresh timers watch files in the data folder, which is known only once FormShow has read

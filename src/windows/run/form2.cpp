@@ -94,6 +94,9 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
     ComboBox22->OnChange = [this](forms::TObject* sender) { ComboBox22Change(sender); };
     ComboBox48->OnChange = [this](forms::TObject* sender) { ComboBox48Change(sender); };
     Button36->OnClick = [this](forms::TObject* sender) { ComboBox48Change(sender); };
+    for (const std::string& key : costRowKeys())
+        for (char column : {'e', 'f', 'g', 'c'})
+            costCell(column, key)->OnChange = [this](forms::TObject* sender) { costCellChange(sender); };
 }
 
 void TForm2::buildFrame() {

@@ -256,6 +256,18 @@ public:
     void ComboBox22Change(forms::TObject* Sender);
     void ComboBox48Change(forms::TObject* Sender);
 
+    // Column totals of the costing page (costing/editor_totals.cpp): Cost Price and Total Cost of
+    // column e, f, g or c from the column's cells, mirrored to the guided editor. A column whose
+    // quantity reads exactly "0" is zeroed first.
+    void estr();
+    void estr1();
+    void estr2();
+    void estr3();
+    void estr4();
+    // A cost cell changed: a Total Cost cell goes to the run's "Price:" edit, the others mark the
+    // item changed (Pre-Press also reaches its guided twin).
+    void costCellChange(forms::TObject* Sender);
+
 private:
     void buildFrame();
     void buildPrePressPage();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The walk that every cost row takes over the twelve item slots of the open job sheet.
+//
+// A row is priced slot by slot, Quote 1 to 6 then Job 1 to 6. In TallyMode "l" the slot that an
+// item editor holds (its caption names the slot while its shown flag is set) takes the live road:
+// its inputs are the Run Details window's controls and its results go to that window's cost
+// cells. Every other slot, and every slot in mode "g", takes the stored road: inputs and results
+// are the slot's fields of the same names. Results of a stored slot are written only while its
+// AutomaticCosting flag is set. Each call ends with est_tallytot.
+//
+// A text that does not convert throws rtl::EConvertError out of the walk: slots already written
+// keep their new texts, later slots their old ones, and est_tallytot does not run.
+namespace costing {
+
+// The texts of one item as a cost row reads them.
+class ItemTexts {
+public:
+    // The item open in the Run Details window.
+    static ItemTexts live(int slotNumber);
+    // The stored slot.
+    static ItemTexts stored(int slotNumber);
+
+    // The text of the control or slot field of that name (letter case ignored).
+    std::string operator[](std::string_view field) const;
+    // "Average Coverage (%):" as a whole number.
+    int coverage() const;
+
+    bool isLive() const { return live_; }
+    int slotNumber() const { return slotNumber_; }
+    bool isQuote() const;
+
+private:
+    ItemTexts(bool live, int slotNumber) : live_(live), slotNumber_(slotNumber) {}
+    bool live_;
+    int slotNumber_;
+};
+
+// One quantity column of an item: e, f, g are the quote runs 1 to 3, c is the job run.
+struct RunColumn {
+    char letter;
+    std::string quantity;  // ComboBox40, ComboBox42, ComboBox43 or ComboBox21
+    std::string wastage;   // Edit26, Edit26b, Edit26c or Edit26d
+};
+const char* quantityField(char column);
+const char* wastageField(char column);
+RunColumn runColumn(const ItemTexts& item, char column);
+
+// When the results of a slot on the stored road may be written.
+enum class StoreRule {
+    AnyMode,  // in both modes
+    GOnly,    // only in mode "g"; in mode "l" the slot is still priced and the results dropped
+    GOnlyPricedWhenStored,  // only in mode "g", and the slot is priced only when it will be written
+};
+
+// When the results of the live slot may go into the Run Details window's cells.
+enum class LiveWrite {
+    RunDetails,    // the window's own "Automatic Costing" radio of the slot's kind is selected
+    EitherEditor,  // quote: that radio of the Run Details window while it is shown, or of the
+                   // guided editor while it is shown; job: the Run Details window's radio
+    EitherEditorJobsToo,  // as EitherEditor, and job slots take the two-editor test as well
+    InkRows,              // RunDetails for Quote 1 and the job slots, EitherEditor for Quotes 2 to 6
+};
+
+struct CostRowRule {
+    std::string key;           // "13g", "1", ...
+    bool oneValue = false;     // one result per slot, shown in all three quote columns
+    StoreRule store = StoreRule::AnyMode;
+    LiveWrite live = LiveWrite::RunDetails;
+};
+
+// Prices one run column of one item and gives the MoneyText. A one-value row is priced once per
+// slot, with the slot's first column.
+using RunPricing = std::function<std::string(const ItemTexts& item, const RunColumn& run)>;
+
+void runTally(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price);
+
+// The twelve slots in the order every row visits them, and the road each takes in a mode.
+bool takesLiveRoad(const std::string& TallyMode, int slotNumber);
+
+}  // namespace costing

@@ -1,0 +1,215 @@
+#include "costing/tallies.h"
+#include "costing/tally_frame.h"
+
+#include "costing_fixture.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "rtl/errors.h"
+#include "rtl/numbers.h"
+#include "windows/guided/form48.h"
+#include "windows/main/form1.h"
+#include "windows/run/form2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace costing_test {
+namespace {
+
+using costing::CostRowRule;
+using costing::ItemTexts;
+using costing::LiveWrite;
+using costing::RunColumn;
+using costing::StoreRule;
+
+// Every slot automatic, quantities 100/200/300 (job 400), no wastage; every cost cell "0.00".
+class TallyFrameTest : public CostingTest {
+protected:
+    void SetUp() override {
+        for (int n = 1; n <= jobs::kSlotCount; ++n) {
+            jobs::ItemSlot& slot = jobs::slotStore().slot(n);
+            slot.setText("ComboBox40", "100");
+            slot.setText("ComboBox42", "200");
+            slot.setText("ComboBox43", "300");
+            slot.setText("ComboBox21", "400");
+            for (const char* w : {"Edit26", "Edit26b", "Edit26c", "Edit26d"}) slot.setText(w, "0");
+            slot.setFlag("RadioButton1", true);
+            slot.setFlag("RadioButton7", true);
+            for (const std::string& key : TForm2::costRowKeys())
+                for (char c : std::string("efgc"))
+                    if (key != "20") slot.setText(std::string("Edit_") + c + key, "0.00");
+        }
+        for (const char* q : {"ComboBox40", "ComboBox42", "ComboBox43", "ComboBox21"}) Form2->field(q)->setText("1");
+    }
+
+    // The editor holds a slot: its caption, its shown flag and its inputs.
+    static void openRunEditor(int slotNumber, bool automatic = true) {
+        Form2->setCaption(jobs::SlotTitle(slotNumber));
+        Form1->RunEditorShown = true;
+        (jobs::isQuoteSlot(slotNumber) ? Form2->RadioButton1 : Form2->RadioButton7)->setChecked(automatic);
+        if (!automatic) (jobs::isQuoteSlot(slotNumber) ? Form2->RadioButton2 : Form2->RadioButton8)->setChecked(true);
+        Form2->ComboBox40->setText("7");
+        Form2->ComboBox42->setText("8");
+        Form2->ComboBox43->setText("9");
+        Form2->ComboBox21->setText("6");
+    }
+
+    static std::string stored(int slotNumber, char column) {
+        return jobs::slotStore().slot(slotNumber).text(std::string("Edit_") + column + "4");
+    }
+
+    // Prices a run at its quantity and records which roads were taken.
+    void tally(const std::string& mode, StoreRule store, bool oneValue = false) {
+        const CostRowRule row{"4", oneValue, store, LiveWrite::RunDetails};
+        costing::runTally(mode, row, [this](const ItemTexts& item, const RunColumn& run) {
+            priced.push_back((item.isLive() ? "live " : "stored ") + std::to_string(item.slotNumber()));
+            return rtl::MoneyText(rtl::StrToFloat(run.quantity));
+        });
+    }
+
+    std::vector<std::string> priced;
+};
+
+TEST_F(TallyFrameTest, LiveModeWithoutEditorRefreshesAnyModeRowsOnlyAndSkipsManualSlots) {
+    jobs::slotStore().slot(3).setFlag("RadioButton1", false);
+    tally("l", StoreRule::AnyMode);
+    EXPECT_EQ(priced.size(), 12u * 1 + 6 * 2);  // three columns per quote slot, one per job slot
+    EXPECT_EQ(stored(1, 'e'), "100.00");
+    EXPECT_EQ(stored(1, 'g'), "300.00");
+    EXPECT_EQ(stored(12, 'c'), "400.00");
+    EXPECT_EQ(stored(3, 'e'), "0.00") << "manual costing keeps the stored cells";
+
+    for (int n = 1; n <= jobs::kSlotCount; ++n) jobs::slotStore().slot(n).setText("Edit_e4", "0.00");
+    priced.clear();
+    tally("l", StoreRule::GOnly);
+    EXPECT_EQ(stored(1, 'e'), "0.00") << "a g-only row drops its results in mode l";
+    EXPECT_FALSE(priced.empty()) << "but still prices the slots";
+
+    priced.clear();
+    tally("l", StoreRule::GOnlyPricedWhenStored);
+    EXPECT_TRUE(priced.empty());
+}
+
+TEST_F(TallyFrameTest, LiveRoadReadsAndWritesTheRunDetailsWindowOnly) {
+    openRunEditor(2);
+    tally("l", StoreRule::AnyMode);
+    EXPECT_EQ(Form2->Edit_e4->Text(), "7.00");
+    EXPECT_EQ(Form2->Edit_g4->Text(), "9.00");
+    EXPECT_EQ(stored(2, 'e'), "0.00") << "the open slot is stored when its editor closes";
+    EXPECT_EQ(stored(1, 'e'), "100.00");
+    EXPECT_EQ(priced[3], "live 2");
+    EXPECT_EQ(Form48->Edit_e4->Text(), "7.00") << "the closing step mirrors the cells";
+}
+
+TEST_F(TallyFrameTest, ManualCostingInTheEditorKeepsTheTypedCells) {
+    openRunEditor(9, false);
+    Form2->Edit_c4->setText("55.00");
+    tally("l", StoreRule::AnyMode);
+    EXPECT_EQ(Form2->Edit_c4->Text(), "55.00");
+    EXPECT_EQ(priced[6 * 3 + 2], "live 9") << "the live value is still computed";
+}
+
+TEST_F(TallyFrameTest, GlobalModePricesTheOpenSlotFromTheStore) {
+    openRunEditor(2);
+    Form2->Edit_e4->setText("1.00");
+    tally("g", StoreRule::GOnly);
+    EXPECT_EQ(Form2->Edit_e4->Text(), "1.00");
+    EXPECT_EQ(stored(2, 'e'), "100.00");
+}
+
+TEST_F(TallyFrameTest, GuidedEditorCaptionSelectsTheLiveRoadOnlyWhileShown) {
+    Form48->setCaption(jobs::SlotTitle(4));
+    Form2->RadioButton1->setChecked(true);
+    Form1->GuidedEditorShown = true;
+    tally("l", StoreRule::AnyMode);
+    EXPECT_EQ(priced[3 * 3], "live 4");
+
+    Form1->GuidedEditorShown = false;
+    priced.clear();
+    tally("l", StoreRule::AnyMode);
+    EXPECT_EQ(priced[3 * 3], "stored 4");
+}
+
+TEST_F(TallyFrameTest, OneValueRowsShowOneTextInAllQuoteColumns) {
+    tally("g", StoreRule::GOnly, true);
+    EXPECT_EQ(stored(5, 'e'), "100.00");
+    EXPECT_EQ(stored(5, 'f'), "100.00");
+    EXPECT_EQ(stored(5, 'g'), "100.00");
+    EXPECT_EQ(stored(7, 'c'), "400.00");
+}
+
+TEST_F(TallyFrameTest, ConversionErrorStopsTheWalkWithEarlierSlotsWritten) {
+    jobs::slotStore().slot(3).setText("ComboBox43", "12x");
+    Form2->Edit_e4->setText("3.00");
+    Form2->Edit_e13a->setText("2.00");
+    EXPECT_THROW(tally("g", StoreRule::AnyMode), rtl::EConvertError);
+    EXPECT_EQ(stored(2, 'e'), "100.00");
+    EXPECT_EQ(stored(3, 'e'), "0.00") << "a failing slot writes none of its columns";
+    EXPECT_EQ(stored(4, 'e'), "0.00");
+    EXPECT_EQ(Form2->Edit_e20->Text(), "0.00") << "the closing totals do not run";
+}
+
+TEST_F(TallyFrameTest, ColumnTotalsAddTheComponentsAndApplyTheMarkup) {
+    Form2->Edit_e1->setText("100.00");
+    Form2->Edit_e15->setText("50.55");
+    Form2->Edit_e14m->setText("20.00");
+    Form2->Edit_f13a->setText("123456.78");
+    Form2->Edit_f14m->setText("-10.00");
+    Form2->ComboBox43->setText("0");
+    Form2->Edit_g5->setText("9.00");
+    Form2->Edit_g14m->setText("15.00");
+    Form2->ComboBox21->setText("0.0");
+    Form2->Edit_c5->setText("4.00");
+    Form48->Edit_e14m->setText("99.00");
+    costing::est_tallytot();
+
+    EXPECT_EQ(Form2->Edit_e20->Text(), "150.55");
+    EXPECT_EQ(Form2->Edit_e14->Text(), "180.66");
+    EXPECT_EQ(Form2->Edit9->Text(), "180.66") << "the total reaches the run's price";
+    EXPECT_EQ(Form48->Edit_e20->Text(), "150.55");
+    EXPECT_EQ(Form48->Edit_e14->Text(), "180.66");
+    EXPECT_EQ(Form48->Edit_e14m->Text(), "99.00") << "the mark-up is each editor's own";
+    EXPECT_EQ(Form48->Edit_e15->Text(), "50.55");
+
+    EXPECT_EQ(Form2->Edit_f20->Text(), "123456.80");
+    EXPECT_EQ(Form2->Edit_f14->Text(), rtl::MoneyText(123456.78L * 0.9L)) << "from the unrounded cost price";
+
+    EXPECT_EQ(Form2->Edit_g5->Text(), "0.00") << "quantity 0 zeroes the column";
+    EXPECT_EQ(Form2->Edit_g14m->Text(), "15.00");
+    EXPECT_EQ(Form2->Edit11->Text(), "0.00");
+    EXPECT_EQ(Form2->Edit_c20->Text(), "4.00") << "only the exact text 0 zeroes";
+}
+
+TEST_F(TallyFrameTest, OutworkRowAddsTheThreeCompaniesOfEachRun) {
+    jobs::ItemSlot& quote = jobs::slotStore().slot(1);
+    for (const char* f : {"Edit20", "Edit21", "Edit22", "Edit29", "Edit30", "Edit31", "Edit32", "Edit34", "Edit36"})
+        quote.setText(f, "0.00");
+    quote.setText("Edit20", "10.00");
+    quote.setText("Edit21", "5.50");
+    quote.setText("Edit29", "1.00");
+    quote.setText("Edit30", "2.00");
+    quote.setText("Edit34", "4.00");
+    quote.setText("Edit31", "100.00");
+    jobs::ItemSlot& job = jobs::slotStore().slot(7);
+    job.setText("Edit35", "1.25");
+    job.setText("Edit33", "1.25");
+    job.setText("Edit37", "0");
+    for (int n = 2; n <= jobs::kSlotCount; ++n)
+        if (n != 7)
+            for (const char* f : {"Edit20", "Edit21", "Edit22", "Edit29", "Edit30", "Edit31", "Edit32", "Edit34",
+                                  "Edit36", "Edit35", "Edit33", "Edit37"})
+                jobs::slotStore().slot(n).setText(f, "0");
+
+    costing::e_tally_13j("l");
+    EXPECT_EQ(quote.text("Edit_e13j"), "0.00") << "mode l writes no stored outwork cell";
+    costing::e_tally_13j("g");
+    EXPECT_EQ(quote.text("Edit_e13j"), "15.50");
+    EXPECT_EQ(quote.text("Edit_f13j"), "7.00");
+    EXPECT_EQ(quote.text("Edit_g13j"), "100.00");
+    EXPECT_EQ(job.text("Edit_c13j"), "2.50");
+}
+
+}  // namespace
+}  // namespace costing_test
