@@ -174,4 +174,20 @@ bool zeroDivisor(long double divisor, const std::string& what, const std::string
     return true;
 }
 
+std::optional<int> findSetting(const forms::TStringList& list, const std::string& name, bool lastOccurrence) {
+    const int count = list.Count();
+    for (int k = 0; k < count; ++k) {
+        const int i = lastOccurrence ? count - 1 - k : k;
+        if (list[i] == name) return i;
+    }
+    return std::nullopt;
+}
+
+void warnRemovedSetting(const std::string& name, const std::string& kind) {
+    const std::string what = kind.empty() ? name : name + " " + kind;
+    forms::MessageDlg("Please note the " + what +
+                          " has been removed from the settings. Please add this again so the cost can be calculated",
+                      forms::TMsgDlgType::mtWarning, forms::mbOK);
+}
+
 }  // namespace costing

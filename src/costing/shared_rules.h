@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace forms {
+class TStringList;
+}
+
 // The rules every cost tally shares: wastage, sheets per item, units, sheet thickness, and the
 // guard that keeps a row from dividing by a value that reads as 0. Numbers are read strictly from
 // their texts: a text that is not a number throws rtl::EConvertError, which the tallies pass on.
@@ -85,5 +89,13 @@ long double sheetThicknessOfGsm(long double gsm);
 // value it is and that the row is 0.00 ("Warning: the No. out of Printed Sheet is 0, so the
 // Printing cost is 0.00"), and the answer is true: the row is then "0.00".
 bool zeroDivisor(long double divisor, const std::string& what, const std::string& row);
+
+// Position of a setting in its list by exact, case-sensitive comparison of the whole text: the
+// first or the last occurrence, as the row asks; nullopt when the name is in no entry.
+std::optional<int> findSetting(const forms::TStringList& list, const std::string& name, bool lastOccurrence);
+// Tells the user that a setting an item names is gone, so its cost is priced as 0.00: "Please note
+// the " + name + " " + kind + " has been removed from the settings. Please add this again so the
+// cost can be calculated" (kind "film", "plate", "packaging"...; an empty kind leaves it out).
+void warnRemovedSetting(const std::string& name, const std::string& kind);
 
 }  // namespace costing

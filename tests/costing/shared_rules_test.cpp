@@ -218,4 +218,22 @@ TEST_F(SettingsRulesTest, ARunIsPricedPerPrintedSheetAndANoOutOfZeroIsToldAndCos
                               "Warning: the No. out of Printed Sheet is 0, so the Printing cost is 0.00"});
 }
 
+TEST_F(SettingsRulesTest, ASettingIsFoundByItsWholeNameAndARemovedOneIsNamedToTheUser) {
+    forms::TStringList list;
+    list.Assign(std::vector<std::string>{"Art 80", "Bond", "Art 80", "art 90"});
+    EXPECT_EQ(costing::findSetting(list, "Art 80", false), 0);
+    EXPECT_EQ(costing::findSetting(list, "Art 80", true), 2);
+    EXPECT_EQ(costing::findSetting(list, "Art 90", true), std::nullopt);
+    EXPECT_EQ(costing::findSetting(list, "Bond ", false), std::nullopt);
+
+    host->setAutoOk(true);
+    costing::warnRemovedSetting("Clear 20", "film");
+    costing::warnRemovedSetting("Gloss 320", "");
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+                              "Please note the Clear 20 film has been removed from the settings. Please add this "
+                              "again so the cost can be calculated",
+                              "Please note the Gloss 320 has been removed from the settings. Please add this again "
+                              "so the cost can be calculated"}));
+}
+
 }  // namespace
