@@ -41,24 +41,31 @@ const std::array<const char*, 12>& inkNameFields() {
     return names;
 }
 
-PressSetupInputs pressSetupFromRunDetails() {
+PressSetupInputs pressSetupInputs(const std::function<std::string(const std::string& field)>& text) {
     PressSetupInputs in;
-    in.originals = Form2->ComboBox64->Text();
-    in.press = Form2->ComboBox41->Text();
-    in.newPlates = Form2->ComboBox35->Text();
-    in.existingPlates = Form2->ComboBox47->Text();
-    in.sides = Form2->ComboBox5->Text();
-    in.printingMethod = Form2->ComboBox29->Text();
+    in.originals = text("ComboBox64");
+    in.press = text("ComboBox41");
+    in.newPlates = text("ComboBox35");
+    in.existingPlates = text("ComboBox47");
+    in.sides = text("ComboBox5");
+    in.printingMethod = text("ComboBox29");
     for (std::size_t i = 0; i < 12; ++i) {
-        in.inkNames[i] = Form2->field(inkNameFields()[i])->Text();
-        in.inkMethods[i] = Form2->inkCell(static_cast<int>(i) + 1, 15)->Text();
+        in.inkNames[i] = text(inkNameFields()[i]);
+        in.inkMethods[i] = text("Ink" + std::to_string(i + 1) + "_15");
     }
     return in;
 }
 
+PressSetupInputs pressSetupFromRunDetails() {
+    return pressSetupInputs([](const std::string& field) { return Form2->field(field)->Text(); });
+}
+
 std::string e_tally_3_c(const PressSetupInputs& item) {
     const int choice = pressChoice(item.press, true);
-    const long double makeReady = rtl::StrToFloat(Form4->ListBox6h->Items()[choice < 0 ? 0 : choice]);
+    return pressSetupCost(item, rtl::StrToFloat(Form4->ListBox6h->Items()[choice < 0 ? 0 : choice]));
+}
+
+std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) {
     const bool side2 = item.sides != "Single Sided" && item.printingMethod != "Sheetwork";
     const std::size_t rows = side2 ? 12 : kSide1Inks;
     int easy = 0;
@@ -69,10 +76,12 @@ std::string e_tally_3_c(const PressSetupInputs& item) {
         if (easyMix(method)) ++easy;
         if (hardMix(method)) ++hard;
     }
-    const long double mixing =
-        rtl::StrToFloat(Form9->Edit24->Text()) * easy + rtl::StrToFloat(Form9->Edit10->Text()) * hard;
-    const long double plates = rtl::StrToFloat(item.newPlates) + rtl::StrToFloat(item.existingPlates);
-    const long double setUp = plates * makeReady + mixing;
+    // One conversion per statement, so the first text that is no number is always the one named.
+    const long double easyCost = rtl::StrToFloat(Form9->Edit24->Text());
+    const long double hardCost = rtl::StrToFloat(Form9->Edit10->Text());
+    const long double newPlates = rtl::StrToFloat(item.newPlates);
+    const long double existingPlates = rtl::StrToFloat(item.existingPlates);
+    const long double setUp = (newPlates + existingPlates) * makeReady + easyCost * easy + hardCost * hard;
     return rtl::MoneyText(rtl::StrToInt(item.originals) * setUp);
 }
 

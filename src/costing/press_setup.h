@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 // The press set-up of an item and the default impressions per hour of a new sheet.
@@ -21,6 +22,9 @@ struct PressSetupInputs {
 
 // The controls of the Run Details window's inks, in ink order.
 const std::array<const char*, 12>& inkNameFields();
+// The inputs read by control or slot field name, so the open editor and a stored slot give them
+// alike.
+PressSetupInputs pressSetupInputs(const std::function<std::string(const std::string& field)>& text);
 // The inputs as the Run Details window holds them now.
 PressSetupInputs pressSetupFromRunDetails();
 
@@ -31,6 +35,8 @@ PressSetupInputs pressSetupFromRunDetails();
 // double-sided item printed other than "Sheetwork". A text that is not a number throws
 // rtl::EConvertError.
 std::string e_tally_3_c(const PressSetupInputs& item);
+// The same cost with the make-ready of one plate already found.
+std::string pressSetupCost(const PressSetupInputs& item, long double makeReady);
 
 // The lower of the press speed (TForm4.ListBox6a) and the stock or envelope speed (ListBox1d or
 // ListBox12e) of the item in the Run Details window, the stock's on a tie, copied unchanged into

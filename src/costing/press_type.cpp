@@ -62,6 +62,13 @@ int pressChoice(const std::string& press, bool firstEqual) {
     return found;
 }
 
+int itemPress(const std::string& press, bool tell) {
+    int found = pressChoice(press);
+    if (found < 0) found = findPress(press);
+    if (found < 0 && tell) warnRemovedSetting(press, "press");
+    return found;
+}
+
 std::string PressType(int pressIndex) {
     const forms::TStringList& methods = Form4->ListBox6e->Items();
     return pressIndex >= 0 && pressIndex < methods.Count() ? methods[pressIndex] : std::string();

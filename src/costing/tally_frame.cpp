@@ -85,20 +85,18 @@ SlotResult priceSlot(const CostRowRule& row, const ItemTexts& item, const RunPri
 }
 
 void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price, int slotNumber) {
-    if (takesLiveRoad(TallyMode, slotNumber)) {
-        const SlotResult result = priceSlot(row, ItemTexts::live(slotNumber), price);
-        if (!liveWriteAllowed(row.live, slotNumber)) return;
-        for (std::size_t i = 0; i < result.columns.size(); ++i)
-            Form2->costCell(result.columns[i], row.key)->setText(result.texts[i]);
-        return;
-    }
-    const bool write = storedWriteAllowed(row.store, TallyMode, slotNumber);
-    if (!write && row.store == StoreRule::GOnlyPricedWhenStored) return;
-    const SlotResult result = priceSlot(row, ItemTexts::stored(slotNumber), price);
+    const ItemTexts item =
+        takesLiveRoad(TallyMode, slotNumber) ? ItemTexts::live(slotNumber) : ItemTexts::stored(slotNumber);
+    const bool write = resultWritten(TallyMode, row, item);
+    if (!write && !item.isLive() && row.store == StoreRule::GOnlyPricedWhenStored) return;
+    const SlotResult result = priceSlot(row, item, price);
     if (!write) return;
-    jobs::ItemSlot& slot = jobs::slotStore().slot(slotNumber);
-    for (std::size_t i = 0; i < result.columns.size(); ++i)
-        slot.setText(cellName(result.columns[i], row.key), result.texts[i]);
+    for (std::size_t i = 0; i < result.columns.size(); ++i) {
+        if (item.isLive())
+            Form2->costCell(result.columns[i], row.key)->setText(result.texts[i]);
+        else
+            jobs::slotStore().slot(slotNumber).setText(cellName(result.columns[i], row.key), result.texts[i]);
+    }
 }
 
 }  // namespace
@@ -140,6 +138,11 @@ const char* wastageField(char column) {
 
 RunColumn runColumn(const ItemTexts& item, char column) {
     return RunColumn{column, item[quantityField(column)], item[wastageField(column)]};
+}
+
+bool resultWritten(const std::string& TallyMode, const CostRowRule& row, const ItemTexts& item) {
+    if (item.isLive()) return liveWriteAllowed(row.live, item.slotNumber());
+    return storedWriteAllowed(row.store, TallyMode, item.slotNumber());
 }
 
 bool takesLiveRoad(const std::string& TallyMode, int slotNumber) {

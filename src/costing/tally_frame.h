@@ -79,7 +79,12 @@ using RunPricing = std::function<std::string(const ItemTexts& item, const RunCol
 
 void runTally(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price);
 
-// The twelve slots in the order every row visits them, and the road each takes in a mode.
+// The road a slot takes in a mode.
 bool takesLiveRoad(const std::string& TallyMode, int slotNumber);
+// Whether this call keeps the row's results for the item: the open item's under the row's live
+// write test, a stored slot's while its AutomaticCosting flag is set and the store rule allows
+// the mode. Rows that tell the user about an item's inputs, or write more than their cost cells,
+// ask this.
+bool resultWritten(const std::string& TallyMode, const CostRowRule& row, const ItemTexts& item);
 
 }  // namespace costing

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "forms/std_controls.h"
+#include "jobs/item_slot.h"
 #include "program/program.h"
 #include "support/scripted_host.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
+#include "windows/settings/form9.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,29 @@ protected:
                                           p.colour5, p.makeReady, p.bw100,  p.colour100};
             for (int i = 0; i < 8; ++i) columns[i]->Items().Add(values[i]);
         }
+    }
+
+    // Every slot holds a copy of the Run Details window's item with its costing locked, no press and
+    // "0" for every empty text, so the rows that walk the stored slots read numbers there, miss no
+    // setting and write nothing.
+    static void lockedCopiesInEverySlot() {
+        for (int n = 1; n <= jobs::kSlotCount; ++n) {
+            jobs::ItemSlot& slot = jobs::slotStore().slot(n);
+            for (const std::string& name : jobs::ItemSlot::fieldNames())
+                if (forms::TControl* control = Form2->field(name))
+                    slot.setText(name, control->Text().empty() ? "0" : control->Text());
+            slot.setText("ComboBox41", "");
+            slot.setFlag("RadioButton1", false);
+            slot.setFlag("RadioButton7", false);
+        }
+    }
+
+    // The settings and cost windows' empty edits read "0", as in a shop that has set no rates.
+    static void zeroRatesWhereEmpty() {
+        for (forms::TComponent* window : {static_cast<forms::TComponent*>(Form4), static_cast<forms::TComponent*>(Form9)})
+            for (int i = 0; i < window->ComponentCount(); ++i)
+                if (auto* edit = dynamic_cast<forms::TEdit*>(window->Components(i)); edit && edit->Text().empty())
+                    edit->setText("0");
     }
 
     std::vector<std::string> boxTexts() const { return host->boxTexts(); }

@@ -44,10 +44,11 @@ TEST(StageCountTest, TakesTheBetterOrientationAndCountsItsCuts) {
 class NumberOutTest : public CostingTest {
 protected:
     NumberOutTest() {
-        setPresses({{"GTO"}, {"Roland", "Wide Format Printing"}});
+        setPresses({{"GTO"}, {"Delta Wide", "Wide Format Printing"}});
         Form2->ComboBox41->setText("GTO");
         fill(Form4->ListBox1, {"Bond 80gsm SRA2", "Card (no size)"});
         fill(Form4->ListBox1c, {"SRA2 (640x900mm)", "Card"});
+        fill(Form4->ListBox1e, {"80", "300"});
         fill(Form2->ComboBox2, {"Bond 80gsm SRA2", "Card (no size)"});
         Form2->ComboBox2->setText("Bond 80gsm SRA2");
         fill(Form4->ListBox32, {"Vinyl"});
@@ -64,6 +65,8 @@ protected:
         setCounts({"8", "8", "8", "8"});
         Form1->SlotJustLoaded = true;
         Form2->CurrentSlotNumber = 1;
+        lockedCopiesInEverySlot();
+        zeroRatesWhereEmpty();
     }
 
     static void setMargins(const std::string& l, const std::string& r, const std::string& t, const std::string& b) {
@@ -106,9 +109,9 @@ TEST_F(NumberOutTest, WorksOutBothStagesFromTheItemsSizes) {
          "A5 (148x210mm)", {"4", "2", "4", "6"}},
         {"imperial bleed", "GTO", "Flyers", "Double", "Imperial", "0.125", "SRA3 (320x450mm)", "A4 (210x297mm)",
          {"4", "2", "4", "6"}},
-        {"wide format runs the media roll", "Roland", "Banners", "Double", "Metric", "0", "Media (1000x2000mm)",
+        {"wide format runs the media roll", "Delta Wide", "Banners", "Double", "Metric", "0", "Media (1000x2000mm)",
          "500x300mm", {"25", "12", "48", "14"}},
-        {"imperial media roll", "Roland", "Banners", "Double", "Imperial", "0", "36x120\"", "12x18\"",
+        {"imperial media roll", "Delta Wide", "Banners", "Double", "Imperial", "0", "36x120\"", "12x18\"",
          {"135", "20", "62", "22"}},
     };
     for (const auto& c : cases) {
@@ -208,7 +211,7 @@ TEST_F(NumberOutTest, UnreadableMarginsAndMissingListsLeaveTheCountsQuietly) {
     Form2->ComboBox48->setText("A4 (210x297mm)");
     fill(Form4->ListBox1c, {});
     costing::nout1(1);
-    Form2->ComboBox41->setText("Roland");
+    Form2->ComboBox41->setText("Delta Wide");
     fill(Form4->ListBox32c, {"fifty"});
     costing::nout1(1);
     setPresses({});

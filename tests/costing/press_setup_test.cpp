@@ -21,7 +21,7 @@ using costing_test::CostingTest;
 class PressSetupTest : public CostingTest {
 protected:
     PressSetupTest() {
-        Press first{"Heidelberg"};
+        Press first{"Alpha Offset"};
         first.makeReady = "2.00";
         setPresses({first, {"1 Colour GTO"}});
         Form9->Edit24->setText("3.00");
@@ -125,7 +125,7 @@ TEST_F(PressSetupTest, TheRunDetailsWindowGivesItsInksInRowOrder) {
 class DefaultImpressionsTest : public CostingTest {
 protected:
     DefaultImpressionsTest() {
-        Press first{"Heidelberg"};
+        Press first{"Alpha Offset"};
         first.speed = "12000";
         Press gto{"1 Colour GTO"};
         gto.speed = "8000";

@@ -29,6 +29,7 @@ protected:
         Form2->ComboBox41->setText("GTO");
         fill(Form4->ListBox1, {"Bond 80gsm SRA2"});
         fill(Form4->ListBox1c, {"SRA2 (640x900mm)"});
+        fill(Form4->ListBox1e, {"80"});
         fill(Form2->ComboBox2, {"Bond 80gsm SRA2"});
         Form2->ComboBox2->setText("Bond 80gsm SRA2");
         Form4->ComboBox32->setText("Metric");
@@ -41,6 +42,8 @@ protected:
         Form2->CurrentSlotNumber = 1;
         jobs::slotStore().SlotFreshDefaults[0] = true;
         host->setAutoOk(true);
+        lockedCopiesInEverySlot();
+        zeroRatesWhereEmpty();
     }
     static std::vector<forms::TEdit*> margins() {
         return {Form2->Edit171, Form2->Edit172, Form2->Edit173, Form2->Edit174};

@@ -29,13 +29,13 @@ TEST(ItemLengthTest, AnItemLiesAcrossTheMediaWhenItsLongSideFits) {
     for (const auto& c : cases) EXPECT_EQ(costing::itemLength(c.media, c.final), c.length) << c.media << " " << c.final;
 }
 
-// "Roland" sets up at 25.00 and has three named modes; the first press "Mimaki" has none.
+// "Delta Wide" sets up at 25.00 and has three named modes; the first press "Beta Wide" has none.
 class WideFormatTest : public CostingTest {
 protected:
     WideFormatTest() {
-        Press none{"Mimaki", "Wide Format Printing"};
+        Press none{"Beta Wide", "Wide Format Printing"};
         none.modes = "No|0.00|10.00|1600.00|";
-        Press roland{"Roland", "Wide Format Printing"};
+        Press roland{"Delta Wide", "Wide Format Printing"};
         roland.modes = "Yes|8.00|25.00|1600.00|Banner|Banner|Linear Metre|10.00|Poster|Square Metre|5.00|"
                        "Photo|Square Foot|1.00|Cheap|Linear Foot|3.048|Odd|Per Sheet|9.00";
         setPresses({none, roland});
@@ -63,7 +63,7 @@ TEST_F(WideFormatTest, PrintingIsPricedByTheModesCostingMethodPlusTheSetUp) {
         {"a final size of 0", "1", "100", "0", "Poster", "Poster", "25.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(costing::e_tally_6_e(c.originals, "Roland", c.quantity, c.wastage, c.mode, "Roll (1000x50000mm)",
+        EXPECT_EQ(costing::e_tally_6_e(c.originals, "Delta Wide", c.quantity, c.wastage, c.mode, "Roll (1000x50000mm)",
                                        c.final),
                   c.cost)
             << c.what;
@@ -76,9 +76,9 @@ TEST_F(WideFormatTest, ModesWithoutANameAreSkippedAndTheModeListsRefilled) {
     EXPECT_EQ(modes[1].name, "Three");
     EXPECT_EQ(modes[1].cost, "6.00");
 
-    setPresses({{"Roland", "Wide Format Printing", "",
+    setPresses({{"Delta Wide", "Wide Format Printing", "",
                  "No|1|2.00|3|One|One|Linear Metre|4.00||Square Foot|9.00|Three|Square Metre|6.00"}});
-    EXPECT_EQ(costing::e_tally_6_e("1", "Roland", "1", "0", "Three", "Roll (1000x5000mm)", "1000x1000mm"), "8.00");
+    EXPECT_EQ(costing::e_tally_6_e("1", "Delta Wide", "1", "0", "Three", "Roll (1000x5000mm)", "1000x1000mm"), "8.00");
     EXPECT_EQ(Form1a->ListBox2->Items().items(), (std::vector<std::string>{"One", "Three"}));
     EXPECT_EQ(Form1a->ListBox3->Items().items(), (std::vector<std::string>{"Linear Metre", "Square Metre"}));
     EXPECT_EQ(Form1a->ListBox4->Items().items(), (std::vector<std::string>{"4.00", "6.00"}));
@@ -87,10 +87,10 @@ TEST_F(WideFormatTest, ModesWithoutANameAreSkippedAndTheModeListsRefilled) {
 }
 
 TEST_F(WideFormatTest, APressWithoutModesAndAnUnknownPressPriceNothing) {
-    EXPECT_EQ(costing::e_tally_6_e("1", "Mimaki", "100", "0", "Banner", "Roll (1000x50000mm)", "500x300mm"), "0.00");
+    EXPECT_EQ(costing::e_tally_6_e("1", "Beta Wide", "100", "0", "Banner", "Roll (1000x50000mm)", "500x300mm"), "0.00");
     EXPECT_EQ(costing::e_tally_6_e("1", "Gone", "100", "0", "Banner", "Roll (1000x50000mm)", "500x300mm"), "0.00");
     EXPECT_TRUE(Form1a->ListBox2->Items().items().empty());
-    EXPECT_THROW(costing::e_tally_6_e("1", "Roland", "", "0", "Please Select...", "", ""), rtl::EConvertError);
+    EXPECT_THROW(costing::e_tally_6_e("1", "Delta Wide", "", "0", "Please Select...", "", ""), rtl::EConvertError);
 }
 
 TEST_F(WideFormatTest, MediaIsTheShareOfARollTheItemsTake) {

@@ -1,0 +1,45 @@
+#include "costing/tallies.h"
+
+#include "costing/cutting_rows.h"
+#include "costing/shared_rules.h"
+#include "costing/tally_frame.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "windows/settings/form4.h"
+
+#include <optional>
+#include <string>
+
+// The binding row counts bound items, not sheets: quantity x originals x wastage, priced at the
+// set-up and the cost per item of the chosen process (TForm4.ListBox28 with its parallel lists).
+namespace costing {
+
+namespace {
+
+const char* const kNone = "N.A.";
+
+}  // namespace
+
+void e_tally_13c(const std::string& TallyMode) {
+    const CostRowRule row{"13c", false, StoreRule::GOnly, LiveWrite::EitherEditor};
+    CallNotices notices(TallyMode, row, "Binding");
+    runTally(TallyMode, row, [&notices](const ItemTexts& item, const RunColumn& run) {
+        const std::string binding = item["ComboBox58"];
+        const long double units = rtl::StrToFloat(rtl::MoneyText(
+            rtl::StrToFloat(run.quantity) * rtl::StrToInt(item["ComboBox64"]) * WastageFactor(run.wastage)));
+        // A binding that is in no entry (a process deleted since, or one never chosen) is not
+        // priced as some other process.
+        const std::optional<int> process = findSetting(Form4->ListBox28->Items(), binding, true);
+        if (!process) {
+            if (binding != kNone) notices.on(item).removedSetting(binding, "binding");
+            return rtl::MoneyText(0.0L);
+        }
+        const long double setUp = rtl::StrToFloat(Form4->ListBox28a->Items()[*process]);
+        const long double perThousand =
+            rtl::StrToFloat(rtl::MoneyText(rtl::StrToFloat(Form4->ListBox28b->Items()[*process]) * 1000));
+        if (binding == kNone) return rtl::MoneyText(0.0L);
+        return rtl::MoneyText(perThousand * (units / 1000) + setUp);
+    });
+}
+
+}  // namespace costing

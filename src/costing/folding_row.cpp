@@ -1,0 +1,77 @@
+#include "costing/tallies.h"
+
+#include "costing/cutting_rows.h"
+#include "costing/shared_rules.h"
+#include "costing/tally_frame.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form9.h"
+
+#include <cmath>
+#include <string>
+
+// The folding row: a set-up plus a rate per 1000 folding units. An item goes through the folding
+// machine once per pass (the machine makes TForm4.ComboBox50 folds in one), and a book once per
+// section of its primary imposition in each pass. Leaves, parts and no. out play no part.
+namespace costing {
+
+namespace {
+
+// Pages of one section of the primary imposition; 0 for "None" and any other text.
+int sectionPages(const std::string& imposition) {
+    for (int pages : {4, 8, 16, 32, 64})
+        if (imposition == std::to_string(pages) + " Page") return pages;
+    return 0;
+}
+
+// The texts of one run read as numbers, each only where the folding rule reads it.
+struct FoldingRun {
+    bool folded = false;
+    long double wastageFactor = 1;
+    int originals = 1;
+    long double quantity = 0;
+    int folds = 0;
+    int machineFolds = 0;
+    int section = 0;
+    long double pages = 0;
+};
+
+FoldingRun readRun(const ItemTexts& item, const RunColumn& run) {
+    FoldingRun r;
+    const std::string folds = item["ComboBox12"];
+    r.folded = folds != "No";
+    r.wastageFactor = WastageFactor(run.wastage);
+    r.originals = rtl::StrToInt(item["ComboBox64"]);
+    r.quantity = rtl::StrToFloat(run.quantity);
+    if (r.folded) {
+        r.folds = rtl::StrToInt(folds);
+        r.machineFolds = rtl::StrToInt(Form4->ComboBox50->Text());
+    }
+    if (isBookKind(item["ComboBox1"])) r.section = sectionPages(item["ComboBox57"]);
+    if (r.section > 0) r.pages = rtl::StrToFloat(item["Edit28"]);
+    return r;
+}
+
+}  // namespace
+
+void e_tally_12(const std::string& TallyMode) {
+    const CostRowRule row{"12", false, StoreRule::GOnly, LiveWrite::RunDetails};
+    const long double setUp = rtl::StrToFloat(Form9->Edit21->Text());
+    const long double perThousand = rtl::StrToFloat(Form9->Edit22->Text());
+    CallNotices notices(TallyMode, row, "Folding");
+    runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn& run) {
+        const FoldingRun r = readRun(item, run);
+        if (!r.folded) return rtl::MoneyText(0.0L);
+        if (notices.on(item).zeroDivisor(r.machineFolds, "the No. of Folds the Folding Machine can Process at a time"))
+            return rtl::MoneyText(0.0L);
+        const long double passes = std::ceil(static_cast<long double>(r.folds) / r.machineFolds);
+        long double factor = r.wastageFactor * passes;
+        if (r.section > 0) factor = r.wastageFactor * (r.pages * passes / r.section);
+        factor *= r.originals;
+        const long double units = rtl::StrToFloat(rtl::MoneyText(r.quantity * factor));
+        return rtl::MoneyText(setUp + units / 1000 * perThousand);
+    });
+}
+
+}  // namespace costing

@@ -1,0 +1,26 @@
+#include "costing/press_rows.h"
+
+#include "costing/shared_rules.h"
+#include "costing/stock_rows.h"
+#include "forms/strings.h"
+#include "rtl/numbers.h"
+
+namespace costing {
+
+std::optional<int> pressInSettings(int position, const std::string& press, bool tell) {
+    if (position >= 0) return position;
+    if (tell) warnRemovedSetting(press, "press");
+    return std::nullopt;
+}
+
+long double priceInSettings(const forms::TStringList& names, const forms::TStringList& prices, const std::string& name,
+                            const std::string& kind) {
+    const std::optional<int> found = findSetting(names, name, false);
+    if (!found) {
+        warnRemovedSetting(name, kind);
+        return 0;
+    }
+    return rtl::StrToFloat(prices[*found]);
+}
+
+}  // namespace costing

@@ -1,0 +1,45 @@
+#include "costing/press_rows.h"
+#include "costing/press_type.h"
+#include "costing/tallies.h"
+#include "costing/tally_frame.h"
+#include "forms/std_controls.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "windows/settings/form4.h"
+
+#include <optional>
+#include <string>
+
+// The wash-up row: the dark and light colour wash-ups of a mechanical press, per original. One
+// value per slot; stored slots are refreshed in both modes.
+namespace costing {
+
+namespace {
+
+// The wash-up cost of one item. The press is the first of the press choices of exactly that name;
+// `tell` asks for the warning when it has gone.
+std::string e_tally_4_c(const std::string& originals, const std::string& darkWashUps, const std::string& lightWashUps,
+                        const std::string& press, bool tell) {
+    const std::optional<int> found = pressInSettings(pressChoice(press, true), press, tell);
+    if (!found) return rtl::MoneyText(0.0L);
+    const int i = *found;
+    // The press dialog may leave blanks around the printing method.
+    if (!isMechanicalPress(rtl::Trim(PressType(i)))) return rtl::MoneyText(0.0L);
+    const long double darkCost = rtl::StrToFloat(Form4->ListBox6l->Items()[i]);
+    const long double dark = rtl::StrToFloat(darkWashUps);
+    const long double lightCost = rtl::StrToFloat(Form4->ListBox6k->Items()[i]);
+    const long double light = rtl::StrToFloat(lightWashUps);
+    return rtl::MoneyText(rtl::StrToInt(originals) * (dark * darkCost + light * lightCost));
+}
+
+}  // namespace
+
+void e_tally_4(const std::string& TallyMode) {
+    const CostRowRule row{"4", true, StoreRule::AnyMode, LiveWrite::RunDetails};
+    runTally(TallyMode, row, [&TallyMode, &row](const ItemTexts& item, const RunColumn&) {
+        return e_tally_4_c(item["ComboBox64"], item["ComboBox45"], item["ComboBox44"], item["ComboBox41"],
+                           resultWritten(TallyMode, row, item));
+    });
+}
+
+}  // namespace costing
