@@ -93,7 +93,12 @@ void saveJobListRecord() {
         for (std::size_t i = 0; i + 1 < kRecordLines; ++i) lines[start + i] = record[i];
         found = true;
     }
-    if (!found) lines.insert(lines.end(), record.begin(), record.end());
+    if (!found) {
+        // A list cut off inside its last record gets that record completed with empty lines, so
+        // the new record starts where every scan of ten-line records looks for it.
+        lines.resize((lines.size() + kRecordLines - 1) / kRecordLines * kRecordLines);
+        lines.insert(lines.end(), record.begin(), record.end());
+    }
     rtl::atomicRewrite(listPath(), [&](rtl::TextFileWriter& w) {
         for (const std::string& line : lines) w.writeLine(line);
     });

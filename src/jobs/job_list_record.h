@@ -27,8 +27,8 @@ std::string recordFileName(const std::string& line10);
 // belong to the sheet are those whose line 10 names the file of TForm1.SaveDialog1's path: each of
 // them gets lines 1 to 9 anew and keeps its own line 10, so the job stays in its folder. A record
 // of another file is never touched, even when it carries the same job number. When no record names
-// the file, the record is added at the end. Every change rewrites the list atomically; the other
-// lines, an incomplete last record too, are kept as they are.
+// the file, the record is added at the end, after an incomplete last record has been completed with
+// empty lines. Every change rewrites the list atomically; the other lines are kept as they are.
 void saveJobListRecord();
 
 // True when some record of joblist3.dat, read in groups of ten to the end of the file, holds the

@@ -63,7 +63,12 @@ void savefile2() {
         found = true;
     }
     if (!found && !inProgress) return;
-    if (!found) lines.insert(lines.end(), record.begin(), record.end());
+    if (!found) {
+        // A list cut off inside its last record gets that record completed with empty lines, so
+        // the new record starts where a reader of eight-line records looks for it.
+        lines.resize((lines.size() + kRecordLines - 1) / kRecordLines * kRecordLines);
+        lines.insert(lines.end(), record.begin(), record.end());
+    }
     rtl::atomicRewrite(path, [&](rtl::TextFileWriter& w) {
         for (const std::string& line : lines) w.writeLine(line);
     });

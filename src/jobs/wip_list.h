@@ -14,7 +14,8 @@ using WipRecord = std::array<std::string, 8>;
 WipRecord wipRecordOfSheet();
 
 // Keeps joblist.dat in step with the open sheet being saved, when at least one job item is on it:
-// a sheet "Work in Progress" (exact text) is appended, or replaces its record in place; any other
+// a sheet "Work in Progress" (exact text) is appended (after an incomplete last record has been
+// completed with empty lines), or replaces its record in place; any other
 // status removes its record. Records are matched by the file-name part of line 1, so a record
 // written under another data folder path is still this sheet's. A list holding the sheet twice
 // keeps one record, at the first place. Every change rewrites the list atomically, the other

@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "jobs/item_slot.h"
+#include "jobs/job_number.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report10.h"
 #include "paperwork/graphic/report12.h"
@@ -293,6 +294,8 @@ void clearInstances() {
 Program::Program(std::shared_ptr<forms::Host> host) : app_(std::make_unique<forms::TApplication>(std::move(host))) {
     startup::resetRunState();
     jobs::resetJobSheet();
+    // A new run hands out job numbers until the Next Available Number window holds them back.
+    jobs::AutoIncrementAllowed() = true;
     app_->setTitle("Pressvane");
     createWindows(*app_);
 }

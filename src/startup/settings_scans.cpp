@@ -1,6 +1,7 @@
 #include "startup/settings_scans.h"
 
 #include "forms/com_controls.h"
+#include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
@@ -160,6 +161,23 @@ bool insettings3(int lineNumber, const forms::TListBox& list, int index) {
 
 bool insettingsonly(int lineNumber, const forms::TListBox& list, int index) {
     return scan([&](const std::string& path) { return insettings2only(path, lineNumber, list, index); });
+}
+
+bool confirmSettingsDelete(SettingsScan scan, int lineNumber, const forms::TListBox& list, int index) {
+    const std::string item = list.Items()[index];
+    if (!scan(lineNumber, list, index))
+        return forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation,
+                                 forms::mbYesNo) == forms::mrYes;
+    TForm63& window = *Form63;
+    window.DeleteConfirmed = false;
+    window.setCaption("Deleting Item: " + item);
+    window.Label1->setCaption("The setting \"" + item + "\" is used in the following job(s):");
+    window.Label2->setCaption("While you can delete this item, you will not be able to edit or print details from "
+                              "the jobs above unless you");
+    window.Label4->setCaption("It is only recommended to delete this item if you are unlikely to edit or print any "
+                              "of the above jobs.");
+    if (window.ShowModal() == forms::mrOk) window.OKroutine();
+    return window.DeleteConfirmed;
 }
 
 }  // namespace startup

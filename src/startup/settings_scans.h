@@ -42,4 +42,12 @@ bool insettings2only(const std::string& path, int lineNumber, const forms::TList
 // The job file that a job-list record's stored path stands for, inside the data folder.
 std::string scannedJobPath(const std::string& storedPath);
 
+using SettingsScan = bool (*)(int lineNumber, const forms::TListBox& list, int index);
+
+// The question of a delete command once its item may go: runs the scan for the list's item at
+// index. When jobs use the item, Form63 shows them under "Deleting Item: <item>" and the answer is
+// its "Yes" (DeleteConfirmed); otherwise the plain question "Do you want to delete <item>?" (Yes,
+// No). True only when the user agreed; a scan that fails throws before anything is asked.
+bool confirmSettingsDelete(SettingsScan scan, int lineNumber, const forms::TListBox& list, int index);
+
 }  // namespace startup

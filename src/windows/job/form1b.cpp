@@ -16,6 +16,7 @@ TForm1b::TForm1b(forms::TComponent* owner) : forms::TForm(owner, "TForm1b", "For
     buildCostingPage();
     buildShippingPage();
     OnCreate = [this](forms::TObject* sender) { FormCreate(sender); };
+    BitBtn1->OnClick = [this](forms::TObject* sender) { BitBtn1Click(sender); };
 }
 
 // The notes are written only by the job sheet totals.

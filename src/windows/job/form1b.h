@@ -29,6 +29,8 @@ public:
 
     // Empties the two costing notes.
     void FormCreate(forms::TObject* Sender);
+    // "Email Customer": a new message to the customer's address (jobs/job_commands_menu.cpp).
+    void BitBtn1Click(forms::TObject* Sender);
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;

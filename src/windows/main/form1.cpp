@@ -163,11 +163,6 @@ void TForm1::AddressBook1Click(forms::TObject*) { allpanels(); }
 // subsystems; until those are in place they do nothing.
 void TForm1::Timer1Timer(forms::TObject*) {}
 
-void TForm1::New1Click(forms::TObject*) {}
-void TForm1::OpenFile1Click(forms::TObject*) {}
-void TForm1::SaveFile1Click(forms::TObject*) {}
-void TForm1::SaveAs1Click(forms::TObject*) {}
-void TForm1::CloseFile1Click(forms::TObject*) {}
 void TForm1::OpenfromJobList1Click(forms::TObject*) {}
 void TForm1::DeleteFromJobList1Click(forms::TObject*) {}
 void TForm1::RegenerateJobList1Click(forms::TObject*) {}
@@ -186,10 +181,6 @@ void TForm1::pep91Click(forms::TObject*) {}
 void TForm1::N4Click(forms::TObject*) {}
 void TForm1::pep111Click(forms::TObject*) {}
 void TForm1::pep121Click(forms::TObject*) {}
-void TForm1::Filename11Click(forms::TObject*) {}
-void TForm1::Filename21Click(forms::TObject*) {}
-void TForm1::Filename31Click(forms::TObject*) {}
-void TForm1::Filename41Click(forms::TObject*) {}
 
 void TForm1::but_AddClick(forms::TObject*) {}
 void TForm1::Rename1Click(forms::TObject*) {}

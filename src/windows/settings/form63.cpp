@@ -3,7 +3,9 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 TForm63* Form63 = nullptr;
 
@@ -53,4 +55,19 @@ TForm63::TForm63(forms::TComponent* owner) : forms::TForm(owner, "TForm63", "For
     Label5 = label(this, "Label5", "Do you want to continue?", 300);
     Button1 = button(this, "Button1", "Yes", 400, forms::mrOk);
     Button2 = button(this, "Button2", "No", 481, forms::mrCancel);
+    Button1->OnClick = [this](forms::TObject* sender) { Button1Click(sender); };
+    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
 }
+
+void TForm63::FormShow(forms::TObject*) {
+    const std::pair<const char*, int> columns[] = {{"Date", 100},    {"Init By", 70},        {"Job No", 50},
+                                                   {"Company", 110}, {"General Desc.", 120}, {"Job/Quote", 60}};
+    for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
+        StringGrid1->setCells(c, 0, columns[c].first);
+        StringGrid1->setColWidths(c, columns[c].second);
+    }
+}
+
+void TForm63::Button1Click(forms::TObject*) { DeleteConfirmed = true; }
+
+void TForm63::OKroutine() { DeleteConfirmed = true; }

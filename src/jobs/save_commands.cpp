@@ -1,0 +1,237 @@
+#include "jobs/save_commands.h"
+
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_file.h"
+#include "jobs/job_list_record.h"
+#include "jobs/job_number.h"
+#include "jobs/job_sheet.h"
+#include "jobs/new_job.h"
+#include "jobs/recent_files.h"
+#include "jobs/sheet_checks.h"
+#include "jobs/wip_list.h"
+#include "rtl/file_system.h"
+#include "rtl/numbers.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/main/form29.h"
+
+#include <string>
+
+namespace jobs {
+namespace {
+
+const char* const kNewSheet = "new";
+const char* const kNumberInList =
+    "Invalid Input for Next Available Number, this Number is the same as an Existing Number";
+
+bool isNewSheet() { return Form1b->Label27->Caption() == kNewSheet; }
+
+// Decimal digits in the signed 32-bit range, after blanks and a sign; nothing after the digits.
+bool isJobNumber(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const std::size_t digits = first + (text[first] == '+' || text[first] == '-' ? 1 : 0);
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+    int value = 0;
+    return rtl::TryStrToInt(text, value);
+}
+
+void refuseJobNumber(const std::string& message) {
+    forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK);
+    if (Form1b->Edit14->CanFocus()) Form1b->Edit14->SetFocus();
+}
+
+// Quotes use the flags of TForm2.RadioButton1 (automatic) and RadioButton2 (locked), jobs those of
+// RadioButton7 and RadioButton8. The question comes only while an item of the kind is on the sheet
+// and some slot of the kind, present or not, is still costed automatically.
+void offerCostingLock(bool quote) {
+    const char* const automatic = quote ? "RadioButton1" : "RadioButton7";
+    const char* const locked = quote ? "RadioButton2" : "RadioButton8";
+    bool present = false, automaticSomewhere = false;
+    for (int item = 1; item <= kItemsPerKind; ++item) {
+        const int s = SlotNumber(quote, item);
+        present = present || slotPresent(s);
+        automaticSomewhere = automaticSomewhere || slotStore().slot(s).flag(automatic);
+    }
+    if (!present || !automaticSomewhere) return;
+    const std::string kind = quote ? "Quote" : "Job";
+    const std::string finished = quote ? "a quote" : "a job";
+    const std::string question = "Would you like to lock the " + kind +
+                                 " Costing Details? This is advised when you have finished " + finished +
+                                 ", and your prices are not to be affected by changing costs, e.g. changes to "
+                                 "stock prices.";
+    if (forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes) return;
+    for (int item = 1; item <= kItemsPerKind; ++item) {
+        ItemSlot& slot = slotStore().slot(SlotNumber(quote, item));
+        slot.setFlag(automatic, false);
+        slot.setFlag(locked, true);
+    }
+}
+
+// The number may have been taken between the checks and the lock (the save dialog lies between).
+// A sheet saved under its default name follows its new number, unless that name is taken too.
+void followFreeNumber() {
+    std::string& fileName = Form1->SaveDialog1->FileName;
+    const std::string defaultBefore = defaultFileName();
+    if (!takeFreeNumberIfTaken() || fileName != defaultBefore) return;
+    const std::string defaultNow = defaultFileName();
+    if (!rtl::FileExists(defaultNow)) fileName = defaultNow;
+}
+
+// The sheet is composed once before any list is touched, so that a money field holding no number
+// stops the save before the job list names a file that is never written. The costing-lock answers
+// change only the slot store and the job file, never the list record.
+void writeUnderLocks() {
+    captureSheet();
+    saveJobListRecord();
+    Form1->joblistread4();
+    savefile2();
+    offerCostingLock(true);
+    offerCostingLock(false);
+    savefile3();
+}
+
+bool insideDataFolder(const std::string& path) { return rtl::ExtractFilePath(path) == startup::run().DataFolder; }
+
+// The folder rule and the replace question for a name chosen in the save dialog. The folder is
+// compared exactly, as the file system names it: a folder that differs only in case is another
+// folder here, and a job list record always names the data folder.
+bool chosenNameAccepted(const std::string& path) {
+    if (!insideDataFolder(path)) {
+        forms::MessageDlg("Please note you cannot save your files in any location other than your current working "
+                          "folder, as this would cause the software to fail.",
+                          forms::TMsgDlgType::mtWarning, forms::mbOK);
+        return false;
+    }
+    if (!rtl::FileExists(path)) return true;
+    return forms::MessageDlg(rtl::ExtractFileName(path) + " already exists.\nDo you want to replace it?",
+                             forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
+}
+
+// A new sheet is offered its default name, a sheet whose file lies outside the data folder the
+// same name inside it. A cancelled or refused choice leaves the sheet's file name as it was.
+bool chooseFileName(TForm1& main) {
+    forms::TSaveDialog& dialog = *main.SaveDialog1;
+    const std::string before = dialog.FileName;
+    if (isNewSheet())
+        dialog.FileName = defaultFileName();
+    else if (!insideDataFolder(dialog.FileName))
+        dialog.FileName = startup::run().DataFolder + rtl::ExtractFileName(dialog.FileName);
+    if (dialog.Execute() && chosenNameAccepted(dialog.FileName)) return true;
+    dialog.FileName = before;
+    return false;
+}
+
+void showFileName(TForm1& main) {
+    const std::string name = rtl::ExtractFileName(main.SaveDialog1->FileName);
+    Form1b->setCaption("Job/Quote Details - [" + name + "]");
+    main.setCaption(EditionName() + " - [" + name + "]");
+}
+
+// Only a sheet that was written counts as saved: the next number, the recent files and the origin
+// label change only then. The sheet is "existing" before the number advances, so that a failed
+// advance cannot leave a saved sheet that its own record would refuse as a duplicate.
+bool writeSheet(TForm1& main, bool named) {
+    if (!savefile()) return false;
+    const bool advance = main.UnsavedNewSheet;
+    main.UnsavedNewSheet = false;
+    Form1b->Label27->setCaption("existing");
+    if (named) showFileName(main);
+    if (advance) incrr();
+    if (named || main.SaveDialog1->FileName != main.RecentFiles[0]) menusave();
+    return true;
+}
+
+}  // namespace
+
+std::string defaultFileName() {
+    const std::string company = Form1b->Edit2->Text();
+    return startup::run().DataFolder + (company.empty() ? std::string("No Company") : company) + " - " +
+           Form1b->Edit11->Text() + " - " + Form1b->Edit14->Text() + ".pjf";
+}
+
+std::string jobFileLockPath(const std::string& jobFile) {
+    const std::string name = rtl::ExtractFileName(jobFile);
+    return startup::run().DataFolder + name.substr(0, name.size() < 4 ? 0 : name.size() - 4) + ".lok";
+}
+
+bool takeFreeNumberIfTaken() {
+    TForm1b& w = *Form1b;
+    const std::string number = w.Edit14->Text();
+    if (!Form1->UnsavedNewSheet || !isNewSheet() || number != Form29->Edit1->Text() || !isJobNumber(number) ||
+        !jobNumberInList(number))
+        return false;
+    const std::string free = incrtest(number);
+    w.Edit14->setText(free);
+    Form29->Edit1->setText(free);
+    forms::MessageDlg("Job No. " + number + " has been used by another user in the meantime; this Quote/Job now has "
+                      "Job No. " + free + ".",
+                      forms::TMsgDlgType::mtInformation, forms::mbOK);
+    return true;
+}
+
+bool savefile() {
+    startup::RunState& state = startup::run();
+    state.ReadWriteMode = true;
+    startup::LockTake list =
+        startup::takeLock(startup::kJobListSaveLock, state.DataFolder + startup::kJobListSaveLock.file);
+    if (list.outcome != startup::LockOutcome::Taken) return false;
+    followFreeNumber();
+    startup::LockTake file =
+        startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(Form1->SaveDialog1->FileName));
+    if (file.outcome != startup::LockOutcome::Taken) return false;
+    writeUnderLocks();
+    list.guard.release();
+    file.guard.release();
+    return true;
+}
+
+}  // namespace jobs
+
+// The result says whether the job file was written: a failed check, a cancelled dialog, a refused
+// folder or a held lock all give false, so that a prompting New, Open or exit keeps the sheet.
+// The job list area is brought up to date whatever happened.
+bool TForm1::saveroutine() {
+    jobs::takeFreeNumberIfTaken();
+    bool written = false;
+    if (jobs::checkjob()) {
+        const bool named = AskFileNameOnSave || !jobs::insideDataFolder(SaveDialog1->FileName);
+        written = (!named || jobs::chooseFileName(*this)) && jobs::writeSheet(*this, named);
+        Form1b->PageControl1->setActivePage(Form1b->TabSheet1);
+    }
+    setListState();
+    return written;
+}
+
+// The checks run here and again in the save routine, so each of their questions can come twice.
+void TForm1::SaveFile1Click(forms::TObject*) {
+    allpanels();
+    if (!jobs::isJobNumber(Form1b->Edit14->Text())) {
+        jobs::refuseJobNumber("Invalid Input for Job Number");
+        return;
+    }
+    jobs::takeFreeNumberIfTaken();
+    if (!jobs::checkjob()) return;
+    if (UnsavedNewSheet && jobs::jobNumberInList(Form1b->Edit14->Text())) {
+        jobs::refuseJobNumber(jobs::kNumberInList);
+        return;
+    }
+    saveroutine();
+}
+
+// The open sheet becomes a new sheet with the next number and today's dates, keeping everything
+// else; the file it came from is left as it is (unless the user picks it and agrees to replace it).
+void TForm1::SaveAs1Click(forms::TObject*) {
+    allpanels();
+    UnsavedNewSheet = true;
+    AskFileNameOnSave = true;
+    jobs::newjobsetup();
+    SaveDialog1->FileName = jobs::defaultFileName();
+    Form1b->Label27->setCaption(jobs::kNewSheet);
+    saveroutine();
+}

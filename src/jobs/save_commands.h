@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// Saving the open job sheet. TForm1::saveroutine (with the Save and Save As commands, defined in
+// save_commands.cpp) asks for a file name where one is needed and keeps job files in the data
+// folder; savefile writes the job list, the work-in-progress list and the job file under locks.
+namespace jobs {
+
+// DataFolder + company ("No Company" when empty) + " - " + general description + " - " + job
+// number + ".pjf", the texts as the job window holds them.
+std::string defaultFileName();
+
+// The lock of a job file: DataFolder + the file name less its last four characters + ".lok".
+std::string jobFileLockPath(const std::string& jobFile);
+
+// Writes the open sheet to the file of TForm1.SaveDialog1: its record in joblist3.dat, the
+// work-in-progress list, the costing-lock questions and the job file. joblist.lok and the job
+// file's lock are held from before the job list is touched until the job file is written, and
+// released on every way out. False when either lock stays held (declined, passed over quietly or
+// faulty): then no file, lock file or flag of the sheet has changed.
+bool savefile();
+
+// A new, unsaved sheet still carrying the number it was handed (TForm29.Edit1) finds that number
+// saved by another copy in the meantime: the sheet takes the first free number from there, the
+// user is told, and the result is true. A number the user typed is left for the checks to refuse.
+bool takeFreeNumberIfTaken();
+
+}  // namespace jobs
