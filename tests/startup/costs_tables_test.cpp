@@ -37,7 +37,7 @@ protected:
 
     // Three presses: an offset press, a digital printer and a wide-format printer.
     void setPresses() {
-        setItems(f4.ListBox6, {"Heidelberg", "Xerox", "Roland"});
+        setItems(f4.ListBox6, {"Alpha Offset", "Gamma Digital", "Delta Wide"});
         setItems(f4.ListBox6b, {"45.00", "0.00", "0.00"});
         setItems(f4.ListBox6c, {"2", "4", "1"});
         setItems(f4.ListBox6e, {"Mechanical Press", "Digital Printing", "Wide Format Printing"});
@@ -71,9 +71,9 @@ TEST_F(CostTablesTest, ThePressGridFollowsThePressTypeInTheStandardLayout) {
     EXPECT_EQ(gridRows(f9.StringGrid1),
               (std::vector<Row>{
                   {"Description", "Press Type", "No. of Colors", "Hourly Cost", "B/W CTR (5%)", "Color CTR (5%)"},
-                  {"Heidelberg", "Mechanical Press", "2", "45.00", "N.A.", "N.A."},
-                  {"Xerox", "Digital Printing", "N.A.", "N.A.", "0.10|0.09|0.08|0.07", "0.50|0.45|0.40|0.35"},
-                  {"Roland", "Wide Format", "N.A.", "N.A.", "N.A.", "N.A."},
+                  {"Alpha Offset", "Mechanical Press", "2", "45.00", "N.A.", "N.A."},
+                  {"Gamma Digital", "Digital Printing", "N.A.", "N.A.", "0.10|0.09|0.08|0.07", "0.50|0.45|0.40|0.35"},
+                  {"Delta Wide", "Wide Format", "N.A.", "N.A.", "N.A.", "N.A."},
               }));
     EXPECT_EQ(f9.StringGrid1->FixedRows(), 1);
 }
@@ -86,10 +86,10 @@ TEST_F(CostTablesTest, TheDigivaneLayoutShowsTheFourClickRateColumns) {
               (std::vector<Row>{
                   {"Description", "B/W CTR (5%)", "B/W CTR (100%)", "Color CTR (5%)", "Color CTR (100%)",
                    "Press Type"},
-                  {"Heidelberg", "N.A.", "0.05", "N.A.", "0.07", "Mechanical Press"},
-                  {"Xerox", "0.10|0.09|0.08|0.07", "0.20|0.19|0.18|0.17", "0.50|0.45|0.40|0.35", "0.90",
+                  {"Alpha Offset", "N.A.", "0.05", "N.A.", "0.07", "Mechanical Press"},
+                  {"Gamma Digital", "0.10|0.09|0.08|0.07", "0.20|0.19|0.18|0.17", "0.50|0.45|0.40|0.35", "0.90",
                    "Digital Printing"},
-                  {"Roland", "0.02", "0.06", "0.04", "0.08", "Wide Format"},
+                  {"Delta Wide", "0.02", "0.06", "0.04", "0.08", "Wide Format"},
               }));
 }
 

@@ -122,15 +122,19 @@ struct CloseCase {
 
 class CloseWithChangesTest : public StartupSequenceTest, public ::testing::WithParamInterface<CloseCase> {};
 
-// Yes saves first; the save is refused here, so the program stays open as it does for Cancel.
+// Yes saves first; the empty sheet fails its checks, so the program stays open as it does for
+// Cancel.
 TEST_P(CloseWithChangesTest, AsksToSaveAndWritesPathDatOnlyWhenClosing) {
     start();
     const std::string before = bytesOf(pathDat());
     Form1->JobSheetModified = true;
     host->answer(GetParam().answer);
+    host->setAutoOk(true);
     Form1->Close();
 
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{"Save changes to Job Sheet?"});
+    ASSERT_FALSE(boxTexts().empty());
+    EXPECT_EQ(boxTexts()[0], "Save changes to Job Sheet?");
+    EXPECT_EQ(boxTexts().size(), GetParam().answer == forms::mrYes ? 2u : 1u) << "the check that refused the save";
     EXPECT_EQ(host->boxes()[0].request.buttons, forms::mbYes | forms::mbNo | forms::mbCancel);
     EXPECT_EQ(ended(), GetParam().closes);
     EXPECT_EQ(bytesOf(pathDat()) != before, GetParam().closes);

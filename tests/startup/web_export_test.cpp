@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(SettingsExportTest, AnEmptyListGivesItsDeclarationsASeparatorAndItsDefaults) {
-    f4.ComboBox5->setText("Heidelberg");
+    f4.ComboBox5->setText("Alpha Offset");
     const Lines lines = startup::settingsWebExportLines();
     expectWellFormed(lines);
     EXPECT_EQ(from(lines, "$form4_listbox3 = array();", 6),
@@ -176,7 +176,7 @@ TEST_F(SettingsExportTest, AnEmptyListGivesItsDeclarationsASeparatorAndItsDefaul
     // The presses are declared in name order and written in their own element order.
     EXPECT_EQ(from(lines, "$form4_listbox6 = array();", 16).back(), "#");
     EXPECT_EQ(from(lines, "$form4_listbox6 = array();", 16)[1], "$form4_listbox6a = array();");
-    EXPECT_EQ(from(lines, "$form4_listbox6 = array();", 16)[14], "$form4_combobox5 = \"Heidelberg\";");
+    EXPECT_EQ(from(lines, "$form4_listbox6 = array();", 16)[14], "$form4_combobox5 = \"Alpha Offset\";");
 }
 
 TEST_F(SettingsExportTest, ElementsFollowTheirItemsWithThePackagingBlockTight) {
