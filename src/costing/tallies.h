@@ -36,7 +36,8 @@ void est_tallytot();
 
 // The item open in an editor re-priced: every row in the cost page's order in mode "l".
 void est_tallytot2();
-// Every stored slot re-priced: every row in key order in mode "g".
+// Every stored slot re-priced: every row in key order in mode "g", then the closing totals and
+// the job window's plate counts and printing totals (cost_tally).
 void etall();
 
 // Every row priced over the stored slots in NumericOrder without row 15 (lamination), then the

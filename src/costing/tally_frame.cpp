@@ -1,9 +1,12 @@
 #include "costing/tally_frame.h"
 
+#include "costing/job_totals.h"
+#include "costing/stored_totals.h"
 #include "costing/tallies.h"
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "rtl/errors.h"
 #include "windows/guided/form48.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
@@ -99,6 +102,17 @@ void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const Ru
     }
 }
 
+// A walk stopped part-way leaves some slots priced anew and the rest as they were; the job
+// window's totals are brought up to what the slots now hold, so that none mixes the two. The
+// first error is the one the user is told about: a second one on the way is dropped.
+void totalsFromWhatTheSlotsHold() {
+    try {
+        estr_ext();
+        est_tally();
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 ItemTexts ItemTexts::live(int slotNumber) { return ItemTexts(true, slotNumber); }
@@ -151,8 +165,13 @@ bool takesLiveRoad(const std::string& TallyMode, int slotNumber) {
 }
 
 void runTally(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price) {
-    for (int slotNumber = 1; slotNumber <= jobs::kSlotCount; ++slotNumber)
-        priceOneSlot(TallyMode, row, price, slotNumber);
+    try {
+        for (int slotNumber = 1; slotNumber <= jobs::kSlotCount; ++slotNumber)
+            priceOneSlot(TallyMode, row, price, slotNumber);
+    } catch (const rtl::EConvertError&) {
+        totalsFromWhatTheSlotsHold();
+        throw;
+    }
     est_tallytot();
 }
 

@@ -14,7 +14,8 @@
 // AutomaticCosting flag is set. Each call ends with est_tallytot.
 //
 // A text that does not convert throws rtl::EConvertError out of the walk: slots already written
-// keep their new texts, later slots their old ones, and est_tallytot does not run.
+// keep their new texts, later slots their old ones, est_tallytot does not run, and the job
+// window's totals are recomputed from what the slots then hold.
 namespace costing {
 
 // The texts of one item as a cost row reads them.

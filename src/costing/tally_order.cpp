@@ -1,5 +1,7 @@
 #include "costing/tallies.h"
 
+#include "costing/job_totals.h"
+
 #include <initializer_list>
 
 namespace costing {
@@ -31,6 +33,7 @@ void etall() {
             e_tally_13g, e_tally_13h, e_tally_13i, e_tally_13j, e_tally_15},
            "g");
     est_tallytot();
+    cost_tally();
 }
 
 void priceAllStoredSlots() {

@@ -140,15 +140,14 @@ TEST_F(TallyFrameTest, OneValueRowsShowOneTextInAllQuoteColumns) {
     EXPECT_EQ(stored(7, 'c'), "400.00");
 }
 
-TEST_F(TallyFrameTest, ConversionErrorStopsTheWalkWithEarlierSlotsWritten) {
+TEST_F(TallyFrameTest, ConversionErrorStopsTheWalkAndTheTotalsFollowWhatTheSlotsHold) {
     jobs::slotStore().slot(3).setText("ComboBox43", "12x");
-    Form2->Edit_e4->setText("3.00");
-    Form2->Edit_e13a->setText("2.00");
     EXPECT_THROW(tally("g", StoreRule::AnyMode), rtl::EConvertError);
     EXPECT_EQ(stored(2, 'e'), "100.00");
     EXPECT_EQ(stored(3, 'e'), "0.00") << "a failing slot writes none of its columns";
     EXPECT_EQ(stored(4, 'e'), "0.00");
-    EXPECT_EQ(Form2->Edit_e20->Text(), "0.00") << "the closing totals do not run";
+    EXPECT_EQ(jobs::slotStore().slot(2).text("Edit9"), "100.00") << "the totals follow what the slots hold";
+    EXPECT_EQ(jobs::slotStore().slot(4).text("Edit9"), "0.00");
 }
 
 TEST_F(TallyFrameTest, ColumnTotalsAddTheComponentsAndApplyTheMarkup) {
