@@ -29,21 +29,22 @@ bool changesSettled(const std::string& question) {
     return answer == forms::mrNo;
 }
 
-// The main window while a sheet is open: the folders stay as they are until the sheet closes.
-void enableSheetMenus(TForm1& main) {
-    main.tv_eg1->setEnabled(false);
+// The main window's commands of an open sheet; the folders stay as they are until it closes.
+void setSheetMenus(TForm1& main, bool open) {
+    main.tv_eg1->setEnabled(!open);
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{main.Panel5_b, main.Label5, main.Panel4_b,
                                                                        main.Label4})
-        c->setEnabled(true);
-    for (auto* item : {main.EmailCustomer1, main.AddQuote1, main.Quote11, main.Quote21, main.Quote31, main.Quote41,
-                       main.Quote51, main.Quote61, main.DeleteQuote1, main.ConvertQuotestoJobs1, main.AddJob1,
-                       main.Job11, main.Job21, main.Job31, main.Job41, main.Job51, main.Job61, main.DeleteJob1,
-                       main.pep1, main.pep2, main.pep3, main.pep4, main.pep5, main.pep6, main.pep7, main.pep8,
-                       main.pep9, main.pep10, main.pep11, main.pep12})
-        item->setEnabled(true);
+        c->setEnabled(open);
+    for (auto* item : {main.CloseFile1, main.SaveFile1, main.SaveAs1, main.EmailCustomer1, main.AddQuote1,
+                       main.Quote11, main.Quote21, main.Quote31, main.Quote41, main.Quote51, main.Quote61,
+                       main.DeleteQuote1, main.ConvertQuotestoJobs1, main.AddJob1, main.Job11, main.Job21,
+                       main.Job31, main.Job41, main.Job51, main.Job61, main.DeleteJob1, main.pep1, main.pep2,
+                       main.pep3, main.pep4, main.pep5, main.pep6, main.pep7, main.pep8, main.pep9, main.pep10,
+                       main.pep11, main.pep12})
+        item->setEnabled(open);
     for (auto* item : {main.NewFolder2, main.RenameFolder1, main.DeleteFolder1, main.FolderProperties1,
                        main.FolderRefresh1})
-        item->setEnabled(false);
+        item->setEnabled(!open);
 }
 
 // Reads the file of TForm1.OpenDialog1; a file read makes the sheet "existing" and brings the job
@@ -72,6 +73,29 @@ void openRecentFile(int entry) {
 
 }  // namespace jobs
 
+void TForm1b::FormShow(forms::TObject*) {
+    Form1->JobSheetOpen = true;
+    jobs::setSheetMenus(*Form1, true);
+}
+
+// A changed sheet closes only when the user drops it or it was written.
+void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) {
+    if (Form1->JobSheetModified) {
+        const int answer = forms::MessageDlg("Do you want to save the existing File?",
+                                             forms::TMsgDlgType::mtConfirmation, forms::mbYesNoCancel);
+        CanClose = answer == forms::mrYes ? Form1->saveroutine() : answer == forms::mrNo;
+    }
+    if (!CanClose) return;
+    Form1->newjob();
+    Form1->JobSheetModified = false;
+    for (auto* item : {Form1->CloseFile1, Form1->SaveFile1, Form1->SaveAs1}) item->setEnabled(false);
+}
+
+void TForm1b::FormClose(forms::TObject*, forms::TCloseAction&) {
+    Form1->JobSheetOpen = false;
+    jobs::setSheetMenus(*Form1, false);
+}
+
 // A closed job window already holds a fresh sheet (every close resets it), so only its header is
 // set up; an open one is reset in place after the save question. Locks held by others are passed
 // over quietly once the question is settled, whatever its answer.
@@ -82,7 +106,6 @@ void TForm1::New1Click(forms::TObject*) {
         Form1b->Label27->setCaption("new");
         jobs::newjobsetup();
         JobSheetOpen = true;
-        jobs::enableSheetMenus(*this);
         Form1b->Show();
         return;
     }

@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(SheetCommandsTest, NewOnAClosedWindowSetsUpTheHeaderAndShowsTheWindow) {
+    Form1->JobSheetModified = false;
     Form1b->Close();
-    Form1->JobSheetOpen = false;
     Form1b->Edit11->setText("");
     writeBytes(dataFolder() + "jobnofile.dat", "1050\r\n");
     Form1->New1Click(nullptr);
@@ -129,8 +129,8 @@ TEST_F(SheetCommandsTest, OpenAsksForAChangedSheetThenReadsTheChosenFile) {
 }
 
 TEST_F(SheetCommandsTest, OpenOnAClosedWindowShowsItOnlyWhenAFileWasRead) {
+    Form1->JobSheetModified = false;
     Form1b->Close();
-    Form1->JobSheetOpen = false;
     host->answerFile("");
     Form1->OpenFile1Click(nullptr);
     EXPECT_FALSE(Form1b->Visible());
@@ -197,11 +197,25 @@ TEST_F(SheetCommandsTest, ExitKeepsAChangedSheetThatWasNotSaved) {
     EXPECT_TRUE(rtl::FileExists(defaultPath()));
 }
 
+// The job window asks about a changed sheet; a sheet that stays unsaved keeps the window open,
+// one dropped is reset and the main window gets its folders and menus back.
 TEST_F(SheetCommandsTest, CloseHandsTheSheetToTheJobWindowsOwnClose) {
+    EXPECT_TRUE(Form1->SaveFile1->Enabled() && Form1->CloseFile1->Enabled());
     startup::run().QuietLocks = false;
+    host->answer(forms::mrCancel);
+    Form1->CloseFile1Click(nullptr);
+    EXPECT_TRUE(startup::run().QuietLocks);
+    EXPECT_EQ(newBoxTexts(), std::vector<std::string>{"Do you want to save the existing File?"});
+    expectSheetKept();
+    EXPECT_TRUE(Form1b->Visible());
+
+    host->answer(forms::mrNo);
     Form1->CloseFile1Click(nullptr);
     EXPECT_FALSE(Form1b->Visible());
-    EXPECT_TRUE(startup::run().QuietLocks);
+    EXPECT_EQ(Form1b->Edit11->Text(), "");
+    EXPECT_FALSE(Form1->JobSheetOpen || Form1->JobSheetModified);
+    EXPECT_FALSE(Form1->SaveFile1->Enabled() || Form1->SaveAs1->Enabled() || Form1->AddQuote1->Enabled());
+    EXPECT_TRUE(Form1->tv_eg1->Enabled() && Form1->NewFolder2->Enabled());
 }
 
 }  // namespace

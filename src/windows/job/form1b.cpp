@@ -17,6 +17,9 @@ TForm1b::TForm1b(forms::TComponent* owner) : forms::TForm(owner, "TForm1b", "For
     buildShippingPage();
     OnCreate = [this](forms::TObject* sender) { FormCreate(sender); };
     BitBtn1->OnClick = [this](forms::TObject* sender) { BitBtn1Click(sender); };
+    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
+    OnCloseQuery = [this](forms::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnClose = [this](forms::TObject* sender, forms::TCloseAction& action) { FormClose(sender, action); };
 }
 
 // The notes are written only by the job sheet totals.

@@ -31,6 +31,12 @@ public:
     void FormCreate(forms::TObject* Sender);
     // "Email Customer": a new message to the customer's address (jobs/job_commands_menu.cpp).
     void BitBtn1Click(forms::TObject* Sender);
+    // The sheet's life in the main window (jobs/sheet_commands.cpp): showing opens it there and
+    // enables its commands; closing asks to save a changed sheet, then resets it; once closed the
+    // main window's folders and menus are back.
+    void FormShow(forms::TObject* Sender);
+    void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
+    void FormClose(forms::TObject* Sender, forms::TCloseAction& Action);
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
