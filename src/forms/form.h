@@ -73,7 +73,6 @@ private:
     std::string className_;
     bool loading_ = true;
     bool modal_ = false;
-    bool showing_ = false;
     int modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;

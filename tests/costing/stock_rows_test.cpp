@@ -75,12 +75,13 @@ Fields businessCards() {
 
 // The item with some fields changed or added.
 Fields with(Fields base, const Fields& changes) {
-    for (const auto& [name, text] : changes) {
-        auto same = std::find_if(base.begin(), base.end(), [&name](const auto& field) { return field.first == name; });
+    for (const auto& change : changes) {
+        auto same = std::find_if(base.begin(), base.end(),
+                                 [&change](const auto& field) { return field.first == change.first; });
         if (same != base.end())
-            same->second = text;
+            same->second = change.second;
         else
-            base.emplace_back(name, text);
+            base.push_back(change);
     }
     return base;
 }
