@@ -15,7 +15,15 @@ TComponent::~TComponent() { destroyComponents(); }
 
 void TComponent::destroyComponents() {
     // Later components may refer to earlier ones (a control to its parent): destroy in reverse.
-    while (!owned_.empty()) owned_.pop_back();
+    // A destructor may still look up its siblings: the index never names a destroyed component.
+    while (!owned_.empty()) {
+        owned_.pop_back();
+        if (nameIndexBuilt_) {
+            nameIndex_.clear();
+            exactIndex_.clear();
+            nameIndexBuilt_ = false;
+        }
+    }
 }
 
 TComponent* TComponent::Components(int i) const {
@@ -23,12 +31,34 @@ TComponent* TComponent::Components(int i) const {
     return owned_[static_cast<size_t>(i)].get();
 }
 
+void TComponent::setName(const std::string& n) {
+    name_ = n;
+    if (owner_) {
+        owner_->nameIndex_.clear();
+        owner_->exactIndex_.clear();
+        owner_->nameIndexBuilt_ = false;
+    }
+}
+
+void TComponent::indexComponent(TComponent* c) {
+    if (!nameIndexBuilt_) return;
+    nameIndex_[rtl::UpperCase(c->Name())].push_back(c);
+    exactIndex_.emplace(c->Name(), c);
+}
+
+// The first component of the exact name, else the first whose name SameText matches: names equal
+// in capitals are exactly those, and each list keeps creation order.
 TComponent* TComponent::FindComponent(const std::string& name) const {
-    for (const auto& c : owned_)
-        if (c->Name() == name) return c.get();
-    for (const auto& c : owned_)
-        if (rtl::SameText(c->Name(), name)) return c.get();
-    return nullptr;
+    if (!nameIndexBuilt_) {
+        for (const auto& c : owned_) {
+            nameIndex_[rtl::UpperCase(c->Name())].push_back(c.get());
+            exactIndex_.emplace(c->Name(), c.get());
+        }
+        nameIndexBuilt_ = true;
+    }
+    if (const auto exact = exactIndex_.find(name); exact != exactIndex_.end()) return exact->second;
+    const auto it = nameIndex_.find(rtl::UpperCase(name));
+    return it == nameIndex_.end() ? nullptr : it->second.front();
 }
 
 bool TComponent::isLoading() const { return owner_ ? owner_->isLoading() : false; }

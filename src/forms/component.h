@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -35,7 +36,7 @@ public:
 
     std::string ClassName() const override { return "TComponent"; }
     const std::string& Name() const { return name_; }
-    void setName(const std::string& n) { name_ = n; }
+    void setName(const std::string& n);
     TComponent* Owner() const { return owner_; }
     int Tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
@@ -54,6 +55,7 @@ public:
         auto p = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* raw = p.get();
         owned_.push_back(std::move(p));
+        indexComponent(raw);
         return raw;
     }
 
@@ -62,10 +64,19 @@ protected:
     void destroyComponents();
 
 private:
+    void indexComponent(TComponent* c);
+
     TComponent* owner_;
     std::string name_;
     int tag_ = 0;
     std::vector<std::unique_ptr<TComponent>> owned_;
+    // The owned components by their name in capitals, each list in creation order; built on the
+    // first FindComponent and dropped when an owned component is renamed. The cost rows look up
+    // controls by name thousands of times per re-pricing, among a thousand controls a window.
+    mutable std::unordered_map<std::string, std::vector<TComponent*>> nameIndex_;
+    // The first component of each exact name: most look-ups spell the name as it was given.
+    mutable std::unordered_map<std::string, TComponent*> exactIndex_;
+    mutable bool nameIndexBuilt_ = false;
 };
 
 // Every visual element. A control belongs to the form that owns it and sits in a parent.

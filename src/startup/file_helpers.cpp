@@ -33,7 +33,8 @@ std::string withCrLfLineEnds(const std::string& bytes) {
 
 void fixfile(const std::string& path) {
     const std::string bytes = rtl::readWholeFile(path);
-    const std::string firstLine = rtl::TextFileReader::fromContent(bytes).readLine();
+    // Only the first line is looked at: the job list runs to megabytes, and start-up repairs it.
+    const std::string firstLine = rtl::TextFileReader::fromContent(bytes.substr(0, bytes.find('\r'))).readLine();
     if (firstLine.find('\n') == std::string::npos) return;
     rtl::writeWholeFile(path, withCrLfLineEnds(bytes));
 }

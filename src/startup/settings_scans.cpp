@@ -80,9 +80,36 @@ void addRow(const std::vector<std::string>& lines, const std::string& kind) {
     grid.setCells(5, row, kind);
 }
 
+// Lines 1 to count with only the header and the examined lines of each slot read; every other
+// line reads as "". A scan reads thousands of files, and copying the rest of each is most of it.
+std::vector<std::string> examinedLines(const std::string& path, int count, int lineNumber, int linesPerSlot) {
+    std::vector<bool> wanted(static_cast<std::size_t>(count) + 1, false);
+    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) wanted[static_cast<std::size_t>(i)] = true;
+    for (int s = 1; s <= jobs::kSlotCount; ++s)
+        for (int k = 0; k < linesPerSlot; ++k) {
+            const int i = examinedLine(lineNumber, s) + k;
+            if (i >= 1 && i <= count) wanted[static_cast<std::size_t>(i)] = true;
+        }
+    rtl::TextFileReader reader(path);
+    std::vector<std::string> lines(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count;) {
+        if (wanted[static_cast<std::size_t>(i)]) {
+            lines[static_cast<std::size_t>(i - 1)] = reader.readLine();
+            ++i;
+            continue;
+        }
+        int run = 0;
+        while (i + run <= count && !wanted[static_cast<std::size_t>(i + run)]) ++run;
+        reader.skipLines(run);
+        i += run;
+    }
+    return lines;
+}
+
 bool slotsUse(const std::string& path, int lineNumber, int linesPerSlot, const std::string& item) {
     const int last = examinedLine(lineNumber, jobs::kSlotCount) + linesPerSlot - 1;
-    const std::vector<std::string> lines = firstLines(path, std::max(last, jobs::kHeaderLineCount));
+    const std::vector<std::string> lines =
+        examinedLines(path, std::max(last, jobs::kHeaderLineCount), lineNumber, linesPerSlot);
     bool used = false;
     for (int s = 1; s <= jobs::kSlotCount && !used; ++s) {
         if (!present(lines, s)) continue;

@@ -1,0 +1,267 @@
+#include "data_folder_bench.h"
+
+#include "bench_session.h"
+#include "costing/tallies.h"
+#include "forms/dialogs.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_file.h"
+#include "jobs/job_file_layout.h"
+#include "jobs/save_commands.h"
+#include "rtl/text_file.h"
+#include "startup/apply_settings.h"
+#include "startup/settings_file.h"
+#include "startup/settings_load.h"
+#include "startup/settings_scans.h"
+#include "windows/main/form1.h"
+#include "windows/run/form2.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form63.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int kRecordLines = 10;
+
+// The stored paths of joblist3.dat's records, in file order.
+std::vector<std::string> recordPaths(const std::string& dataFolder) {
+    rtl::TextFileReader in = rtl::TextFileReader::fromContent(rtl::readWholeFile(dataFolder + "joblist3.dat"));
+    std::vector<std::string> paths;
+    for (int line = 1; !in.eof(); ++line) {
+        const std::string text = in.readLine();
+        if (line % kRecordLines == 0) paths.push_back(text.substr(0, text.find("||")));
+    }
+    return paths;
+}
+
+// The first job of a generated folder has every slot present.
+std::string fullSheetPath(const std::string& dataFolder) {
+    const std::vector<std::string> paths = recordPaths(dataFolder);
+    if (paths.empty()) throw std::runtime_error(dataFolder + "joblist3.dat holds no record");
+    return dataFolder + std::filesystem::path(paths.front()).filename().string();
+}
+
+// A session started on the folder, the whole start-up done, no box met.
+class Started {
+public:
+    explicit Started(const DataFolder& folder) : session_(folder.path, "bench") { session_.start(); }
+    const std::string& dataFolder() const { return session_.dataFolder(); }
+    Session& session() { return session_; }
+
+    void open(const std::string& path) {
+        Form1->OpenDialog1->FileName = path;
+        if (jobs::OpenFile3()) return;
+        const auto& boxes = session_.host().boxTexts();
+        throw std::runtime_error("cannot open " + path + (boxes.empty() ? std::string() : ": " + boxes.back()));
+    }
+    // An error for the benchmark when some box or modal window came up: its figure would time
+    // a path that users do not take.
+    bool clean(benchmark::State& state) {
+        if (session_.host().boxTexts().empty()) return true;
+        state.SkipWithError(("a box came up: " + session_.host().boxTexts().front()).c_str());
+        return false;
+    }
+
+private:
+    Session session_;
+};
+
+void guarded(benchmark::State& state, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void BM_Startup(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Session session(folder.path, "bench");
+        session.endProgram();
+        for (auto _ : state) {
+            session.newProgram();
+            session.start();
+            state.PauseTiming();
+            session.endProgram();
+            state.ResumeTiming();
+        }
+        if (!session.host().boxTexts().empty())
+            state.SkipWithError(("a box came up: " + session.host().boxTexts().front()).c_str());
+    });
+}
+
+void BM_SettingsReadApply(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        for (auto _ : state) {
+            startup::settingsread();
+            startup::applysettings();
+        }
+        s.clean(state);
+    });
+}
+
+void BM_SettingsWrite(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        for (auto _ : state) startup::settingswrite();
+        s.clean(state);
+    });
+}
+
+void BM_JobFileOpen(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        const std::string path = fullSheetPath(s.dataFolder());
+        for (auto _ : state) s.open(path);
+        s.clean(state);
+    });
+}
+
+void BM_JobFileSave(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        const std::string path = fullSheetPath(s.dataFolder());
+        s.open(path);
+        for (auto _ : state) {
+            Form1->SaveDialog1->FileName = path;
+            if (!jobs::savefile()) throw std::runtime_error("the save did not take its locks");
+        }
+        s.clean(state);
+    });
+}
+
+void BM_RepriceSheet(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) costing::etall();
+        s.clean(state);
+    });
+}
+
+// The item of slot 1 open in the Run Details window, as its editor holds it; each iteration
+// changes its first quantity and re-prices as the editor does.
+void BM_EditorFieldChange(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        const jobs::ItemSlot& slot = jobs::slotStore().slot(1);
+        for (const std::string& field : jobs::ItemSlot::fieldNames())
+            if (auto* control = dynamic_cast<forms::TControl*>(Form2->FindComponent(field)))
+                control->setText(slot.text(field));
+        Form2->setCaption(jobs::SlotTitle(1));
+        Form1->RunEditorShown = true;
+        auto* quantity = dynamic_cast<forms::TControl*>(Form2->FindComponent("ComboBox40"));
+        if (!quantity) throw std::logic_error("Form2 has no ComboBox40");
+        // The cost cells of the other kind's quantity columns are not stored with a quote item:
+        // the editor shows them as zero.
+        for (int i = 0; i < Form2->ComponentCount(); ++i)
+            if (auto* cell = dynamic_cast<forms::TEdit*>(Form2->Components(i)))
+                if (cell->Text().empty() && cell->Name().rfind("Edit_c", 0) == 0) cell->setText("0.00");
+        bool flip = false;
+        for (auto _ : state) {
+            quantity->setText((flip = !flip) ? "1250" : "1000");
+            costing::est_tallytot2();
+        }
+        s.clean(state);
+    });
+}
+
+// The press of quote slot 1 of the first job, looked for in every job file of the list.
+void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        const std::string press = jobs::slotStore().slot(1).text("ComboBox41");
+        const int index = Form4->ListBox6->Items().IndexOf(press);
+        if (index < 0) throw std::runtime_error("the press " + press + " is not in the settings");
+        const int line = jobs::fileLineOf(1, "ComboBox41");
+        bool used = false;
+        for (auto _ : state) used = startup::insettings(line, *Form4->ListBox6, index);
+        state.counters["jobs_using"] = Form63->StringGrid1->RowCount() - 1;
+        if (!used) state.SkipWithError("the scan found no job using the press");
+        s.clean(state);
+    });
+}
+
+// The floor of the scan: the bytes of the same job files read whole, from a warm cache.
+void BM_ScanReadFloor(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        std::vector<std::string> paths;
+        for (const std::string& stored : recordPaths(folder.path))
+            paths.push_back(folder.path + std::filesystem::path(stored).filename().string());
+        std::size_t bytes = 0;
+        for (auto _ : state) {
+            bytes = 0;
+            for (const std::string& path : paths) bytes += rtl::readWholeFile(path).size();
+        }
+        state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    });
+}
+
+}  // namespace
+
+std::vector<DataFolder> dataFoldersUnder(const std::string& root) {
+    std::vector<DataFolder> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || name.rfind("jobs-", 0) != 0) continue;
+        folders.push_back({withSlash(entry.path().string()), std::stoi(name.substr(5))});
+    }
+    std::sort(folders.begin(), folders.end(), [](const DataFolder& a, const DataFolder& b) { return a.jobs < b.jobs; });
+    return folders;
+}
+
+void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int scanLimit) {
+    using Body = void (*)(benchmark::State&, DataFolder);
+    const auto each = [&](const char* name, Body body, bool scan) {
+        for (const DataFolder& folder : folders) {
+            if (scan && folder.jobs > scanLimit) continue;
+            benchmark::RegisterBenchmark((std::string(name) + "/jobs:" + std::to_string(folder.jobs)).c_str(), body,
+                                         folder)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    };
+    each("Startup", BM_Startup, false);
+    each("JobFileOpen", BM_JobFileOpen, false);
+    each("JobFileSave", BM_JobFileSave, false);
+    each("SettingsScan", BM_SettingsScan, true);
+    each("ScanReadFloor", BM_ScanReadFloor, true);
+    if (folders.empty()) return;
+    // Settings and pricing do not depend on the number of jobs: the smallest folder serves.
+    for (const auto& [name, body] : {std::pair<const char*, Body>{"SettingsReadApply", BM_SettingsReadApply},
+                                     {"SettingsWrite", BM_SettingsWrite},
+                                     {"RepriceSheet_etall", BM_RepriceSheet},
+                                     {"EditorFieldChange_l", BM_EditorFieldChange}})
+        benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+long sessionPeakKb(const DataFolder& folder, int scanLimit) {
+    {
+        Started s(folder);
+        const std::string path = fullSheetPath(s.dataFolder());
+        s.open(path);
+        costing::etall();
+        Form1->SaveDialog1->FileName = path;
+        jobs::savefile();
+        if (folder.jobs <= scanLimit) startup::insettings(jobs::fileLineOf(1, "ComboBox41"), *Form4->ListBox6, 1);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace bench
