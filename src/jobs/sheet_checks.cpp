@@ -5,6 +5,7 @@
 #include "forms/std_controls.h"
 #include "jobs/job_list_record.h"
 #include "jobs/job_number.h"
+#include "jobs/save_commands.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
@@ -158,10 +159,12 @@ bool invoiceNumberInList(const std::string& invoice) {
     return false;
 }
 
-// The list checks keep the page the user is on; they only move the focus.
+// The list checks keep the page the user is on; they only move the focus. A number handed to a
+// new sheet that another copy saved since the save began moves on to a free one (the user is
+// told), as it does before the checks: only a number the user chose is refused.
 bool listChecksPass() {
     const std::string number = Form1b->Edit14->Text();
-    if (isNewSheet() && jobNumberInList(number)) {
+    if (isNewSheet() && jobNumberInList(number) && !takeFreeNumberIfTaken()) {
         refuse(nullptr, Form1b->Edit14,
                "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
         return false;

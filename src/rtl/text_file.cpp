@@ -3,6 +3,7 @@
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -147,6 +148,36 @@ std::string TextFileReader::readLine()
     return line;
 }
 
+void TextFileReader::skipLine()
+{
+    if (eof())
+        return;
+    std::size_t end = data_.find('\r', pos_);
+    if (end == std::string::npos)
+        end = data_.size();
+    pos_ = end;
+    if (pos_ < data_.size())
+        ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n')
+        ++pos_;
+}
+
+// Job-file lines are a few characters long: one pass over the bytes beats a search per line.
+void TextFileReader::skipLines(int count)
+{
+    const std::size_t size = data_.size();
+    std::size_t pos = pos_;
+    for (int skipped = 0; skipped < count && pos < size; ++skipped) {
+        while (pos < size && data_[pos] != '\r')
+            ++pos;
+        if (pos < size)
+            ++pos;
+        if (pos < size && data_[pos] == '\n')
+            ++pos;
+    }
+    pos_ = pos;
+}
+
 TextFileWriter::TextFileWriter(const std::string& path, Mode mode)
     : path_(path)
 {
@@ -194,6 +225,9 @@ void TextFileWriter::flush()
     std::string pending;
     pending.swap(buffer_);
     writeAll(fd_, pending, path_);
+    // The buffer keeps its room for the next bytes.
+    pending.clear();
+    buffer_.swap(pending);
 }
 
 void TextFileWriter::sync()
@@ -240,7 +274,11 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
     syncFolderOf(path);
 }
 
-bool createExclusive(const std::string& path, const std::string& content)
+namespace {
+
+// The file is created empty and filled afterwards: a writer that dies in between leaves the name
+// taken by an empty or half-written file. Used only where the file system cannot link.
+bool createExclusiveInPlace(const std::string& path, const std::string& content)
 {
     int fd;
     do {
@@ -261,6 +299,43 @@ bool createExclusive(const std::string& path, const std::string& content)
     return true;
 }
 
+bool cannotLink(int error) { return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV; }
+
+}  // namespace
+
+// The content goes to a scratch file first, which is then linked to path: link fails when path
+// exists, so the name is taken in one step and only ever by a file holding all of its content,
+// even when the writer dies half-way (a lock file that is empty or cut short would be held by no
+// one and could not be broken as a lock).
+bool createExclusive(const std::string& path, const std::string& content)
+{
+    const std::string scratch = createUniqueFile(path + ".~", "");
+    int error = 0;
+    try {
+        const int fd = openOrThrow(scratch, O_WRONLY, "Cannot write file");
+        try {
+            writeAll(fd, content, scratch);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
+        if (::link(scratch.c_str(), path.c_str()) != 0)
+            error = errno;
+    } catch (...) {
+        ::unlink(scratch.c_str());
+        throw;
+    }
+    ::unlink(scratch.c_str());
+    if (error == 0)
+        return true;
+    if (error == EEXIST)
+        return false;
+    if (cannotLink(error))
+        return createExclusiveInPlace(path, content);
+    throwFileError("Cannot create file", path, error);
+}
+
 std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
                               const std::string& extension)
 {
@@ -273,6 +348,11 @@ std::string readWholeFile(const std::string& path)
 {
     const int fd = openOrThrow(path, O_RDONLY, "Cannot open file");
     std::string bytes;
+    // The size is only a hint (the file may change while it is read): it saves the copies of a
+    // growing buffer on the large job lists.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(std::size_t(info.st_size));
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -298,8 +378,10 @@ void writeWholeFile(const std::string& path, const std::string& bytes)
 
 std::vector<std::string> readAllLines(const std::string& path)
 {
-    TextFileReader reader(path);
+    std::string bytes = readWholeFile(path);
     std::vector<std::string> lines;
+    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
+    TextFileReader reader = TextFileReader::fromContent(std::move(bytes));
     while (!reader.eof())
         lines.push_back(reader.readLine());
     return lines;

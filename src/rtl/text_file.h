@@ -18,6 +18,10 @@ public:
 
     // The next line without its end. Past the end of the file every call returns "".
     std::string readLine();
+    // Moves past the next line as readLine does, without copying it.
+    void skipLine();
+    // skipLine count times.
+    void skipLines(int count);
     // True once nothing is left to read: after the last line, or at a Ctrl-Z.
     bool eof() const { return pos_ >= data_.size(); }
     const std::string& path() const { return path_; }

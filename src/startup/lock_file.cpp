@@ -28,15 +28,18 @@ bool pathPresent(const std::string& path) {
 }
 
 // Reads the holder's line; false when the lock is no longer there. A lock that is there but cannot
-// be read is a file error, which ends the operation.
+// be read is a file error, which ends the operation. A failed read of a lock that is there again
+// is read anew: the holder may have released it and another copy taken it in between.
 bool readHolderLine(const std::string& path, std::string& line) {
-    try {
-        rtl::TextFileReader reader(path);
-        line = reader.readLine();
-        return true;
-    } catch (const rtl::EInOutError&) {
-        if (!pathPresent(path)) return false;
-        throw;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            rtl::TextFileReader reader(path);
+            line = reader.readLine();
+            return true;
+        } catch (const rtl::EInOutError&) {
+            if (!pathPresent(path)) return false;
+            if (attempt == 3) throw;
+        }
     }
 }
 

@@ -1,19 +1,31 @@
-// Saves one new job sheet into a shared data folder, for the test of two processes saving at once.
-//   job_saver <data folder> <description> <ready file>
-// Sets up a new sheet there (reading the next job number), creates the ready file, waits until its
-// standard input closes,
-// saves the sheet as "<description>.pjf" through the save routine and writes the job number it was
-// saved under to its standard output. Exits 0 when the file was written.
+// Saves new job sheets into a shared data folder, for the tests of several processes at once.
+//   job_saver <data folder> <description> <ready file> [<count> [mixed]]
+//   job_saver <data folder> --check
+// Reads the settings, creates the ready file, waits until its standard input closes, then saves
+// new sheets as "<description>.pjf" (with a count: "<description> <i>.pjf" for i = 1..count, as
+// fast as it can) through the save routine and writes each job number it was saved under to its
+// standard output, one a line (without a count, the one number without a line end). "mixed" puts
+// a settings read and, every other save, a settings write (the company name becomes the file's
+// description) under the settings lock between the saves. A lock still held after its polls is
+// not broken: the question is answered No and the save is tried again, and each such wait is
+// reported on standard error. Exits 0 when every sheet was written.
+// --check reads the folder's settings, costs and every job file back and exits 0 when all read.
 #include "new_sheet_support.h"
 #include "rtl/clock.h"
+#include "startup/lock_file.h"
+#include "startup/settings_file.h"
+#include "windows/settings/form4.h"
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 namespace {
+
+constexpr int kTries = 20;
 
 void waitForClose(int fd) {
     char buffer[16];
@@ -23,33 +35,101 @@ void waitForClose(int fd) {
 
 class JobSaver : public jobs_test::NewSheetTest {
 public:
-    // Lock polls wait in real time here: the other process must get the chance to finish.
-    bool save(const std::string& folder, const std::string& description, const std::string& readyFile) {
+    // Lock polls wait in real time here: the other processes must get the chance to finish.
+    void setUp(const std::string& folder, const std::string& user) {
         rtl::setClock(nullptr);
         startup::run().DataFolder = folder;
-        startup::run().UserName = description;
+        startup::run().UserName = user;
         startup::settingsread();
-        startNewSheet(description);
-        for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::slotStore().slot(s).setFlag("RadioButton7", false);
+    }
+
+    bool saveOne(const std::string& folder, const std::string& description, const std::string& readyFile) {
+        setUp(folder, description);
+        prepare(description);
         rtl::writeWholeFile(readyFile, "");
         waitForClose(0);
-        host->answerFile(folder + description + ".pjf");
-        const bool written = Form1->saveroutine();
+        const bool written = save(folder + description + ".pjf");
         std::printf("%s", Form1b->Edit14->Text().c_str());
         return written;
     }
 
+    bool saveMany(const std::string& folder, const std::string& description, const std::string& readyFile, int count,
+                  bool mixed) {
+        setUp(folder, description);
+        rtl::writeWholeFile(readyFile, "");
+        waitForClose(0);
+        bool all = true;
+        for (int i = 1; i <= count; ++i) {
+            const std::string name = description + " " + std::to_string(i);
+            if (mixed) all = settingsTurn(description, i) && all;
+            prepare(name);
+            bool written = false;
+            for (int attempt = 0; attempt < kTries && !written; ++attempt) written = save(folder + name + ".pjf");
+            all = all && written;
+            std::printf("%s\n", Form1b->Edit14->Text().c_str());
+        }
+        return all;
+    }
+
+    bool check(const std::string& folder) {
+        setUp(folder, "check");
+        for (const std::string& job : rtl::ListFiles(folder, "*.pjf"))
+            if (!open(folder + job)) return false;
+        return true;
+    }
+
 private:
     void TestBody() override {}
+
+    void prepare(const std::string& description) {
+        startNewSheet(description);
+        for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::slotStore().slot(s).setFlag("RadioButton7", false);
+    }
+
+    // One save; a question about a held lock is answered No (the lock is left to its holder) and
+    // reported, and the result is false so that the caller tries again. Answers left unused stay
+    // queued for later boxes, which all take No.
+    bool save(const std::string& path) {
+        const std::size_t boxesBefore = host->boxes().size();
+        for (int i = 0; i < 4; ++i) host->answer(forms::mrNo);
+        host->answerFile(path);
+        const bool written = Form1->saveroutine();
+        for (std::size_t b = boxesBefore; b < host->boxes().size(); ++b)
+            std::fprintf(stderr, "box: %s\n", host->boxes()[b].request.text.c_str());
+        if (!written) Form1->JobSheetModified = true;
+        return written;
+    }
+
+    // A settings read under the lock, and every other turn a settings write under it.
+    bool settingsTurn(const std::string& description, int turn) {
+        const std::size_t boxesBefore = host->boxes().size();
+        for (int i = 0; i < 4; ++i) host->answer(forms::mrNo);
+        startup::settingsread();
+        bool locked = true;
+        if (turn % 2 == 0) {
+            Form4->Edit160->setText(description);
+            locked = startup::withLock(startup::kCostSettingsLock,
+                                       startup::run().DataFolder + startup::kCostSettingsLock.file,
+                                       [](bool held) {
+                                           if (held) startup::settingswrite();
+                                       }) == startup::LockOutcome::Taken;
+        }
+        for (std::size_t b = boxesBefore; b < host->boxes().size(); ++b)
+            std::fprintf(stderr, "box: %s\n", host->boxes()[b].request.text.c_str());
+        return locked;
+    }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
     try {
         JobSaver saver;
-        return saver.save(argv[1], argv[2], argv[3]) ? 0 : 1;
+        if (argc == 3 && std::string(argv[2]) == "--check") return saver.check(argv[1]) ? 0 : 1;
+        if (argc == 4) return saver.saveOne(argv[1], argv[2], argv[3]) ? 0 : 1;
+        if (argc == 5 || argc == 6)
+            return saver.saveMany(argv[1], argv[2], argv[3], std::atoi(argv[4]), argc == 6) ? 0 : 1;
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 3;
