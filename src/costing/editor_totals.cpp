@@ -1,4 +1,5 @@
 #include "costing/tallies.h"
+#include "costing/tally_frame.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
@@ -30,15 +31,6 @@ constexpr std::array<std::string_view, 24> kMirroredRows = {"13g", "1", "2",  "5
                                                             "13",  "13c", "13d", "13j", "13a", "13h", "14", "15"};
 constexpr std::string_view kColumns = "efgc";
 
-const char* quantityControl(char column) {
-    switch (column) {
-    case 'e': return "ComboBox40";
-    case 'f': return "ComboBox42";
-    case 'g': return "ComboBox43";
-    default: return "ComboBox21";
-    }
-}
-
 forms::TEdit* priceEdit(char column) {
     switch (column) {
     case 'e': return Form2->Edit9;
@@ -53,7 +45,7 @@ void mirror(char column, std::string_view row) {
 }
 
 void columnTotal(char column) {
-    if (Form2->field(quantityControl(column))->Text() == "0")
+    if (Form2->field(costing::quantityField(column))->Text() == "0")
         for (std::string_view row : kZeroedRows) Form2->costCell(column, std::string(row))->setText("0.00");
     long double sum = 0;
     for (std::string_view row : kComponentRows)
