@@ -307,7 +307,6 @@ void TTreeView::LoadFromFile(const std::string& path) {
     TTreeNode* last = nullptr;
     while (!reader.eof()) {
         const std::string line = reader.readLine();
-        if (line.empty()) continue;
         const size_t indent = line.find_first_not_of("\t ");
         const int level = static_cast<int>(indent == std::string::npos ? line.size() : indent);
         const std::string text = line.substr(static_cast<size_t>(level));

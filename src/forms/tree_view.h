@@ -178,13 +178,15 @@ public:
     void FullCollapse();
 
     // The tree's own text format: one node a line in tree order, its level as leading TABs, CR LF
-    // line ends; an empty tree gives an empty file. Saving replaces the file atomically.
+    // line ends; an empty tree gives an empty file, and a nameless top-level node an empty line.
+    // Saving replaces the file atomically.
     void SaveToFile(const std::string& path) const;
-    // Reads that format by the data-file line rule: leading TABs and blanks give the level, empty
-    // lines are skipped, the first line is a top-level node whatever its level. A file that cannot
-    // be opened raises EInOutError "Cannot open file <path>" and keeps the tree; a line two or
-    // more levels deeper than the one before raises "Invalid level (%d) for item "%s"", the nodes
-    // read up to it staying in the tree.
+    // Reads that format by the data-file line rule: leading TABs and blanks give the level, the
+    // first line is a top-level node whatever its level, and an empty line is a nameless top-level
+    // node (a save writes an empty line for nothing else, so files saved from trees without one
+    // read as they always did). A file that cannot be opened raises EInOutError "Cannot open file
+    // <path>" and keeps the tree; a line two or more levels deeper than the one before raises
+    // "Invalid level (%d) for item "%s"", the nodes read up to it staying in the tree.
     void LoadFromFile(const std::string& path);
 
     void BeginDrag(bool immediate = true);

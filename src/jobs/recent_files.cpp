@@ -6,15 +6,16 @@
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
 
-#include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace jobs {
 
 void menusave() {
     const std::string saved = Form1->SaveDialog1->FileName;
-    const std::array<std::string, 4> old = Form1->RecentFiles;
-    std::array<std::string, 4> updated{};
+    const RecentFileList old = Form1->RecentFiles;
+    RecentFileList updated{};
     updated[0] = saved;
     // An entry equal to the saved file leaves its place; the gaps of missing files stay.
     std::size_t next = 1;
@@ -22,10 +23,25 @@ void menusave() {
         if (entry != saved && next < updated.size()) updated[next++] = entry;
     Form1->RecentFiles = updated;
     showRecentFiles();
-    rtl::atomicRewrite(startup::run().DataFolder + "history.dat", [&](rtl::TextFileWriter& w) {
-        for (const std::string& entry : updated)
-            if (!entry.empty()) w.writeLine(entry);
-    });
+    rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(updated));
+}
+
+RecentFileList readRecentFiles(const std::string& bytes, const std::function<bool(const std::string&)>& fileExists) {
+    RecentFileList entries{};
+    rtl::TextFileReader reader = rtl::TextFileReader::fromContent(bytes);
+    for (std::string& entry : entries) {
+        if (reader.eof()) break;
+        std::string line = reader.readLine();
+        if (fileExists(line)) entry = std::move(line);
+    }
+    return entries;
+}
+
+std::string recentFilesText(const RecentFileList& entries) {
+    std::string text;
+    for (const std::string& entry : entries)
+        if (!entry.empty()) text += entry + "\r\n";
+    return text;
 }
 
 void showRecentFiles() {

@@ -1,10 +1,25 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
 // The File menu's four most recently saved job files (TForm1.RecentFiles, entry 1 the most recent)
 // and their file history.dat in the data folder: one full path a line, empty entries left out.
 namespace jobs {
+
+// Entry k is the menu's item k + 1; an empty entry is a gap whose item stays hidden.
+using RecentFileList = std::array<std::string, 4>;
+
+// history.dat's bytes as start-up reads them into the menu: its first four lines by the data-file
+// line rule are entries 1 to 4, except that a line naming no file that fileExists accepts (an
+// empty line, a job file since moved or deleted) leaves a gap, so the entries after it keep their
+// numbers. An entry never holds a CR or a Ctrl-Z.
+RecentFileList readRecentFiles(const std::string& bytes, const std::function<bool(const std::string&)>& fileExists);
+
+// history.dat's bytes for these entries: each one that is not empty, in order, ended by CR LF. The
+// gaps close, so reading them back gives the same entries moved up.
+std::string recentFilesText(const RecentFileList& entries);
 
 // Puts the job file just saved (the file name of TForm1.SaveDialog1) at the top of the list: an
 // entry equal to it moves up, otherwise the fourth entry drops out. Then refreshes the menu items

@@ -1,5 +1,6 @@
 #include "rtl/text_file.h"
 
+#include "rtl/clock.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 
@@ -7,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +38,7 @@ int openOrThrow(const std::string& path, int flags, const char* what)
     return fd;
 }
 
-void writeAll(int fd, const std::string& bytes, const std::string& path)
+void writeAll(int fd, std::string_view bytes, const std::string& path)
 {
     const char* data = bytes.data();
     std::size_t size = bytes.size();
@@ -67,11 +70,30 @@ void cutCtrlZTail(int fd, const std::string& path)
 }
 
 // Process id and a counter make names unique within this host; the exclusive create settles any
-// clash with another host or with a file left behind by an earlier run.
+// clash with another host or with a file left behind by an earlier run. isScratchFileName knows
+// this form.
 std::string nextUniqueTag()
 {
     static std::atomic<unsigned> counter{0};
     return std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// What the scratch file of a rewrite or an exclusive create adds to its target's name, before the
+// unique tag.
+constexpr std::string_view kScratchMark = ".~";
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The offset of local wall time from UTC now, in milliseconds.
+std::int64_t localOffsetMs()
+{
+    const time_t now = ::time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return std::int64_t(local.tm_gmtoff) * 1000;
 }
 
 std::string createUniqueFile(const std::string& stem, const std::string& suffix)
@@ -203,16 +225,21 @@ TextFileWriter::~TextFileWriter()
     }
 }
 
-void TextFileWriter::write(const std::string& text)
+void TextFileWriter::write(std::string_view text)
 {
     if (fd_ < 0)
         throw EInOutError("File not open: \"" + path_ + "\"");
+    if (text.size() >= kWriteBuffer) {
+        flush();
+        writeAll(fd_, text, path_);
+        return;
+    }
     buffer_ += text;
     if (buffer_.size() >= kWriteBuffer)
         flush();
 }
 
-void TextFileWriter::writeLine(const std::string& text)
+void TextFileWriter::writeLine(std::string_view text)
 {
     write(text);
     write("\r\n");
@@ -258,7 +285,7 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
 {
     if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         throwFileError("Cannot write file", path, errno);
-    const std::string scratch = createUniqueFile(path + ".~", "");
+    const std::string scratch = createUniqueFile(path + std::string(kScratchMark), "");
     try {
         TextFileWriter writer(scratch);
         fill(writer);
@@ -309,7 +336,7 @@ bool cannotLink(int error) { return error == EPERM || error == ENOTSUP || error 
 // one and could not be broken as a lock).
 bool createExclusive(const std::string& path, const std::string& content)
 {
-    const std::string scratch = createUniqueFile(path + ".~", "");
+    const std::string scratch = createUniqueFile(path + std::string(kScratchMark), "");
     int error = 0;
     try {
         const int fd = openOrThrow(scratch, O_WRONLY, "Cannot write file");
@@ -342,6 +369,45 @@ std::string uniqueScratchFile(const std::string& folder, const std::string& pref
     const std::string dot = extension.empty() || extension[0] == '.' ? "" : ".";
     const std::string where = folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
     return createUniqueFile(where + prefix, dot + extension);
+}
+
+bool isScratchFileName(std::string_view name)
+{
+    const std::size_t mark = name.rfind(kScratchMark);
+    if (mark == std::string_view::npos)
+        return false;
+    const std::string_view tag = name.substr(mark + kScratchMark.size());
+    const std::size_t dash = tag.find('-');
+    return dash != std::string_view::npos && allDigits(tag.substr(0, dash)) && allDigits(tag.substr(dash + 1));
+}
+
+// The program's clock answers local time: it is turned to UTC with the offset in force now and
+// compared with the file's UTC stamp, so a change to or from summer time since the write cannot
+// make a live writer's file look an hour older.
+int removeStaleScratchFiles(const std::string& folder, std::int64_t maxAgeMs)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return 0;
+    const int fd = ::dirfd(dir);
+    const std::int64_t nowUtcMs = clock().nowMs() - localOffsetMs();
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_DIR || !isScratchFileName(entry->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const std::int64_t writtenUtcMs = std::int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+        if (nowUtcMs - writtenUtcMs > maxAgeMs)
+            stale.emplace_back(entry->d_name);
+    }
+    int removed = 0;
+    for (const std::string& name : stale)
+        if (::unlinkat(fd, name.c_str(), 0) == 0)
+            ++removed;
+    ::closedir(dir);
+    return removed;
 }
 
 std::string readWholeFile(const std::string& path)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Data files are read and written byte for byte, with the system's line rule: a line ends at CR,
@@ -48,9 +50,10 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    void write(const std::string& text);
+    // Large texts go to the system at once, without a copy into the buffer.
+    void write(std::string_view text);
     // The text followed by CR LF.
-    void writeLine(const std::string& text = std::string());
+    void writeLine(std::string_view text = {});
     // Hands the buffered bytes to the system.
     void flush();
     // Flushes and waits until the bytes are on the disk.
@@ -80,6 +83,18 @@ bool createExclusive(const std::string& path, const std::string& content);
 // without its ".".
 std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
                               const std::string& extension);
+
+// atomicRewrite and createExclusive write through a scratch file beside the target, named
+// <file>.~<process>-<counter>. True for a file name (not a path) that ends in that form.
+bool isScratchFileName(std::string_view name);
+
+// Removes from folder (not from its subfolders) every regular file whose name isScratchFileName
+// accepts and whose last write lies more than maxAgeMs before the program's clock: what a writer
+// killed between creating such a file and renaming it left behind. Names are judged from one
+// listing of the folder; only the matching files are looked at. Process ids play no part, since
+// other hosts sharing the folder reuse them. Returns how many files were removed; a folder that
+// cannot be listed, or a file that cannot be removed, is passed over. Never throws.
+int removeStaleScratchFiles(const std::string& folder, std::int64_t maxAgeMs);
 
 std::string readWholeFile(const std::string& path);
 // Replaces the file with exactly these bytes, atomically as atomicRewrite does.

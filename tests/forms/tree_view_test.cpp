@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(TreeViewTest, LoadingFollowsTheLevelRules) {
          {"0:R", "1:A", "2:B", "3:C", "1:D", "0:E"}, ""},
         {"first line is top level whatever its tabs", "\t\tX\r\n\tY\r\n", {"0:X", "1:Y"}, ""},
         {"blanks count towards the level", "R\r\n A\r\n \tB\r\n", {"0:R", "1:A", "2:B"}, ""},
-        {"empty lines are skipped", "R\r\n\r\n\tA\r\n\r\n", {"0:R", "1:A"}, ""},
+        {"an empty line is a nameless top-level node", "R\r\n\r\n\tA\r\n\r\n", {"0:R", "0:", "1:A", "0:"}, ""},
+        {"a lone empty line", "\r\n", {"0:"}, ""},
         {"lone LF stays inside the text", "R\r\n\tA\nB\r\n", {"0:R", "1:A\nB"}, ""},
         {"Ctrl-Z ends the file", "R\r\n\tA\r\n\x1a\tB\r\n", {"0:R", "1:A"}, ""},
         {"two levels deeper is an error", "R\r\n\tA\r\n\t\t\tX\r\n\tB\r\n", {"0:R", "1:A"},
@@ -83,6 +85,49 @@ TEST_F(TreeViewTest, LoadingFollowsTheLevelRules) {
         }
         EXPECT_EQ(outline(tree()), c.nodes);
     }
+}
+
+// A folder left without a name, wherever it stands, keeps its place and its subfolders.
+TEST_F(TreeViewTest, NamelessNodesLoadBackIntoTheSameTree) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> nodes;  // level and text, in tree order
+        std::string file;
+    };
+    const Case cases[] = {
+        {"first and only", {{0, ""}}, "\r\n"},
+        {"first, with children", {{0, ""}, {1, "A"}, {2, ""}, {1, "B"}}, "\r\n\tA\r\n\t\t\r\n\tB\r\n"},
+        {"between top-level nodes", {{0, "R"}, {1, "A"}, {0, ""}, {1, "C"}, {0, "S"}},
+         "R\r\n\tA\r\n\r\n\tC\r\nS\r\n"},
+        {"last, after a deep node", {{0, "R"}, {1, "A"}, {2, "B"}, {0, ""}}, "R\r\n\tA\r\n\t\tB\r\n\r\n"},
+        {"two in a row", {{0, ""}, {0, ""}}, "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTreeNodes& items = tree().Items();
+        items.Clear();
+        std::vector<std::string> expected;
+        std::vector<TTreeNode*> open;  // the last node added at each level
+        for (const auto& [level, text] : c.nodes) {
+            TTreeNode* parent = level == 0 ? nullptr : open[static_cast<size_t>(level - 1)];
+            open.resize(static_cast<size_t>(level));
+            open.push_back(items.AddChild(parent, text));
+            expected.push_back(std::to_string(level) + ":" + text);
+        }
+        tree().SaveToFile(folder / "saved.dat");
+        EXPECT_EQ(folder.read("saved.dat"), c.file);
+        items.Clear();
+        tree().LoadFromFile(folder / "saved.dat");
+        EXPECT_EQ(outline(tree()), expected);
+    }
+}
+
+// The fuzzer's input: a first line of TABs only used to lose its folder on the next load.
+TEST_F(TreeViewTest, IndentedNamelessFirstLineSurvivesASaveAndLoad) {
+    tree().LoadFromFile(folder.write("folders.dat", "\t\t\t"));
+    tree().SaveToFile(folder / "folders.dat");
+    tree().LoadFromFile(folder / "folders.dat");
+    EXPECT_EQ(outline(tree()), std::vector<std::string>{"0:"});
 }
 
 TEST_F(TreeViewTest, LineTwoLevelsDeeperGivesTheLevelAndText) {

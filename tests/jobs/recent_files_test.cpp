@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -71,6 +72,36 @@ TEST_F(RecentFilesTest, MenuItemsShowExactlyTheEntries) {
     EXPECT_EQ(shown(), (std::array<bool, 4>{true, true, true, false}));
     EXPECT_EQ(Form1->Filename41->Caption(), "4. ");
     EXPECT_EQ(Form1->Filename21->Caption(), "2. /a");
+}
+
+// Lines that start with "/gone" stand for job files moved or deleted since they were saved.
+bool present(const std::string& path) { return !path.empty() && path.rfind("/gone", 0) != 0; }
+
+TEST(RecentFilesRead, TheFirstFourLinesAreTheEntriesWithGapsForMissingFiles) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"four entries", "/a\r\n/b\r\n/c\r\n/d\r\n", {"/a", "/b", "/c", "/d"}},
+        {"lines past the fourth are not read", "/a\r\n/b\r\n/c\r\n/d\r\n/e\r\n", {"/a", "/b", "/c", "/d"}},
+        {"a missing file keeps the numbers after it", "/a\r\n/gone\r\n/c\r\n", {"/a", "", "/c", ""}},
+        {"an empty line is a gap", "\r\n/b\r\n", {"", "/b", "", ""}},
+        {"a lone LF stays in the path", "/a\nb\r\n/c", {"/a\nb", "/c", "", ""}},
+        {"a lone CR ends a line", "/a\r/b\r\n", {"/a", "/b", "", ""}},
+        {"Ctrl-Z ends the file", "/a\r\n\x1a/b\r\n", {"/a", "", "", ""}},
+        {"an empty file", "", {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const jobs::RecentFileList entries = jobs::readRecentFiles(c.bytes, present);
+        EXPECT_EQ(entries, c.entries);
+        // What the save writes for them reads back with the gaps closed.
+        Entries closed{};
+        std::copy_if(entries.begin(), entries.end(), closed.begin(), [](const std::string& e) { return !e.empty(); });
+        EXPECT_EQ(jobs::readRecentFiles(jobs::recentFilesText(entries), present), closed);
+    }
 }
 
 }  // namespace

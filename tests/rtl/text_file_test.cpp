@@ -1,10 +1,17 @@
 #include "rtl/text_file.h"
 
+#include "rtl/clock.h"
 #include "rtl/errors.h"
+#include "rtl/file_system.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -205,6 +212,76 @@ TEST(UniqueScratchFile, CreatesDistinctEmptyFiles)
         EXPECT_EQ(readWholeFile(path), "");
     }
     EXPECT_THROW(uniqueScratchFile(folder / "missing", "x", ".tmp"), EInOutError);
+}
+
+// The program's clock stands at the real time, so files written now are as old as they look.
+class StaleScratchFiles : public ::testing::Test {
+protected:
+    void SetUp() override { setClock(clock_); }
+    void TearDown() override { setClock(nullptr); }
+
+    // A file whose last write lies ageSeconds before now (a negative age: after now).
+    std::string fileAged(const std::string& name, std::int64_t ageSeconds) const
+    {
+        const std::string path = folder.write(name, "half a line");
+        const timespec when{::time(nullptr) - ageSeconds, 0};
+        const timespec times[2] = {when, when};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+        return path;
+    }
+
+    static constexpr std::int64_t kHour = 3600;
+    static constexpr std::int64_t kHourMs = kHour * 1000;
+    std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>(RealClock().nowMs());
+    TempFolder folder;
+};
+
+TEST_F(StaleScratchFiles, OnlyNamesEndingInTheScratchTagAreRemoved)
+{
+    const Lines scratch = {"costs.dat.~4711-0", "joblist.lok.~12-345", "JOB 7.PJF.~1-2", "a.~b.~7-8", ".~1-2"};
+    const Lines lookalikes = {"x.~1-2.dat", "costs.dat.~4711", "costs.dat.~-0", "costs.dat.~4711-",
+                              "costs.dat~4711-0", "costs.dat.~47a1-0", "costs.dat.~4711-0-1", "costs.dat.~ 1-2",
+                              "costs.dat.~1-2 ", "costs.dat.~+1-2", "settings.dat"};
+    for (const Lines* names : {&scratch, &lookalikes})
+        for (const std::string& name : *names) {
+            fileAged(name, 2 * kHour);
+            EXPECT_EQ(isScratchFileName(name), names == &scratch) << name;
+        }
+    ASSERT_EQ(::mkdir((folder / "folder.~1-2").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((folder / "jobs").c_str(), 0777), 0);
+    fileAged("jobs/costs.dat.~1-2", 2 * kHour);
+
+    EXPECT_EQ(removeStaleScratchFiles(folder.path(), kHourMs), int(scratch.size()));
+    Lines left = lookalikes;
+    left.insert(left.end(), {"folder.~1-2", "jobs"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(folder.entries(), left);
+    EXPECT_TRUE(FileExists(folder / "jobs/costs.dat.~1-2"));  // subfolders are not scanned
+}
+
+TEST_F(StaleScratchFiles, AFileIsStaleOnlyPastTheAgeOnTheProgramsClock)
+{
+    fileAged("fresh.dat.~1-0", 0);
+    fileAged("recent.dat.~1-1", kHour - 60);
+    fileAged("old.dat.~1-2", kHour + 60);
+    fileAged("skewed.dat.~1-3", -kHour);  // written by a host whose clock runs ahead
+    EXPECT_EQ(removeStaleScratchFiles(folder.path(), kHourMs), 1);
+    EXPECT_EQ(folder.entries(), (Lines{"fresh.dat.~1-0", "recent.dat.~1-1", "skewed.dat.~1-3"}));
+
+    clock_->advance(kHourMs + 120 * 1000);
+    EXPECT_EQ(removeStaleScratchFiles(IncludeTrailingPathDelimiter(folder.path()), kHourMs), 2);
+    EXPECT_EQ(folder.entries(), (Lines{"skewed.dat.~1-3"}));
+    EXPECT_EQ(removeStaleScratchFiles(folder / "missing", kHourMs), 0);
+}
+
+TEST_F(StaleScratchFiles, TheRewritesOwnScratchFileIsWhatTheScanLooksFor)
+{
+    const std::string path = folder / "history.dat";
+    Lines during;
+    atomicRewrite(path, [&](TextFileWriter&) { during = folder.entries(); });
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_TRUE(isScratchFileName(during[0])) << during[0];
+    EXPECT_EQ(during[0].rfind("history.dat", 0), 0u);
 }
 
 TEST(WholeFile, EveryByteRoundTrips)

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -301,6 +305,30 @@ TEST_F(StartupSequenceTest, YearMenusNameTenYearsAndHideThoseBefore2008) {
             }
         }
     }
+}
+
+// --- Scratch files left by killed writers --------------------------------------------------------
+
+TEST_F(StartupSequenceTest, StartUpRemovesScratchFilesOlderThanAnHourInBothFolders) {
+    clock->set(rtl::RealClock().nowMs());  // the files below are stamped in real time
+    const auto aged = [this](const std::string& path, std::int64_t ageSeconds) {
+        writeBytes(path, "half");
+        const timespec when{::time(nullptr) - ageSeconds, 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    };
+    const std::string config = configFolder() + "/";
+    aged(dataFile("joblist3.dat.~4711-3"), 2 * 3600);
+    aged(config + "path.dat.~4711-0", 2 * 3600);
+    aged(dataFile("costs.dat.~9-1"), 600);
+    aged(dataFile("x.~1-2.dat"), 2 * 3600);
+    start();
+
+    ASSERT_FALSE(ended());
+    EXPECT_FALSE(rtl::FileExists(dataFile("joblist3.dat.~4711-3")));
+    EXPECT_FALSE(rtl::FileExists(config + "path.dat.~4711-0"));
+    EXPECT_TRUE(rtl::FileExists(dataFile("costs.dat.~9-1")));
+    EXPECT_TRUE(rtl::FileExists(dataFile("x.~1-2.dat")));
 }
 
 // --- Folders, editions, transfer commands ------------------------------------------------------

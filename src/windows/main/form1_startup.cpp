@@ -9,6 +9,7 @@
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "forms/tree_view.h"
+#include "jobs/recent_files.h"
 #include "rtl/date_time.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
@@ -25,6 +26,7 @@
 #include "windows/main/form56.h"
 #include "windows/settings/form4.h"
 
+#include <cstdint>
 #include <exception>
 #include <locale>
 
@@ -38,6 +40,9 @@ constexpr const char* kRepairedFiles[] = {"joblist.dat", "joblist3.dat", "costs.
                                           "addressbook.dat"};
 // A settings.dat shorter than this cannot be whole: start-up offers its dated copies.
 constexpr std::int64_t kWholeSettingsSize = 1500;
+// A scratch file of an atomic rewrite or a lock taking lives for the moment of one write; one
+// this old was left by a writer that died, on any host sharing the folder.
+constexpr std::int64_t kStaleScratchAgeMs = 60 * 60 * 1000;
 // The report setting that offers text reports besides the graphic ones.
 constexpr const char* kTextReportsAllowed = "Graphic & Text Based Reports";
 
@@ -91,6 +96,8 @@ void TForm1::FormShow(forms::TObject*) {
         Close();
         return;
     }
+    for (const std::string& folder : {startup::run().DataFolder, startup::run().ConfigFolder})
+        rtl::removeStaleScratchFiles(folder, kStaleScratchAgeMs);
     allpanels();
     Panel6_b->setEnabled(false);
     Label6->setEnabled(false);
@@ -236,14 +243,13 @@ void TForm1::loadRecentFiles() {
     const std::string path = startup::run().DataFolder + "history.dat";
     if (!startup::fileexists2(path)) return;
     N4->setVisible(true);
+    const jobs::RecentFileList entries = jobs::readRecentFiles(rtl::readWholeFile(path), startup::fileexists2);
     forms::TMenuItem* const items[] = {Filename11, Filename21, Filename31, Filename41};
-    rtl::TextFileReader reader(path);
-    for (std::size_t k = 0; k < RecentFiles.size() && !reader.eof(); ++k) {
-        const std::string line = reader.readLine();
-        if (!startup::fileexists2(line)) continue;
-        RecentFiles[k] = line;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (entries[k].empty()) continue;
+        RecentFiles[k] = entries[k];
         items[k]->setVisible(true);
-        items[k]->setCaption(std::to_string(k + 1) + ". " + filetrunc(line));
+        items[k]->setCaption(std::to_string(k + 1) + ". " + filetrunc(entries[k]));
     }
 }
 
