@@ -9,6 +9,7 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
+#include "support/job_list_reference.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [] { startup::insettings(jobs::fileLineOf(1, "ComboBox41"), *Form4->ListBox6, 0); });
     fuzz::expectingReportedErrors([] { startup::insettingsonly(0, *Form4->ListBox3, 0); });
     fuzz::expectingReportedErrors([&] {
+        const std::string before = fuzz::bytesOf(data, size);
+        const jobs::JobListRecord record = jobs::jobListRecordOfSheet();
         jobs::saveJobListRecord();
         if (!sheetRecordListed(path)) fuzz::fail("the saved record is not where a scan of the list finds it");
+        if (rtl::readWholeFile(path) != testing_support::jobListSavedByLines(before, record, kSheetFile))
+            fuzz::fail("the saved list differs from every line rewritten");
     });
     return 0;
 }

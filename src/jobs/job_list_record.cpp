@@ -3,6 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "jobs/job_list_file.h"
 #include "jobs/job_sheet.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
@@ -13,23 +14,19 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
+#include <optional>
+#include <string_view>
 
 namespace jobs {
 namespace {
 
-constexpr std::size_t kRecordLines = 10;
+constexpr std::size_t kRecordLines = JobListFile::kRecordLines;
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string listPath() { return startup::run().DataFolder + "joblist3.dat"; }
-
-std::vector<std::string> listLines() {
-    const std::string path = listPath();
-    return rtl::FileExists(path) ? rtl::readAllLines(path) : std::vector<std::string>{};
-}
 
 bool anyPresent(bool quote) {
     for (int item = 1; item <= kItemsPerKind; ++item)
@@ -48,6 +45,52 @@ std::string kindOfSheet() {
 std::string selectedFolderName() {
     const std::string caption = Form1->Label88->Caption();
     return caption.size() > 8 ? caption.substr(1, caption.size() - 8) : std::string();
+}
+
+// A list cut off inside its last record gets that record completed with empty lines, so the new
+// record starts where every scan of ten-line records looks for it.
+void appendRecord(rtl::TextFileWriter& w, std::size_t linesInList, const JobListRecord& record) {
+    for (std::size_t i = linesInList % kRecordLines; i != 0 && i < kRecordLines; ++i) w.writeLine();
+    for (const std::string& line : record) w.writeLine(line);
+}
+
+// Lines 1 to 9 of the sheet's records replaced, everything else copied as it stands.
+void rewriteFoundRecords(rtl::TextFileWriter& w, std::string_view bytes, const JobListFile::FileRecords& found,
+                         const JobListRecord& record) {
+    std::size_t copied = 0;
+    for (const JobListFile::FileRecords::Span& span : found.records) {
+        w.write(bytes.substr(copied, span.begin - copied));
+        for (std::size_t i = 0; i + 1 < kRecordLines; ++i) w.writeLine(record[i]);
+        copied = span.lastLineBegin;
+    }
+    w.write(bytes.substr(copied));
+    if (found.records.empty()) appendRecord(w, found.lines, record);
+}
+
+// One pass over the records: records of other files that end their lines in CR LF are copied as
+// they stand, in runs; the sheet's records get lines 1 to 9 anew; a record whose line ends differ
+// is written line by line, as the list's writer writes every line.
+void rewriteWalkingRecords(rtl::TextFileWriter& w, const JobListFile& list, const std::string& file,
+                           const JobListRecord& record) {
+    const std::string_view bytes = list.bytes();
+    std::size_t runBegin = 0, runEnd = 0, lines = 0;
+    bool found = false;
+    list.forEachRecord([&](const JobListFile::Record& r) {
+        lines += r.count;
+        const bool ours = r.complete() && recordFileNameOf(r.lines[kRecordLines - 1]) == file;
+        found = found || ours;
+        if (r.crLfEnds && !ours) {
+            runEnd = r.end;
+            return true;
+        }
+        w.write(bytes.substr(runBegin, runEnd - runBegin));
+        runBegin = runEnd = r.end;
+        for (std::size_t i = 0; i < r.count; ++i)
+            w.writeLine(ours && i + 1 < kRecordLines ? std::string_view(record[i]) : r.lines[i]);
+        return true;
+    });
+    w.write(bytes.substr(runBegin, runEnd - runBegin));
+    if (!found) appendRecord(w, lines, record);
 }
 
 }  // namespace
@@ -79,39 +122,31 @@ JobListRecord jobListRecordOfSheet() {
         startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName) + "||" + selectedFolderName()};
 }
 
-std::string recordFileName(const std::string& line10) {
-    return rtl::ExtractFileName(line10.substr(0, line10.find("||")));
-}
+std::string recordFileName(const std::string& line10) { return std::string(recordFileNameOf(line10)); }
 
+// A list the program wrote has CR LF after every line: its records are found by a search for the
+// file name; any other list is walked record by record. Both write the same bytes.
 void saveJobListRecord() {
     const JobListRecord record = jobListRecordOfSheet();
     const std::string file = rtl::ExtractFileName(Form1->SaveDialog1->FileName);
-    std::vector<std::string> lines = listLines();
-    bool found = false;
-    for (std::size_t start = 0; start + kRecordLines <= lines.size(); start += kRecordLines) {
-        if (recordFileName(lines[start + kRecordLines - 1]) != file) continue;
-        for (std::size_t i = 0; i + 1 < kRecordLines; ++i) lines[start + i] = record[i];
-        found = true;
-    }
-    if (!found) {
-        // A list cut off inside its last record gets that record completed with empty lines, so
-        // the new record starts where every scan of ten-line records looks for it.
-        lines.resize((lines.size() + kRecordLines - 1) / kRecordLines * kRecordLines);
-        lines.insert(lines.end(), record.begin(), record.end());
-    }
+    const JobListFile list = JobListFile::read();
+    const std::optional<JobListFile::FileRecords> found = list.findFileRecords(file);
     rtl::atomicRewrite(listPath(), [&](rtl::TextFileWriter& w) {
-        for (const std::string& line : lines) w.writeLine(line);
+        if (found)
+            rewriteFoundRecords(w, list.bytes(), *found, record);
+        else
+            rewriteWalkingRecords(w, list, file, record);
     });
 }
 
 bool jobNumberHeldByOtherFile(const std::string& number, const std::string& fileName) {
-    const std::vector<std::string> lines = listLines();
-    for (std::size_t start = 0; start < lines.size(); start += kRecordLines) {
-        if (rtl::Trim(lines[start]) != number) continue;
-        const std::size_t last = start + kRecordLines - 1;
-        if (last >= lines.size() || recordFileName(lines[last]) != fileName) return true;
-    }
-    return false;
+    bool held = false;
+    JobListFile::read().forEachRecord([&](const JobListFile::Record& r) {
+        if (rtl::TrimView(r.lines[0]) != number) return true;
+        held = !r.complete() || recordFileNameOf(r.lines[kRecordLines - 1]) != fileName;
+        return !held;
+    });
+    return held;
 }
 
 }  // namespace jobs

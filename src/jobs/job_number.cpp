@@ -1,5 +1,6 @@
 #include "jobs/job_number.h"
 
+#include "jobs/job_list_file.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
@@ -15,18 +16,15 @@
 namespace jobs {
 namespace {
 
-constexpr int kRecordLines = 10;
-
 std::string dataFile(const char* name) { return startup::run().DataFolder + name; }
 
 // The trimmed first lines of every ten-line record of joblist3.dat, to the end of the file.
 std::set<std::string> jobListNumbers() {
     std::set<std::string> numbers;
-    rtl::TextFileReader reader(dataFile("joblist3.dat"));
-    while (!reader.eof()) {
-        numbers.insert(rtl::Trim(reader.readLine()));
-        for (int skipped = 1; skipped < kRecordLines; ++skipped) reader.readLine();
-    }
+    JobListFile::readExisting().forEachRecord([&](const JobListFile::Record& r) {
+        numbers.emplace(rtl::TrimView(r.lines[0]));
+        return true;
+    });
     return numbers;
 }
 
@@ -46,7 +44,14 @@ bool& AutoIncrementAllowed() {
     return allowed;
 }
 
-bool jobNumberInList(const std::string& text) { return jobListNumbers().count(text) != 0; }
+bool jobNumberInList(const std::string& text) {
+    bool found = false;
+    JobListFile::readExisting().forEachRecord([&](const JobListFile::Record& r) {
+        found = rtl::TrimView(r.lines[0]) == text;
+        return !found;
+    });
+    return found;
+}
 
 std::string incrtest(const std::string& candidate) {
     const std::set<std::string> taken = jobListNumbers();

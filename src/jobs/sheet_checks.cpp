@@ -3,6 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/job_list_file.h"
 #include "jobs/job_list_record.h"
 #include "jobs/job_number.h"
 #include "jobs/save_commands.h"
@@ -26,7 +27,6 @@
 namespace jobs {
 namespace {
 
-constexpr std::size_t kRecordLines = 10;
 
 struct Check {
     std::function<bool()> fails;
@@ -152,11 +152,12 @@ std::vector<Check> headerChecks() {
 }
 
 bool invoiceNumberInList(const std::string& invoice) {
-    const std::string path = startup::run().DataFolder + "joblist3.dat";
-    const std::vector<std::string> lines = rtl::FileExists(path) ? rtl::readAllLines(path) : std::vector<std::string>{};
-    for (std::size_t start = 0; start + 3 < lines.size(); start += kRecordLines)
-        if (rtl::Trim(lines[start + 3]) == invoice) return true;
-    return false;
+    bool found = false;
+    JobListFile::read().forEachRecord([&](const JobListFile::Record& r) {
+        found = r.count > 3 && rtl::TrimView(r.lines[3]) == invoice;
+        return !found;
+    });
+    return found;
 }
 
 // The list checks keep the page the user is on; they only move the focus. A number handed to a

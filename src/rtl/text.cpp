@@ -132,6 +132,15 @@ std::string Trim(const std::string& s)
     return TrimLeft(TrimRight(s));
 }
 
+std::string_view TrimView(std::string_view s)
+{
+    while (!s.empty() && isTrimmed(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isTrimmed(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string TrimLeft(const std::string& s)
 {
     const auto first = std::find_if_not(s.begin(), s.end(), isTrimmed);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Texts inside the program are std::string of single-byte Windows-1252 characters: lengths,
 // positions and padding count characters. Positions given to and returned by these functions are
@@ -17,6 +18,8 @@ std::string fromUtf8(const std::string& utf8);
 
 // Trimming removes blanks and every control character (all bytes up to and including ' ').
 std::string Trim(const std::string& s);
+// Trim without a copy: the part of s that Trim would return.
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 

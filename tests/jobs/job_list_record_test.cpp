@@ -1,5 +1,6 @@
 #include "jobs/job_list_record.h"
 #include "jobs_test_support.h"
+#include "support/job_list_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,54 @@ TEST_F(JobListRecordTest, EveryRecordOfTheFileIsReplacedAndAnIncompleteLastRecor
     jobs::saveJobListRecord();
     EXPECT_EQ(list(), cat({ours("/old/place/Acme - Flyers - 1047.pjf"), a,
                            ours(dataFolder() + "Acme - Flyers - 1047.pjf||Archive"), incomplete}));
+}
+
+// The save copies the untouched records as they stand; whatever their line ends, the list must come
+// out as a rewrite of every line with CR LF would leave it.
+TEST_F(JobListRecordTest, AnyMixOfLineEndsSavesAsEveryLineRewritten) {
+    const std::string line10 = dataFolder() + "Acme - Flyers - 1047.pjf||Folder";
+    const std::string a = joined(other("1046", "a.pjf"));
+    const std::string mine = joined(ours(line10));
+    std::string loneCrs = mine;
+    for (std::size_t at = loneCrs.find("\r\n"); at != std::string::npos; at = loneCrs.find("\r\n", at))
+        loneCrs.erase(at + 1, 1);
+    const std::string cases[] = {
+        "",
+        a,
+        a + mine,
+        mine + a + mine,
+        a.substr(0, a.size() - 2),              // no end after the last line
+        a + "1047\r\nx\r\n",                   // cut off inside a record
+        a + "1047\r\nx",                         // cut off inside a line
+        loneCrs + a,                            // lines ending in a lone CR
+        a + "note\nwith LF\r\n" + mine,          // an LF inside a line
+        a + mine + "\x1a" + a,                   // a Ctrl-Z ends the list
+        a + "\r\r\n\r\n" + mine,                  // empty lines shift the records
+        a + "\r\n\r\n" + mine + "\r\n",                // so do lines ending in CR LF
+    };
+    // Lists that end every line in CR LF, where the name shows up outside the file-name part of
+    // line 10 or in lines other than line 10.
+    std::vector<std::string> named = other("1046", "a.pjf");
+    named[6] = "Acme - Flyers - 1047.pjf||";
+    std::vector<std::string> longer = other("1048", "Big Acme - Flyers - 1047.pjf");
+    std::vector<std::string> asFolder = ours(dataFolder() + "Acme - Flyers - 1047.pjf||/x/Acme - Flyers - 1047.pjf||");
+    std::vector<std::string> afterBars = ours("a||/Acme - Flyers - 1047.pjf||F");
+    const std::string moreCases[] = {
+        joined(named) + mine,
+        joined(longer),
+        joined(asFolder) + joined(afterBars),
+        joined(afterBars) + a + mine + joined(named),
+        "Acme - Flyers - 1047.pjf||\r\n" + a,
+    };
+    jobs::JobListRecord record = jobs::jobListRecordOfSheet();
+    std::vector<std::string> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(moreCases), std::end(moreCases));
+    for (const std::string& before : all) {
+        writeBytes(listPath(), before);
+        jobs::saveJobListRecord();
+        EXPECT_EQ(bytesOf(listPath()), testing_support::jobListSavedByLines(before, record, "Acme - Flyers - 1047.pjf"))
+            << before;
+    }
 }
 
 TEST_F(JobListRecordTest, NumberHeldByAnotherFileLooksAtTrimmedNumbersAndFiles) {
