@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expectingReportedErrors([] { startup::insettingsonly(0, *Form4->ListBox3, 0); });
     fuzz::expectingReportedErrors([&] {
         const std::string before = fuzz::bytesOf(data, size);
-        const jobs::JobListRecord record = jobs::jobListRecordOfSheet();
+        // The sheet is the same for every input.
+        static const jobs::JobListRecord record = jobs::jobListRecordOfSheet();
         jobs::saveJobListRecord();
         if (!sheetRecordListed(path)) fuzz::fail("the saved record is not where a scan of the list finds it");
         if (rtl::readWholeFile(path) != testing_support::jobListSavedByLines(before, record, kSheetFile))

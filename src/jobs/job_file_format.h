@@ -38,6 +38,6 @@ std::string formatJobFile(const JobFileSheet& sheet);
 // docket-book paper type has "&" made "and", and the placeholder "FALSE" (in some fields also
 // the empty line) of later-added fields gets a usable value. `metric` chooses the bleed
 // placeholder "0" over "0.0".
-JobFileSheet parseJobFile(const std::string& bytes, bool metric);
+JobFileSheet parseJobFile(std::string bytes, bool metric);
 
 }  // namespace jobs

@@ -13,6 +13,9 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
+#include <utility>
+#include <vector>
+
 namespace startup {
 
 namespace settings_reading {
@@ -63,7 +66,9 @@ void adjustStored(int section, std::vector<std::string>& values) {
 
 void readItems(SettingsLines& in, const ListSection& s, SectionRead& read) {
     for (std::string first = in.next(); !endsList(first); first = in.next()) {
-        std::vector<std::string> values{first};
+        std::vector<std::string> values;
+        values.reserve(s.stored.size());
+        values.push_back(std::move(first));
         for (std::size_t k = 1; k < s.stored.size(); ++k) values.push_back(in.next());
         adjustStored(s.number, values);
         const std::string name = rebuiltName(s.nameRule, values);

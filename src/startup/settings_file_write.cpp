@@ -23,15 +23,21 @@ constexpr int kBindingSection = 25;
 class Lines {
 public:
     // A value that would break the line count of every later section is refused, naming where
-    // it stands.
-    void add(const std::string& value, const std::string& where) {
+    // it stands; `where` gives that place, and is asked only for a refusal.
+    template <class Where>
+    void addAt(const std::string& value, const Where& where) {
         if (value.find_first_of("\r\n\x1A") != std::string::npos)
-            throw SettingsWriteError("The settings cannot be saved: " + where +
+            throw SettingsWriteError("The settings cannot be saved: " + where() +
                                      " holds a line break or Ctrl-Z, which the settings file cannot carry.");
         bytes_ += value;
         bytes_ += "\r\n";
     }
-    void add(const forms::TControl* control) { add(control->Text(), "the field " + control->Name()); }
+    void add(const std::string& value, const std::string& where) {
+        addAt(value, [&] { return where; });
+    }
+    void add(const forms::TControl* control) {
+        addAt(control->Text(), [&] { return "the field " + control->Name(); });
+    }
     void mark() { bytes_ += "#\r\n"; }
     const std::string& bytes() const { return bytes_; }
 
@@ -62,13 +68,14 @@ void addItem(Lines& out, const forms::TListBox* names, int row, const std::vecto
         throw SettingsWriteError(
             "The settings cannot be saved: " + itemPlace(names, row) +
             (values.front().empty() ? " has an empty first value." : " has \"#\" as its first value."));
-    for (const std::string& value : values) out.add(value, itemPlace(names, row));
+    for (const std::string& value : values) out.addAt(value, [&] { return itemPlace(names, row); });
 }
 
 void writeListSection(Lines& out, const ListSection& s) {
     sortSettingsList(*s.names, s.columns, s.order, s.firstStoredRow);
     for (int row = s.firstStoredRow; row < s.names->Items().Count(); ++row) {
         std::vector<std::string> values;
+        values.reserve(s.stored.size());
         for (const forms::TListBox* column : s.stored) values.push_back(column->Items()[row]);
         if (s.number == kBindingSection) values[2] = perThousand(s.names, row, values[2]);
         addItem(out, s.names, row, values);
