@@ -1,6 +1,7 @@
 #include "costing/tallies.h"
 
 #include "costing/cutting_rows.h"
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
@@ -24,21 +25,21 @@ void e_tally_13c(const std::string& TallyMode) {
     const CostRowRule row{"13c", false, StoreRule::GOnly, LiveWrite::EitherEditor};
     CallNotices notices(TallyMode, row, "Binding");
     runTally(TallyMode, row, [&notices](const ItemTexts& item, const RunColumn& run) {
-        const std::string binding = item["ComboBox58"];
-        const long double units = rtl::StrToFloat(rtl::MoneyText(
-            rtl::StrToFloat(run.quantity) * rtl::StrToInt(item["ComboBox64"]) * WastageFactor(run.wastage)));
+        const std::string binding = item["ComboBox58"_field];
+        const long double units = cachedStrToFloat(cachedMoneyText(
+            cachedStrToFloat(run.quantity) * rtl::StrToInt(item["ComboBox64"_field]) * WastageFactor(run.wastage)));
         // A binding that is in no entry (a process deleted since, or one never chosen) is not
         // priced as some other process.
         const std::optional<int> process = findSetting(Form4->ListBox28->Items(), binding, true);
         if (!process) {
             if (binding != kNone) notices.on(item).removedSetting(binding, "binding");
-            return rtl::MoneyText(0.0L);
+            return cachedMoneyText(0.0L);
         }
-        const long double setUp = rtl::StrToFloat(Form4->ListBox28a->Items()[*process]);
+        const long double setUp = cachedStrToFloat(Form4->ListBox28a->Items()[*process]);
         const long double perThousand =
-            rtl::StrToFloat(rtl::MoneyText(rtl::StrToFloat(Form4->ListBox28b->Items()[*process]) * 1000));
-        if (binding == kNone) return rtl::MoneyText(0.0L);
-        return rtl::MoneyText(perThousand * (units / 1000) + setUp);
+            cachedStrToFloat(cachedMoneyText(cachedStrToFloat(Form4->ListBox28b->Items()[*process]) * 1000));
+        if (binding == kNone) return cachedMoneyText(0.0L);
+        return cachedMoneyText(perThousand * (units / 1000) + setUp);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "costing/tallies.h"
 
 #include "costing/cutting_rows.h"
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
@@ -16,19 +17,19 @@ namespace costing {
 
 void e_tally_10(const std::string& TallyMode) {
     const CostRowRule row{"10", false, StoreRule::GOnly, LiveWrite::RunDetails};
-    const long double setUp = rtl::StrToFloat(Form9->Edit16->Text());
-    const long double perThousand = rtl::StrToFloat(Form9->Edit17->Text());
+    const long double setUp = cachedStrToFloat(Form9->Edit16->Text());
+    const long double perThousand = cachedStrToFloat(Form9->Edit17->Text());
     CallNotices notices(TallyMode, row, "Collating");
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn& run) {
         const FinishingRun texts = finishingRun(item, run);
         const long double sheets = WastageFactor(run.wastage) * LeavesPerItem(LeavesRow::Collating, texts.leaves);
-        const long double noOut = rtl::StrToFloat(texts.noOut);
+        const long double noOut = cachedStrToFloat(texts.noOut);
         const int originals = rtl::StrToInt(texts.originals);
-        const long double quantity = rtl::StrToFloat(run.quantity);
-        if (item["ComboBox30"] != "Yes") return rtl::MoneyText(0.0L);
-        if (notices.on(item).zeroDivisor(noOut, "the No. out of Printed Sheet")) return rtl::MoneyText(0.0L);
-        const long double sets = rtl::StrToFloat(rtl::MoneyText(quantity * (originals * (sheets / noOut))));
-        return rtl::MoneyText(setUp + perThousand * (sets / 1000));
+        const long double quantity = cachedStrToFloat(run.quantity);
+        if (item["ComboBox30"_field] != "Yes") return cachedMoneyText(0.0L);
+        if (notices.on(item).zeroDivisor(noOut, "the No. out of Printed Sheet")) return cachedMoneyText(0.0L);
+        const long double sets = cachedStrToFloat(cachedMoneyText(quantity * (originals * (sheets / noOut))));
+        return cachedMoneyText(setUp + perThousand * (sets / 1000));
     });
 }
 

@@ -1,8 +1,8 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -18,9 +18,6 @@ namespace {
 
 const CostRowRule kCustomProcesses{"13d", false, StoreRule::AnyMode, LiveWrite::RunDetails};
 
-const std::array<const char*, 5> kProcessFields = {"ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68",
-                                                   "ComboBox69"};
-
 // One charge: its set-up text and its rate per 1000 units, rounded like MoneyText.
 struct Charge {
     std::string setUp = "0.00";
@@ -33,7 +30,7 @@ Charge processCharge(const std::string& name) {
     const auto row = findSetting(Form4->ListBox31->Items(), name, true);
     if (!row) return {};
     return {Form4->ListBox31a->Items()[*row],
-            rtl::MoneyText(rtl::StrToFloat(Form4->ListBox31b->Items()[*row]) * 1000)};
+            cachedMoneyText(cachedStrToFloat(Form4->ListBox31b->Items()[*row]) * 1000)};
 }
 
 }  // namespace
@@ -45,17 +42,18 @@ std::string e_tally_13d_c(const FinishingRun& run, const std::array<std::string,
     const long double units = roundedRunUnits(run, LeavesRow::CustomProcesses);
     long double cost = 0;
     if (roundCorners == "Yes")
-        cost = rtl::StrToFloat(Form9->Edit4->Text()) + rtl::StrToFloat(Form9->Edit5->Text()) * units / 1000;
+        cost = cachedStrToFloat(Form9->Edit4->Text()) + cachedStrToFloat(Form9->Edit5->Text()) * units / 1000;
     for (const Charge& charge : charges)
-        cost = (rtl::StrToFloat(charge.setUp) + cost) + rtl::StrToFloat(charge.ratePer1000) * units / 1000;
-    return rtl::MoneyText(cost);
+        cost = (cachedStrToFloat(charge.setUp) + cost) + cachedStrToFloat(charge.ratePer1000) * units / 1000;
+    return cachedMoneyText(cost);
 }
 
 void e_tally_13d(const std::string& TallyMode) {
     runTally(TallyMode, kCustomProcesses, [](const ItemTexts& item, const RunColumn& run) {
-        std::array<std::string, 5> processes;
-        for (std::size_t k = 0; k < processes.size(); ++k) processes[k] = item[kProcessFields[k]];
-        return e_tally_13d_c(finishingRun(item, run), processes, item["ComboBox15"]);
+        const std::array<std::string, 5> processes = {item["ComboBox65"_field], item["ComboBox66"_field],
+                                                      item["ComboBox67"_field], item["ComboBox68"_field],
+                                                      item["ComboBox69"_field]};
+        return e_tally_13d_c(finishingRun(item, run), processes, item["ComboBox15"_field]);
     });
 }
 

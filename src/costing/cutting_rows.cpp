@@ -1,8 +1,8 @@
 #include "costing/cutting_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form4.h"
 
 #include <optional>
@@ -31,7 +31,7 @@ void CallNotices::removedSetting(const std::string& name, const std::string& kin
 
 long double stockThickness(const std::string& stock) {
     if (const std::optional<long double> thickness = SheetThickness(stock)) return *thickness;
-    return sheetThicknessOfGsm(rtl::StrToFloat(Form4->ListBox1e->Items()[0]));
+    return sheetThicknessOfGsm(cachedStrToFloat(Form4->ListBox1e->Items()[0]));
 }
 
 }  // namespace costing

@@ -1,3 +1,4 @@
+#include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/dialogs.h"
@@ -16,20 +17,37 @@
 
 namespace {
 
+static_assert(TForm2::kCostRowKeys == TForm48::kCostRowKeys && TForm2::kCostColumns == TForm48::kCostColumns,
+              "both editors lay out their cost cells alike");
+
+// Every key names a row; a misspelt one fails the build.
+template <std::size_t N>
+constexpr std::array<int, N> rowPositions(const std::array<std::string_view, N>& keys) {
+    std::array<int, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i] = TForm2::costRowIndex(keys[i]);
+        if (rows[i] < 0) throw "no such cost row";
+    }
+    return rows;
+}
+
 // The 23 component rows of a column's cost price, in the order they are added.
-constexpr std::array<std::string_view, 23> kComponentRows = {"1",   "2",   "3",   "4",   "5",   "6",
-                                                             "7",   "8",   "9",   "10",  "11",  "12",
-                                                             "13",  "13a", "13b", "13c", "13d", "13e",
-                                                             "13g", "13h", "13i", "13j", "15"};
+constexpr std::array<int, 23> kComponentRows = rowPositions<23>({"1",   "2",   "3",   "4",   "5",   "6",
+                                                                 "7",   "8",   "9",   "10",  "11",  "12",
+                                                                 "13",  "13a", "13b", "13c", "13d", "13e",
+                                                                 "13g", "13h", "13i", "13j", "15"});
 // The cells a column of quantity "0" zeroes, in order (the mark-up keeps its text).
-constexpr std::array<std::string_view, 25> kZeroedRows = {
-    "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
-    "4", "12", "10", "13", "13c", "13d", "13j", "13a", "13h", "14", "15", "20"};
+constexpr std::array<int, 25> kZeroedRows = rowPositions<25>(
+    {"13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
+     "4", "12", "10", "13", "13c", "13d", "13j", "13a", "13h", "14", "15", "20"});
 // The cells est_tallytot copies to the guided editor, in order.
-constexpr std::array<std::string_view, 24> kMirroredRows = {"13g", "1", "2",  "5",   "9",   "3",  "6",   "13b",
-                                                            "7",   "11", "13e", "8",   "13i", "4",  "12",  "10",
-                                                            "13",  "13c", "13d", "13j", "13a", "13h", "14", "15"};
-constexpr std::string_view kColumns = "efgc";
+constexpr std::array<int, 24> kMirroredRows = rowPositions<24>({"13g", "1", "2",  "5",   "9",   "3",  "6",   "13b",
+                                                                "7",   "11", "13e", "8",   "13i", "4",  "12",  "10",
+                                                                "13",  "13c", "13d", "13j", "13a", "13h", "14", "15"});
+constexpr int kCostPriceRow = TForm2::costRowIndex("20");
+constexpr int kMarkupRow = TForm2::costRowIndex("14m");
+constexpr int kTotalCostRow = TForm2::costRowIndex("14");
+constexpr std::string_view kColumns = TForm2::kCostColumns;
 
 forms::TEdit* priceEdit(char column) {
     switch (column) {
@@ -40,23 +58,27 @@ forms::TEdit* priceEdit(char column) {
     }
 }
 
-void mirror(char column, std::string_view row) {
-    Form48->costCell(column, row)->setText(Form2->costCell(column, std::string(row))->Text());
+void mirror(int column, int row) { Form48->costCellAt(column, row)->setText(Form2->costCellAt(column, row)->Text()); }
+
+forms::TControl* quantityControl(char letter) {
+    const int index = jobs::ItemSlot::fieldIndex(costing::quantityField(letter));
+    forms::TControl* control = Form2->slotFieldControl(index);
+    return control ? control : Form2->field(costing::quantityField(letter));
 }
 
-void columnTotal(char column) {
-    if (Form2->field(costing::quantityField(column))->Text() == "0")
-        for (std::string_view row : kZeroedRows) Form2->costCell(column, std::string(row))->setText("0.00");
+void columnTotal(char letter) {
+    const int column = TForm2::costColumnIndex(letter);
+    if (quantityControl(letter)->Text() == "0")
+        for (int row : kZeroedRows) Form2->costCellAt(column, row)->setText("0.00");
     long double sum = 0;
-    for (std::string_view row : kComponentRows)
-        sum += rtl::StrToFloat(Form2->costCell(column, std::string(row))->Text());
+    for (int row : kComponentRows) sum += costing::cachedStrToFloat(Form2->costCellAt(column, row)->Text());
     const double costPrice = static_cast<double>(sum);
-    Form2->costCell(column, "20")->setText(rtl::MoneyText(costPrice));
-    mirror(column, "20");
-    const long double markup = rtl::StrToFloat(Form2->costCell(column, "14m")->Text());
+    Form2->costCellAt(column, kCostPriceRow)->setText(costing::cachedMoneyText(costPrice));
+    mirror(column, kCostPriceRow);
+    const long double markup = costing::cachedStrToFloat(Form2->costCellAt(column, kMarkupRow)->Text());
     const double total = static_cast<double>((markup / 100 + 1) * costPrice);
-    Form2->costCell(column, "14")->setText(rtl::MoneyText(total));
-    mirror(column, "14");
+    Form2->costCellAt(column, kTotalCostRow)->setText(costing::cachedMoneyText(total));
+    mirror(column, kTotalCostRow);
 }
 
 // The column letter and row key of a cell named Edit_<column><row>.
@@ -122,8 +144,8 @@ void est_tallytot() {
     Form2->estr2();
     Form2->estr3();
     Form2->estr4();
-    for (char column : kColumns)
-        for (std::string_view row : kMirroredRows) mirror(column, row);
+    for (std::size_t column = 0; column < kColumns.size(); ++column)
+        for (int row : kMirroredRows) mirror(static_cast<int>(column), row);
 }
 
 }  // namespace costing

@@ -1,8 +1,8 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form9.h"
 
 #include <string>
@@ -26,8 +26,8 @@ void e_tally_13i(const std::string& TallyMode) {
     runTally(TallyMode, kEmbossing, [&setUp, &ratePer1000](const ItemTexts& item, const RunColumn& run) {
         const long double units = roundedRunUnits(finishingRun(item, run), LeavesRow::Embossing);
         const std::string cost =
-            rtl::MoneyText(rtl::StrToFloat(ratePer1000) * (units / 1000) + rtl::StrToFloat(setUp));
-        return item["ComboBox55"] == "No" ? rtl::MoneyText(0.0L) : cost;
+            cachedMoneyText(cachedStrToFloat(ratePer1000) * (units / 1000) + cachedStrToFloat(setUp));
+        return item["ComboBox55"_field] == "No" ? cachedMoneyText(0.0L) : cost;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "costing/press_rows.h"
+#include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
@@ -17,17 +18,18 @@ namespace costing {
 void e_tally_1(const std::string& TallyMode) {
     const CostRowRule row{"1", true, StoreRule::GOnly, LiveWrite::EitherEditor};
     runTally(TallyMode, row, [&TallyMode, &row](const ItemTexts& item, const RunColumn&) {
-        const std::string press = item["ComboBox41"];
+        const std::string press = item["ComboBox41"_field];
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
         const long double price =
             found && isMechanicalPress(PressType(*found))
-                ? priceInSettings(Form2->ComboBox3->Items(), Form4->ListBox25c->Items(), item["ComboBox3"], "film")
+                ? priceInSettings(Form2->ComboBox3->Items(), Form4->ListBox25c->Items(), item["ComboBox3"_field],
+                                  "film")
                 : 0;
         // The counts are read whatever the press, so a count that is no number stops the row on
         // every press alike.
-        const int originals = rtl::StrToInt(item["ComboBox64"]);
-        const long double newPlates = rtl::StrToFloat(item["ComboBox35"]);
-        return rtl::MoneyText(price * originals * newPlates);
+        const int originals = rtl::StrToInt(item["ComboBox64"_field]);
+        const long double newPlates = cachedStrToFloat(item["ComboBox35"_field]);
+        return cachedMoneyText(price * originals * newPlates);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "costing/tallies.h"
 
 #include "costing/cutting_rows.h"
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
@@ -39,17 +40,17 @@ struct FoldingRun {
 
 FoldingRun readRun(const ItemTexts& item, const RunColumn& run) {
     FoldingRun r;
-    const std::string folds = item["ComboBox12"];
+    const std::string folds = item["ComboBox12"_field];
     r.folded = folds != "No";
     r.wastageFactor = WastageFactor(run.wastage);
-    r.originals = rtl::StrToInt(item["ComboBox64"]);
-    r.quantity = rtl::StrToFloat(run.quantity);
+    r.originals = rtl::StrToInt(item["ComboBox64"_field]);
+    r.quantity = cachedStrToFloat(run.quantity);
     if (r.folded) {
         r.folds = rtl::StrToInt(folds);
         r.machineFolds = rtl::StrToInt(Form4->ComboBox50->Text());
     }
-    if (isBookKind(item["ComboBox1"])) r.section = sectionPages(item["ComboBox57"]);
-    if (r.section > 0) r.pages = rtl::StrToFloat(item["Edit28"]);
+    if (isBookKind(item["ComboBox1"_field])) r.section = sectionPages(item["ComboBox57"_field]);
+    if (r.section > 0) r.pages = cachedStrToFloat(item["Edit28"_field]);
     return r;
 }
 
@@ -57,20 +58,20 @@ FoldingRun readRun(const ItemTexts& item, const RunColumn& run) {
 
 void e_tally_12(const std::string& TallyMode) {
     const CostRowRule row{"12", false, StoreRule::GOnly, LiveWrite::RunDetails};
-    const long double setUp = rtl::StrToFloat(Form9->Edit21->Text());
-    const long double perThousand = rtl::StrToFloat(Form9->Edit22->Text());
+    const long double setUp = cachedStrToFloat(Form9->Edit21->Text());
+    const long double perThousand = cachedStrToFloat(Form9->Edit22->Text());
     CallNotices notices(TallyMode, row, "Folding");
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn& run) {
         const FoldingRun r = readRun(item, run);
-        if (!r.folded) return rtl::MoneyText(0.0L);
+        if (!r.folded) return cachedMoneyText(0.0L);
         if (notices.on(item).zeroDivisor(r.machineFolds, "the No. of Folds the Folding Machine can Process at a time"))
-            return rtl::MoneyText(0.0L);
+            return cachedMoneyText(0.0L);
         const long double passes = std::ceil(static_cast<long double>(r.folds) / r.machineFolds);
         long double factor = r.wastageFactor * passes;
         if (r.section > 0) factor = r.wastageFactor * (r.pages * passes / r.section);
         factor *= r.originals;
-        const long double units = rtl::StrToFloat(rtl::MoneyText(r.quantity * factor));
-        return rtl::MoneyText(setUp + units / 1000 * perThousand);
+        const long double units = cachedStrToFloat(cachedMoneyText(r.quantity * factor));
+        return cachedMoneyText(setUp + units / 1000 * perThousand);
     });
 }
 

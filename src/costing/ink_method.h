@@ -34,6 +34,8 @@ int inkRunColumn(char runLetter);
 
 // "Ink3_2" for row 3, column 2.
 std::string inkField(int row, int column);
+// Its position among the item slot fields; -1 outside the grid.
+int inkFieldIndex(int row, int column);
 
 // The costing method of a row, from its InkMethodCode compared as a whole text: the method 1 to 5
 // plus 10 ("Easy Mix") or 20 ("Hard Mix"). Method 4 ("Ignore Costing") and every text that is no

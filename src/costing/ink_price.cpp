@@ -1,11 +1,13 @@
 #include "costing/ink_price.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form4.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace costing {
@@ -18,9 +20,9 @@ long double coveredAmount(long double price, double coverage, const InkSheet& sh
                           double area, InkDivisor& divisor) {
     const int width = getmmsizex(sheet.size);
     const int height = getmmsizey(sheet.size);
-    const long double printed = rtl::StrToFloat(quantity);
+    const long double printed = cachedStrToFloat(quantity);
     const long double numerator = price * coverage * 0.01L * width * height * 0.001L * 0.001L * printed;
-    return divisor.divide(numerator, rtl::StrToFloat(sheet.noOut), area);
+    return divisor.divide(numerator, cachedStrToFloat(sheet.noOut), area);
 }
 
 long double mixPrice(const InkRowTexts& row, const std::array<int, 4>& mixIndex) {
@@ -28,7 +30,7 @@ long double mixPrice(const InkRowTexts& row, const std::array<int, 4>& mixIndex)
     for (std::size_t k = 0; k < 4; ++k)
         prices[k] = row.mixColours[k].empty() ? 0 : inkListPrice(mixIndex[k]);
     long double mixed = 0;
-    for (std::size_t k = 0; k < 4; ++k) mixed += rtl::StrToFloat(row.mixPercents[k]) * prices[k] * 0.01L;
+    for (std::size_t k = 0; k < 4; ++k) mixed += cachedStrToFloat(row.mixPercents[k]) * prices[k] * 0.01L;
     return mixed;
 }
 
@@ -42,7 +44,7 @@ int inkListIndex(const std::string& name, bool lastOccurrence) {
     return findSetting(Form4->ListBox20->Items(), name, lastOccurrence).value_or(0);
 }
 
-long double inkListPrice(int index) { return rtl::StrToFloat(Form4->ListBox20a->Items()[index]); }
+long double inkListPrice(int index) { return cachedStrToFloat(Form4->ListBox20a->Items()[index]); }
 
 long double inkCoverageArea() { return inkCoverage(Form4->Edit45->Text(), metricSettings()); }
 
@@ -61,28 +63,29 @@ long double InkDivisor::divide(long double numerator, long double noOut, long do
 }
 
 void innk(const InkRowTexts& row, const InkSheet& sheet, InkRunTotals& totals, InkDivisor& divisor) {
-    const double coverage = static_cast<double>(rtl::StrToFloat(row.coverage));
+    const double coverage = static_cast<double>(cachedStrToFloat(row.coverage));
     const double area = static_cast<double>(inkCoverageArea());
-    const int colourIndex = inkListIndex(row.colour, true);
-    std::array<int, 4> mixIndex{};
-    for (std::size_t k = 0; k < 4; ++k) mixIndex[k] = inkListIndex(row.mixColours[k], true);
-
+    // The list positions are looked up only for the method that prices with them: a look-up
+    // neither tells the user anything nor fails.
     switch (inkMethod(row.code)) {
     case InkMethod::Typed:
-        for (std::size_t t = 0; t < totals.size(); ++t) add(totals, t, rtl::StrToFloat(row.runCosts[t]));
+        for (std::size_t t = 0; t < totals.size(); ++t) add(totals, t, cachedStrToFloat(row.runCosts[t]));
         return;
     case InkMethod::Predefined:
     case InkMethod::AverageCost: {
         const bool average = inkMethod(row.code) == InkMethod::AverageCost;
-        const int index = average ? inkListIndex("Average Cost", true) : colourIndex;
+        const int index = inkListIndex(average ? std::string("Average Cost") : row.colour, true);
         for (std::size_t t = 0; t < totals.size(); ++t)
             add(totals, t, coveredAmount(inkListPrice(index), coverage, sheet, sheet.quantities[t], area, divisor));
         return;
     }
-    case InkMethod::Mixture:
+    case InkMethod::Mixture: {
+        std::array<int, 4> mixIndex{};
+        for (std::size_t k = 0; k < 4; ++k) mixIndex[k] = inkListIndex(row.mixColours[k], true);
         for (std::size_t t = 0; t < totals.size(); ++t)
             add(totals, t, coveredAmount(mixPrice(row, mixIndex), coverage, sheet, sheet.quantities[t], area, divisor));
         return;
+    }
     case InkMethod::None:
         return;
     }

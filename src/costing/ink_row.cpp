@@ -3,10 +3,10 @@
 #include "costing/ink_method.h"
 #include "costing/ink_price.h"
 #include "costing/ink_usage.h"
+#include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "jobs/item_slot.h"
-#include "rtl/numbers.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ class InkCostTally {
 public:
     std::string price(const ItemTexts& item, const RunColumn& run) {
         if (run.letter == 'e' || run.letter == 'c') priceSlot(item);
-        return rtl::MoneyText(totals_[static_cast<std::size_t>(inkRunIndex(run.letter))]);
+        return cachedMoneyText(totals_[static_cast<std::size_t>(inkRunIndex(run.letter))]);
     }
 
 private:
@@ -30,8 +30,8 @@ private:
         if (item.slotNumber() == jobs::kSlotCount) copyInkRunsToGuidedEditor();
 
         InkSheet sheet;
-        sheet.size = item["ComboBox22"];
-        sheet.noOut = item["ComboBox49"];
+        sheet.size = item["ComboBox22"_field];
+        sheet.noOut = item["ComboBox49"_field];
         for (char letter : std::string(itemRuns(item.isQuote())))
             sheet.quantities[static_cast<std::size_t>(inkRunIndex(letter))] =
                 inkRunQuantity(item, runColumn(item, letter));
@@ -50,7 +50,7 @@ std::string inkRunQuantity(const ItemTexts& item, const RunColumn& run) {
     values.quantity = run.quantity;
     values.wastage = run.wastage;
     const long double factor = inkSheetFactor(values);
-    return rtl::MoneyText(rtl::StrToFloat(values.quantity) * factor);
+    return cachedMoneyText(cachedStrToFloat(values.quantity) * factor);
 }
 
 // Stored results only in mode "g"; the open item's cells follow the Run Details window's radio

@@ -2,6 +2,7 @@
 
 #include "costing/ink_method.h"
 #include "costing/ink_price.h"
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "costing/tally_frame.h"
@@ -12,6 +13,7 @@
 #include "windows/run/form2.h"
 
 #include <string>
+#include <utility>
 
 namespace costing {
 
@@ -22,12 +24,12 @@ namespace {
 std::string runEstimate(const InkRunItem& run, long double price, const std::string& coverage, bool wholeCoverage,
                         long double area, InkDivisor& divisor) {
     const long double factor = inkSheetFactor(run);
-    const long double percent = wholeCoverage ? rtl::StrToInt(coverage) : rtl::StrToFloat(coverage);
+    const long double percent = wholeCoverage ? rtl::StrToInt(coverage) : cachedStrToFloat(coverage);
     long double cost = percent * price * 0.01L;
     cost = getmmsizex(run.size) * cost;
     cost = getmmsizey(run.size) * cost * 0.001L * 0.001L;
-    cost = rtl::StrToFloat(run.quantity) * cost * factor;
-    return rtl::MoneyText(divisor.divide(cost, rtl::StrToFloat(run.noOut), area));
+    cost = cachedStrToFloat(run.quantity) * cost * factor;
+    return cachedMoneyText(divisor.divide(cost, cachedStrToFloat(run.noOut), area));
 }
 
 // Usage is written in either mode: on the live road under the Run Details window's own radio, on
@@ -39,6 +41,8 @@ bool usageWritable(const ItemTexts& item) {
 void writeInkCell(const ItemTexts& item, int row, int column, const std::string& text) {
     if (item.isLive())
         Form2->inkCell(row, column)->setText(text);
+    else if (const int index = inkFieldIndex(row, column); index >= 0)
+        jobs::slotStore().slot(item.slotNumber()).setText(index, text);
     else
         jobs::slotStore().slot(item.slotNumber()).setText(inkField(row, column), text);
 }
@@ -53,10 +57,11 @@ long double inkSheetFactor(const InkRunItem& run) {
 }
 
 InkRunItem inkRunItem(const ItemTexts& item, char runLetter) {
-    return InkRunItem{item["ComboBox7"],  item["ComboBox64"], item["ComboBox22"],
-                      item[quantityField(runLetter)], item[wastageField(runLetter)],
-                      item["ComboBox49"], item["ComboBox58"], item["ComboBox25"],
-                      item["ComboBox1"],  item["Edit28"]};
+    RunColumn run = runColumn(item, runLetter);
+    return InkRunItem{item["ComboBox7"_field],  item["ComboBox64"_field], item["ComboBox22"_field],
+                      std::move(run.quantity),  std::move(run.wastage),   item["ComboBox49"_field],
+                      item["ComboBox58"_field], item["ComboBox25"_field], item["ComboBox1"_field],
+                      item["Edit28"_field]};
 }
 
 std::string e_tally_13b_b(const InkRunItem& run, const std::string& colour, const std::string& coverage,
@@ -74,7 +79,7 @@ std::string e_tally_13b_c(const InkRunItem& run, const std::array<std::string, 4
     for (std::size_t k = 0; k < 4; ++k)
         prices[k] = mixColours[k] == "N.A." ? 0 : inkListPrice(inkListIndex(mixColours[k], false));
     long double price = 0;
-    for (std::size_t k = 0; k < 4; ++k) price += rtl::StrToFloat(mixPercents[k]) * prices[k] * 0.01L;
+    for (std::size_t k = 0; k < 4; ++k) price += cachedStrToFloat(mixPercents[k]) * prices[k] * 0.01L;
     return runEstimate(run, price, coverage, true, area, divisor);
 }
 

@@ -1,5 +1,6 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/size_text.h"
 #include "costing/tallies.h"
 #include "forms/dialogs.h"
@@ -41,7 +42,7 @@ void warnRollTooNarrow() {
 bool sheetFactor(const FinishingRun& run, double& factor) {
     const long double wastage = WastageFactor(run.wastage);
     const long double leaves = LeavesPerItem(LeavesRow::Lamination, run.leaves);
-    const long double noOut = rtl::StrToFloat(run.noOut);
+    const long double noOut = cachedStrToFloat(run.noOut);
     const int originals = rtl::StrToInt(run.originals);
     long double sheets = leaves * wastage;
     if (LeavesPerNoOut(LeavesRow::Lamination, run.leaves)) {
@@ -55,7 +56,7 @@ bool sheetFactor(const FinishingRun& run, double& factor) {
 }  // namespace
 
 std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const std::string& sheetSize) {
-    const std::string none = rtl::MoneyText(0.0L);
+    const std::string none = cachedMoneyText(0.0L);
     if (roll == "N.A.") return none;
     const auto row = findSetting(Form4->ListBox30->Items(), roll, true);
     if (!row) {
@@ -75,20 +76,20 @@ std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const
     }
     double factor = 0;
     if (!sheetFactor(run, factor)) return none;
-    const double film = static_cast<double>(rtl::StrToFloat(run.quantity)) * feed * factor;
+    const double film = static_cast<double>(cachedStrToFloat(run.quantity)) * feed * factor;
     if (zeroDivisor(rollLength, "the Roll Length of the lamination roll \"" + roll + "\"", kRowName)) return none;
     const double rollsUsed = film / rollLength;
     const double wholeRolls = std::trunc(rollsUsed);
-    const long double rollCost = rtl::StrToFloat(Form4->ListBox30d->Items()[i]);
-    const long double cost = rtl::StrToFloat(Form9->Edit3->Text()) + rollsUsed * rollCost * 2 +
-                             rtl::StrToFloat(Form9->Edit2->Text()) * wholeRolls;
+    const long double rollCost = cachedStrToFloat(Form4->ListBox30d->Items()[i]);
+    const long double cost = cachedStrToFloat(Form9->Edit3->Text()) + rollsUsed * rollCost * 2 +
+                             cachedStrToFloat(Form9->Edit2->Text()) * wholeRolls;
     if (run.quantity == "0") return none;
-    return rtl::MoneyText(cost);
+    return cachedMoneyText(cost);
 }
 
 void e_tally_15(const std::string& TallyMode) {
     runTally(TallyMode, kLamination, [](const ItemTexts& item, const RunColumn& run) {
-        return e_tally_15_c(finishingRun(item, run), item["ComboBox61"], item["ComboBox22"]);
+        return e_tally_15_c(finishingRun(item, run), item["ComboBox61"_field], item["ComboBox22"_field]);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
@@ -25,17 +26,17 @@ const char* const kNoOut = "the No. out of Printed Sheet";
 // order the rule uses them, before the choice is looked at.
 std::string perThousandRun(const FinishingRun& run, const std::string& choice, const forms::TEdit* setUpCost,
                            const forms::TEdit* costPer1000, LeavesRow leavesRow, const std::string& rowName) {
-    const long double setUp = rtl::StrToFloat(setUpCost->Text());
-    const long double rate = rtl::StrToFloat(costPer1000->Text());
+    const long double setUp = cachedStrToFloat(setUpCost->Text());
+    const long double rate = cachedStrToFloat(costPer1000->Text());
     const long double wastage = WastageFactor(run.wastage);
     const long double sheetFactor = LeavesPerItem(leavesRow, run.leaves) * wastage;
-    const long double originals = rtl::StrToFloat(run.originals);
-    const long double noOut = rtl::StrToFloat(run.noOut);
-    const long double quantity = rtl::StrToFloat(run.quantity);
-    if (choice != "Yes") return rtl::MoneyText(0.0L);
-    if (zeroDivisor(noOut, kNoOut, rowName)) return rtl::MoneyText(0.0L);
+    const long double originals = cachedStrToFloat(run.originals);
+    const long double noOut = cachedStrToFloat(run.noOut);
+    const long double quantity = cachedStrToFloat(run.quantity);
+    if (choice != "Yes") return cachedMoneyText(0.0L);
+    if (zeroDivisor(noOut, kNoOut, rowName)) return cachedMoneyText(0.0L);
     const long double units = originals * sheetFactor / noOut;
-    return rtl::MoneyText(setUp + rate * (quantity / 1000 * units));
+    return cachedMoneyText(setUp + rate * (quantity / 1000 * units));
 }
 
 }  // namespace
@@ -44,14 +45,14 @@ FinishingRun finishingRun(const ItemTexts& item, const RunColumn& run) {
     FinishingRun texts;
     texts.quantity = run.quantity;
     texts.wastage = run.wastage;
-    texts.originals = item["ComboBox64"];
-    texts.noOut = item["ComboBox49"];
-    texts.leaves.description = item["ComboBox1"];
-    texts.leaves.binding = item["ComboBox58"];
-    texts.leaves.leavesPerPad = item["ComboBox25"];
-    texts.leaves.pages = item["Edit28"];
-    texts.leaves.docketType = item["ComboBox7"];
-    texts.leaves.numberingMachines = item["ComboBox59"];
+    texts.originals = item["ComboBox64"_field];
+    texts.noOut = item["ComboBox49"_field];
+    texts.leaves.description = item["ComboBox1"_field];
+    texts.leaves.binding = item["ComboBox58"_field];
+    texts.leaves.leavesPerPad = item["ComboBox25"_field];
+    texts.leaves.pages = item["Edit28"_field];
+    texts.leaves.docketType = item["ComboBox7"_field];
+    texts.leaves.numberingMachines = item["ComboBox59"_field];
     return texts;
 }
 
@@ -59,25 +60,25 @@ long double roundedRunUnits(const FinishingRun& run, LeavesRow leavesRow) {
     const long double wastage = WastageFactor(run.wastage);
     const long double leaves = LeavesPerItem(leavesRow, run.leaves);
     const auto factor = static_cast<double>(wastage * leaves * rtl::StrToInt(run.originals));
-    return rtl::StrToFloat(rtl::MoneyText(rtl::StrToFloat(run.quantity) * factor));
+    return cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * factor));
 }
 
 // Without "Yes" neither machines nor units are counted, so only the rates and the quantity need
 // to be numbers.
 std::string e_tally_7_c(const FinishingRun& run, const std::string& numbered) {
-    const long double setUpPerMachine = rtl::StrToFloat(Form9->Edit13->Text());
-    const long double rate = rtl::StrToFloat(Form9->Edit14->Text());
+    const long double setUpPerMachine = cachedStrToFloat(Form9->Edit13->Text());
+    const long double rate = cachedStrToFloat(Form9->Edit14->Text());
     long double machines = 0;
     long double units = 0;
     if (numbered == "Yes") {
-        machines = rtl::StrToFloat(run.leaves.numberingMachines);
+        machines = cachedStrToFloat(run.leaves.numberingMachines);
         const long double sheets = LeavesPerItem(LeavesRow::Numbering, run.leaves) * WastageFactor(run.wastage);
-        const long double noOut = rtl::StrToFloat(run.noOut);
-        if (zeroDivisor(noOut, kNoOut, "Numbering")) return rtl::MoneyText(0.0L);
-        units = sheets / noOut * rtl::StrToFloat(run.originals);
+        const long double noOut = cachedStrToFloat(run.noOut);
+        if (zeroDivisor(noOut, kNoOut, "Numbering")) return cachedMoneyText(0.0L);
+        units = sheets / noOut * cachedStrToFloat(run.originals);
     }
-    const long double runUnits = rtl::StrToFloat(rtl::MoneyText(rtl::StrToFloat(run.quantity) * units));
-    return rtl::MoneyText(setUpPerMachine * machines + runUnits / 1000 * rate);
+    const long double runUnits = cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * units));
+    return cachedMoneyText(setUpPerMachine * machines + runUnits / 1000 * rate);
 }
 
 std::string e_tally_11_c(const FinishingRun& run, const std::string& perforate) {
@@ -90,19 +91,19 @@ std::string e_tally_13e_c(const FinishingRun& run, const std::string& crease) {
 
 void e_tally_7(const std::string& TallyMode) {
     runTally(TallyMode, kNumbering, [](const ItemTexts& item, const RunColumn& run) {
-        return e_tally_7_c(finishingRun(item, run), item["ComboBox8"]);
+        return e_tally_7_c(finishingRun(item, run), item["ComboBox8"_field]);
     });
 }
 
 void e_tally_11(const std::string& TallyMode) {
     runTally(TallyMode, kPerforating, [](const ItemTexts& item, const RunColumn& run) {
-        return e_tally_11_c(finishingRun(item, run), item["ComboBox14"]);
+        return e_tally_11_c(finishingRun(item, run), item["ComboBox14"_field]);
     });
 }
 
 void e_tally_13e(const std::string& TallyMode) {
     runTally(TallyMode, kCreasing, [](const ItemTexts& item, const RunColumn& run) {
-        return e_tally_13e_c(finishingRun(item, run), item["ComboBox11"]);
+        return e_tally_13e_c(finishingRun(item, run), item["ComboBox11"_field]);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "costing/tallies.h"
+#include "costing/number_memo.h"
 #include "costing/tally_frame.h"
-#include "rtl/numbers.h"
 
 #include <array>
 #include <string>
@@ -12,16 +12,12 @@ namespace costing {
 namespace {
 
 // The three companies' cost edits of each run column, in the order they are added.
-const std::array<const char*, 3>& outworkCosts(char column) {
-    static const std::array<const char*, 3> e = {"Edit20", "Edit21", "Edit22"};
-    static const std::array<const char*, 3> f = {"Edit29", "Edit30", "Edit34"};
-    static const std::array<const char*, 3> g = {"Edit32", "Edit31", "Edit36"};
-    static const std::array<const char*, 3> c = {"Edit35", "Edit33", "Edit37"};
+std::array<const SlotField*, 3> outworkCosts(char column) {
     switch (column) {
-    case 'e': return e;
-    case 'f': return f;
-    case 'g': return g;
-    default: return c;
+    case 'e': return {&"Edit20"_field, &"Edit21"_field, &"Edit22"_field};
+    case 'f': return {&"Edit29"_field, &"Edit30"_field, &"Edit34"_field};
+    case 'g': return {&"Edit32"_field, &"Edit31"_field, &"Edit36"_field};
+    default: return {&"Edit35"_field, &"Edit33"_field, &"Edit37"_field};
     }
 }
 
@@ -31,8 +27,8 @@ void e_tally_13j(const std::string& TallyMode) {
     const CostRowRule row{"13j", false, StoreRule::GOnly, LiveWrite::EitherEditorJobsToo};
     runTally(TallyMode, row, [](const ItemTexts& item, const RunColumn& run) {
         long double sum = 0;
-        for (const char* cost : outworkCosts(run.letter)) sum += rtl::StrToFloat(item[cost]);
-        return rtl::MoneyText(sum);
+        for (const SlotField* cost : outworkCosts(run.letter)) sum += cachedStrToFloat(item[*cost]);
+        return cachedMoneyText(sum);
     });
 }
 

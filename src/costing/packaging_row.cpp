@@ -1,5 +1,6 @@
 #include "costing/tallies.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/stock_rows.h"
 #include "costing/tally_frame.h"
@@ -47,11 +48,11 @@ std::optional<PackagingEntry> packagingEntry(const std::string& name) {
 // does.
 std::optional<long double> capacityFor(const PackagingEntry& entry, const std::string& jobType) {
     std::optional<long double> capacity;
-    const long double others = rtl::StrToFloat(entry[11]);
+    const long double others = cachedStrToFloat(entry[11]);
     if (others != 0) capacity = others;
     for (std::size_t row = 0; row < kJobTypeRows; ++row) {
         if (entry[1 + 2 * row] != jobType) continue;
-        const long double rowCapacity = rtl::StrToFloat(entry[2 + 2 * row]);
+        const long double rowCapacity = cachedStrToFloat(entry[2 + 2 * row]);
         if (rowCapacity != 0) capacity = rowCapacity;
     }
     return capacity;
@@ -61,16 +62,16 @@ std::string packagingCost(const ItemTexts& item, const RunColumn& run) {
     // The open item is priced only while its results are kept, so a locked item gives no warning.
     if (!resultsKept(item, kLiveWrite)) return kNoCost;
     const long double units =
-        rtl::StrToFloat(rtl::FloatToStr(rtl::StrToInt(item["ComboBox64"]) * rtl::StrToFloat(run.quantity)));
-    const std::string name = item["ComboBox9"];
+        cachedStrToFloat(rtl::FloatToStr(rtl::StrToInt(item["ComboBox64"_field]) * cachedStrToFloat(run.quantity)));
+    const std::string name = item["ComboBox9"_field];
     const std::optional<PackagingEntry> entry = packagingEntry(name);
     if (!entry) {
         if (tellsUser(item, run, kLiveWrite)) warnRemovedSetting(name, "packaging");
         return kNoCost;
     }
-    const std::optional<long double> capacity = capacityFor(*entry, item["ComboBox1"]);
+    const std::optional<long double> capacity = capacityFor(*entry, item["ComboBox1"_field]);
     if (!capacity) return kNoCost;
-    return rtl::MoneyText(std::ceil(units / *capacity) * rtl::StrToFloat((*entry)[0]));
+    return cachedMoneyText(std::ceil(units / *capacity) * cachedStrToFloat((*entry)[0]));
 }
 
 }  // namespace

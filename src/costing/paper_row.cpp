@@ -1,12 +1,12 @@
 #include "costing/tallies.h"
 
+#include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "costing/stock_rows.h"
 #include "costing/tally_frame.h"
 #include "costing/wide_format.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form4.h"
 
 #include <optional>
@@ -31,7 +31,7 @@ long double pricePer1000(const forms::TListBox* names, const forms::TListBox* pr
         if (tell) warnRemovedSetting(name, kind);
         return 0;
     }
-    return rtl::StrToFloat(prices->Items()[*found]);
+    return cachedStrToFloat(prices->Items()[*found]);
 }
 
 long double stockPrice(const std::string& stock, bool tell) {
@@ -41,7 +41,7 @@ long double stockPrice(const std::string& stock, bool tell) {
 // The part stocks of a docket book added in the order of its kind: the CB stock, the CBF stock as
 // often as the kind has CBF parts, the CF stock. nullopt for a kind that is none of the three.
 std::optional<long double> docketStockPrice(const ItemTexts& item, bool tell) {
-    const std::string kind = item["ComboBox7"];
+    const std::string kind = item["ComboBox7"_field];
     int cbfParts = 0;
     if (kind == "Triplicate CB, CBF and CF")
         cbfParts = 1;
@@ -49,31 +49,31 @@ std::optional<long double> docketStockPrice(const ItemTexts& item, bool tell) {
         cbfParts = 2;
     else if (kind != "Duplicate CB and CF")
         return std::nullopt;
-    long double sum = stockPrice(item["ComboBox2"], tell);
+    long double sum = stockPrice(item["ComboBox2"_field], tell);
     if (cbfParts > 0) {
-        const long double cbf = stockPrice(item["ComboBox60"], tell);
+        const long double cbf = stockPrice(item["ComboBox60"_field], tell);
         for (int part = 0; part < cbfParts; ++part) sum += cbf;
     }
-    return sum + stockPrice(item["ComboBox62"], tell);
+    return sum + stockPrice(item["ComboBox62"_field], tell);
 }
 
 // Sheets of stock (or envelopes) the run takes, rounded to 2 decimals as the money text rounds.
 long double runSheets(const ItemTexts& item, const RunColumn& run) {
-    const ItemLeaves leaves{item["ComboBox1"], item["ComboBox58"], item["ComboBox25"], item["Edit28"],
-                            item["ComboBox7"], {}, {}};
+    const ItemLeaves leaves{item["ComboBox1"_field], item["ComboBox58"_field], item["ComboBox25"_field],
+                            item["Edit28"_field], item["ComboBox7"_field], {}, {}};
     const long double factor = WastageFactor(run.wastage) * LeavesPerItem(LeavesRow::Paper, leaves) *
-                               rtl::StrToFloat(item["ComboBox64"]);
-    return rtl::StrToFloat(rtl::MoneyText(rtl::StrToFloat(run.quantity) * factor));
+                               cachedStrToFloat(item["ComboBox64"_field]);
+    return cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * factor));
 }
 
 // Stock, envelopes or docket part stocks of one run.
 std::string e_tally_5_e(const ItemTexts& item, const RunColumn& run, bool tell) {
-    const std::string description = item["ComboBox1"];
+    const std::string description = item["ComboBox1"_field];
     const long double sheets = runSheets(item, run);
     if (isEnvelope(description)) {
         const long double price =
-            pricePer1000(Form4->ListBox12, Form4->ListBox12b, item["ComboBox28"], "envelope", tell);
-        return rtl::MoneyText(sheets * price / 1000);
+            pricePer1000(Form4->ListBox12, Form4->ListBox12b, item["ComboBox28"_field], "envelope", tell);
+        return cachedMoneyText(sheets * price / 1000);
     }
     long double price = 0;
     if (isDocketKind(description)) {
@@ -81,32 +81,33 @@ std::string e_tally_5_e(const ItemTexts& item, const RunColumn& run, bool tell) 
         if (!parts) return kNoCost;
         price = *parts;
     } else {
-        price = stockPrice(item["ComboBox2"], tell);
+        price = stockPrice(item["ComboBox2"_field], tell);
     }
-    const long double sheetsOut = rtl::StrToFloat(item["ComboBox20"]);
-    const long double noOut = rtl::StrToFloat(item["ComboBox49"]);
+    const long double sheetsOut = cachedStrToFloat(item["ComboBox20"_field]);
+    const long double noOut = cachedStrToFloat(item["ComboBox49"_field]);
     if (sheetsOut == 0 || noOut == 0) {
         const char* what =
             sheetsOut == 0 ? "the No. of Printed Sheets out of Stock Sheet" : "the No. out of Printed Sheet";
         if (tell) zeroDivisor(0, what, "Paper/Media");
         return kNoCost;
     }
-    return rtl::MoneyText(sheets * price / (sheetsOut * noOut * 1000));
+    return cachedMoneyText(sheets * price / (sheetsOut * noOut * 1000));
 }
 
 // One run: the media of a wide-format press, the stock of any other.
 std::string e_tally_5_c(const ItemTexts& item, const RunColumn& run) {
     const bool tell = tellsUser(item, run, kLiveWrite);
-    const int press = itemPress(item["ComboBox41"], tell);
+    const int press = itemPress(item["ComboBox41"_field], tell);
     if (press < 0) return kNoCost;
     if (!isWideFormat(PressType(press))) return e_tally_5_e(item, run, tell);
-    const std::string media = item["ComboBox70"];
+    const std::string media = item["ComboBox70"_field];
     if (media == "Please Select...") return kNoCost;
     if (!findSetting(Form4->ListBox32->Items(), media, true)) {
         if (tell) warnRemovedSetting(media, "media");
         return kNoCost;
     }
-    return e_tally_5_d(item["ComboBox64"], media, run.quantity, item["ComboBox22"], run.wastage, item["ComboBox48"]);
+    return e_tally_5_d(item["ComboBox64"_field], media, run.quantity, item["ComboBox22"_field], run.wastage,
+                       item["ComboBox48"_field]);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "costing/press_rows.h"
+#include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -20,17 +20,17 @@ void e_tally_2(const std::string& TallyMode) {
     const std::string existingPlateCost = Form9->Edit26->Text();
     const CostRowRule row{"2", true, StoreRule::GOnly, LiveWrite::RunDetails};
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn&) {
-        const std::string press = item["ComboBox41"];
+        const std::string press = item["ComboBox41"_field];
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
-        if (!found || !isMechanicalPress(PressType(*found))) return rtl::MoneyText(0.0L);
+        if (!found || !isMechanicalPress(PressType(*found))) return cachedMoneyText(0.0L);
         // A plate size that has gone still leaves its existing plates to charge.
         const long double price =
-            priceInSettings(Form2->ComboBox52->Items(), Form4->ListBox26b->Items(), item["ComboBox52"], "plate");
-        const long double newPlates = rtl::StrToFloat(item["ComboBox35"]);
-        const long double originals = rtl::StrToFloat(item["ComboBox64"]);
-        const long double existingPlates = rtl::StrToFloat(item["ComboBox47"]);
-        const long double existingCost = rtl::StrToFloat(existingPlateCost);
-        return rtl::MoneyText(price * newPlates * originals + existingPlates * originals * existingCost);
+            priceInSettings(Form2->ComboBox52->Items(), Form4->ListBox26b->Items(), item["ComboBox52"_field], "plate");
+        const long double newPlates = cachedStrToFloat(item["ComboBox35"_field]);
+        const long double originals = cachedStrToFloat(item["ComboBox64"_field]);
+        const long double existingPlates = cachedStrToFloat(item["ComboBox47"_field]);
+        const long double existingCost = cachedStrToFloat(existingPlateCost);
+        return cachedMoneyText(price * newPlates * originals + existingPlates * originals * existingCost);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "costing/tallies.h"
 
+#include "costing/number_memo.h"
 #include "costing/stock_rows.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form9.h"
 
 #include <string>
@@ -18,9 +18,9 @@ void e_tally_13g(const std::string& TallyMode) {
         // The open item is priced only while its results are kept, so a locked item's hours are
         // not read and cannot stop the row.
         if (!resultsKept(item, row.live)) return kNoCost;
-        const long double hours = rtl::StrToFloat(item["Edit15"]) + rtl::StrToFloat(item["Edit16"]) +
-                                  rtl::StrToFloat(item["Edit17"]) + rtl::StrToFloat(item["Edit18"]);
-        return rtl::MoneyText(hours * rtl::StrToFloat(Form9->Edit7->Text()));
+        const long double hours = cachedStrToFloat(item["Edit15"_field]) + cachedStrToFloat(item["Edit16"_field]) +
+                                  cachedStrToFloat(item["Edit17"_field]) + cachedStrToFloat(item["Edit18"_field]);
+        return cachedMoneyText(hours * cachedStrToFloat(Form9->Edit7->Text()));
     });
 }
 

@@ -1,9 +1,9 @@
 #include "costing/press_rows.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/stock_rows.h"
 #include "forms/strings.h"
-#include "rtl/numbers.h"
 
 namespace costing {
 
@@ -20,7 +20,7 @@ long double priceInSettings(const forms::TStringList& names, const forms::TStrin
         warnRemovedSetting(name, kind);
         return 0;
     }
-    return rtl::StrToFloat(prices[*found]);
+    return cachedStrToFloat(prices[*found]);
 }
 
 }  // namespace costing

@@ -1,5 +1,6 @@
 #include "costing/press_setup.h"
 
+#include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
@@ -62,7 +63,7 @@ PressSetupInputs pressSetupFromRunDetails() {
 
 std::string e_tally_3_c(const PressSetupInputs& item) {
     const int choice = pressChoice(item.press, true);
-    return pressSetupCost(item, rtl::StrToFloat(Form4->ListBox6h->Items()[choice < 0 ? 0 : choice]));
+    return pressSetupCost(item, cachedStrToFloat(Form4->ListBox6h->Items()[choice < 0 ? 0 : choice]));
 }
 
 std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) {
@@ -77,12 +78,12 @@ std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) 
         if (hardMix(method)) ++hard;
     }
     // One conversion per statement, so the first text that is no number is always the one named.
-    const long double easyCost = rtl::StrToFloat(Form9->Edit24->Text());
-    const long double hardCost = rtl::StrToFloat(Form9->Edit10->Text());
-    const long double newPlates = rtl::StrToFloat(item.newPlates);
-    const long double existingPlates = rtl::StrToFloat(item.existingPlates);
+    const long double easyCost = cachedStrToFloat(Form9->Edit24->Text());
+    const long double hardCost = cachedStrToFloat(Form9->Edit10->Text());
+    const long double newPlates = cachedStrToFloat(item.newPlates);
+    const long double existingPlates = cachedStrToFloat(item.existingPlates);
     const long double setUp = (newPlates + existingPlates) * makeReady + easyCost * easy + hardCost * hard;
-    return rtl::MoneyText(rtl::StrToInt(item.originals) * setUp);
+    return cachedMoneyText(rtl::StrToInt(item.originals) * setUp);
 }
 
 void set_imp() {
@@ -93,7 +94,7 @@ void set_imp() {
                                : lastEqualOrFirst(Form4->ListBox1->Items(), Form2->ComboBox2->Text());
     const std::string stockSpeed = speedText((envelope ? Form4->ListBox12e : Form4->ListBox1d)->Items(), stock);
     const std::string& chosen =
-        rtl::StrToFloat(pressSpeed) < rtl::StrToFloat(stockSpeed) ? pressSpeed : stockSpeed;
+        cachedStrToFloat(pressSpeed) < cachedStrToFloat(stockSpeed) ? pressSpeed : stockSpeed;
     for (int slot = 1; slot <= jobs::kSlotCount; ++slot) jobs::slotStore().slot(slot).setText("Edit158", chosen);
 }
 

@@ -1,5 +1,6 @@
 #include "costing/press_type.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
@@ -15,6 +16,21 @@ namespace costing {
 namespace {
 
 std::string colorSpelling(const std::string& name) { return rtl::StringReplaceAll(name, "Colour", "Color"); }
+
+// The press list with "Colour" read as "Color", kept while the list reads the same: spelling every
+// press anew on each look-up cost more than the rest of a printing row.
+const std::vector<std::string>& spelledPresses(const std::vector<std::string>& presses) {
+    thread_local std::vector<std::string> source;
+    thread_local std::vector<std::string> spelled;
+    if (presses != source) {
+        std::vector<std::string> respelled;
+        respelled.reserve(presses.size());
+        for (const std::string& press : presses) respelled.push_back(colorSpelling(press));
+        source = presses;
+        spelled = std::move(respelled);
+    }
+    return spelled;
+}
 
 std::vector<std::string> splitBars(const std::string& text) {
     std::vector<std::string> parts;
@@ -33,9 +49,9 @@ std::vector<std::string> splitBars(const std::string& text) {
 // Rates of the four tiers of one column; returns the threshold part (empty when missing).
 std::string splitColumn(const std::string& column, std::array<long double, 4>& rates) {
     const std::vector<std::string> parts = splitBars(column);
-    rates[0] = rtl::StrToFloat(parts[0]);
+    rates[0] = cachedStrToFloat(parts[0]);
     for (std::size_t t = 1; t < 4; ++t)
-        rates[t] = t < parts.size() && !parts[t].empty() ? rtl::StrToFloat(parts[t]) : rates[0];
+        rates[t] = t < parts.size() && !parts[t].empty() ? cachedStrToFloat(parts[t]) : rates[0];
     return parts.size() > 4 ? parts[4] : std::string();
 }
 
@@ -45,21 +61,14 @@ int threshold(const std::string& part, int fallback) { return part.empty() ? fal
 
 int findPress(const std::string& press) {
     const std::string wanted = colorSpelling(press);
-    const forms::TStringList& presses = Form4->ListBox6->Items();
-    for (int i = presses.Count() - 1; i >= 0; --i)
-        if (colorSpelling(presses[i]) == wanted) return i;
+    const std::vector<std::string>& presses = spelledPresses(Form4->ListBox6->Items().items());
+    for (int i = static_cast<int>(presses.size()) - 1; i >= 0; --i)
+        if (presses[static_cast<std::size_t>(i)] == wanted) return i;
     return -1;
 }
 
 int pressChoice(const std::string& press, bool firstEqual) {
-    const forms::TStringList& choices = Form2->ComboBox41->Items();
-    int found = -1;
-    for (int i = 0; i < choices.Count(); ++i) {
-        if (choices[i] != press) continue;
-        if (firstEqual) return i;
-        found = i;
-    }
-    return found;
+    return findSetting(Form2->ComboBox41->Items(), press, !firstEqual).value_or(-1);
 }
 
 int itemPress(const std::string& press, bool tell) {
@@ -106,13 +115,13 @@ long double ClickRateTier(const std::string& press, long double printedSheets, c
 
 std::string clickRunCost(const std::string& press, const DigitalRun& run) {
     const long double sheetFactor = WastageFactor(run.wastage) * run.leavesPerItem;
-    const long double itemSheets = rtl::StrToFloat(
-        rtl::MoneyText(rtl::StrToFloat(run.quantity) * rtl::StrToFloat(run.originals) * sheetFactor));
-    const long double noOut = isEnvelope(run.description) ? 1 : rtl::StrToFloat(run.noOut);
-    if (zeroDivisor(noOut, "the No. out of Printed Sheet", "Printing")) return rtl::MoneyText(0.0L);
+    const long double itemSheets = cachedStrToFloat(
+        cachedMoneyText(cachedStrToFloat(run.quantity) * cachedStrToFloat(run.originals) * sheetFactor));
+    const long double noOut = isEnvelope(run.description) ? 1 : cachedStrToFloat(run.noOut);
+    if (zeroDivisor(noOut, "the No. out of Printed Sheet", "Printing")) return cachedMoneyText(0.0L);
     const long double rate = ClickRateTier(press, itemSheets / noOut, run.colourOption, run.coverage);
     const int sides = run.sides == "Double Sided" ? 2 : 1;
-    return rtl::MoneyText(itemSheets * sides * rate / noOut);
+    return cachedMoneyText(itemSheets * sides * rate / noOut);
 }
 
 }  // namespace costing

@@ -1,14 +1,15 @@
 #include "costing/shared_rules.h"
 
+#include "costing/number_memo.h"
 #include "costing/size_text.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace costing {
 
@@ -67,7 +68,7 @@ int docketParts(const std::string& docketType) {
     return 0;
 }
 
-long double number(const std::string& text) { return rtl::StrToFloat(text); }
+long double number(const std::string& text) { return cachedStrToFloat(text); }
 
 }  // namespace
 
@@ -155,14 +156,10 @@ long double inkCoverage(const std::string& value, bool metric) {
 }
 
 std::optional<long double> SheetThickness(const std::string& stock) {
-    const forms::TStringList& names = Form4->ListBox1->Items();
+    const std::optional<int> i = findSetting(Form4->ListBox1->Items(), stock, true);
     const forms::TStringList& gsm = Form4->ListBox1e->Items();
-    for (int i = names.Count() - 1; i >= 0; --i)
-        if (names[i] == stock) {
-            if (i >= gsm.Count()) return std::nullopt;
-            return sheetThicknessOfGsm(number(gsm[i]));
-        }
-    return std::nullopt;
+    if (!i || *i >= gsm.Count()) return std::nullopt;
+    return sheetThicknessOfGsm(number(gsm[*i]));
 }
 
 long double sheetThicknessOfGsm(long double gsm) { return gsm / 80 * 0.12L; }
@@ -175,10 +172,14 @@ bool zeroDivisor(long double divisor, const std::string& what, const std::string
 }
 
 std::optional<int> findSetting(const forms::TStringList& list, const std::string& name, bool lastOccurrence) {
-    const int count = list.Count();
-    for (int k = 0; k < count; ++k) {
-        const int i = lastOccurrence ? count - 1 - k : k;
-        if (list[i] == name) return i;
+    const std::vector<std::string>& items = list.items();
+    const auto equal = [&name](const std::string& item) { return item == name; };
+    if (lastOccurrence) {
+        const auto found = std::find_if(items.rbegin(), items.rend(), equal);
+        if (found != items.rend()) return static_cast<int>(items.rend() - found - 1);
+    } else {
+        const auto found = std::find_if(items.begin(), items.end(), equal);
+        if (found != items.end()) return static_cast<int>(found - items.begin());
     }
     return std::nullopt;
 }

@@ -1,9 +1,13 @@
 #include "costing/size_text.h"
 
+#include "costing/number_memo.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace costing {
@@ -67,7 +71,7 @@ std::string spellFractions(const std::string& number) {
 long double numberOf(const std::string& run) {
     std::string s = spellFractions(run);
     if (s.find('.') == std::string::npos) s += ".0";
-    return rtl::StrToFloat(s);
+    return cachedStrToFloat(s);
 }
 
 int millimetres(const std::string& size, bool width) {
@@ -75,6 +79,25 @@ int millimetres(const std::string& size, bool width) {
     long double value = numberOf(side.number);
     if (side.unit == Unit::Inches) value = inchesToMm(value);
     return wholeMillimetres(value);
+}
+
+// Pricing reads the same few sizes again and again (every ink row of every run reads its sheet),
+// and reading a size is pure: the answer is remembered by its text. A text that throws is not kept.
+int rememberedMillimetres(const std::string& size, bool width) {
+    struct Entry {
+        bool kept = false;
+        std::string size;
+        int millimetres = 0;
+    };
+    constexpr std::size_t kEntries = 64;
+    thread_local std::array<std::array<Entry, kEntries>, 2> memo;
+    Entry& entry = memo[width ? 1 : 0][std::hash<std::string>{}(size) % kEntries];
+    if (entry.kept && entry.size == size) return entry.millimetres;
+    const int mm = millimetres(size, width);
+    entry.kept = true;
+    entry.size = size;
+    entry.millimetres = mm;
+    return mm;
 }
 
 std::string inches(const std::string& size, bool width) {
@@ -100,8 +123,8 @@ std::string run(const std::string& s, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-int getmmsizex(const std::string& size) { return millimetres(size, true); }
-int getmmsizey(const std::string& size) { return millimetres(size, false); }
+int getmmsizex(const std::string& size) { return rememberedMillimetres(size, true); }
+int getmmsizey(const std::string& size) { return rememberedMillimetres(size, false); }
 std::string getinchsizex(const std::string& size) { return inches(size, true); }
 std::string getinchsizey(const std::string& size) { return inches(size, false); }
 

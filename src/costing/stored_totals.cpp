@@ -1,8 +1,8 @@
 #include "costing/stored_totals.h"
 
 #include "costing/job_columns.h"
+#include "costing/number_memo.h"
 #include "jobs/item_slot.h"
-#include "rtl/numbers.h"
 
 #include <array>
 #include <string>
@@ -21,9 +21,9 @@ std::string cell(char column, const char* row) { return std::string("Edit_") + c
 void totalColumn(jobs::ItemSlot& slot, int column) {
     const ColumnFields& fields = columnFields(column);
     long double costPrice = 0;
-    for (const char* row : kComponentRows) costPrice += rtl::StrToFloat(slot.text(cell(fields.costColumn, row)));
-    const long double markUp = rtl::StrToFloat(slot.text(cell(fields.costColumn, "14m")));
-    const std::string total = rtl::MoneyText(costPrice * (markUp / 100 + 1));
+    for (const char* row : kComponentRows) costPrice += cachedStrToFloat(slot.text(cell(fields.costColumn, row)));
+    const long double markUp = cachedStrToFloat(slot.text(cell(fields.costColumn, "14m")));
+    const std::string total = cachedMoneyText(costPrice * (markUp / 100 + 1));
     slot.setText(cell(fields.costColumn, "14"), total);
     slot.setText(fields.price, total);
 }

@@ -23,12 +23,60 @@ constexpr std::array<char, 3> kQuoteColumns = {'e', 'f', 'g'};
 
 std::string cellName(char column, const std::string& key) { return std::string("Edit_") + column + key; }
 
+// jobs::SlotTitle of a slot number 1 to 12, built once.
+const std::string& slotTitle(int slotNumber) {
+    static const std::array<std::string, jobs::kSlotCount> titles = [] {
+        std::array<std::string, jobs::kSlotCount> t;
+        for (int s = 1; s <= jobs::kSlotCount; ++s) t[static_cast<std::size_t>(s - 1)] = jobs::SlotTitle(s);
+        return t;
+    }();
+    return titles[static_cast<std::size_t>(slotNumber - 1)];
+}
+
 bool runEditorHolds(int slotNumber) {
-    return Form1->RunEditorShown && Form2->Caption() == jobs::SlotTitle(slotNumber);
+    return Form1->RunEditorShown && Form2->Caption() == slotTitle(slotNumber);
 }
 
 bool guidedEditorHolds(int slotNumber) {
-    return Form1->GuidedEditorShown && Form48->Caption() == jobs::SlotTitle(slotNumber);
+    return Form1->GuidedEditorShown && Form48->Caption() == slotTitle(slotNumber);
+}
+
+// Positions of the fields that every walk reads, found once.
+struct FrameFields {
+    std::array<int, 4> quantity{};  // by run column e, f, g, c
+    std::array<int, 4> wastage{};
+    int quoteAutomatic = -1;  // the slot flags RadioButton1 and RadioButton7
+    int jobAutomatic = -1;
+};
+
+const FrameFields& frameFields() {
+    static const FrameFields fields = [] {
+        FrameFields f;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char column = TForm2::kCostColumns[i];
+            f.quantity[i] = jobs::ItemSlot::fieldIndex(quantityField(column));
+            f.wastage[i] = jobs::ItemSlot::fieldIndex(wastageField(column));
+        }
+        f.quoteAutomatic = jobs::ItemSlot::flagIndex("RadioButton1");
+        f.jobAutomatic = jobs::ItemSlot::flagIndex("RadioButton7");
+        return f;
+    }();
+    return fields;
+}
+
+// Where one row writes a slot's results: the live cells by column and the stored fields of the
+// same names, resolved once per call; a position of -1 leaves the write to the look-up by name.
+struct RowCells {
+    int row = -1;                  // among TForm2::kCostRowKeys
+    std::array<int, 4> fields{};  // slot field of each cost column
+};
+
+RowCells rowCells(const CostRowRule& rule) {
+    RowCells cells;
+    cells.row = TForm2::costRowIndex(rule.key);
+    for (std::size_t i = 0; i < 4; ++i)
+        cells.fields[i] = jobs::ItemSlot::fieldIndex(cellName(TForm2::kCostColumns[i], rule.key));
+    return cells;
 }
 
 bool runDetailsAutomatic(bool quote) {
@@ -58,7 +106,9 @@ bool liveWriteAllowed(LiveWrite rule, int slotNumber) {
 
 bool storedWriteAllowed(StoreRule rule, const std::string& TallyMode, int slotNumber) {
     const jobs::ItemSlot& slot = jobs::slotStore().slot(slotNumber);
-    const bool automatic = slot.flag(jobs::isQuoteSlot(slotNumber) ? "RadioButton1" : "RadioButton7");
+    const FrameFields& fields = frameFields();
+    const int flag = jobs::isQuoteSlot(slotNumber) ? fields.quoteAutomatic : fields.jobAutomatic;
+    const bool automatic = slot.Flags[static_cast<std::size_t>(flag)];
     if (!automatic) return false;
     return rule == StoreRule::AnyMode || TallyMode == "g";
 }
@@ -87,19 +137,32 @@ SlotResult priceSlot(const CostRowRule& row, const ItemTexts& item, const RunPri
     return result;
 }
 
-void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price, int slotNumber) {
+void writeResult(const CostRowRule& row, const RowCells& cells, const ItemTexts& item, char column,
+                 const std::string& text) {
+    const int c = TForm2::costColumnIndex(column);
+    if (item.isLive()) {
+        forms::TEdit* cell = cells.row >= 0 ? Form2->costCellAt(c, cells.row) : Form2->costCell(column, row.key);
+        cell->setText(text);
+        return;
+    }
+    jobs::ItemSlot& slot = jobs::slotStore().slot(item.slotNumber());
+    const int field = cells.fields[static_cast<std::size_t>(c)];
+    if (field >= 0)
+        slot.setText(field, text);
+    else
+        slot.setText(cellName(column, row.key), text);
+}
+
+void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RowCells& cells,
+                  const RunPricing& price, int slotNumber) {
     const ItemTexts item =
         takesLiveRoad(TallyMode, slotNumber) ? ItemTexts::live(slotNumber) : ItemTexts::stored(slotNumber);
     const bool write = resultWritten(TallyMode, row, item);
     if (!write && !item.isLive() && row.store == StoreRule::GOnlyPricedWhenStored) return;
     const SlotResult result = priceSlot(row, item, price);
     if (!write) return;
-    for (std::size_t i = 0; i < result.columns.size(); ++i) {
-        if (item.isLive())
-            Form2->costCell(result.columns[i], row.key)->setText(result.texts[i]);
-        else
-            jobs::slotStore().slot(slotNumber).setText(cellName(result.columns[i], row.key), result.texts[i]);
-    }
+    for (std::size_t i = 0; i < result.columns.size(); ++i)
+        writeResult(row, cells, item, result.columns[i], result.texts[i]);
 }
 
 // A walk stopped part-way leaves some slots priced anew and the rest as they were; the job
@@ -119,11 +182,35 @@ ItemTexts ItemTexts::live(int slotNumber) { return ItemTexts(true, slotNumber); 
 
 ItemTexts ItemTexts::stored(int slotNumber) { return ItemTexts(false, slotNumber); }
 
-std::string ItemTexts::operator[](std::string_view field) const {
-    if (!live_) return jobs::slotStore().slot(slotNumber_).text(field);
+namespace {
+
+const std::string& liveText(std::string_view field) {
     forms::TControl* control = Form2->field(std::string(field));
     if (!control) throw std::invalid_argument("The Run Details window has no control " + std::string(field));
     return control->Text();
+}
+
+}  // namespace
+
+int slotFieldIndex(std::string_view name) { return jobs::ItemSlot::fieldIndex(name); }
+
+const std::string& ItemTexts::operator[](std::string_view field) const {
+    return (*this)[SlotField{field, jobs::ItemSlot::fieldIndex(field)}];
+}
+
+const std::string& ItemTexts::operator[](const SlotField& field) const {
+    if (!live_) {
+        const jobs::ItemSlot& slot = jobs::slotStore().slot(slotNumber_);
+        return field.index >= 0 ? slot.text(field.index) : slot.text(field.name);
+    }
+    if (forms::TControl* control = Form2->slotFieldControl(field.index)) return control->Text();
+    return liveText(field.name);
+}
+
+const std::string& ItemTexts::text(int fieldIndex) const {
+    if (!live_) return jobs::slotStore().slot(slotNumber_).text(fieldIndex);
+    if (forms::TControl* control = Form2->slotFieldControl(fieldIndex)) return control->Text();
+    return liveText(jobs::ItemSlot::fieldNames().at(static_cast<std::size_t>(fieldIndex)));
 }
 
 int ItemTexts::coverage() const {
@@ -151,7 +238,11 @@ const char* wastageField(char column) {
 }
 
 RunColumn runColumn(const ItemTexts& item, char column) {
-    return RunColumn{column, item[quantityField(column)], item[wastageField(column)]};
+    const int c = TForm2::costColumnIndex(column);
+    if (c < 0) return RunColumn{column, item[quantityField(column)], item[wastageField(column)]};
+    const FrameFields& fields = frameFields();
+    return RunColumn{column, item.text(fields.quantity[static_cast<std::size_t>(c)]),
+                     item.text(fields.wastage[static_cast<std::size_t>(c)])};
 }
 
 bool resultWritten(const std::string& TallyMode, const CostRowRule& row, const ItemTexts& item) {
@@ -165,9 +256,10 @@ bool takesLiveRoad(const std::string& TallyMode, int slotNumber) {
 }
 
 void runTally(const std::string& TallyMode, const CostRowRule& row, const RunPricing& price) {
+    const RowCells cells = rowCells(row);
     try {
         for (int slotNumber = 1; slotNumber <= jobs::kSlotCount; ++slotNumber)
-            priceOneSlot(TallyMode, row, price, slotNumber);
+            priceOneSlot(TallyMode, row, cells, price, slotNumber);
     } catch (const rtl::EConvertError&) {
         totalsFromWhatTheSlotsHold();
         throw;

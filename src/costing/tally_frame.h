@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,33 @@
 // window's totals are recomputed from what the slots then hold.
 namespace costing {
 
+// A slot field as a row names it in its code, "ComboBox64"_field: the name with its position
+// among jobs::ItemSlot::fieldNames() (-1 for a name that is no slot field), looked up once per
+// name rather than on every read.
+struct SlotField {
+    std::string_view name;
+    int index;
+};
+
+int slotFieldIndex(std::string_view name);
+// The same for a name held elsewhere, which must outlive the result.
+inline SlotField slotField(std::string_view name) { return SlotField{name, slotFieldIndex(name)}; }
+
+template <std::size_t N>
+struct FieldName {
+    consteval FieldName(const char (&name)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+    char text[N];
+};
+
+template <FieldName name>
+const SlotField& operator""_field() {
+    static const SlotField field{std::string_view(name.text, sizeof(name.text) - 1),
+                                 slotFieldIndex(std::string_view(name.text, sizeof(name.text) - 1))};
+    return field;
+}
+
 // The texts of one item as a cost row reads them.
 class ItemTexts {
 public:
@@ -26,8 +54,12 @@ public:
     // The stored slot.
     static ItemTexts stored(int slotNumber);
 
-    // The text of the control or slot field of that name (letter case ignored).
-    std::string operator[](std::string_view field) const;
+    // The text of the control or slot field of that name (letter case ignored). The reference
+    // holds until the control or field is next written.
+    const std::string& operator[](std::string_view field) const;
+    const std::string& operator[](const SlotField& field) const;
+    // The same by the field's position among jobs::ItemSlot::fieldNames().
+    const std::string& text(int fieldIndex) const;
     // "Average Coverage (%):" as a whole number.
     int coverage() const;
 

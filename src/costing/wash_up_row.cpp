@@ -1,4 +1,5 @@
 #include "costing/press_rows.h"
+#include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
@@ -21,15 +22,15 @@ namespace {
 std::string e_tally_4_c(const std::string& originals, const std::string& darkWashUps, const std::string& lightWashUps,
                         const std::string& press, bool tell) {
     const std::optional<int> found = pressInSettings(pressChoice(press, true), press, tell);
-    if (!found) return rtl::MoneyText(0.0L);
+    if (!found) return cachedMoneyText(0.0L);
     const int i = *found;
     // The press dialog may leave blanks around the printing method.
-    if (!isMechanicalPress(rtl::Trim(PressType(i)))) return rtl::MoneyText(0.0L);
-    const long double darkCost = rtl::StrToFloat(Form4->ListBox6l->Items()[i]);
-    const long double dark = rtl::StrToFloat(darkWashUps);
-    const long double lightCost = rtl::StrToFloat(Form4->ListBox6k->Items()[i]);
-    const long double light = rtl::StrToFloat(lightWashUps);
-    return rtl::MoneyText(rtl::StrToInt(originals) * (dark * darkCost + light * lightCost));
+    if (!isMechanicalPress(rtl::Trim(PressType(i)))) return cachedMoneyText(0.0L);
+    const long double darkCost = cachedStrToFloat(Form4->ListBox6l->Items()[i]);
+    const long double dark = cachedStrToFloat(darkWashUps);
+    const long double lightCost = cachedStrToFloat(Form4->ListBox6k->Items()[i]);
+    const long double light = cachedStrToFloat(lightWashUps);
+    return cachedMoneyText(rtl::StrToInt(originals) * (dark * darkCost + light * lightCost));
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ std::string e_tally_4_c(const std::string& originals, const std::string& darkWas
 void e_tally_4(const std::string& TallyMode) {
     const CostRowRule row{"4", true, StoreRule::AnyMode, LiveWrite::RunDetails};
     runTally(TallyMode, row, [&TallyMode, &row](const ItemTexts& item, const RunColumn&) {
-        return e_tally_4_c(item["ComboBox64"], item["ComboBox45"], item["ComboBox44"], item["ComboBox41"],
-                           resultWritten(TallyMode, row, item));
+        return e_tally_4_c(item["ComboBox64"_field], item["ComboBox45"_field], item["ComboBox44"_field],
+                           item["ComboBox41"_field], resultWritten(TallyMode, row, item));
     });
 }
 

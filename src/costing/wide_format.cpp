@@ -1,9 +1,9 @@
 #include "costing/wide_format.h"
 
+#include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
-#include "rtl/numbers.h"
 #include "startup/form1a.h"
 #include "windows/settings/form4.h"
 
@@ -84,16 +84,16 @@ std::string e_tally_6_e(const std::string& originals, const std::string& press, 
                         const std::string& wastage, const std::string& printMode, const std::string& mediaSize,
                         const std::string& finalSize) {
     const long double factor = WastageFactor(wastage);
-    const long double items = rtl::StrToFloat(quantity);
-    const long double copies = rtl::StrToFloat(originals);
+    const long double items = cachedStrToFloat(quantity);
+    const long double copies = cachedStrToFloat(originals);
     const std::string modeList = Form4->ListBox6d->Items()[lastEqualOrFirst(Form4->ListBox6->Items(), press)];
     const std::vector<PrintMode> modes = printModes(modeList);
     showModes(modes);
-    if (printMode == "Please Select..." || modes.empty()) return rtl::MoneyText(0.0L);
+    if (printMode == "Please Select..." || modes.empty()) return cachedMoneyText(0.0L);
 
     const PrintMode& mode = chosenMode(modes, printMode);
-    const long double price = rtl::StrToFloat(mode.cost);
-    const long double setUp = rtl::StrToFloat(field(fieldsOf(modeList), kSetUpField));
+    const long double price = cachedStrToFloat(mode.cost);
+    const long double setUp = cachedStrToFloat(field(fieldsOf(modeList), kSetUpField));
     const long double length = itemLength(mediaSize, finalSize);
     const long double width = getmmsizex(finalSize);
     const long double height = getmmsizey(finalSize);
@@ -106,22 +106,22 @@ std::string e_tally_6_e(const std::string& originals, const std::string& press, 
         amount = price * items * copies * width * height * factor * 0.000001L;
     else if (mode.method == "Square Foot")
         amount = price * items * copies * width * height * factor * 0.0000107639104L;
-    return rtl::MoneyText(setUp + amount);
+    return cachedMoneyText(setUp + amount);
 }
 
 std::string e_tally_5_d(const std::string& originals, const std::string& media, const std::string& quantity,
                         const std::string& mediaSize, const std::string& wastage, const std::string& finalSize) {
     const long double factor = WastageFactor(wastage);
     const int index = lastEqualOrFirst(Form4->ListBox32->Items(), media);
-    const long double rollCost = rtl::StrToFloat(Form4->ListBox32d->Items()[index]);
-    const long double rollLength = rtl::StrToFloat(Form4->ListBox32c->Items()[index]);
-    const long double items = rtl::StrToFloat(quantity);
-    const long double copies = rtl::StrToFloat(originals);
+    const long double rollCost = cachedStrToFloat(Form4->ListBox32d->Items()[index]);
+    const long double rollLength = cachedStrToFloat(Form4->ListBox32c->Items()[index]);
+    const long double items = cachedStrToFloat(quantity);
+    const long double copies = cachedStrToFloat(originals);
     const long double used = mediaLengthUsed(itemLength(mediaSize, finalSize), metricSettings());
     if (zeroDivisor(rollLength, "the Roll Length of the media \"" + Form4->ListBox32->Items()[index] + "\"",
                     "Paper/Media"))
-        return rtl::MoneyText(0.0L);
-    return rtl::MoneyText(rollCost * used * factor * items * copies / rollLength);
+        return cachedMoneyText(0.0L);
+    return cachedMoneyText(rollCost * used * factor * items * copies / rollLength);
 }
 
 }  // namespace costing

@@ -3,25 +3,63 @@
 #include "rtl/text.h"
 #include "windows/run/form2.h"
 
+#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace jobs {
 
 namespace {
 
-using NameIndex = std::unordered_map<std::string, int>;
+char foldedAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-NameIndex indexOf(const std::vector<std::string>& names) {
-    NameIndex index;
-    for (std::size_t i = 0; i < names.size(); ++i) index.emplace(rtl::UpperCase(names[i]), static_cast<int>(i));
-    return index;
+std::uint32_t foldedHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(foldedAscii(c))) * 16777619u;
+    return h;
 }
 
-int lookUp(const NameIndex& index, std::string_view name) {
-    const auto it = index.find(rtl::UpperCase(std::string(name)));
-    return it == index.end() ? -1 : it->second;
+bool sameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldedAscii(a[i]) != foldedAscii(b[i])) return false;
+    return true;
 }
+
+// Names to positions, letter case ignored as rtl::UpperCase folds it (ASCII letters only). The
+// cost rows resolve field names thousands of times per re-pricing: a look-up neither allocates
+// nor folds a copy of the name. Open addressing at most half full; a name given twice keeps its
+// first position.
+class NameIndex {
+public:
+    explicit NameIndex(const std::vector<std::string>& names) {
+        std::size_t size = 16;
+        while (size < names.size() * 2) size *= 2;
+        slots_.assign(size, Slot{});
+        mask_ = size - 1;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (find(names[i]) >= 0) continue;
+            std::size_t at = foldedHash(names[i]) & mask_;
+            while (slots_[at].position >= 0) at = (at + 1) & mask_;
+            slots_[at] = Slot{names[i], static_cast<int>(i)};
+        }
+    }
+
+    int find(std::string_view name) const {
+        for (std::size_t at = foldedHash(name) & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.position < 0) return -1;
+            if (sameFolded(slot.name, name)) return slot.position;
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view name;
+        int position = -1;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 int requireField(std::string_view name) {
     const int i = ItemSlot::fieldIndex(name);
@@ -72,13 +110,13 @@ const std::vector<std::string>& ItemSlot::fieldNames() {
 }
 
 int ItemSlot::fieldIndex(std::string_view name) {
-    static const NameIndex index = indexOf(fieldNames());
-    return lookUp(index, name);
+    static const NameIndex index(fieldNames());
+    return index.find(name);
 }
 
 int ItemSlot::flagIndex(std::string_view name) {
-    static const NameIndex index = indexOf(TForm2::slotFlagNames());
-    return lookUp(index, name);
+    static const NameIndex index(TForm2::slotFlagNames());
+    return index.find(name);
 }
 
 const std::string& ItemSlot::text(std::string_view field) const { return text(requireField(field)); }

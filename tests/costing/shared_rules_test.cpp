@@ -152,6 +152,14 @@ TEST_F(SettingsRulesTest, PressesAreFoundWithColourReadAsColorExceptAmongTheChoi
     EXPECT_EQ(costing::pressChoice("1 colour GTO"), -1);
     EXPECT_EQ(costing::PressType(1), "Mechanical Press");
     EXPECT_EQ(costing::PressType(3), "");
+
+    // The list as it reads at each look-up, however it changed since the last one.
+    Form4->ListBox6->Items().setStrings(2, "2 Colour GTO");
+    EXPECT_EQ(costing::findPress("1 Colour GTO"), 0);
+    EXPECT_EQ(costing::findPress("2 Color GTO"), 2);
+    Form4->ListBox6->Items().Delete(0);
+    EXPECT_EQ(costing::findPress("1 Colour GTO"), -1);
+    EXPECT_EQ(costing::findPress("2 Color GTO"), 1);
 }
 
 TEST_F(SettingsRulesTest, ClickRateTiersFollowTheRunThresholds) {

@@ -6,12 +6,14 @@
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
+#include "rtl/text.h"
 #include "windows/guided/form48.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ using costing::ItemTexts;
 using costing::LiveWrite;
 using costing::RunColumn;
 using costing::StoreRule;
+using costing::operator""_field;
 
 // Every slot automatic, quantities 100/200/300 (job 400), no wastage; every cost cell "0.00".
 class TallyFrameTest : public CostingTest {
@@ -208,6 +211,62 @@ TEST_F(TallyFrameTest, OutworkRowAddsTheThreeCompaniesOfEachRun) {
     EXPECT_EQ(quote.text("Edit_f13j"), "7.00");
     EXPECT_EQ(quote.text("Edit_g13j"), "100.00");
     EXPECT_EQ(job.text("Edit_c13j"), "2.50");
+}
+
+// Every slot field reads the same whatever way a row names it: by its name in any letter case,
+// as a "..."_field, or by its position, on the live road from the control field() finds and on
+// the stored road from the slot.
+TEST_F(TallyFrameTest, AFieldReadsAlikeByNameInAnyCaseByLiteralAndByPosition) {
+    const std::vector<std::string>& names = jobs::ItemSlot::fieldNames();
+    jobs::ItemSlot& slot = jobs::slotStore().slot(5);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        slot.setText(names[i], "stored " + std::to_string(i));
+        Form2->field(names[i])->setText("live " + std::to_string(i));
+    }
+    openRunEditor(5);
+    for (const ItemTexts& item : {ItemTexts::live(5), ItemTexts::stored(5)}) {
+        const auto expected = [&](std::size_t i) {
+            return item.isLive() ? Form2->field(names[i])->Text() : slot.text(names[i]);
+        };
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(item.text(static_cast<int>(i)), expected(i));
+            EXPECT_EQ(item[names[i]], expected(i));
+            EXPECT_EQ(item[rtl::UpperCase(names[i])], expected(i));
+            EXPECT_EQ(item[rtl::LowerCase(names[i])], expected(i));
+            EXPECT_EQ(jobs::ItemSlot::fieldIndex(rtl::LowerCase(names[i])), static_cast<int>(i));
+        }
+        const auto position = [](const char* name) {
+            return static_cast<std::size_t>(jobs::ItemSlot::fieldIndex(name));
+        };
+        EXPECT_EQ(item["combobox64"_field], expected(position("ComboBox64")));
+        EXPECT_EQ(item["Ink12_15"_field], expected(position("Ink12_15")));
+        EXPECT_THROW(item["NoSuchControl"], std::invalid_argument);
+        EXPECT_THROW(item["NoSuchControl"_field], std::invalid_argument);
+    }
+    EXPECT_EQ(jobs::ItemSlot::fieldIndex("NoSuchControl"), -1);
+    EXPECT_EQ(jobs::ItemSlot::fieldIndex("ComboBox6"), jobs::ItemSlot::fieldIndex("COMBOBOX6"));
+    EXPECT_NE(jobs::ItemSlot::fieldIndex("ComboBox6"), jobs::ItemSlot::fieldIndex("ComboBox64"));
+
+    // A control that is no slot field is read on the live road only.
+    Form2->ComboBox31a->setText("spare");
+    EXPECT_EQ(ItemTexts::live(5)["ComboBox31a"], "spare");
+    EXPECT_THROW(ItemTexts::stored(5)["ComboBox31a"], std::invalid_argument);
+}
+
+TEST_F(TallyFrameTest, CostCellsAreFoundByLetterAndKeyOrByPosition) {
+    for (std::size_t r = 0; r < TForm2::kCostRowKeys.size(); ++r)
+        for (std::size_t c = 0; c < TForm2::kCostColumns.size(); ++c) {
+            const std::string key(TForm2::kCostRowKeys[r]);
+            const std::string name = std::string("Edit_") + TForm2::kCostColumns[c] + key;
+            forms::TEdit* cell = Form2->costCellAt(static_cast<int>(c), static_cast<int>(r));
+            EXPECT_EQ(cell, Form2->FindComponent(name)) << name;
+            EXPECT_EQ(Form2->costCell(TForm2::kCostColumns[c], key), cell) << name;
+            EXPECT_EQ(Form48->costCellAt(static_cast<int>(c), static_cast<int>(r)), Form48->FindComponent(name));
+        }
+    EXPECT_EQ(Form2->costCell('x', "1"), nullptr);
+    EXPECT_EQ(Form2->costCell('e', "13G"), nullptr) << "row keys are spelt exactly";
+    EXPECT_EQ(Form2->costCell('e', "99"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // Cost cell of a column letter and row key (costCell('e', "13g") is Edit_e13g); nullptr when
     // there is none.
     forms::TEdit* costCell(char column, std::string_view key) const;
+    // The cost cell by its positions in kCostColumns and kCostRowKeys, both in range.
+    forms::TEdit* costCellAt(int column, int row) const {
+        return this->*kCostCells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    }
     // Step panel Panel1 to Panel18; nullptr outside that range.
     forms::TPanel* stepPanel(int n) const;
     // A cost cell changed by a copy from the Run Details window (costing/editor_totals.cpp): a

@@ -9,9 +9,12 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "jobs/item_slot.h"
+#include "rtl/text.h"
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 TForm2* Form2 = nullptr;
@@ -97,6 +100,19 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
     for (const std::string& key : costRowKeys())
         for (char column : {'e', 'f', 'g', 'c'})
             costCell(column, key)->OnChange = [this](forms::TObject* sender) { costCellChange(sender); };
+    indexSlotFields();
+}
+
+// The window is built once and never rebuilt, so the controls of the slot fields are found once.
+// A field takes its control only where no other component shares its name ignoring case: there
+// the exact spelling of each look-up decides, as field() finds it.
+void TForm2::indexSlotFields() {
+    std::unordered_map<std::string, int> namesakes;
+    for (int i = 0; i < ComponentCount(); ++i) ++namesakes[rtl::UpperCase(Components(i)->Name())];
+    const std::vector<std::string>& names = jobs::ItemSlot::fieldNames();
+    slotFieldControls_.assign(names.size(), nullptr);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (namesakes[rtl::UpperCase(names[i])] == 1) slotFieldControls_[i] = field(names[i]);
 }
 
 void TForm2::buildFrame() {
@@ -171,9 +187,7 @@ const std::vector<std::string>& TForm2::slotFlagNames() {
 }
 
 const std::vector<std::string>& TForm2::costRowKeys() {
-    static const std::vector<std::string> keys = {"13g", "1",  "2",   "5",   "9",   "3",   "6",   "13b", "7",
-                                                  "11",  "13e", "8",  "13i", "4",   "12",  "10",  "13",  "13c",
-                                                  "15",  "13d", "13j", "13a", "13h", "20", "14m", "14"};
+    static const std::vector<std::string> keys(kCostRowKeys.begin(), kCostRowKeys.end());
     return keys;
 }
 
@@ -183,9 +197,9 @@ forms::TControl* TForm2::field(const std::string& name) const {
 }
 
 forms::TEdit* TForm2::costCell(char column, const std::string& rowKey) const {
-    if (std::string("efgc").find(column) == std::string::npos) return nullptr;
-    if (std::find(costRowKeys().begin(), costRowKeys().end(), rowKey) == costRowKeys().end()) return nullptr;
-    return dynamic_cast<forms::TEdit*>(FindComponent(std::string("Edit_") + column + rowKey));
+    const int c = costColumnIndex(column);
+    const int row = costRowIndex(rowKey);
+    return c < 0 || row < 0 ? nullptr : costCellAt(c, row);
 }
 
 forms::TEdit* TForm2::inkCell(int row, int col) const {

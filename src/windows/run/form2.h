@@ -3,7 +3,9 @@
 #include "forms/form.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -37,13 +39,40 @@ public:
     static const std::vector<std::string>& storedFieldNames();
     // The 17 slot flags: Toggle1 to Toggle9, then RadioButton1 to RadioButton8.
     static const std::vector<std::string>& slotFlagNames();
-    // The cost rows of the costing page, top to bottom (the 23 component rows, then 20, 14m, 14).
+    // The cost rows of the costing page, top to bottom (the 23 component rows, then 20, 14m, 14),
+    // and the cost columns: quote runs 1 to 3 (e, f, g) and the job run (c).
+    static constexpr std::array<std::string_view, 26> kCostRowKeys = {
+        "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
+        "4", "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20", "14m", "14"};
+    static constexpr std::string_view kCostColumns = "efgc";
     static const std::vector<std::string>& costRowKeys();
+    // Positions in kCostRowKeys (exact spelling) and kCostColumns; -1 when there is none.
+    static constexpr int costRowIndex(std::string_view rowKey) {
+        for (std::size_t i = 0; i < kCostRowKeys.size(); ++i)
+            if (kCostRowKeys[i] == rowKey) return static_cast<int>(i);
+        return -1;
+    }
+    static constexpr int costColumnIndex(char column) {
+        const std::size_t i = kCostColumns.find(column);
+        return i == std::string_view::npos ? -1 : static_cast<int>(i);
+    }
 
     // The control of that name (letter case ignored), or nullptr when there is none.
     forms::TControl* field(const std::string& name) const;
+    // The input control of an item slot field by its position (jobs::ItemSlot::fieldIndex): the
+    // control field() finds under the field's name. nullptr outside the fields, and for a field
+    // whose name two controls share ignoring case (field() then decides by spelling).
+    forms::TControl* slotFieldControl(int fieldIndex) const {
+        return fieldIndex >= 0 && static_cast<std::size_t>(fieldIndex) < slotFieldControls_.size()
+                   ? slotFieldControls_[static_cast<std::size_t>(fieldIndex)]
+                   : nullptr;
+    }
     // The cost cell of column 'e', 'f', 'g' or 'c' and a row key, or nullptr.
     forms::TEdit* costCell(char column, const std::string& rowKey) const;
+    // The cost cell by its positions in kCostColumns and kCostRowKeys, both in range.
+    forms::TEdit* costCellAt(int column, int row) const {
+        return costGrid_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     // The ink table cell Ink<row>_<col>, row 1 to 12, col 1 to 15; nullptr outside.
     forms::TEdit* inkCell(int row, int col) const;
 
@@ -306,7 +335,11 @@ private:
     // "first" to "last" as texts, the fixed items of the counting choices.
     static std::vector<std::string> numberItems(int first, int last);
 
+    void indexSlotFields();
+
     std::array<std::array<forms::TEdit*, 15>, 12> inkGrid_{};
+    std::array<std::array<forms::TEdit*, 4>, kCostRowKeys.size()> costGrid_{};
+    std::vector<forms::TControl*> slotFieldControls_;
 };
 
 extern TForm2* Form2;

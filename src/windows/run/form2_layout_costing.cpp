@@ -102,6 +102,7 @@ void TForm2::buildCostingGrid() {
             cell->setFontSize(7);
             cell->setText("0.00");
             this->*r.cells[c] = cell;
+            costGrid_[static_cast<std::size_t>(costRowIndex(r.key))][static_cast<std::size_t>(c)] = cell;
         }
         ++k;
     }
