@@ -129,7 +129,7 @@ std::string fromUtf8(const std::string& utf8)
 
 std::string Trim(const std::string& s)
 {
-    return TrimLeft(TrimRight(s));
+    return std::string(TrimView(s));
 }
 
 std::string_view TrimView(std::string_view s)
