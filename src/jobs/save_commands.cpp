@@ -133,8 +133,9 @@ void showFileName(TForm1& main) {
     main.setCaption(EditionName() + " - [" + name + "]");
 }
 
-// Only a sheet that was written counts as saved: the next number, the recent files and the origin
-// label change only then. The sheet is "existing" before the number advances, so that a failed
+// Only a sheet that was written counts as saved: the next number, the recent files, the origin
+// label and (while "Save Details to Address Book if New Contact" is ticked) the address book change
+// only then. The sheet is "existing" before the number advances, so that a failed
 // advance cannot leave a saved sheet that its own record would refuse as a duplicate.
 bool writeSheet(TForm1& main, bool named) {
     if (!savefile()) return false;
@@ -144,6 +145,10 @@ bool writeSheet(TForm1& main, bool named) {
     if (named) showFileName(main);
     if (advance) incrr();
     if (named || main.SaveDialog1->FileName != main.RecentFiles[0]) menusave();
+    if (Form1b->CheckBox13->Checked()) {
+        main.addtoaddressbook();
+        main.saveaddressbook();
+    }
     return true;
 }
 

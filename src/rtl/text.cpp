@@ -232,6 +232,40 @@ bool AnsiSameText(const std::string& a, const std::string& b)
     return a.size() == b.size() && AnsiCompareText(a, b) == 0;
 }
 
+namespace {
+
+// Signs and blanks, then digits, then letters; ß has no capital but is a letter.
+int collationClass(unsigned char b)
+{
+    if (b >= '0' && b <= '9')
+        return 1;
+    const char c = char(b);
+    if (AnsiUpperChar(c) != AnsiLowerChar(c) || b == 0xDF)
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+int LocaleCompareText(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x == y)
+            continue;
+        const int cx = collationClass(x), cy = collationClass(y);
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+        const auto fx = static_cast<unsigned char>(AnsiUpperChar(char(x)));
+        const auto fy = static_cast<unsigned char>(AnsiUpperChar(char(y)));
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 int Pos(const std::string& sub, const std::string& s)
 {
     if (sub.empty())

@@ -3,6 +3,7 @@
 #include "jobs/job_sheet.h"
 #include "new_sheet_support.h"
 #include "rtl/errors.h"
+#include "windows/job/address_book.h"
 #include "windows/main/form29.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,27 @@ TEST_F(SaveTest, FirstSaveNamesTheFileWritesEveryListAndAdvancesTheNumberOnce) {
 
 // Whatever stops the save, nothing is written, no number is used, no lock of ours is left and
 // the sheet stays new and changed, so that New, Open or exit keep it.
+// While "Save Details to Address Book if New Contact" is ticked, a saved sheet's customer joins the
+// book, once: a known phone and first name add nothing.
+TEST_F(SaveTest, ASavedSheetsCustomerJoinsTheAddressBookOnce) {
+    Form1b->Edit23->setText("Jo");
+    Form1b->Edit4->setText("0113 4960000");
+    ASSERT_TRUE(saveAs(defaultPath()));
+    std::vector<addressbook::AddressBookRecord> book = addressbook::readRecords(data("addressbook.dat"));
+    ASSERT_EQ(book.size(), 1u);
+    EXPECT_EQ(book[0][addressbook::FirstName], "Jo");
+    EXPECT_EQ(book[0][addressbook::Company], "Acme");
+    EXPECT_EQ(book[0][addressbook::Phone], "0113 4960000");
+    EXPECT_TRUE(lockFiles().empty());
+
+    Form1b->Edit1->setText("Another Surname");
+    ASSERT_TRUE(saveAnsweringLocks());
+    Form1b->CheckBox13->setChecked(false);
+    Form1b->Edit23->setText("Kim");
+    ASSERT_TRUE(saveAnsweringLocks());
+    EXPECT_EQ(addressbook::readRecords(data("addressbook.dat")).size(), 1u);
+}
+
 TEST_F(SaveTest, ASaveThatDoesNotWriteChangesNothing) {
     const std::string other = home() + "elsewhere/";
     const std::string upperCaseData = home() + "DATA/";

@@ -206,7 +206,7 @@ TEST(CrashPointsLockTest, AKillWhileALockIsTakenLeavesNoLockWithoutItsWholeLine)
 INSTANTIATE_TEST_SUITE_P(Writers, CrashPointsTest,
                          ::testing::Values("job-new", "job-large-new", "job-large-resave", "job-resave", "job-save-as", "job-second", "settings",
                                            "settings-again", "costs", "costs-again", "folders", "path", "history",
-                                           "history-again"),
+                                           "history-again", "address-book", "address-book-again"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)

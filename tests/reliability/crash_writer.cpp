@@ -18,6 +18,7 @@
 #include "startup/lock_file.h"
 #include "startup/path_file.h"
 #include "startup/settings_file.h"
+#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -151,6 +152,15 @@ private:
         startup::writepath();
         return true;
     }
+    // The book read under its lock, the customer of the job window added and the book written.
+    static bool writeAddressBook(const std::string& firstName) {
+        Form1->addressbookread();
+        Form1b->Edit23->setText(firstName);
+        Form1b->Edit4->setText("0113 496 " + std::to_string(firstName.size()));
+        Form1->addtoaddressbook();
+        Form1->saveaddressbook();
+        return true;
+    }
     static bool writeHistory(const std::string& job) {
         Form1->SaveDialog1->FileName = startup::run().DataFolder + job;
         jobs::menusave();
@@ -165,6 +175,7 @@ private:
         startup::folderread2();
         startup::readPathFile(startup::pathFilePath());
         if (rtl::FileExists(data + "history.dat")) rtl::readAllLines(data + "history.dat");
+        Form1->addressbookread2();
         jobs::jobNumberInList("1");
         for (const std::string& job : rtl::ListFiles(data, "*.pjf"))
             if (!open(data + job)) return false;
@@ -189,6 +200,9 @@ private:
             {"path", {nullptr, [](CrashWriter&) { return writePath(); }}},
             {"history", {nullptr, [](CrashWriter&) { return writeHistory("a.pjf"); }}},
             {"history-again", {[](CrashWriter&) { writeHistory("a.pjf"); }, [](CrashWriter&) { return writeHistory("b.pjf"); }}},
+            {"address-book", {nullptr, [](CrashWriter&) { return writeAddressBook("Ann"); }}},
+            {"address-book-again",
+             {[](CrashWriter&) { writeAddressBook("Ann"); }, [](CrashWriter&) { return writeAddressBook("Robert"); }}},
         };
         return table;
     }

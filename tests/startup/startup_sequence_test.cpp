@@ -9,6 +9,7 @@
 #include "startup/settings_file.h"
 #include "startup_sequence_support.h"
 #include "windows/job/form1b.h"
+#include "windows/job/form21.h"
 #include "windows/main/form1.h"
 #include "windows/main/form55.h"
 #include "windows/main/form56.h"
@@ -64,6 +65,21 @@ TEST_P(RequiredFileTest, TheFirstMissingFileEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInTurn, RequiredFileTest, ::testing::Range<std::size_t>(0, kRequired.size()));
+
+// Another user's lock on the book is passed over quietly: the book is read, read-only.
+TEST_F(StartupSequenceTest, StartUpReadsTheAddressBookIntoTheMainWindowsList) {
+    writeBytes(dataFile("addressbook.dat"),
+               "Mr\r\nJohn\r\nSmith\r\nAcme Print\r\n\r\n\r\n\r\n\r\n0123\r\n\r\n\r\n\r\n#\r\n");
+    const std::string theirs = "The Address Book file is locked by bob on 1/3/2024 at 9:00am.\r\n";
+    writeBytes(dataFile("addressbook.lok"), theirs);
+    start();
+
+    EXPECT_TRUE(boxTexts().empty());
+    ASSERT_EQ(Form1->ListBox1->Items().Count(), 1);
+    EXPECT_EQ(Form1->ListBox1->Items()[0], "John Smith, Acme Print, Tel. 0123");
+    EXPECT_FALSE(Form21->Button2->Enabled());
+    EXPECT_EQ(bytesOf(dataFile("addressbook.lok")), theirs);
+}
 
 TEST_F(StartupSequenceTest, AMissingPathFileEndsTheProgramWithoutWritingOne) {
     rtl::DeleteFile(pathDat());

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "rtl/date_time.h"
+#include "windows/main/grid_sort.h"
 
 #include <array>
 #include <string>
@@ -31,7 +32,7 @@ class TTreeView;
 // The main window: the job list of one folder, the folder tree, the address list, and the menus
 // and tool bar from which the program is used. Its controls start in the state for no open job
 // sheet; start-up and the job window change that state later.
-class TForm1 : public forms::TForm {
+class TForm1 : public forms::TForm, public gridsort::GridSortOperations {
 public:
     explicit TForm1(forms::TComponent* owner);
 
@@ -168,9 +169,20 @@ public:
     // is, a longer one cut in its middle to "... /" before the file name.
     static std::string filetrunc(const std::string& path);
 
-    // Operations of the address book, the job list, the job file and the new-sheet set-up that
-    // start-up and shutdown call.
+    // The address book and addressbook.dat (windows/job/address_book.h). The reads fill the book,
+    // picker and hidden copy grids and ListBox1; addressbookread takes addressbook.lok for the
+    // read and enables the book's "Close" only when it got it, addressbookread2 reads without it.
+    // saveaddressbook writes the book grid under the lock, nothing when it cannot be taken;
+    // saveaddressbook2 sorts and writes without it. addtoaddressbook adds the job window's
+    // customer to the book and picker grids unless a contact has the same phone and first name.
     void addressbookread();
+    void addressbookread2();
+    void saveaddressbook();
+    void saveaddressbook2();
+    void addtoaddressbook();
+
+    // Operations of the job list, the job file and the new-sheet set-up that start-up and
+    // shutdown call.
     void joblistread4();
     // Sets up an empty job sheet with the settings read afresh.
     void newjob();
@@ -417,6 +429,7 @@ private:
     // Steps of start-up (form1_startup.cpp).
     bool readConfiguration();
     void resetRunFlags();
+    void loadAddressBook();
     void loadFolders();
     bool requiredFilesPresent();
     void offerSettingsRecovery();

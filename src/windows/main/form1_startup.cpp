@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <locale>
 
 namespace {
@@ -57,6 +58,17 @@ std::string systemDecimalSeparator() {
         return std::string(1, point);
     } catch (const std::exception&) {
         return ".";
+    }
+}
+
+// Runs a step of start-up whose failure is reported while start-up goes on.
+void reportingErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const forms::HostFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        forms::Application->HandleException(e);
     }
 }
 
@@ -115,7 +127,7 @@ void TForm1::FormShow(forms::TObject*) {
     StatusBar1->Panels()[0]->setWidth(100);
     StatusBar1->Panels()[1]->setWidth(Width() - 350);
 
-    addressbookread();
+    loadAddressBook();
     loadFolders();
     startup::clearProcessColours();
     if (startup::DigitalEdition()) Form1a->rdsetup();
@@ -200,8 +212,14 @@ void TForm1::resetRunFlags() {
 // The tree is loaded under its lock (which reads the job list once) and then once more without
 // it, and its fixed folders are marked. folders.dat is not a required file: when it cannot be
 // read the user sees why, and start-up goes on with the tree as it is.
+// A missing book ends start-up through the required-files check that follows, with its own box;
+// a book that cannot be read is reported and start-up goes on.
+void TForm1::loadAddressBook() {
+    if (rtl::FileExists(startup::run().DataFolder + "addressbook.dat")) reportingErrors([this] { addressbookread(); });
+}
+
 void TForm1::loadFolders() {
-    try {
+    reportingErrors([this] {
         folderread();
         tv_eg1->LoadFromFile(startup::run().DataFolder + startup::kFolderFile);
         startup::markFixedFolders(*tv_eg1);
@@ -209,11 +227,7 @@ void TForm1::loadFolders() {
             first->setImageIndex(startup::kRootFolderImage);
             first->setSelectedIndex(startup::kRootFolderImage);
         }
-    } catch (const forms::HostFailure&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::Application->HandleException(e);
-    }
+    });
 }
 
 bool TForm1::requiredFilesPresent() {

@@ -1,0 +1,204 @@
+#include "windows/job/address_book.h"
+
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "rtl/file_system.h"
+#include "rtl/text.h"
+#include "rtl/text_file.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "windows/job/form19.h"
+#include "windows/job/form1b.h"
+#include "windows/job/form21.h"
+#include "windows/main/form1.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace addressbook {
+
+std::vector<AddressBookRecord> readRecords(std::string bytes) {
+    rtl::TextFileReader in = rtl::TextFileReader::fromContent(std::move(bytes));
+    std::vector<AddressBookRecord> records;
+    std::string first = in.readLine();
+    while (first != "#" && !in.eof()) {
+        AddressBookRecord& r = records.emplace_back();
+        r.lines[0] = std::move(first);
+        for (int i = 1; i < kRecordLines; ++i) r.lines[i] = in.readLine();
+        first = in.readLine();
+    }
+    return records;
+}
+
+std::string recordsText(const std::vector<AddressBookRecord>& records) {
+    std::string text;
+    for (const AddressBookRecord& r : records)
+        for (int i = 0; i < kRecordLines; ++i) {
+            if (!(i == Title && r.lines[i] == "#")) text += r.lines[i];
+            text += "\r\n";
+        }
+    text += "#\r\n";
+    return text;
+}
+
+std::string JoinedAddress(const AddressBookRecord& r, bool fromFile) {
+    if (fromFile && r[Address1].empty()) return {};
+    std::string text = r[Address1];
+    for (Line line : {Address2, Address3, Address4}) {
+        if (r[line].empty()) break;
+        text += ", " + r[line];
+    }
+    return text;
+}
+
+std::string contactListEntry(const AddressBookRecord& r) {
+    const std::string name = rtl::Trim(r[FirstName] + " " + r[Surname]);
+    if (!rtl::TrimView(r[Company]).empty()) return name + ", " + r[Company] + ", Tel. " + r[Phone];
+    return name + ", Tel. " + r[Phone];
+}
+
+void setHeadings(forms::TStringGrid& grid) {
+    grid.setColCount(kGridColumns);
+    const char* const headings[] = {"Name", "Company", "Address", "Phone No"};
+    for (int c = 0; c < kGridColumns; ++c) grid.setCells(c, 0, c < 4 ? headings[c] : "");
+}
+
+void setUpContactGrid(forms::TStringGrid& grid, const std::array<int, 4>& visibleWidths) {
+    grid.setFixedCols(0);
+    grid.setRowCount(1);
+    grid.setDefaultColWidth(110);
+    for (int c = 0; c < 4; ++c) grid.setColWidths(c, visibleWidths[static_cast<std::size_t>(c)]);
+    grid.setOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine |
+                    forms::goRowSelect);
+    setHeadings(grid);
+}
+
+AddressBookRecord recordOfRow(const forms::TStringGrid& grid, int row) {
+    AddressBookRecord r;
+    for (int i = 0; i < kRecordLines; ++i) r.lines[i] = grid.Cells(kRecordColumns[i], row);
+    return r;
+}
+
+void putRow(forms::TStringGrid& grid, int row, const AddressBookRecord& r, const std::string& name,
+            const std::string& address) {
+    grid.setCells(kNameColumn, row, name);
+    grid.setCells(kAddressColumn, row, address);
+    for (int i = 0; i < kRecordLines; ++i) grid.setCells(kRecordColumns[i], row, r.lines[i]);
+}
+
+namespace {
+
+std::string bookPath() { return startup::run().DataFolder + kAddressBookFile; }
+std::string lockPath() { return startup::run().DataFolder + startup::kAddressBookReadLock.file; }
+
+std::string firstAndSurname(const AddressBookRecord& r) { return r[FirstName] + " " + r[Surname]; }
+std::string titledName(const AddressBookRecord& r) { return r[Title] + " " + firstAndSurname(r); }
+
+// Each grid holds the headings and one row per record; the headings are fixed while there is a
+// contact under them.
+void fillGrid(forms::TStringGrid& grid, const std::vector<AddressBookRecord>& records, bool titled) {
+    setHeadings(grid);
+    grid.setRowCount(static_cast<int>(records.size()) + 1);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const AddressBookRecord& r = records[i];
+        putRow(grid, static_cast<int>(i) + 1, r, titled ? titledName(r) : firstAndSurname(r), JoinedAddress(r, true));
+    }
+    if (!records.empty()) grid.setFixedRows(1);
+}
+
+std::vector<AddressBookRecord> bookRecords(const forms::TStringGrid& grid) {
+    std::vector<AddressBookRecord> records;
+    for (int row = 1; row < grid.RowCount(); ++row) records.push_back(recordOfRow(grid, row));
+    return records;
+}
+
+bool contains(const std::vector<AddressBookRecord>& records, const AddressBookRecord& r) {
+    return std::find(records.begin(), records.end(), r) != records.end();
+}
+
+// Another user may have saved the book since this copy last read or wrote it. Contacts of the file
+// that this copy has never seen are kept: they join the book before it is written whole. Contacts
+// this copy saw and no longer holds were deleted here and stay deleted.
+void keepOthersContacts(forms::TStringGrid& book) {
+    if (!rtl::FileExists(bookPath())) return;
+    const std::vector<AddressBookRecord> current = bookRecords(book);
+    const std::vector<AddressBookRecord>& seen = Form21->StoredRecords;
+    for (const AddressBookRecord& r : readRecords(rtl::readWholeFile(bookPath()))) {
+        if (contains(seen, r) || contains(current, r)) continue;
+        const int row = book.RowCount();
+        book.setRowCount(row + 1);
+        putRow(book, row, r, firstAndSurname(r), JoinedAddress(r, true));
+        book.setFixedRows(1);
+    }
+}
+
+}  // namespace
+
+}  // namespace addressbook
+
+void TForm1::addressbookread() {
+    startup::run().ReadWriteMode = true;
+    startup::withLock(startup::kAddressBookReadLock, addressbook::lockPath(), [this](bool locked) {
+        Form21->Button2->setEnabled(locked);
+        addressbookread2();
+    });
+}
+
+// The file is read whole before anything changes, so a book that cannot be read leaves the grids
+// and the list as they were (the error goes on to the caller).
+void TForm1::addressbookread2() {
+    using namespace addressbook;
+    startup::run().ReadWriteMode = true;
+    std::vector<AddressBookRecord> records = readRecords(rtl::readWholeFile(bookPath()));
+    ListBox1->Items().Clear();
+    fillGrid(*Form21->StringGrid1, records, false);
+    fillGrid(*Form19->StringGrid1, records, false);
+    fillGrid(*Form21->StringGrid1a, records, true);
+    SortStringGrids(*Form21->StringGrid1, kNameColumn);
+    SortStringGrids(*Form19->StringGrid1, kNameColumn);
+    SortStringGrids(*Form21->StringGrid1a, kNameColumn);
+    const forms::TStringGrid& picker = *Form19->StringGrid1;
+    for (int row = 1; row < picker.RowCount(); ++row) ListBox1->Items().Add(contactListEntry(recordOfRow(picker, row)));
+    Form21->StoredRecords = std::move(records);
+}
+
+void TForm1::saveaddressbook() {
+    startup::run().ReadWriteMode = true;
+    startup::withLock(startup::kAddressBookSaveLock, addressbook::lockPath(), [this](bool) {
+        addressbook::keepOthersContacts(*Form21->StringGrid1);
+        saveaddressbook2();
+    });
+}
+
+void TForm1::saveaddressbook2() {
+    using namespace addressbook;
+    forms::TStringGrid& book = *Form21->StringGrid1;
+    Form21->SortStringGrid(book, kNameColumn);
+    std::vector<AddressBookRecord> records = bookRecords(book);
+    rtl::writeWholeFile(bookPath(), recordsText(records));
+    Form21->StoredRecords = std::move(records);
+}
+
+void TForm1::addtoaddressbook() {
+    using namespace addressbook;
+    const TForm1b& w = *Form1b;
+    AddressBookRecord r;
+    r.lines = {w.ComboBox10->Text(), w.Edit23->Text(), w.Edit1->Text(),  w.Edit2->Text(),
+               w.Edit3->Text(),      w.Edit15->Text(), w.Edit20->Text(), w.Edit21->Text(),
+               w.Edit4->Text(),      w.Edit5->Text(),  w.Edit6->Text(),  w.Edit85->Text()};
+    forms::TStringGrid& book = *Form21->StringGrid1;
+    for (int row = 1; row < book.RowCount(); ++row)
+        if (book.Cells(kRecordColumns[Phone], row) == r[Phone] &&
+            book.Cells(kRecordColumns[FirstName], row) == r[FirstName])
+            return;
+    const int row = book.RowCount();
+    const std::string name = r[Title].empty() ? firstAndSurname(r) : titledName(r);
+    const std::string address = JoinedAddress(r, false);
+    forms::TStringGrid& picker = *Form19->StringGrid1;
+    book.setRowCount(row + 1);
+    picker.setRowCount(std::max(picker.RowCount() + 1, row + 1));
+    for (forms::TStringGrid* grid : {&book, &picker}) {
+        putRow(*grid, row, r, name, address);
+        grid->setFixedRows(1);
+    }
+}

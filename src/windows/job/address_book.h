@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace forms {
+class TStringGrid;
+}  // namespace forms
+
+// addressbook.dat: the shop's customer contacts, shared by every user of the data folder. One
+// value a line, CR LF line ends; twelve lines a contact, then one line "#". An empty book is the
+// single line "#". In memory a contact is one row of a 14-column string grid whose row 0 holds the
+// headings; the book window's grid (TForm21.StringGrid1) is what every write takes.
+namespace addressbook {
+
+constexpr const char* kAddressBookFile = "addressbook.dat";
+constexpr int kGridColumns = 14;
+constexpr int kRecordLines = 12;
+
+// Lines of a record, in file order.
+enum Line { Title, FirstName, Surname, Company, Address1, Address2, Address3, Address4, Phone, Fax, Email, VatNumber };
+
+// The grid column of each line of a record. Columns 0 (Name) and 2 (Address) are derived.
+constexpr std::array<int, kRecordLines> kRecordColumns = {4, 5, 6, 1, 7, 8, 9, 10, 3, 11, 12, 13};
+constexpr int kNameColumn = 0;
+constexpr int kAddressColumn = 2;
+
+struct AddressBookRecord {
+    std::array<std::string, kRecordLines> lines;
+    const std::string& operator[](Line line) const { return lines[line]; }
+    bool operator==(const AddressBookRecord&) const = default;
+};
+
+// The records of addressbook.dat's bytes, read by the data-file line rule up to the line "#" or the
+// end: a record cut short at the end is taken with its missing lines empty, a record of which only
+// the first line is left (the file's last line) is not taken.
+std::vector<AddressBookRecord> readRecords(std::string bytes);
+
+// The file's bytes for these records, each written as held and then "#". A title of exactly "#"
+// is written empty: as a record's first line it would end the book there for every later reader.
+std::string recordsText(const std::vector<AddressBookRecord>& records);
+
+// Address lines 1 to 4 joined with ", ", stopping before the first of lines 2 to 4 that is empty.
+// As the book is read from the file, an empty line 1 makes the whole text empty (fromFile).
+std::string JoinedAddress(const AddressBookRecord& r, bool fromFile);
+
+// The main window's list entry of a contact: the trimmed first name and surname, then the company
+// (when it is not blank) and "Tel. " + the phone.
+std::string contactListEntry(const AddressBookRecord& r);
+
+// Row 0's headings ("Name", "Company", "Address", "Phone No") and the 14 columns.
+void setHeadings(forms::TStringGrid& grid);
+// A contact grid as the address-book windows build it: the headings alone, whole rows selected,
+// the visible columns 0 to 3 at these widths and the stored columns 110 wide beyond them.
+void setUpContactGrid(forms::TStringGrid& grid, const std::array<int, 4>& visibleWidths);
+AddressBookRecord recordOfRow(const forms::TStringGrid& grid, int row);
+// Writes the stored columns of row from r, the Name column from name and the Address column.
+void putRow(forms::TStringGrid& grid, int row, const AddressBookRecord& r, const std::string& name,
+            const std::string& address);
+
+}  // namespace addressbook
