@@ -8,12 +8,15 @@
 // a settings read and, every other save, a settings write (the company name becomes the file's
 // description) under the settings lock between the saves. A lock still held after its polls is
 // not broken: the question is answered No and the save is tried again, and each such wait is
-// reported on standard error. Exits 0 when every sheet was written.
+// reported on standard error. Each sheet's customer has the sheet's description as first name, so
+// every save adds a contact to the address book; after the last save the book is written again
+// until it holds every contact of this saver. Exits 0 when every sheet and contact was written.
 // --check reads the folder's settings, costs and every job file back and exits 0 when all read.
 #include "new_sheet_support.h"
 #include "rtl/clock.h"
 #include "startup/lock_file.h"
 #include "startup/settings_file.h"
+#include "windows/job/address_book.h"
 #include "windows/settings/form4.h"
 
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <set>
 #include <string>
 
 namespace {
@@ -68,7 +72,7 @@ public:
             all = all && written;
             std::printf("%s\n", Form1b->Edit14->Text().c_str());
         }
-        return all;
+        return ownContactsWritten(description, count) && all;
     }
 
     bool check(const std::string& folder) {
@@ -83,6 +87,7 @@ private:
 
     void prepare(const std::string& description) {
         startNewSheet(description);
+        Form1b->Edit23->setText(description);
         for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::slotStore().slot(s).setFlag("RadioButton7", false);
     }
 
@@ -98,6 +103,25 @@ private:
             std::fprintf(stderr, "box: %s\n", host->boxes()[b].request.text.c_str());
         if (!written) Form1->JobSheetModified = true;
         return written;
+    }
+
+    // A save passes over the address book while another user holds its lock; the contacts it kept
+    // go with the next write.
+    bool ownContactsWritten(const std::string& description, int count) {
+        const std::string book = startup::run().DataFolder + addressbook::kAddressBookFile;
+        const auto complete = [&] {
+            std::set<std::string> firstNames;
+            for (const addressbook::AddressBookRecord& r : addressbook::readRecords(rtl::readWholeFile(book)))
+                firstNames.insert(r[addressbook::FirstName]);
+            for (int i = 1; i <= count; ++i)
+                if (!firstNames.count(description + " " + std::to_string(i))) return false;
+            return true;
+        };
+        for (int attempt = 0; attempt < kTries && !complete(); ++attempt) {
+            for (int i = 0; i < 4; ++i) host->answer(forms::mrNo);
+            Form1->saveaddressbook();
+        }
+        return complete();
     }
 
     // A settings read under the lock, and every other turn a settings write under it.

@@ -69,6 +69,8 @@ protected:
 
     // Every saved job has its file, its one job-list record and its work-in-progress record, under
     // the number its saver reported; no number twice, no lock or scratch file left.
+    static constexpr std::size_t kContactLines = 12;
+
     static void checkFolder(const std::string& data, const std::array<std::string, kUsers>& names,
                             const std::array<std::string, kUsers>& outputs, int jobsEach) {
         std::multiset<std::string> reported;
@@ -109,6 +111,15 @@ protected:
         }
         EXPECT_EQ(wipFiles, files);
         EXPECT_EQ(wipNumbers, reported);
+
+        // Every saved sheet's customer is in the address book: no user's write dropped another's.
+        // Twelve lines a contact, the first name second, then "#".
+        const std::vector<std::string> book = rtl::readAllLines(data + "addressbook.dat");
+        std::set<std::string> contacts;
+        std::size_t r = 0;
+        for (; r + kContactLines <= book.size() && book[r] != "#"; r += kContactLines) contacts.insert(book[r + 1] + ".pjf");
+        EXPECT_EQ(book.size(), r + 1);
+        EXPECT_EQ(contacts, files);
 
         EXPECT_EQ(rtl::ListFiles(data, "*.lok"), std::vector<std::string>{});
         EXPECT_EQ(rtl::ListFiles(data, "*.~*"), std::vector<std::string>{});
