@@ -234,34 +234,34 @@ bool AnsiSameText(const std::string& a, const std::string& b)
 
 namespace {
 
-// Signs and blanks, then digits, then letters; ß has no capital but is a letter.
-int collationClass(unsigned char b)
+// The collation weight of each byte: its class (signs and blanks, then digits, then letters; ß has
+// no capital but is a letter) above the byte folded to capitals.
+std::array<std::uint16_t, 256> collationWeights()
 {
-    if (b >= '0' && b <= '9')
-        return 1;
-    const char c = char(b);
-    if (AnsiUpperChar(c) != AnsiLowerChar(c) || b == 0xDF)
-        return 2;
-    return 0;
+    std::array<std::uint16_t, 256> weights{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        int kind = 0;
+        if (b >= '0' && b <= '9')
+            kind = 1;
+        else if (AnsiUpperChar(c) != AnsiLowerChar(c) || b == 0xDF)
+            kind = 2;
+        weights[std::size_t(b)] = std::uint16_t(kind << 8 | static_cast<unsigned char>(AnsiUpperChar(c)));
+    }
+    return weights;
 }
 
 }  // namespace
 
 int LocaleCompareText(std::string_view a, std::string_view b)
 {
+    static const std::array<std::uint16_t, 256> weights = collationWeights();
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(b[i]);
-        if (x == y)
-            continue;
-        const int cx = collationClass(x), cy = collationClass(y);
-        if (cx != cy)
-            return cx < cy ? -1 : 1;
-        const auto fx = static_cast<unsigned char>(AnsiUpperChar(char(x)));
-        const auto fy = static_cast<unsigned char>(AnsiUpperChar(char(y)));
-        if (fx != fy)
-            return fx < fy ? -1 : 1;
+        const std::uint16_t x = weights[static_cast<unsigned char>(a[i])];
+        const std::uint16_t y = weights[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
