@@ -1,5 +1,6 @@
 #include "jobs/save_commands.h"
 
+#include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
@@ -145,10 +146,13 @@ bool writeSheet(TForm1& main, bool named) {
     if (named) showFileName(main);
     if (advance) incrr();
     if (named || main.SaveDialog1->FileName != main.RecentFiles[0]) menusave();
-    if (Form1b->CheckBox13->Checked()) {
-        main.addtoaddressbook();
-        main.saveaddressbook();
-    }
+    // The sheet is saved whatever becomes of its customer: a book that cannot be written is
+    // reported, and the save still counts.
+    if (Form1b->CheckBox13->Checked())
+        forms::Application->guard([&main] {
+            main.addtoaddressbook();
+            main.saveaddressbook();
+        });
     return true;
 }
 

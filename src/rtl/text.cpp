@@ -234,36 +234,80 @@ bool AnsiSameText(const std::string& a, const std::string& b)
 
 namespace {
 
-// The collation weight of each byte: its class (signs and blanks, then digits, then letters; ß has
-// no capital but is a letter) above the byte folded to capitals.
-std::array<std::uint16_t, 256> collationWeights()
+// The letter of the alphabet a Windows-1252 capital is sorted with (accents and strokes dropped),
+// or 0 for a byte that is no letter.
+char baseLetter(unsigned char folded)
 {
-    std::array<std::uint16_t, 256> weights{};
-    for (int b = 0; b < 256; ++b) {
-        const char c = char(b);
-        int kind = 0;
-        if (b >= '0' && b <= '9')
-            kind = 1;
-        else if (AnsiUpperChar(c) != AnsiLowerChar(c) || b == 0xDF)
-            kind = 2;
-        weights[std::size_t(b)] = std::uint16_t(kind << 8 | static_cast<unsigned char>(AnsiUpperChar(c)));
+    if (folded >= 'A' && folded <= 'Z')
+        return char(folded);
+    static const std::array<std::pair<unsigned char, char>, 12> ranges = {{
+        {0xC6, 'A'}, {0xC7, 'C'}, {0xCB, 'E'}, {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'},
+        {0xD6, 'O'}, {0xD7, 0}, {0xD8, 'O'}, {0xDC, 'U'}, {0xDD, 'Y'}, {0xDF, 'T'},
+    }};
+    if (folded >= 0xC0 && folded <= 0xDF) {
+        if (folded == 0xDF)
+            return 'S';  // ß
+        for (const auto& [last, letter] : ranges)
+            if (folded <= last)
+                return letter;
     }
-    return weights;
+    switch (folded) {
+    case 0x83: return 'F';
+    case 0x8A: return 'S';
+    case 0x8C: return 'O';
+    case 0x8E: return 'Z';
+    case 0x9F: return 'Y';
+    default: return 0;
+    }
+}
+
+// Each byte's weights: first its class (signs and blanks, then digits, then letters) above its
+// letter of the alphabet (or itself), then the byte folded to capitals, which tells accented
+// letters from plain ones only where nothing else does.
+struct CollationWeights {
+    std::array<std::uint16_t, 256> primary{};
+    std::array<std::uint8_t, 256> secondary{};
+};
+
+CollationWeights collationWeights()
+{
+    CollationWeights w;
+    for (int b = 0; b < 256; ++b) {
+        const auto folded = static_cast<unsigned char>(AnsiUpperChar(char(b)));
+        const char letter = baseLetter(folded);
+        int kind = 0, key = folded;
+        if (b >= '0' && b <= '9') {
+            kind = 1;
+        } else if (letter != 0) {
+            kind = 2;
+            key = static_cast<unsigned char>(letter);
+        }
+        w.primary[std::size_t(b)] = std::uint16_t(kind << 8 | key);
+        w.secondary[std::size_t(b)] = folded;
+    }
+    return w;
+}
+
+template <class Weights>
+int compareBy(const Weights& weights, std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = weights[static_cast<unsigned char>(a[i])];
+        const auto y = weights[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace
 
 int LocaleCompareText(std::string_view a, std::string_view b)
 {
-    static const std::array<std::uint16_t, 256> weights = collationWeights();
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint16_t x = weights[static_cast<unsigned char>(a[i])];
-        const std::uint16_t y = weights[static_cast<unsigned char>(b[i])];
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    static const CollationWeights weights = collationWeights();
+    const int primary = compareBy(weights.primary, a, b);
+    return primary != 0 ? primary : compareBy(weights.secondary, a, b);
 }
 
 int Pos(const std::string& sub, const std::string& s)

@@ -41,8 +41,9 @@ bool SameText(const std::string& a, const std::string& b);
 int AnsiCompareText(const std::string& a, const std::string& b);
 bool AnsiSameText(const std::string& a, const std::string& b);
 // The user's collation, case ignored: spaces, punctuation and other signs sort before digits, and
-// digits before letters; within each class the characters compare folded to capitals (letters of
-// Windows-1252 after the ASCII letters). A text sorts before every longer text that begins with it.
+// digits before letters; an accented letter sorts with its plain letter (É with E), and only texts
+// equal apart from accents are told apart by them. A text sorts before every longer text that
+// begins with it.
 int LocaleCompareText(std::string_view a, std::string_view b);
 
 // Position of the first sub in s, 0 when absent or when sub is empty.

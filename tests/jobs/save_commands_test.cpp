@@ -91,6 +91,22 @@ TEST_F(SaveTest, ASavedSheetsCustomerJoinsTheAddressBookOnce) {
     EXPECT_EQ(addressbook::readRecords(data("addressbook.dat")).size(), 1u);
 }
 
+// The sheet is saved before its customer goes to the book; a book that cannot be written is
+// reported and the save still counts, so a New or exit that asked for it goes on.
+TEST_F(SaveTest, AnAddressBookThatCannotBeWrittenIsReportedAndTheSheetCountsAsSaved) {
+    const std::string book = dataFolder() + "addressbook.dat";
+    rtl::DeleteFile(book);
+    rtl::ForceDirectories(book + "/");
+    host->setAutoOk(true);
+    ASSERT_TRUE(saveAs(defaultPath()));
+    EXPECT_TRUE(rtl::FileExists(defaultPath()));
+    EXPECT_FALSE(Form1->JobSheetModified);
+    const std::vector<std::string> boxes = newBoxTexts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("addressbook.dat"), std::string::npos) << boxes.back();
+    EXPECT_TRUE(lockFiles().empty());
+}
+
 TEST_F(SaveTest, ASaveThatDoesNotWriteChangesNothing) {
     const std::string other = home() + "elsewhere/";
     const std::string upperCaseData = home() + "DATA/";

@@ -2,6 +2,7 @@
 
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
@@ -34,6 +35,10 @@ std::string recordsText(const std::vector<AddressBookRecord>& records) {
     std::string text;
     for (const AddressBookRecord& r : records)
         for (int i = 0; i < kRecordLines; ++i) {
+            if (r.lines[i].find_first_of("\r\x1a") != std::string::npos)
+                throw rtl::Exception("The address book cannot be saved: the contact " +
+                                     rtl::Trim(r[FirstName] + " " + r[Surname]) +
+                                     " holds a line break or Ctrl-Z, which the address book file cannot carry.");
             if (!(i == Title && r.lines[i] == "#")) text += r.lines[i];
             text += "\r\n";
         }
@@ -174,9 +179,10 @@ void TForm1::saveaddressbook2() {
     using namespace addressbook;
     forms::TStringGrid& book = *Form21->StringGrid1;
     Form21->SortStringGrid(book, kNameColumn);
-    std::vector<AddressBookRecord> records = bookRecords(book);
-    rtl::writeWholeFile(bookPath(), recordsText(records));
-    Form21->StoredRecords = std::move(records);
+    const std::string text = recordsText(bookRecords(book));
+    rtl::writeWholeFile(bookPath(), text);
+    // As the file now reads, which is not always as the grid holds it (a title "#").
+    Form21->StoredRecords = readRecords(text);
 }
 
 void TForm1::addtoaddressbook() {
@@ -196,7 +202,7 @@ void TForm1::addtoaddressbook() {
     const std::string address = JoinedAddress(r, false);
     forms::TStringGrid& picker = *Form19->StringGrid1;
     book.setRowCount(row + 1);
-    picker.setRowCount(std::max(picker.RowCount() + 1, row + 1));
+    picker.setRowCount(picker.RowCount() + 1);
     for (forms::TStringGrid* grid : {&book, &picker}) {
         putRow(*grid, row, r, name, address);
         grid->setFixedRows(1);

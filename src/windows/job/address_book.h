@@ -39,6 +39,8 @@ std::vector<AddressBookRecord> readRecords(std::string bytes);
 
 // The file's bytes for these records, each written as held and then "#". A title of exactly "#"
 // is written empty: as a record's first line it would end the book there for every later reader.
+// A value holding a CR or Ctrl-Z would shift or end every later contact: the book is refused with
+// rtl::Exception naming the contact, before anything is written.
 std::string recordsText(const std::vector<AddressBookRecord>& records);
 
 // Address lines 1 to 4 joined with ", ", stopping before the first of lines 2 to 4 that is empty.

@@ -28,7 +28,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <locale>
 
 namespace {
@@ -58,17 +57,6 @@ std::string systemDecimalSeparator() {
         return std::string(1, point);
     } catch (const std::exception&) {
         return ".";
-    }
-}
-
-// Runs a step of start-up whose failure is reported while start-up goes on.
-void reportingErrors(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const forms::HostFailure&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::Application->HandleException(e);
     }
 }
 
@@ -215,11 +203,12 @@ void TForm1::resetRunFlags() {
 // A missing book ends start-up through the required-files check that follows, with its own box;
 // a book that cannot be read is reported and start-up goes on.
 void TForm1::loadAddressBook() {
-    if (rtl::FileExists(startup::run().DataFolder + "addressbook.dat")) reportingErrors([this] { addressbookread(); });
+    if (!rtl::FileExists(startup::run().DataFolder + "addressbook.dat")) return;
+    forms::Application->guard([this] { addressbookread(); });
 }
 
 void TForm1::loadFolders() {
-    reportingErrors([this] {
+    forms::Application->guard([this] {
         folderread();
         tv_eg1->LoadFromFile(startup::run().DataFolder + startup::kFolderFile);
         startup::markFixedFolders(*tv_eg1);

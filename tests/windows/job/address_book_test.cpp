@@ -83,6 +83,17 @@ TEST(AddressBookText, AHashTitleIsWrittenEmptySoLaterContactsSurvive) {
     EXPECT_EQ(back[1], kSmith);
 }
 
+// A CR would shift every later line of the book and a Ctrl-Z end it; an LF alone reads back.
+TEST(AddressBookText, AValueTheFileCannotCarryRefusesTheBook) {
+    for (const char* value : {"Flat 1\r2", "Ctrl\x1aZ"}) {
+        const AddressBookRecord bad = contact("", "Jo", "Bad", value, "1");
+        EXPECT_THROW(addressbook::recordsText({kSmith, bad}), rtl::Exception) << value;
+    }
+    const AddressBookRecord lf = contact("", "Jo", "Lf", "two\nlines", "1");
+    EXPECT_EQ(addressbook::readRecords(addressbook::recordsText({lf, kSmith})),
+              (std::vector<AddressBookRecord>{lf, kSmith}));
+}
+
 class AddressBookTest : public StartupTest {
 protected:
     std::string book() const { return dataFolder() + "addressbook.dat"; }
@@ -138,14 +149,67 @@ TEST_F(AddressBookTest, ReadFillsTheThreeGridsSortedAndTheList) {
     EXPECT_TRUE(listEntries().empty());
 }
 
-// The number sort of the write puts names shorter than ten characters first.
+// The number sort of the write puts names shorter than ten characters first, although the windows
+// show the text order after a read.
 TEST_F(AddressBookTest, WriteTakesTheBookGridInNumberOrder) {
-    writeBook({kSmith, kBo});
+    const AddressBookRecord aaron = contact("", "Aaron", "Smith", "", "777");
+    writeBook({kBo, aaron});
     Form1->addressbookread();
+    EXPECT_EQ(Form21->StringGrid1->Cells(0, 1), "Aaron Smith");
     Form1->saveaddressbook();
-    EXPECT_EQ(bytesOf(book()), addressbook::recordsText({kBo, kSmith}));
+    EXPECT_EQ(bytesOf(book()), addressbook::recordsText({kBo, aaron}));
     EXPECT_FALSE(rtl::FileExists(lock()));
 }
+
+// Written once with its title as an empty line, a "#"-titled contact is this copy's own: the next
+// write does not take the file's copy for another user's contact.
+TEST_F(AddressBookTest, AHashTitledContactIsWrittenOnce) {
+    writeBook({kSmith});
+    Form1->addressbookread();
+    setCustomer(contact("#", "Hash", "Tag", "", "1"));
+    Form1->addtoaddressbook();
+    Form1->saveaddressbook();
+    Form1->saveaddressbook();
+    EXPECT_EQ(addressbook::readRecords(bytesOf(book())).size(), 2u);
+}
+
+struct HeldLockCase {
+    const char* name;
+    int answer;
+    bool written;
+    bool readWriteMode;
+};
+
+class AddressBookHeldLock : public AddressBookTest, public ::testing::WithParamInterface<HeldLockCase> {};
+
+// Another user's lock outlasting the polls: Yes breaks it and writes, No writes nothing and leaves
+// the program read-only.
+TEST_P(AddressBookHeldLock, TheWriteAsksAndFollowsTheAnswer) {
+    const HeldLockCase& c = GetParam();
+    writeBook({kSmith});
+    Form1->addressbookread();
+    const std::string theirs = "The Address Book file is locked by bob on 5/3/2024 at 2:00pm.";
+    writeBytes(lock(), theirs + "\r\n");
+    startup::run().QuietLocks = false;
+    setCustomer(kBo);
+    Form1->addtoaddressbook();
+    host->answer(c.answer);
+    Form1->saveaddressbook();
+
+    ASSERT_EQ(host->boxTexts().size(), 1u);
+    EXPECT_EQ(host->boxTexts()[0],
+              theirs + " Please ensure this user has closed their address book dialog box, then press the 'Ok' button "
+                       "if this has been done and you want to update the address book, otherwise this please press "
+                       "'Cancel' if you want to read the address book only.");
+    EXPECT_EQ(addressbook::readRecords(bytesOf(book())).size(), c.written ? 2u : 1u);
+    EXPECT_EQ(rtl::FileExists(lock()), !c.written);
+    EXPECT_EQ(startup::run().ReadWriteMode, c.readWriteMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AddressBookHeldLock,
+                         ::testing::Values(HeldLockCase{"Yes", forms::mrYes, true, true},
+                                           HeldLockCase{"No", forms::mrNo, false, false}),
+                         [](const ::testing::TestParamInfo<HeldLockCase>& info) { return info.param.name; });
 
 TEST_F(AddressBookTest, AJobsCustomerIsAddedUnlessPhoneAndFirstNameAreKnown) {
     writeBook({kSmith});

@@ -108,8 +108,13 @@ TEST(LocaleCompareText, SignsBeforeDigitsBeforeLettersCaseIgnored) {
     EXPECT_EQ(rtl::LocaleCompareText("Smith", "sMITH"), 0);
     EXPECT_LT(rtl::LocaleCompareText("b", "C"), 0);
     EXPECT_LT(rtl::LocaleCompareText("Al", "Alan"), 0);
-    EXPECT_LT(rtl::LocaleCompareText("z", "\xC9"), 0);  // É after the ASCII letters
+    // Accented letters sort with their plain letters; the accent decides only between texts
+    // that are otherwise equal.
+    EXPECT_LT(rtl::LocaleCompareText("\xC9mile", "Zoe"), 0);
+    EXPECT_LT(rtl::LocaleCompareText("\xC9va", "Eve"), 0);
+    EXPECT_LT(rtl::LocaleCompareText("Eve", "\xC9ve"), 0);
     EXPECT_EQ(rtl::LocaleCompareText("\xE9", "\xC9"), 0);
+    EXPECT_LT(rtl::LocaleCompareText("\xD7", "0"), 0);  // the multiplication sign is no letter
 }
 
 }  // namespace
