@@ -117,19 +117,18 @@ std::vector<AddressBookRecord> bookRecords(const forms::TStringGrid& grid) {
     return records;
 }
 
-bool contains(const std::vector<AddressBookRecord>& records, const AddressBookRecord& r) {
-    return std::find(records.begin(), records.end(), r) != records.end();
-}
+bool linesLess(const AddressBookRecord& a, const AddressBookRecord& b) { return a.lines < b.lines; }
 
 // Another user may have saved the book since this copy last read or wrote it. Contacts of the file
 // that this copy has never seen are kept: they join the book before it is written whole. Contacts
 // this copy saw and no longer holds were deleted here and stay deleted.
 void keepOthersContacts(forms::TStringGrid& book) {
     if (!rtl::FileExists(bookPath())) return;
-    const std::vector<AddressBookRecord> current = bookRecords(book);
-    const std::vector<AddressBookRecord>& seen = Form21->StoredRecords;
+    std::vector<AddressBookRecord> known = bookRecords(book);
+    known.insert(known.end(), Form21->StoredRecords.begin(), Form21->StoredRecords.end());
+    std::sort(known.begin(), known.end(), linesLess);
     for (const AddressBookRecord& r : readRecords(rtl::readWholeFile(bookPath()))) {
-        if (contains(seen, r) || contains(current, r)) continue;
+        if (std::binary_search(known.begin(), known.end(), r, linesLess)) continue;
         const int row = book.RowCount();
         book.setRowCount(row + 1);
         putRow(book, row, r, firstAndSurname(r), JoinedAddress(r, true));
