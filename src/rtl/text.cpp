@@ -240,16 +240,12 @@ char baseLetter(unsigned char folded)
 {
     if (folded >= 'A' && folded <= 'Z')
         return char(folded);
-    static const std::array<std::pair<unsigned char, char>, 12> ranges = {{
-        {0xC6, 'A'}, {0xC7, 'C'}, {0xCB, 'E'}, {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'},
-        {0xD6, 'O'}, {0xD7, 0}, {0xD8, 'O'}, {0xDC, 'U'}, {0xDD, 'Y'}, {0xDF, 'T'},
-    }};
+    // 0xC0 (À) to 0xDF (ß); the blank stands at the multiplication sign.
+    static constexpr std::string_view kAccented = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTS";
+    static_assert(kAccented.size() == 0xE0 - 0xC0);
     if (folded >= 0xC0 && folded <= 0xDF) {
-        if (folded == 0xDF)
-            return 'S';  // ß
-        for (const auto& [last, letter] : ranges)
-            if (folded <= last)
-                return letter;
+        const char letter = kAccented[folded - 0xC0];
+        return letter == ' ' ? 0 : letter;
     }
     switch (folded) {
     case 0x83: return 'F';

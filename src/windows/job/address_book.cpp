@@ -46,6 +46,17 @@ std::string recordsText(const std::vector<AddressBookRecord>& records) {
     return text;
 }
 
+namespace {
+
+// The 14 columns and row 0's headings.
+void setHeadings(forms::TStringGrid& grid) {
+    grid.setColCount(kGridColumns);
+    const char* const headings[] = {"Name", "Company", "Address", "Phone No"};
+    for (int c = 0; c < kGridColumns; ++c) grid.setCells(c, 0, c < 4 ? headings[c] : "");
+}
+
+}  // namespace
+
 std::string JoinedAddress(const AddressBookRecord& r, bool fromFile) {
     if (fromFile && r[Address1].empty()) return {};
     std::string text = r[Address1];
@@ -62,11 +73,6 @@ std::string contactListEntry(const AddressBookRecord& r) {
     return name + ", Tel. " + r[Phone];
 }
 
-void setHeadings(forms::TStringGrid& grid) {
-    grid.setColCount(kGridColumns);
-    const char* const headings[] = {"Name", "Company", "Address", "Phone No"};
-    for (int c = 0; c < kGridColumns; ++c) grid.setCells(c, 0, c < 4 ? headings[c] : "");
-}
 
 void setUpContactGrid(forms::TStringGrid& grid, const std::array<int, 4>& visibleWidths) {
     grid.setFixedCols(0);

@@ -51,10 +51,9 @@ std::string JoinedAddress(const AddressBookRecord& r, bool fromFile);
 // (when it is not blank) and "Tel. " + the phone.
 std::string contactListEntry(const AddressBookRecord& r);
 
-// Row 0's headings ("Name", "Company", "Address", "Phone No") and the 14 columns.
-void setHeadings(forms::TStringGrid& grid);
-// A contact grid as the address-book windows build it: the headings alone, whole rows selected,
-// the visible columns 0 to 3 at these widths and the stored columns 110 wide beyond them.
+// A contact grid as the address-book windows build it: the 14 columns with row 0's headings
+// ("Name", "Company", "Address", "Phone No") alone, whole rows selected, the visible columns 0 to 3
+// at these widths and the stored columns 110 wide beyond them.
 void setUpContactGrid(forms::TStringGrid& grid, const std::array<int, 4>& visibleWidths);
 AddressBookRecord recordOfRow(const forms::TStringGrid& grid, int row);
 // Writes the stored columns of row from r, the Name column from name and the Address column.

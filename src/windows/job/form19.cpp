@@ -18,7 +18,6 @@ TForm19::TForm19(forms::TComponent* owner) : forms::TForm(owner, "TForm19", "For
     SetBounds(0, 0, 560, 400);
 
     StringGrid1 = create<forms::TStringGrid>("StringGrid1");
-    StringGrid1->setParent(this);
     StringGrid1->SetBounds(8, 40, 520, 280);
     addressbook::setUpContactGrid(*StringGrid1, kPickerWidths);
 }

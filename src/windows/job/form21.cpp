@@ -18,17 +18,14 @@ TForm21::TForm21(forms::TComponent* owner) : forms::TForm(owner, "TForm21", "For
     SetBounds(0, 0, 600, 420);
 
     StringGrid1 = create<forms::TStringGrid>("StringGrid1");
-    StringGrid1->setParent(this);
     StringGrid1->SetBounds(8, 40, 560, 290);
     addressbook::setUpContactGrid(*StringGrid1, kBookWidths);
 
     StringGrid1a = create<forms::TStringGrid>("StringGrid1a");
-    StringGrid1a->setParent(this);
     StringGrid1a->setVisible(false);
     addressbook::setUpContactGrid(*StringGrid1a, kBookWidths);
 
     Button2 = create<forms::TButton>("Button2");
-    Button2->setParent(this);
     Button2->setCaption("Close");
     Button2->SetBounds(493, 345, 75, 25);
 }

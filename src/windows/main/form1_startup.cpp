@@ -21,6 +21,7 @@
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
 #include "startup/unit_captions.h"
+#include "windows/job/address_book.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form55.h"
 #include "windows/main/form56.h"
@@ -197,16 +198,16 @@ void TForm1::resetRunFlags() {
     startup::run().QuietLocks = true;
 }
 
-// The tree is loaded under its lock (which reads the job list once) and then once more without
-// it, and its fixed folders are marked. folders.dat is not a required file: when it cannot be
-// read the user sees why, and start-up goes on with the tree as it is.
 // A missing book ends start-up through the required-files check that follows, with its own box;
 // a book that cannot be read is reported and start-up goes on.
 void TForm1::loadAddressBook() {
-    if (!rtl::FileExists(startup::run().DataFolder + "addressbook.dat")) return;
+    if (!rtl::FileExists(startup::run().DataFolder + addressbook::kAddressBookFile)) return;
     forms::Application->guard([this] { addressbookread(); });
 }
 
+// The tree is loaded under its lock (which reads the job list once) and then once more without
+// it, and its fixed folders are marked. folders.dat is not a required file: when it cannot be
+// read the user sees why, and start-up goes on with the tree as it is.
 void TForm1::loadFolders() {
     forms::Application->guard([this] {
         folderread();

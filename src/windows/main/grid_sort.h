@@ -23,10 +23,6 @@ enum class Order { Ascending, Descending };
 // left as it is.
 void sortRows(forms::TStringGrid& grid, int column, Key key, Order order);
 
-}  // namespace gridsort
-
-namespace gridsort {
-
 // The four grid operations that the main window, the address book and its picker carry, as a base
 // of those windows. Any of them sorts whatever grid it is given.
 class GridSortOperations {
