@@ -102,7 +102,7 @@ void TApplication::fireDueTimers() {
         for (TTimer* t : timers_)
             if (t->isArmed() && t->dueAt() <= now && (!due || t->dueAt() < due->dueAt())) due = t;
         if (!due) return;
-        due->fire(now);
+        due->elapse(now);
     }
 }
 

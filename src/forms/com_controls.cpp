@@ -158,7 +158,7 @@ void TPageControl::userSelectPage(int pageIndex) {
         TTabSheet* page = pages_[static_cast<size_t>(pageIndex)];
         if (!page->TabVisible() || page == active_) return;
         bool allow = true;
-        if (OnChanging && !isLoading()) OnChanging(this, allow);
+        fire(OnChanging, allow);
         if (!allow) return;
         setActivePage(page);
         fire(OnChange);
@@ -450,13 +450,13 @@ void TUpDown::setAssociate(TWinControl* c) {
 void TUpDown::userStep(int direction) {
     atBoundary([&] {
         bool allow = true;
-        if (OnChanging && !isLoading()) OnChanging(this, allow);
+        fire(OnChanging, allow);
         if (!allow) return;
         int next = Position() + direction * increment_;
         if (next > max_) next = wrap_ ? min_ : max_;
         if (next < min_) next = wrap_ ? max_ : min_;
         setPosition(next);
-        if (OnClick && !isLoading()) OnClick(this, direction > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        fire(OnClick, direction > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
     });
 }
 
@@ -502,7 +502,7 @@ void TScrollBar::userScroll(TScrollCode code, int pos) {
             case TScrollCode::scEndScroll: break;
         }
         p = std::clamp(p, min_, max_);
-        if (OnScroll && !isLoading()) OnScroll(this, code, p);
+        fire(OnScroll, code, p);
         setPosition(p);
     });
 }

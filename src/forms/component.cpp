@@ -170,10 +170,6 @@ void TControl::setHint(const std::string& h) {
     changed(Property::Other);
 }
 
-void TControl::fire(const TNotifyEvent& h) {
-    if (h && !isLoading()) h(this);
-}
-
 void TControl::Click() { fire(OnClick); }
 
 void atBoundary(const std::function<void()>& f) {
@@ -194,21 +190,15 @@ void TControl::userDblClick() {
 }
 
 void TControl::userMouseDown(TMouseButton b, TShiftState s, int x, int y) {
-    atBoundary([&] {
-        if (OnMouseDown && !isLoading()) OnMouseDown(this, b, s, x, y);
-    });
+    atBoundary([&] { fire(OnMouseDown, b, s, x, y); });
 }
 
 void TControl::userMouseUp(TMouseButton b, TShiftState s, int x, int y) {
-    atBoundary([&] {
-        if (OnMouseUp && !isLoading()) OnMouseUp(this, b, s, x, y);
-    });
+    atBoundary([&] { fire(OnMouseUp, b, s, x, y); });
 }
 
 void TControl::userMouseMove(TShiftState s, int x, int y) {
-    atBoundary([&] {
-        if (OnMouseMove && !isLoading()) OnMouseMove(this, s, x, y);
-    });
+    atBoundary([&] { fire(OnMouseMove, s, x, y); });
 }
 
 TWinControl::~TWinControl() {
@@ -221,15 +211,13 @@ bool TControl::userDragOver(TObject* source, int x, int y, TDragState state) {
     atBoundary([&] {
         if (!OnDragOver || isLoading()) return;
         accept = true;
-        OnDragOver(this, source, x, y, state, accept);
+        fire(OnDragOver, source, x, y, state, accept);
     });
     return accept;
 }
 
 void TControl::userDragDrop(TObject* source, int x, int y) {
-    atBoundary([&] {
-        if (OnDragDrop && !isLoading()) OnDragDrop(this, source, x, y);
-    });
+    atBoundary([&] { fire(OnDragDrop, source, x, y); });
 }
 
 TControl* TWinControl::Controls(int i) const {
@@ -256,8 +244,8 @@ void TWinControl::SetFocus() {
 char TWinControl::userKeyPress(char key) {
     atBoundary([&] {
         TForm* f = OwnerForm();
-        if (f && f->KeyPreview() && f->OnKeyPress) f->OnKeyPress(f, key);
-        if (key && OnKeyPress) OnKeyPress(this, key);
+        if (f && f->KeyPreview()) f->fire(f->OnKeyPress, key);
+        if (key) fire(OnKeyPress, key);
     });
     return key;
 }
@@ -265,8 +253,8 @@ char TWinControl::userKeyPress(char key) {
 std::uint16_t TWinControl::userKeyDown(std::uint16_t key, TShiftState shift) {
     atBoundary([&] {
         TForm* f = OwnerForm();
-        if (f && f->KeyPreview() && f->OnKeyDown) f->OnKeyDown(f, key, shift);
-        if (key && OnKeyDown) OnKeyDown(this, key, shift);
+        if (f && f->KeyPreview()) f->fire(f->OnKeyDown, key, shift);
+        if (key) fire(OnKeyDown, key, shift);
     });
     return key;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -48,6 +49,13 @@ public:
 
     // True while the owning form is being built: values set then are not changes and fire nothing.
     virtual bool isLoading() const;
+
+    // Runs one of this component's event handlers, of any kind, with this component as the sender,
+    // unless the form that owns it is still being built. Every event fires through here.
+    template <class Handler, class... Args>
+    void fire(const Handler& h, Args&&... args) {
+        if (h && !isLoading()) h(this, std::forward<Args>(args)...);
+    }
 
     // Creates a component owned by this one.
     template <class T, class... Args>
@@ -173,8 +181,6 @@ public:
     void detachPeer() { peer_ = nullptr; }
 
 protected:
-    // Runs a handler unless the form is still being built.
-    void fire(const TNotifyEvent& h);
     void changed(Property p) const {
         if (peer_) peer_->update(p);
     }

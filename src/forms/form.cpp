@@ -18,7 +18,7 @@ void TForm::setVisible(bool v) {
     if (v) {
         doShow();
     } else {
-        if (OnHide) OnHide(this);
+        fire(OnHide);
         if (Application) Application->host().formHidden(*this);
         if (Screen && Screen->ActiveForm() == this) Screen->setActiveForm(nullptr);
     }
@@ -26,7 +26,7 @@ void TForm::setVisible(bool v) {
 
 void TForm::doShow() {
     // OnShow runs before the window appears; a close requested from inside it is honoured.
-    if (OnShow) OnShow(this);
+    fire(OnShow);
     if (!Visible()) return;
     if (Application) Application->host().formShown(*this);
     Activate();
@@ -52,13 +52,13 @@ void TForm::Activate() {
     if (!Screen || Screen->ActiveForm() == this) return;
     TForm* old = Screen->ActiveForm();
     Screen->setActiveForm(this);
-    if (old && old->OnDeactivate) old->OnDeactivate(old);
-    if (OnActivate) OnActivate(this);
+    if (old) old->fire(old->OnDeactivate);
+    fire(OnActivate);
 }
 
 bool TForm::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    fire(OnCloseQuery, canClose);
     return canClose;
 }
 
@@ -69,7 +69,7 @@ void TForm::Close() {
     }
     if (!CloseQuery()) return;
     TCloseAction action = TCloseAction::caHide;
-    if (OnClose) OnClose(this, action);
+    fire(OnClose, action);
     if (action == TCloseAction::caNone) return;
     if (Application && Application->MainForm() == this) Application->Terminate();
     Hide();
@@ -100,7 +100,7 @@ int TForm::ShowModal() {
             continue;
         }
         TCloseAction action = TCloseAction::caHide;
-        if (OnClose) OnClose(this, action);
+        fire(OnClose, action);
         if (action == TCloseAction::caNone) {
             modalResult_ = mrNone;
             continue;
@@ -115,19 +115,16 @@ void TForm::setActiveControl(TWinControl* c) {
     TWinControl* old = activeControl_;
     activeControl_ = c;
     if (isLoading()) return;
-    if (old && old->OnExit) old->OnExit(old);
-    if (c && c->OnEnter && activeControl_ == c) c->OnEnter(c);
+    if (old) old->fire(old->OnExit);
+    if (c && activeControl_ == c) c->fire(c->OnEnter);
 }
 
 void TForm::DoCreate() {
-    if (OnCreate) OnCreate(this);
+    fire(OnCreate);
 }
 
 void TForm::userClose() {
-    if (Application)
-        Application->guard([this] { Close(); });
-    else
-        Close();
+    atBoundary([this] { Close(); });
 }
 
 }  // namespace forms

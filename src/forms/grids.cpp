@@ -329,7 +329,7 @@ void TStringGrid::paint() {
                     canvas_.FillRect(rect);
                     canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
                 }
-                if (OnDrawCell && !isLoading()) OnDrawCell(this, col, row, rect, state);
+                fire(OnDrawCell, col, row, rect, state);
             }
         }
     });
@@ -350,7 +350,7 @@ void TStringGrid::userSelectCell(int col, int row) {
     atBoundary([&] {
         if (!inGrid(col, row) || col < fixedCols_ || row < fixedRows_) return;
         bool canSelect = true;
-        if (OnSelectCell && !isLoading()) OnSelectCell(this, col, row, canSelect);
+        fire(OnSelectCell, col, row, canSelect);
         if (!canSelect) return;
         col_ = col;
         row_ = row;
@@ -369,7 +369,7 @@ void TStringGrid::userSelectRange(int anchorCol, int anchorRow, int col, int row
     atBoundary([&] {
         if (!inGrid(anchorCol, anchorRow) || anchorCol < fixedCols_ || anchorRow < fixedRows_) return;
         bool canSelect = true;
-        if (OnSelectCell && !isLoading()) OnSelectCell(this, anchorCol, anchorRow, canSelect);
+        fire(OnSelectCell, anchorCol, anchorRow, canSelect);
         if (!canSelect) return;
         col_ = anchorCol;
         row_ = anchorRow;
@@ -384,7 +384,7 @@ void TStringGrid::userEditCell(int col, int row, const std::string& text) {
     atBoundary([&] {
         if (!hasOption(goEditing) || !inGrid(col, row) || col < fixedCols_ || row < fixedRows_) return;
         setCells(col, row, text);
-        if (OnSetEditText && !isLoading()) OnSetEditText(this, col, row, text);
+        fire(OnSetEditText, col, row, text);
     });
 }
 

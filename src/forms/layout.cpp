@@ -2,6 +2,7 @@
 
 #include "forms/com_controls.h"
 #include "forms/component.h"
+#include "forms/std_controls.h"
 
 #include <algorithm>
 
@@ -53,6 +54,57 @@ void Grid::placeAt(TControl* c, int col, int row) const {
     if (!c) return;
     const TRect r = cell(col, row);
     c->SetBounds(r.Left, r.Top, c->Width(), c->Height());
+}
+
+int Builder::captionWidth(const std::string& caption) { return 6 * static_cast<int>(caption.size()) + 4; }
+
+TLabel* Builder::label(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                       int width) const {
+    auto* l = place<TLabel>(parent, name, left, top, width >= 0 ? width : captionWidth(caption), kLabelHeight);
+    l->setCaption(caption);
+    return l;
+}
+
+TEdit* Builder::edit(TWinControl* parent, const Name& name, int left, int top, int width,
+                     const std::string& text) const {
+    auto* e = place<TEdit>(parent, name, left, top, width, kFieldHeight);
+    e->setText(text);
+    return e;
+}
+
+TComboBox* Builder::combo(TWinControl* parent, const Name& name, int left, int top, int width,
+                          const std::vector<std::string>& items, const std::string& text) const {
+    auto* c = place<TComboBox>(parent, name, left, top, width, kFieldHeight);
+    c->Items().Assign(items);
+    if (!text.empty()) c->setText(text);
+    return c;
+}
+
+TButton* Builder::button(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                         int width) const {
+    auto* b = place<TButton>(parent, name, left, top, width, kButtonHeight);
+    b->setCaption(caption);
+    return b;
+}
+
+TCheckBox* Builder::check(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                          int width) const {
+    auto* c = place<TCheckBox>(parent, name, left, top, width, kCheckHeight);
+    c->setCaption(caption);
+    return c;
+}
+
+TGroupBox* Builder::group(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                          int width, int height) const {
+    auto* g = place<TGroupBox>(parent, name, left, top, width, height);
+    g->setCaption(caption);
+    return g;
+}
+
+std::vector<std::string> numberItems(int first, int last) {
+    std::vector<std::string> items;
+    for (int k = first; k <= last; ++k) items.push_back(std::to_string(k));
+    return items;
 }
 
 void addPages(TComponent& owner, TPageControl* pageControl, std::initializer_list<TabPage> pages) {

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "forms/component.h"
 #include "forms/types.h"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
-class TComponent;
-class TControl;
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
 class TPageControl;
 class TTabSheet;
 
@@ -52,6 +60,59 @@ public:
 private:
     int left_, top_, cellWidth_, cellHeight_, hGap_, vGap_;
 };
+
+// A control's name as construction code gives it; nullptr or "" leaves the control nameless, for
+// controls that nothing addresses by name.
+struct Name {
+    Name(const char* s) : text(s ? s : "") {}  // NOLINT(google-explicit-constructor)
+    Name(std::string s) : text(std::move(s)) {}  // NOLINT(google-explicit-constructor)
+    std::string text;
+};
+
+// Builds a window's controls: each is created owned by the window, put on its parent (always
+// given first) and given its geometry, at the heights the windows' font needs. Every window's
+// construction code goes through one builder, so a label's width and a field's height follow one
+// rule everywhere.
+class Builder {
+public:
+    static constexpr int kLabelHeight = 13;
+    static constexpr int kFieldHeight = 21;
+    static constexpr int kCheckHeight = 17;
+    static constexpr int kButtonHeight = 25;
+    static constexpr int kButtonWidth = 75;
+
+    explicit Builder(TComponent& owner) : owner_(owner) {}
+
+    // The room a caption takes at Tahoma 8, erring wide so that nothing is clipped.
+    static int captionWidth(const std::string& caption);
+
+    template <class T>
+    T* place(TWinControl* parent, const Name& name, int left, int top, int width, int height) const {
+        T* c = owner_.create<T>(name.text);
+        c->setParent(parent);
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+    // A label as wide as its caption needs unless given a width.
+    TLabel* label(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                  int width = -1) const;
+    TEdit* edit(TWinControl* parent, const Name& name, int left, int top, int width,
+                const std::string& text = {}) const;
+    TComboBox* combo(TWinControl* parent, const Name& name, int left, int top, int width,
+                     const std::vector<std::string>& items = {}, const std::string& text = {}) const;
+    TButton* button(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                    int width = kButtonWidth) const;
+    TCheckBox* check(TWinControl* parent, const Name& name, const std::string& caption, int left, int top,
+                     int width) const;
+    TGroupBox* group(TWinControl* parent, const Name& name, const std::string& caption, int left, int top, int width,
+                     int height) const;
+
+private:
+    TComponent& owner_;
+};
+
+// "first" to "last" as texts, the fixed items of counting choices.
+std::vector<std::string> numberItems(int first, int last);
 
 // One page of a page control: the member that receives it, its name and its tab caption.
 struct TabPage {

@@ -183,15 +183,12 @@ void TMenuItem::Click() {
     if (!enabled_) return;
     if (autoCheck_) setChecked(!checked_);
     // A handler may rebuild the menu and destroy this item: run a copy, touch nothing after.
-    TNotifyEvent handler = OnClick;
-    if (handler && !isLoading()) handler(this);
+    const TNotifyEvent handler = OnClick;
+    fire(handler);
 }
 
 void TMenuItem::userClick() {
-    if (Application)
-        Application->guard([this] { Click(); });
-    else
-        Click();
+    atBoundary([this] { Click(); });
 }
 
 TMenu::TMenu(TComponent* owner, std::string name)
@@ -209,7 +206,7 @@ TPopupMenu::TPopupMenu(TComponent* owner, std::string name) : TMenu(owner, std::
 
 void TPopupMenu::Popup(int x, int y) {
     popupPoint_ = {x, y};
-    if (OnPopup && !isLoading()) OnPopup(this);
+    fire(OnPopup);
     if (peer()) peer()->popup(x, y);
 }
 
@@ -218,10 +215,7 @@ void TPopupMenu::userPopup(TControl* component, int x, int y) {
         popupComponent_ = component;
         Popup(x, y);
     };
-    if (Application)
-        Application->guard(run);
-    else
-        run();
+    atBoundary(run);
 }
 
 }  // namespace forms

@@ -28,13 +28,9 @@ void TTimer::setInterval(int ms) {
     rearm();
 }
 
-void TTimer::fire(std::int64_t now) {
+void TTimer::elapse(std::int64_t now) {
     dueAt_ = now + interval_;
-    if (isLoading()) return;
-    if (Application)
-        Application->guard([this] { OnTimer(this); });
-    else
-        OnTimer(this);
+    atBoundary([this] { fire(OnTimer); });
 }
 
 }  // namespace forms

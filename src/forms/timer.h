@@ -24,7 +24,7 @@ public:
     bool isArmed() const { return enabled_ && interval_ > 0 && OnTimer != nullptr; }
     std::int64_t dueAt() const { return dueAt_; }
     // Runs OnTimer at the message boundary and sets the next due time.
-    void fire(std::int64_t now);
+    void elapse(std::int64_t now);
 
 private:
     void rearm();

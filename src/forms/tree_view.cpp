@@ -263,7 +263,7 @@ void TTreeView::setSelected(TTreeNode* node) {
     }
     if (opened) items_->nodeChanged();
     changed(Property::ItemIndex);
-    if (OnChange && !isLoading()) OnChange(this, node);
+    fire(OnChange, node);
 }
 
 TTreeNode* TTreeView::GetNodeAt(int x, int y) const {
@@ -356,7 +356,7 @@ void TTreeView::userSelect(TTreeNode* node) {
         if (node && &node->Owner() != items_.get()) return;
         if (node != selected_) {
             bool allow = true;
-            if (OnChanging && !isLoading()) OnChanging(this, node, allow);
+            fire(OnChanging, node, allow);
             if (!allow) return;
             setSelected(node);
         }
@@ -374,10 +374,10 @@ void TTreeView::userEditNode(TTreeNode* node, const std::string& text) {
     atBoundary([&] {
         if (readOnly_ || !node || &node->Owner() != items_.get()) return;
         bool allow = true;
-        if (OnEditing && !isLoading()) OnEditing(this, node, allow);
+        fire(OnEditing, node, allow);
         if (!allow) return;
         std::string s = text;
-        if (OnEdited && !isLoading()) OnEdited(this, node, s);
+        fire(OnEdited, node, s);
         node->setText(s);
     });
 }

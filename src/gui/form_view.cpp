@@ -25,15 +25,9 @@ namespace gui {
 
 using forms::TControl;
 using forms::TWinControl;
+using forms::atBoundary;
 
 namespace {
-
-void atBoundary(const std::function<void()>& f) {
-    if (forms::Application)
-        forms::Application->guard(f);
-    else
-        f();
-}
 
 class EventHook : public QObject {
 public:

@@ -178,10 +178,7 @@ void WidgetPeer::deferred(const std::function<void()>& f) {
 
 bool WidgetPeer::fromUser(const std::function<void()>& f) {
     if (!attached_ || !site_.isLive(control_)) return false;
-    if (forms::Application)
-        forms::Application->guard(f);
-    else
-        f();
+    forms::atBoundary(f);
     return true;
 }
 

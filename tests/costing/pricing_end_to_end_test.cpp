@@ -5,7 +5,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file_layout.h"
-#include "jobs/new_sheet_support.h"
+#include "jobs/new_sheet_fixture.h"
 #include "rtl/numbers.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"

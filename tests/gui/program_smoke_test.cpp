@@ -71,5 +71,35 @@ TEST(ProgramSmokeTest, TheMainWindowComesUpWithItsMenuAndAScreenshotIsTaken) {
     rtl::setHomeFolderForTests("");
 }
 
+// The windows people work in, each shown on its own and photographed: the job window, the Run
+// Details window and the Settings window, beside the main window above. The pictures go to the
+// build folder, where a change to construction code can be compared pixel by pixel.
+TEST(ProgramSmokeTest, TheWorkingWindowsComeUpAndAreTakenAsScreenshots) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string homePath = QDir(home.path()).absolutePath().toStdString();
+    installDefaultData(homePath);
+    rtl::setHomeFolderForTests(homePath);
+    {
+        auto host = std::make_shared<gui::QtHost>();
+        program::Program program(host);
+        for (const char* name : {"Form1b", "Form2", "Form4"}) {
+            forms::TForm* form = program.app().findForm(name);
+            ASSERT_NE(form, nullptr) << name;
+            form->Show();
+            QApplication::processEvents();
+            gui::FormView* view = host->viewOf(*form);
+            ASSERT_NE(view, nullptr) << name;
+            const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(QString("program_%1.png").arg(name));
+            EXPECT_TRUE(view->window()->grab().save(path)) << name;
+            EXPECT_FALSE(QImage(path).isNull()) << name;
+            form->Hide();
+            QApplication::processEvents();
+        }
+        host->releaseViews();
+    }
+    rtl::setHomeFolderForTests("");
+}
+
 }  // namespace
 }  // namespace gui_testing

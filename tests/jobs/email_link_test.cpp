@@ -1,6 +1,6 @@
 #include "jobs/email_link.h"
 #include "forms/com_controls.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 
 #include <gtest/gtest.h>
 

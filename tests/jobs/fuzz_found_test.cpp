@@ -1,7 +1,7 @@
 #include "jobs/job_list_record.h"
 #include "jobs/job_number.h"
 #include "jobs/wip_list.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 
 #include <gtest/gtest.h>
 

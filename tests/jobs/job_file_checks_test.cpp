@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "jobs/job_file.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "rtl/file_system.h"
 #include "startup/form1a.h"
 #include "startup/job_file_check.h"

@@ -1,7 +1,7 @@
 #include "jobs/job_file_layout.h"
 
 #include "jobs/item_slot.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "rtl/text.h"
 #include "windows/job/form1b.h"
 #include "windows/run/form2.h"

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "jobs/job_file_layout.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "rtl/errors.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"

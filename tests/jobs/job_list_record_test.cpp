@@ -1,5 +1,5 @@
 #include "jobs/job_list_record.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "support/job_list_reference.h"
 
 #include <gtest/gtest.h>

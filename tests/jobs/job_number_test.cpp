@@ -2,7 +2,7 @@
 
 #include "forms/menus.h"
 #include "jobs/new_job_number.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "rtl/errors.h"
 #include "windows/main/form29.h"
 

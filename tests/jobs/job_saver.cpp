@@ -12,7 +12,7 @@
 // every save adds a contact to the address book; after the last save the book is written again
 // until it holds every contact of this saver. Exits 0 when every sheet and contact was written.
 // --check reads the folder's settings, costs and every job file back and exits 0 when all read.
-#include "new_sheet_support.h"
+#include "new_sheet_fixture.h"
 #include "rtl/clock.h"
 #include "startup/lock_file.h"
 #include "startup/settings_file.h"

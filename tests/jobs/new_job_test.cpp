@@ -6,7 +6,7 @@
 #include "jobs/new_job.h"
 #include "jobs/new_job_number.h"
 #include "jobs/tax_captions.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "rtl/errors.h"
 #include "startup/apply_settings.h"
 #include "windows/run/form2.h"

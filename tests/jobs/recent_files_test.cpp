@@ -1,6 +1,6 @@
 #include "jobs/recent_files.h"
 #include "forms/menus.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "jobs/save_commands.h"
 
 #include "jobs/job_sheet.h"
-#include "new_sheet_support.h"
+#include "new_sheet_fixture.h"
 #include "rtl/errors.h"
 #include "windows/job/address_book.h"
 #include "windows/main/form29.h"

@@ -1,6 +1,6 @@
 #include "forms/com_controls.h"
 #include "jobs/sheet_checks.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "forms/menus.h"
 #include "forms/tree_view.h"
-#include "new_sheet_support.h"
+#include "new_sheet_fixture.h"
 
 #include <gtest/gtest.h>
 

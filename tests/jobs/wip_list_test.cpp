@@ -1,5 +1,5 @@
 #include "jobs/wip_list.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 // PRESSVANE_CRASH_BEFORE=<folder> the data folder is copied there just before the writer starts.
 #include "forms/tree_view.h"
 #include "jobs/job_number.h"
-#include "jobs/new_sheet_support.h"
+#include "jobs/new_sheet_fixture.h"
 #include "jobs/recent_files.h"
 #include "jobs/sheet_commands.h"
 #include "startup/costs_file.h"

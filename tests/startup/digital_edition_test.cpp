@@ -4,7 +4,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "startup/run_state.h"
-#include "startup_sequence_support.h"
+#include "startup_sequence_fixture.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"

@@ -4,7 +4,7 @@
 #include "rtl/errors.h"
 #include "startup/form1a.h"
 #include "startup/run_state.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include "forms/tree_view.h"
 #include "rtl/errors.h"
 #include "startup/run_state.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/main/form1.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "rtl/errors.h"
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 

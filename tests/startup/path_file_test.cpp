@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "startup/run_state.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/main/form69.h"
 #include "windows/settings/form4.h"
 

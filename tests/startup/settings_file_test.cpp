@@ -4,7 +4,7 @@
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
 #include "startup/settings_load.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 

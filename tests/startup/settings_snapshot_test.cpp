@@ -5,7 +5,7 @@
 #include "rtl/file_system.h"
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/settings/form4.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/settings/form4.h"
 
 #include <string>

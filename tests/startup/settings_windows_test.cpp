@@ -8,7 +8,7 @@
 #include "rtl/text.h"
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form20.h"

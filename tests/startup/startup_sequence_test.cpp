@@ -7,7 +7,7 @@
 #include "startup/path_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
-#include "startup_sequence_support.h"
+#include "startup_sequence_fixture.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form21.h"
 #include "windows/main/form1.h"

@@ -6,7 +6,7 @@
 #include "startup/costs_file.h"
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 #include "windows/job/form1b.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"

@@ -3,7 +3,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
-#include "startup/startup_test_support.h"
+#include "startup/startup_fixture.h"
 #include "windows/job/form19.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form21.h"

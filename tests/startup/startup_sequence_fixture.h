@@ -4,7 +4,7 @@
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
-#include "startup_test_support.h"
+#include "startup_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/com_controls.h"
-#include "jobs_test_support.h"
+#include "jobs_fixture.h"
 
 #include <string>
 #include <vector>
