@@ -57,6 +57,9 @@ std::string newPlates(bool quote) {
 
 void runTotal(int column, const char* priceField, const char* itemField) {
     const JobColumn c = jobColumn(column);
+    // The column's total is kept in a double variable: each item's price is added in extended
+    // precision and the sum rounded back to double at every step, so the cents come out as the
+    // system's own total does, also where six prices add up to a figure a long double would keep apart.
     double sum = 0;
     for (int item = 1; item <= jobs::kItemsPerKind; ++item) {
         const int s = firstSlotOf(column) + item - 1;

@@ -14,7 +14,6 @@ namespace jobs {
 
 namespace {
 
-constexpr char kEndOfFile = 26;
 
 std::string listPath() { return startup::run().DataFolder + "joblist3.dat"; }
 
@@ -60,10 +59,7 @@ JobListFile JobListFile::read() {
 
 JobListFile JobListFile::readExisting() { return JobListFile(rtl::readWholeFile(listPath())); }
 
-JobListFile::JobListFile(std::string bytes) : bytes_(std::move(bytes)) {
-    const std::size_t end = bytes_.find(kEndOfFile);
-    if (end != std::string::npos) bytes_.resize(end);
-}
+JobListFile::JobListFile(std::string bytes) : bytes_(std::move(bytes)) { rtl::cutAtEndOfFile(bytes_); }
 
 std::optional<JobListFile::FileRecords> JobListFile::findFileRecords(std::string_view fileName) const {
     if (fileName.empty() || fileName.find_first_of("|\r\n") != std::string_view::npos || !everyLineEndsInCrLf(bytes_))

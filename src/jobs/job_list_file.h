@@ -1,8 +1,9 @@
 #pragma once
 
+#include "rtl/text_file.h"
+
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ public:
             while (record.count < kRecordLines && pos < bytes_.size()) {
                 if (record.count == kRecordLines - 1) record.lastLineBegin = pos;
                 bool crLf = false;
-                record.lines[record.count++] = nextLine(bytes_, pos, &crLf);
+                record.lines[record.count++] = rtl::nextDataLine(bytes_, pos, &crLf);
                 record.crLfEnds = record.crLfEnds && crLf;
             }
             record.end = pos;
@@ -73,18 +74,6 @@ public:
     std::optional<FileRecords> findFileRecords(std::string_view fileName) const;
 
 private:
-    // The line at pos, moving pos past its end; crLf learns whether it ended in CR LF.
-    static std::string_view nextLine(const std::string& bytes, std::size_t& pos, bool* crLf) {
-        const char* data = bytes.data();
-        const std::size_t size = bytes.size();
-        const void* cr = std::memchr(data + pos, '\r', size - pos);
-        const std::size_t end = cr ? std::size_t(static_cast<const char*>(cr) - data) : size;
-        const std::string_view line(data + pos, end - pos);
-        *crLf = end + 1 < size && data[end + 1] == '\n';
-        pos = end + (end < size) + *crLf;
-        return line;
-    }
-
     std::string bytes_;
 };
 

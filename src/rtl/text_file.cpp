@@ -145,11 +145,16 @@ TextFileReader TextFileReader::fromContent(std::string bytes)
     return reader;
 }
 
-void TextFileReader::setContent(std::string bytes)
+void cutAtEndOfFile(std::string& bytes)
 {
     const std::size_t end = bytes.find(kEndOfFile);
     if (end != std::string::npos)
         bytes.resize(end);
+}
+
+void TextFileReader::setContent(std::string bytes)
+{
+    cutAtEndOfFile(bytes);
     data_ = std::move(bytes);
     pos_ = 0;
 }
@@ -158,30 +163,13 @@ std::string TextFileReader::readLine()
 {
     if (eof())
         return {};
-    std::size_t end = data_.find('\r', pos_);
-    if (end == std::string::npos)
-        end = data_.size();
-    std::string line = data_.substr(pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < data_.size())
-        ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n')
-        ++pos_;
-    return line;
+    return std::string(nextDataLine(data_, pos_));
 }
 
 void TextFileReader::skipLine()
 {
-    if (eof())
-        return;
-    std::size_t end = data_.find('\r', pos_);
-    if (end == std::string::npos)
-        end = data_.size();
-    pos_ = end;
-    if (pos_ < data_.size())
-        ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n')
-        ++pos_;
+    if (!eof())
+        nextDataLine(data_, pos_);
 }
 
 // Job-file lines are a few characters long: one pass over the bytes beats a search per line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,24 @@
 // an LF right after the CR belongs to the line end, any other LF stays inside the line, and
 // Ctrl-Z (byte 26) ends the file. Every error throws EInOutError with a message naming the path.
 namespace rtl {
+
+// The line rule over bytes in memory, for every reader of data files: the line that starts at pos,
+// without its end; pos moves past the end (the CR and an LF right after it). crLf, when given,
+// learns whether the line ended in CR LF. The bytes must already be cut at their Ctrl-Z.
+inline std::string_view nextDataLine(std::string_view bytes, std::size_t& pos, bool* crLf = nullptr) {
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    const void* cr = std::memchr(data + pos, '\r', size - pos);
+    const std::size_t end = cr ? std::size_t(static_cast<const char*>(cr) - data) : size;
+    const std::string_view line(data + pos, end - pos);
+    const bool lf = end + 1 < size && data[end + 1] == '\n';
+    if (crLf) *crLf = lf;
+    pos = end + (end < size) + lf;
+    return line;
+}
+
+// Cuts bytes at their first Ctrl-Z (byte 26), which ends a data file for every reader.
+void cutAtEndOfFile(std::string& bytes);
 
 class TextFileReader {
 public:

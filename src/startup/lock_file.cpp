@@ -97,91 +97,108 @@ LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::s
     return LockOutcome::Refused;
 }
 
-LockRow askingRow(std::string file, std::string what, std::string thing, int pauseMs, bool quiet,
-                  std::string advice, bool declineClears, bool workWithoutLock) {
-    LockRow row;
-    row.file = std::move(file);
-    row.what = std::move(what);
-    row.thing = std::move(thing);
-    row.pauseMs = pauseMs;
-    row.honoursQuiet = quiet;
-    row.advice = std::move(advice);
-    row.declineClearsReadWriteMode = declineClears;
-    row.workWithoutLock = workWithoutLock;
-    return row;
-}
-
-LockRow jobNumberRow() {
-    LockRow row;
-    row.file = "jobno.lok";
-    row.what = "Auto Increment";
-    row.thing = "next available job no.";
-    row.whenHeld = WhenHeld::ReportAndBreak;
-    row.advice = " This should not normally be locked, please ensure this user has closed their copy of this"
-                 " software, then press the OK button.";
-    return row;
-}
-
-LockRow statusRow() {
-    LockRow row;
-    row.file = "joblist3.lok";
-    row.what = "Job List";
-    row.polls = 10;
-    row.whenHeld = WhenHeld::ReportAndDrop;
-    row.advice = " Please ensure this user has finished updating the status on the List of Jobs, before changing"
-                 " the Status.";
-    return row;
-}
-
 }  // namespace
 
 const char* const kUnlockFaultText =
     "There was a fault unlocking this file. Please close down all copies of this software, including others on "
     "the same network.";
 
-const LockRow kCostSettingsLock = askingRow(
-    "costsettings.lok", "Cost/Settings", "cost/settings", 100, false,
-    " Please ensure this user has closed their settings or cost settings dialog box, then press the 'OK' button if"
-    " this has been done and you want to change the settings and costs, otherwise this please press 'Cancel' if"
-    " you want to read the costs and settings only.",
-    true, true);
-const LockRow kFolderLock = askingRow(
-    "folder.lok", "Folder", "folder file", 50, true,
-    " Please ensure this user has closed their copy of this software, then press the 'OK' button if this has been"
-    " done and you want to change the Folder details, otherwise please press the 'Cancel' button.",
-    true, true);
-const LockRow kAddressBookReadLock = askingRow(
-    "addressbook.lok", "Address Book", "address book", 50, true,
-    " Please ensure this user has closed their address book dialog box, then press the 'OK' button if this has"
-    " been done and you want to change the address book, otherwise this please press 'Cancel' if you want to"
-    " read the address details only.",
-    true, true);
-const LockRow kAddressBookSaveLock = askingRow(
-    "addressbook.lok", "Address Book", "address book", 100, true,
-    " Please ensure this user has closed their address book dialog box, then press the 'Ok' button if this has"
-    " been done and you want to update the address book, otherwise this please press 'Cancel' if you want to"
-    " read the address book only.",
-    true, false);
-const LockRow kJobNumberLock = jobNumberRow();
-const LockRow kWipListReadLock = askingRow("joblist.lok", "Job List", "Job List", 100, true, kJobListAdvice, false, true);
-const LockRow kJobListSaveLock = askingRow("joblist.lok", "Job List", "Job List", 100, true, kJobListAdvice, true, false);
-const LockRow kJobListGridLock = askingRow(
-    "joblist3.lok", "Job List", "Job List", 50, true,
-    " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been done"
-    " and you want to change the Job details, otherwise this please press 'Cancel' if you want to read the Job"
-    " details only.",
-    true, true);
-const LockRow kJobListStatusLock = statusRow();
-const LockRow kJobFileSaveLock = askingRow("", "Job", "Job file", 100, false, kJobFileAdvice, true, false);
-const LockRow kJobFileDeleteLock = askingRow("", "Job", "Job file", 100, true, kJobFileAdvice, true, false);
+const LockRow kCostSettingsLock{
+    .file = "costsettings.lok",
+    .what = "Cost/Settings",
+    .thing = "cost/settings",
+    .advice = " Please ensure this user has closed their settings or cost settings dialog box, then press the 'OK'"
+              " button if this has been done and you want to change the settings and costs, otherwise this please"
+              " press 'Cancel' if you want to read the costs and settings only.",
+    .workWithoutLock = true,
+};
+const LockRow kFolderLock{
+    .file = "folder.lok",
+    .what = "Folder",
+    .thing = "folder file",
+    .pauseMs = 50,
+    .honoursQuiet = true,
+    .advice = " Please ensure this user has closed their copy of this software, then press the 'OK' button if this"
+              " has been done and you want to change the Folder details, otherwise please press the 'Cancel' button.",
+    .workWithoutLock = true,
+};
+const LockRow kAddressBookReadLock{
+    .file = "addressbook.lok",
+    .what = "Address Book",
+    .thing = "address book",
+    .pauseMs = 50,
+    .honoursQuiet = true,
+    .advice = " Please ensure this user has closed their address book dialog box, then press the 'OK' button if this"
+              " has been done and you want to change the address book, otherwise this please press 'Cancel' if you"
+              " want to read the address details only.",
+    .workWithoutLock = true,
+};
+const LockRow kAddressBookSaveLock{
+    .file = "addressbook.lok",
+    .what = "Address Book",
+    .thing = "address book",
+    .honoursQuiet = true,
+    .advice = " Please ensure this user has closed their address book dialog box, then press the 'Ok' button if this"
+              " has been done and you want to update the address book, otherwise this please press 'Cancel' if you"
+              " want to read the address book only.",
+};
+const LockRow kJobNumberLock{
+    .file = "jobno.lok",
+    .what = "Auto Increment",
+    .thing = "next available job no.",
+    .whenHeld = WhenHeld::ReportAndBreak,
+    .advice = " This should not normally be locked, please ensure this user has closed their copy of this software,"
+              " then press the OK button.",
+};
+const LockRow kWipListReadLock{
+    .file = "joblist.lok",
+    .what = "Job List",
+    .thing = "Job List",
+    .honoursQuiet = true,
+    .advice = kJobListAdvice,
+    .declineClearsReadWriteMode = false,
+    .workWithoutLock = true,
+};
+const LockRow kJobListSaveLock{
+    .file = "joblist.lok",
+    .what = "Job List",
+    .thing = "Job List",
+    .honoursQuiet = true,
+    .advice = kJobListAdvice,
+};
+const LockRow kJobListGridLock{
+    .file = "joblist3.lok",
+    .what = "Job List",
+    .thing = "Job List",
+    .pauseMs = 50,
+    .honoursQuiet = true,
+    .advice = " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
+              " done and you want to change the Job details, otherwise this please press 'Cancel' if you want to read"
+              " the Job details only.",
+    .workWithoutLock = true,
+};
+const LockRow kJobListStatusLock{
+    .file = "joblist3.lok",
+    .what = "Job List",
+    .polls = 10,
+    .whenHeld = WhenHeld::ReportAndDrop,
+    .advice = " Please ensure this user has finished updating the status on the List of Jobs, before changing the"
+              " Status.",
+};
+const LockRow kJobFileSaveLock{
+    .what = "Job",
+    .thing = "Job file",
+    .advice = kJobFileAdvice,
+};
+const LockRow kJobFileDeleteLock{
+    .what = "Job",
+    .thing = "Job file",
+    .honoursQuiet = true,
+    .advice = kJobFileAdvice,
+};
 
 LockRow otherFolderLock(const std::string& filePath) {
-    LockRow row;
-    row.what = filePath;
-    row.polls = 0;
-    row.pauseMs = 0;
-    row.whenHeld = WhenHeld::Warn;
-    return row;
+    return {.what = filePath, .polls = 0, .pauseMs = 0, .whenHeld = WhenHeld::Warn};
 }
 
 std::string LockLine(const std::string& what, const std::string& user, rtl::TDateTime when) {

@@ -19,22 +19,23 @@ enum class WhenHeld {
     Warn,             // a warning box; the caller learns that the file is locked
 };
 
-// One row of the table of lock files: everything that differs between the takers.
+// One row of the table of lock files: everything that differs between the takers. Rows are written
+// with designated initialisers, naming only what differs from these defaults.
 struct LockRow {
     // The lock file's name in the data folder ("" for locks whose path the caller builds).
-    std::string file;
+    std::string file{};
     // The word of the lock line: "The <what> file is locked by ...".
-    std::string what;
+    std::string what{};
     // The word of the fault message shown for a held lock with an empty line ("" when the row
     // has none).
-    std::string thing;
+    std::string thing{};
     int polls = 20;
     int pauseMs = 100;
     // Passes over a held lock without asking while QuietLocks is true.
     bool honoursQuiet = false;
     WhenHeld whenHeld = WhenHeld::Ask;
     // Appended to the holder's line in the question or the box.
-    std::string advice;
+    std::string advice{};
     // Declining to break the lock sets ReadWriteMode to false.
     bool declineClearsReadWriteMode = true;
     // Without the lock the work still runs, read-only; otherwise it is dropped.
