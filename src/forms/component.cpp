@@ -165,6 +165,12 @@ void TControl::setText(const std::string& s) {
     changed(Property::Text);
 }
 
+void TControl::setCursor(TCursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    changed(Property::Other);
+}
+
 void TControl::setHint(const std::string& h) {
     hint_ = h;
     changed(Property::Other);

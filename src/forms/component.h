@@ -147,6 +147,8 @@ public:
     void setTabOrder(int t) { tabOrder_ = t; }
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool b) { tabStop_ = b; }
+    TCursor Cursor() const { return cursor_; }
+    void setCursor(TCursor c);
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void setPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
 
@@ -203,6 +205,7 @@ private:
     bool tabStop_ = false;
     ControlPeer* peer_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
+    TCursor cursor_ = TCursor::crDefault;
     TDragMode dragMode_ = TDragMode::dmManual;
 };
 

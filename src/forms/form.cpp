@@ -115,8 +115,37 @@ void TForm::setActiveControl(TWinControl* c) {
     TWinControl* old = activeControl_;
     activeControl_ = c;
     if (isLoading()) return;
-    if (old) old->fire(old->OnExit);
-    if (c && activeControl_ == c) c->fire(c->OnEnter);
+    // A focus change made by an exit handler ends the move under way: the control the focus was
+    // moving to never had it, so it gets no OnExit now and no OnEnter later, and a field that takes
+    // the focus back into itself is not entered again. Two neighbours that both refocus on a bad
+    // value would otherwise hand the focus and their boxes back and forth without end.
+    if (old && old != movingTo_) {
+        struct Restore {
+            TForm& form;
+            TWinControl* movingTo;
+            TWinControl* leaving;
+            ~Restore() {
+                form.movingTo_ = movingTo;
+                form.leaving_ = leaving;
+            }
+        } restore{*this, movingTo_, leaving_};
+        movingTo_ = c;
+        leaving_ = old;
+        old->fire(old->OnExit);
+    }
+    if (c && activeControl_ == c && c != leaving_) c->fire(c->OnEnter);
+}
+
+void TForm::setFormStyle(TFormStyle s) {
+    if (s == formStyle_) return;
+    formStyle_ = s;
+    changed(Property::Other);
+}
+
+void TForm::setBorderIcons(TBorderIcons icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    changed(Property::Other);
 }
 
 void TForm::DoCreate() {

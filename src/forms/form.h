@@ -47,6 +47,10 @@ public:
     void setPosition(TPosition p) { position_ = p; }
     TWindowState WindowState() const { return windowState_; }
     void setWindowState(TWindowState w);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void setFormStyle(TFormStyle s);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void setBorderIcons(TBorderIcons icons);
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool b) { keyPreview_ = b; }
 
@@ -75,10 +79,15 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
+    // While an exit handler runs: the control the focus is moving to, and the one being left.
+    TWinControl* movingTo_ = nullptr;
+    TWinControl* leaving_ = nullptr;
     TMainMenu* menu_ = nullptr;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;
     TWindowState windowState_ = TWindowState::wsNormal;
+    TFormStyle formStyle_ = TFormStyle::fsNormal;
+    TBorderIcons borderIcons_ = kAllBorderIcons;
     bool keyPreview_ = false;
 };
 

@@ -78,6 +78,14 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+// A stay-on-top window stays above the program's other windows while it is open.
+enum class TFormStyle { fsNormal, fsStayOnTop };
+// The title-bar buttons of a window; none at all leaves a window that cannot be closed from its frame.
+enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = int;
+constexpr TBorderIcons kAllBorderIcons = biSystemMenu | biMinimize | biMaximize;
+// The mouse pointer over a control or a whole window.
+enum class TCursor { crDefault, crArrow, crHandPoint, crHourGlass, crIBeam, crCross, crNo };
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;

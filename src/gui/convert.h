@@ -41,6 +41,9 @@ forms::TFont fromQFont(const QFont& f, const forms::TFont& base);
 
 Qt::Alignment toQtAlignment(forms::TAlignment a);
 
+// The pointer shape of a cursor; crDefault has none (the widget follows its parent).
+Qt::CursorShape toQtCursor(forms::TCursor c);
+
 QDateTime toQDateTime(rtl::TDateTime t);
 rtl::TDateTime fromQDateTime(const QDateTime& t);
 rtl::TDateTime fromQDate(const QDate& d);

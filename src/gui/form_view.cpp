@@ -12,6 +12,7 @@
 #include "forms/std_controls.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -76,21 +77,58 @@ bool fixedSize(forms::TBorderStyle b) {
            b == forms::TBorderStyle::bsToolWindow;
 }
 
+// A dialog's frame: its title-bar buttons by its border icons (a fixed-size border has no minimise
+// or maximise button), above the program's other windows while it stays on top.
+Qt::WindowFlags dialogFlags(const forms::TForm& form) {
+    if (form.BorderStyle() == forms::TBorderStyle::bsNone) return Qt::Dialog | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const forms::TBorderIcons icons = form.BorderIcons();
+    if (icons & forms::biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!fixedSize(form.BorderStyle())) {
+        if (icons & forms::biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (icons & forms::biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (form.FormStyle() == forms::TFormStyle::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
 }  // namespace
 
 // The form's own peer: its client area carries the form's colour and font, its window the caption.
 class FormPeer : public WidgetPeer {
 public:
     FormPeer(forms::TForm& form, QWidget* client, PeerSite& site, QWidget* window)
-        : WidgetPeer(form, client, site, Mouse::Clicks), form_(form), window_(window) {}
+        : WidgetPeer(form, client, site, Mouse::Clicks),
+          form_(form),
+          window_(window),
+          dialog_(!qobject_cast<QMainWindow*>(window)),
+          frame_(dialogFlags(form)) {}
 
 private:
     void push(forms::Property p) override {
         if (p == forms::Property::Text) window_->setWindowTitle(qs(form_.Caption()));
         if (p == forms::Property::Enabled) window_->setEnabled(form_.Enabled());
+        if (p == forms::Property::Other) applyFrame();
+    }
+
+    // The form's pointer covers the whole window; a changed style or set of border icons changes
+    // the frame, which Qt applies by showing the window again.
+    void applyFrame() {
+        if (form_.Cursor() == forms::TCursor::crDefault)
+            window_->unsetCursor();
+        else
+            window_->setCursor(toQtCursor(form_.Cursor()));
+        if (!dialog_ || dialogFlags(form_) == frame_) return;
+        frame_ = dialogFlags(form_);
+        const bool shown = window_->isVisible();
+        window_->setWindowFlags(frame_);
+        if (shown) window_->show();
     }
     forms::TForm& form_;
     QWidget* window_;
+    bool dialog_;
+    // The frame the window was given last (the view's constructor sets the first one).
+    Qt::WindowFlags frame_;
 };
 
 FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow, QWidget* owner)
@@ -111,10 +149,7 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         w->onClose = [this] { form_.userClose(); };
         w->onActivate = [this] { atBoundary([this] { if (form_.Visible()) form_.Activate(); }); };
         w->onEscape = [this] { pressCancel(); };
-        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (!fixedSize(form.BorderStyle())) flags |= Qt::WindowMinMaxButtonsHint;
-        if (form.BorderStyle() == forms::TBorderStyle::bsNone) flags = Qt::Dialog | Qt::FramelessWindowHint;
-        w->setWindowFlags(flags);
+        w->setWindowFlags(dialogFlags(form));
         window_ = w;
     }
     window_->setObjectName(qs(form.Name()));

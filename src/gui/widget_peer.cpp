@@ -133,7 +133,13 @@ void WidgetPeer::update(Property p) {
         case Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
         case Property::Font: applyFont(); break;
         case Property::Color: applyPalette(); break;
-        case Property::Other: widget_->setToolTip(control_.ShowHint() ? hintText(control_.Hint()) : QString()); break;
+        case Property::Other:
+            widget_->setToolTip(control_.ShowHint() ? hintText(control_.Hint()) : QString());
+            if (control_.Cursor() == forms::TCursor::crDefault)
+                widget_->unsetCursor();
+            else
+                widget_->setCursor(toQtCursor(control_.Cursor()));
+            break;
         default: break;
     }
     push(p);

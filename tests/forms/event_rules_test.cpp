@@ -74,6 +74,8 @@ public:
 
     std::vector<std::string> log;
     bool refuse = false;
+    // Edit1's OnExit puts the focus back into Edit1, as a field that refuses a bad value does.
+    bool refocusOnExit = false;
 
     TTreeNode* node(int i) { return TreeView1->Items().Item(i); }
 
@@ -95,6 +97,10 @@ private:
             c->OnEnter = logs("OnEnter");
             c->OnExit = logs("OnExit");
         }
+        Edit1->OnExit = [this](TObject* s) {
+            log.push_back(nameOf(s) + ".OnExit");
+            if (refocusOnExit) Edit1->SetFocus();
+        };
         ComboBox1->OnChange = logs("OnChange");
         ComboBox1->OnClick = logs("OnClick");
         ComboBox1->OnSelect = logs("OnSelect");
@@ -266,6 +272,14 @@ const EventCase kCases[] = {
          f.Edit1->SetFocus();
      },
      {"Edit1.OnExit", "Edit2.OnEnter", "Edit2.OnExit", "Edit1.OnEnter"}},
+    // The move to Edit2 ends where Edit1's exit handler takes the focus back: Edit2 never had the
+    // focus, so it gets neither OnEnter nor OnExit, and Edit1 keeps the focus without a new OnEnter.
+    {"FocusTakenBackInsideOnExitEndsTheMove",
+     [](TEventForm& f) {
+         f.refocusOnExit = true;
+         f.Edit2->SetFocus();
+     },
+     {"Edit1.OnExit"}, [](TEventForm& f) { EXPECT_EQ(f.ActiveControl(), f.Edit1); }},
     {"SpinEditValueFromCode",
      [](TEventForm& f) {
          f.SpinEdit1->setValue(5);
