@@ -4,7 +4,7 @@
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
-#include "startup/form1a.h"
+#include "windows/main/form1a.h"
 #include "windows/settings/form4.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "forms/std_controls.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -109,12 +108,12 @@ void writeHeaderDates() {
     Form1b->Edit13->setText(RaisedDateText(calendarDay(now), order));
 }
 
-}  // namespace jobs
-
 // Built once per run: the first dated choice stays the start-up day for the whole run.
-void TForm1::datedropdown() {
+void datedropdown() {
     forms::TStringList& items = Form1b->Edit10->Items();
     items.Clear();
-    for (const std::string& text : jobs::FinishDateChoices(rtl::Date(), jobs::dateOrderOf(Form4->ComboBox30->Text())))
+    for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(Form4->ComboBox30->Text())))
         items.Add(text);
 }
+
+}  // namespace jobs

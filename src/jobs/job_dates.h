@@ -47,4 +47,8 @@ std::vector<std::string> FinishDateChoices(rtl::TDateTime today, DateOrder order
 // both texts as they are.
 void writeHeaderDates();
 
+// Fills the finish-date drop-down of the job window (TForm1b.Edit10) with FinishDateChoices for
+// today in the current date-format setting (TForm1::datedropdown).
+void datedropdown();
+
 }  // namespace jobs

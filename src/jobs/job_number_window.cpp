@@ -1,12 +1,14 @@
-#include "windows/main/form29.h"
+#include "jobs/job_number_window.h"
 
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/job_number.h"
+#include "windows/main/form29.h"
 
 #include <algorithm>
 #include <string>
 
+namespace jobs {
 namespace {
 
 constexpr const char* kLargestNumber = "2147483647";
@@ -21,29 +23,32 @@ bool isWholeNumberText(const std::string& text) {
 
 }  // namespace
 
-void TForm29::Button1Click(forms::TObject*) {
-    const std::string text = Edit1->Text();
+void Button1Click() {
+    TForm29& window = *Form29;
+    const std::string text = window.Edit1->Text();
     const char* fault = nullptr;
     if (!isWholeNumberText(text))
         fault = "Invalid Input for Next Available Number, this must contain numbers only";
-    else if (jobs::jobNumberInList(text))
+    else if (jobNumberInList(text))
         fault = "Invalid Input for Next Available Number, this Number is the same as an Existing Number";
     if (fault == nullptr) {
-        setModalResult(forms::mrOk);
+        window.setModalResult(forms::mrOk);
         return;
     }
-    Edit1->SetFocus();
+    window.Edit1->SetFocus();
     forms::MessageDlg(fault, forms::TMsgDlgType::mtError, forms::mbOK);
 }
 
 // The advance must not run on the number while the window's own write is stored.
-void TForm29::OKroutine() {
-    jobs::AutoIncrementAllowed() = false;
+void OKroutine() {
+    AutoIncrementAllowed() = false;
     try {
-        jobs::incrr_write(Edit1->Text());
+        incrr_write(Form29->Edit1->Text());
     } catch (...) {
-        jobs::AutoIncrementAllowed() = true;
+        AutoIncrementAllowed() = true;
         throw;
     }
-    jobs::AutoIncrementAllowed() = true;
+    AutoIncrementAllowed() = true;
 }
+
+}  // namespace jobs

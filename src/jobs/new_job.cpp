@@ -111,39 +111,39 @@ void newjobsetup() {
     incrr_read();
 }
 
-}  // namespace jobs
-
 // The job window is reset in place, so a closed job window always holds a fresh sheet. The
 // outwork tax shares start at nothing: the sheet's outwork lines all read "0.00". A next job
 // number that cannot be read is reported only once the reset is whole, so the window never keeps
 // the caption of the sheet before.
-void TForm1::newjob() {
+void newjob() {
     TForm1b& w = *Form1b;
     w.ListBox1->Clear();
     w.ListBox2->Clear();
-    for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::itemControls(s).includeBox->setChecked(false);
-    UnsavedNewSheet = true;
-    AskFileNameOnSave = true;
+    for (int s = 1; s <= kSlotCount; ++s) itemControls(s).includeBox->setChecked(false);
+    Form1->UnsavedNewSheet = true;
+    Form1->AskFileNameOnSave = true;
     w.Edit11->setText("");
-    w.ComboBox18->setText(jobs::kFinishTime);
-    jobs::writeHeaderDates();
-    jobs::tblres();
-    jobs::zeroRunTotals();
-    jobs::freeItemSlots();
-    jobs::zeroPrices();
-    jobs::clearCustomer();
-    OutworkTaxShares = {};
+    w.ComboBox18->setText(kFinishTime);
+    writeHeaderDates();
+    tblres();
+    zeroRunTotals();
+    freeItemSlots();
+    zeroPrices();
+    clearCustomer();
+    Form1->OutworkTaxShares = {};
     startup::settingsread();
     startup::applysettings();
-    JobSheetModified = false;
+    Form1->JobSheetModified = false;
     std::exception_ptr numberFault;
     try {
-        jobs::incrr_read();
+        incrr_read();
     } catch (const std::exception&) {
         numberFault = std::current_exception();
     }
-    jobs::applyDeliveryFields();
-    jobs::applyUntitledCaptions();
+    applyDeliveryFields();
+    applyUntitledCaptions();
     w.PageControl1->setActivePage(w.TabSheet1);
     if (numberFault) std::rethrow_exception(numberFault);
 }
+
+}  // namespace jobs

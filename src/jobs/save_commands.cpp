@@ -200,47 +200,45 @@ bool savefile() {
     return true;
 }
 
-}  // namespace jobs
-
 // The result says whether the job file was written: a failed check, a cancelled dialog, a refused
 // folder or a held lock all give false, so that a prompting New, Open or exit keeps the sheet.
-// The job list area is brought up to date whatever happened.
-bool TForm1::saveroutine() {
-    jobs::takeFreeNumberIfTaken();
+bool saveroutine() {
+    TForm1& main = *Form1;
+    takeFreeNumberIfTaken();
     bool written = false;
-    if (jobs::checkjob()) {
-        const bool named = AskFileNameOnSave || !jobs::insideDataFolder(SaveDialog1->FileName);
-        written = (!named || jobs::chooseFileName(*this)) && jobs::writeSheet(*this, named);
+    if (checkjob()) {
+        const bool named = main.AskFileNameOnSave || !insideDataFolder(main.SaveDialog1->FileName);
+        written = (!named || chooseFileName(main)) && writeSheet(main, named);
         Form1b->PageControl1->setActivePage(Form1b->TabSheet1);
     }
-    setListState();
     return written;
 }
 
 // The checks run here and again in the save routine, so each of their questions can come twice.
-void TForm1::SaveFile1Click(forms::TObject*) {
-    allpanels();
-    if (!jobs::isJobNumber(Form1b->Edit14->Text())) {
-        jobs::refuseJobNumber("Invalid Input for Job Number");
+void SaveFile1Click() {
+    if (!isJobNumber(Form1b->Edit14->Text())) {
+        refuseJobNumber("Invalid Input for Job Number");
         return;
     }
-    jobs::takeFreeNumberIfTaken();
-    if (!jobs::checkjob()) return;
-    if (UnsavedNewSheet && jobs::jobNumberInList(Form1b->Edit14->Text())) {
-        jobs::refuseJobNumber(jobs::kNumberInList);
+    takeFreeNumberIfTaken();
+    if (!checkjob()) return;
+    if (Form1->UnsavedNewSheet && jobNumberInList(Form1b->Edit14->Text())) {
+        refuseJobNumber(kNumberInList);
         return;
     }
-    saveroutine();
+    Form1->saveroutine();
 }
 
 // The open sheet becomes a new sheet with the next number and today's dates, keeping everything
 // else; the file it came from is left as it is (unless the user picks it and agrees to replace it).
-void TForm1::SaveAs1Click(forms::TObject*) {
-    allpanels();
-    UnsavedNewSheet = true;
-    AskFileNameOnSave = true;
-    jobs::newjobsetup();
-    SaveDialog1->FileName = jobs::defaultFileName();
-    Form1b->Label27->setCaption(jobs::kNewSheet);
-    saveroutine();
+void SaveAs1Click() {
+    TForm1& main = *Form1;
+    main.UnsavedNewSheet = true;
+    main.AskFileNameOnSave = true;
+    newjobsetup();
+    main.SaveDialog1->FileName = defaultFileName();
+    Form1b->Label27->setCaption(kNewSheet);
+    main.saveroutine();
 }
+
+}  // namespace jobs

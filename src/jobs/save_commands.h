@@ -2,9 +2,10 @@
 
 #include <string>
 
-// Saving the open job sheet. TForm1::saveroutine (with the Save and Save As commands, defined in
-// save_commands.cpp) asks for a file name where one is needed and keeps job files in the data
-// folder; savefile writes the job list, the work-in-progress list and the job file under locks.
+// Saving the open job sheet. saveroutine (with the Save and Save As commands) asks for a file name
+// where one is needed and keeps job files in the data folder; savefile writes the job list, the
+// work-in-progress list and the job file under locks. The main window's members of the same names
+// call these.
 namespace jobs {
 
 // DataFolder + company ("No Company" when empty) + " - " + general description + " - " + job
@@ -25,5 +26,13 @@ bool savefile();
 // saved by another copy in the meantime: the sheet takes the first free number from there, the
 // user is told, and the result is true. A number the user typed is left for the checks to refuse.
 bool takeFreeNumberIfTaken();
+
+// Checks the sheet, asks for a file name where one is needed and writes it; true when the job file
+// was written. TForm1::saveroutine then brings the job list area up to date.
+bool saveroutine();
+// Save: the job number and the checks, then the save routine.
+void SaveFile1Click();
+// Save As: the sheet becomes new under its default name and is saved.
+void SaveAs1Click();
 
 }  // namespace jobs

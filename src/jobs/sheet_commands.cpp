@@ -71,15 +71,13 @@ void openRecentFile(int entry) {
     openChosenFile();
 }
 
-}  // namespace jobs
-
-void TForm1b::FormShow(forms::TObject*) {
+void FormShow() {
     Form1->JobSheetOpen = true;
-    jobs::setSheetMenus(*Form1, true);
+    setSheetMenus(*Form1, true);
 }
 
 // A changed sheet closes only when the user drops it or it was written.
-void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) {
+void FormCloseQuery(bool& CanClose) {
     if (Form1->JobSheetModified) {
         const int answer = forms::MessageDlg("Do you want to save the existing File?",
                                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNoCancel);
@@ -91,41 +89,40 @@ void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) {
     for (auto* item : {Form1->CloseFile1, Form1->SaveFile1, Form1->SaveAs1}) item->setEnabled(false);
 }
 
-void TForm1b::FormClose(forms::TObject*, forms::TCloseAction&) {
+void FormClose() {
     Form1->JobSheetOpen = false;
-    jobs::setSheetMenus(*Form1, false);
+    setSheetMenus(*Form1, false);
 }
 
 // A closed job window already holds a fresh sheet (every close resets it), so only its header is
 // set up; an open one is reset in place after the save question. Locks held by others are passed
 // over quietly once the question is settled, whatever its answer.
-void TForm1::New1Click(forms::TObject*) {
-    allpanels();
+void New1Click() {
     startup::run().QuietLocks = false;
-    if (!JobSheetOpen) {
+    if (!Form1->JobSheetOpen) {
         Form1b->Label27->setCaption("new");
-        jobs::newjobsetup();
-        JobSheetOpen = true;
+        newjobsetup();
+        Form1->JobSheetOpen = true;
         Form1b->Show();
         return;
     }
-    const bool goOn = jobs::changesSettled("Do you want to save the existing Quote/Job Sheet?");
+    const bool goOn = changesSettled("Do you want to save the existing Quote/Job Sheet?");
     startup::run().QuietLocks = true;
     if (!goOn) return;
     Form1b->Label27->setCaption("new");
-    newjob();
+    Form1->newjob();
 }
 
 // A cancelled dialog leaves the open sheet as it is, also after the answer No.
-void TForm1::OpenFile1Click(forms::TObject*) {
-    allpanels();
-    if (JobSheetOpen && !jobs::changesSettled(jobs::kOpenQuestion)) return;
-    if (OpenDialog1->Execute()) jobs::openChosenFile();
+void OpenFile1Click() {
+    if (Form1->JobSheetOpen && !changesSettled(kOpenQuestion)) return;
+    if (Form1->OpenDialog1->Execute()) openChosenFile();
 }
 
 // The job window's own close question and close handler decide and do the rest.
-void TForm1::CloseFile1Click(forms::TObject*) {
-    allpanels();
+void CloseFile1Click() {
     startup::run().QuietLocks = true;
     Form1b->Close();
 }
+
+}  // namespace jobs

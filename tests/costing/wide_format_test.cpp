@@ -3,7 +3,7 @@
 #include "costing_fixture.h"
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
-#include "startup/form1a.h"
+#include "windows/main/form1a.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "jobs/job_file.h"
 #include "jobs_fixture.h"
 #include "rtl/file_system.h"
-#include "startup/form1a.h"
 #include "startup/job_file_check.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form1a.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "forms/grids.h"
 #include "jobs_fixture.h"
 #include "rtl/errors.h"
-#include "startup/form1a.h"
+#include "windows/main/form1a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form62.h"
 #include "windows/settings/form63.h"

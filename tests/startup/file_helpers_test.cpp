@@ -2,9 +2,9 @@
 
 #include "forms/application.h"
 #include "rtl/errors.h"
-#include "startup/form1a.h"
 #include "startup/run_state.h"
 #include "startup_fixture.h"
+#include "windows/main/form1a.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

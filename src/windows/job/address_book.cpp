@@ -144,11 +144,9 @@ void keepOthersContacts(forms::TStringGrid& book) {
 
 }  // namespace
 
-}  // namespace addressbook
-
-void TForm1::addressbookread() {
+void addressbookread() {
     startup::run().ReadWriteMode = true;
-    startup::withLock(startup::kAddressBookReadLock, addressbook::lockPath(), [this](bool locked) {
+    startup::withLock(startup::kAddressBookReadLock, lockPath(), [](bool locked) {
         Form21->Button2->setEnabled(locked);
         addressbookread2();
     });
@@ -156,32 +154,31 @@ void TForm1::addressbookread() {
 
 // The file is read whole before anything changes, so a book that cannot be read leaves the grids
 // and the list as they were (the error goes on to the caller).
-void TForm1::addressbookread2() {
-    using namespace addressbook;
+void addressbookread2() {
     startup::run().ReadWriteMode = true;
     std::vector<AddressBookRecord> records = readRecords(rtl::readWholeFile(bookPath()));
-    ListBox1->Items().Clear();
+    auto& list = Form1->ListBox1->Items();
+    list.Clear();
     fillGrid(*Form21->StringGrid1, records, false);
     fillGrid(*Form19->StringGrid1, records, false);
     fillGrid(*Form21->StringGrid1a, records, true);
-    SortStringGrids(*Form21->StringGrid1, kNameColumn);
-    SortStringGrids(*Form19->StringGrid1, kNameColumn);
-    SortStringGrids(*Form21->StringGrid1a, kNameColumn);
+    Form1->SortStringGrids(*Form21->StringGrid1, kNameColumn);
+    Form1->SortStringGrids(*Form19->StringGrid1, kNameColumn);
+    Form1->SortStringGrids(*Form21->StringGrid1a, kNameColumn);
     const forms::TStringGrid& picker = *Form19->StringGrid1;
-    for (int row = 1; row < picker.RowCount(); ++row) ListBox1->Items().Add(contactListEntry(recordOfRow(picker, row)));
+    for (int row = 1; row < picker.RowCount(); ++row) list.Add(contactListEntry(recordOfRow(picker, row)));
     Form21->StoredRecords = std::move(records);
 }
 
-void TForm1::saveaddressbook() {
+void saveaddressbook() {
     startup::run().ReadWriteMode = true;
-    startup::withLock(startup::kAddressBookSaveLock, addressbook::lockPath(), [this](bool) {
-        addressbook::keepOthersContacts(*Form21->StringGrid1);
+    startup::withLock(startup::kAddressBookSaveLock, lockPath(), [](bool) {
+        keepOthersContacts(*Form21->StringGrid1);
         saveaddressbook2();
     });
 }
 
-void TForm1::saveaddressbook2() {
-    using namespace addressbook;
+void saveaddressbook2() {
     forms::TStringGrid& book = *Form21->StringGrid1;
     Form21->SortStringGrid(book, kNameColumn);
     const std::string text = recordsText(bookRecords(book));
@@ -190,8 +187,7 @@ void TForm1::saveaddressbook2() {
     Form21->StoredRecords = readRecords(text);
 }
 
-void TForm1::addtoaddressbook() {
-    using namespace addressbook;
+void addtoaddressbook() {
     const TForm1b& w = *Form1b;
     AddressBookRecord r;
     r.lines = {w.ComboBox10->Text(), w.Edit23->Text(), w.Edit1->Text(),  w.Edit2->Text(),
@@ -213,3 +209,5 @@ void TForm1::addtoaddressbook() {
         grid->setFixedRows(1);
     }
 }
+
+}  // namespace addressbook

@@ -60,4 +60,18 @@ AddressBookRecord recordOfRow(const forms::TStringGrid& grid, int row);
 void putRow(forms::TStringGrid& grid, int row, const AddressBookRecord& r, const std::string& name,
             const std::string& address);
 
+// The book's reads and writes of the running program (TForm1's members of the same names call
+// these). The reads fill the book, picker and hidden copy grids and the main window's ListBox1:
+// addressbookread takes addressbook.lok for the read and enables the book's "Close" only when it
+// got it, addressbookread2 reads without it.
+void addressbookread();
+void addressbookread2();
+// saveaddressbook writes the book grid under the lock, nothing when it cannot be taken;
+// saveaddressbook2 sorts and writes without it.
+void saveaddressbook();
+void saveaddressbook2();
+// Adds the job window's customer to the book and picker grids unless a contact has the same phone
+// and first name.
+void addtoaddressbook();
+
 }  // namespace addressbook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "rtl/date_time.h"
 #include "windows/main/grid_sort.h"
 
@@ -29,9 +30,9 @@ class TTreeNode;
 class TTreeView;
 }  // namespace forms
 
-// The main window: the job list of one folder, the folder tree, the address list, and the menus
-// and tool bar from which the program is used. Its controls start in the state for no open job
-// sheet; start-up and the job window change that state later.
+// The main window, which the program shows when it starts: the job list of one folder, the folder
+// tree, the address list, and the menus and tool bar from which the program is used. Its controls
+// start in the state for no open job sheet; start-up and the job window change that state later.
 class TForm1 : public forms::TForm, public gridsort::GridSortOperations {
 public:
     explicit TForm1(forms::TComponent* owner);
@@ -405,10 +406,11 @@ public:
     void Button2Click(forms::TObject* Sender);
 
 private:
-    using Handler = void (TForm1::*)(forms::TObject*);
-    forms::TNotifyEvent bind(Handler h);
-    forms::TMenuItem* menuItem(forms::TMenuItem* parent, const std::string& name, const std::string& caption,
-                               Handler h = nullptr);
+    // Every event the window handles (form1.cpp).
+    void wire();
+
+    // Construction (form1_layout.cpp): a menu item under its parent, then the window part by part.
+    forms::TMenuItem* menuItem(forms::TMenuItem* parent, const std::string& name, const std::string& caption);
 
     void buildFileMenu();
     void buildPaperworkItems();
@@ -447,6 +449,7 @@ private:
     // Places the panes for the window's current size.
     void arrangePanes();
 
+    forms::layout::Builder ui_{*this};
     std::array<forms::TPanel*, 13> toolPanels_{};
 };
 

@@ -1,5 +1,6 @@
 #include "windows/main/form18.h"
 
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
 TForm18* Form18 = nullptr;
@@ -10,9 +11,9 @@ TForm18::TForm18(forms::TComponent* owner) : forms::TForm(owner, "TForm18", "For
     setPosition(forms::TPosition::poScreenCenter);
     SetBounds(0, 0, 640, 560);
 
-    Label1 = create<forms::TLabel>("Label1");
+    const forms::layout::Builder ui(*this);
+    Label1 = ui.place<forms::TLabel>(this, "Label1", 16, 12, 300, 24);
     Label1->setCaption("Welcome To Pressvane");
     Label1->setFontSize(14);
     Label1->setFontStyle(forms::fsBold);
-    Label1->SetBounds(16, 12, 300, 24);
 }

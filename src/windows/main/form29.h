@@ -8,9 +8,9 @@ class TEdit;
 class TLabel;
 }  // namespace forms
 
-// "Next Available Number": sets the number that the next new job sheet receives. Edit1 holds the
-// number last read or written; OK closes with mrOk only for a whole number that no job-list record
-// holds, and the opener then runs OKroutine.
+// "Next Available Number", opened from the Settings menu: sets the number that the next new job
+// sheet receives. Edit1 holds the number last read or written; OK closes with mrOk only for a whole
+// number that no job-list record holds, and the opener then runs OKroutine.
 class TForm29 : public forms::TForm {
 public:
     explicit TForm29(forms::TComponent* owner);
@@ -26,9 +26,12 @@ public:
     forms::TButton* Button1;
     forms::TButton* Button2;
 
-    // Defined with the job number (src/jobs/job_number_window.cpp): both read the job list.
+    // Both read the job list (jobs/job_number_window.h).
     void Button1Click(forms::TObject* Sender);
     void OKroutine();
+
+private:
+    void wire();
 };
 
 extern TForm29* Form29;

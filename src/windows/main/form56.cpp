@@ -2,6 +2,8 @@
 
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
+#include "forms/handler.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "rtl/file_system.h"
 #include "startup/run_state.h"
@@ -14,13 +16,6 @@ namespace {
 constexpr const char* kNothingChosenText =
     "No Recovery Settings File was chosen, so your settings file has not been restored";
 
-forms::TLabel* textLine(TForm56* form, const char* name, const char* text, int top) {
-    auto* label = form->create<forms::TLabel>(name);
-    label->setCaption(text);
-    label->SetBounds(16, top, 330, 13);
-    return label;
-}
-
 }  // namespace
 
 TForm56::TForm56(forms::TComponent* owner) : forms::TForm(owner, "TForm56", "Form56") {
@@ -29,27 +24,31 @@ TForm56::TForm56(forms::TComponent* owner) : forms::TForm(owner, "TForm56", "For
     setPosition(forms::TPosition::poScreenCenter);
     SetBounds(0, 0, 370, 330);
 
-    Label1 = textLine(this, "Label1", "Your settings file has become damaged and cannot be used.", 12);
+    // The message is lines of one column of text, each as wide as the column.
+    const forms::layout::Builder ui(*this);
+    constexpr int kTextWidth = 330;
+    Label1 = ui.label(this, "Label1", "Your settings file has become damaged and cannot be used.", 16, 12, kTextWidth);
     Label1->setFontStyle(forms::fsBold);
-    Label2 = textLine(this, "Label2", "Every time your settings have been saved, a copy has been", 36);
-    Label3 = textLine(this, "Label3", "saved on your computer with the date and time recorded.", 52);
-    Label4 = textLine(this, "Label4", "Please close down all other copies of this software and use", 76);
-    Label5 = textLine(this, "Label5", "a settings file below to restore your settings:", 92);
+    Label2 = ui.label(this, "Label2", "Every time your settings have been saved, a copy has been", 16, 36, kTextWidth);
+    Label3 = ui.label(this, "Label3", "saved on your computer with the date and time recorded.", 16, 52, kTextWidth);
+    Label4 =
+        ui.label(this, "Label4", "Please close down all other copies of this software and use", 16, 76, kTextWidth);
+    Label5 = ui.label(this, "Label5", "a settings file below to restore your settings:", 16, 92, kTextWidth);
 
-    FileListBox1 = create<forms::TFileListBox>("FileListBox1");
-    FileListBox1->SetBounds(16, 116, 330, 140);
+    FileListBox1 = ui.place<forms::TFileListBox>(this, "FileListBox1", 16, 116, 330, 140);
     FileListBox1->setMask("settings *.dat");
     FileListBox1->setTabOrder(0);
 
-    Button2 = create<forms::TButton>("Button2");
-    Button2->setCaption("OK");
-    Button2->SetBounds(271, 266, 75, 25);
+    Button2 = ui.button(this, "Button2", "OK", 271, 266);
     Button2->setDefault(true);
     Button2->setModalResult(forms::mrOk);
     Button2->setTabOrder(1);
-    Button2->OnClick = [this](forms::TObject* sender) { Button2Click(sender); };
+    wire();
+}
 
-    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
+void TForm56::wire() {
+    Button2->OnClick = forms::handler(this, &TForm56::Button2Click);
+    OnShow = forms::handler(this, &TForm56::FormShow);
 }
 
 void TForm56::FormShow(forms::TObject*) {

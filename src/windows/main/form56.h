@@ -27,6 +27,9 @@ public:
     // "Recovery Settings File has been restored" only when a copy was chosen and copied; otherwise
     // it tells the user that nothing was restored and leaves settings.dat as it was.
     void OKroutine();
+
+private:
+    void wire();
 };
 
 extern TForm56* Form56;

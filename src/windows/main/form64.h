@@ -6,6 +6,7 @@ namespace forms {
 class TComboBox;
 }  // namespace forms
 
+// "Search Quotes and Jobs": the criteria of a search of the job list; the settings read fills its user names.
 class TForm64 : public forms::TForm {
 public:
     explicit TForm64(forms::TComponent* owner);

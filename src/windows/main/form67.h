@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+// "Statistics": the sales figures that the Statistics menu offers; a stand-in with no controls yet.
 class TForm67 : public forms::TForm {
 public:
     explicit TForm67(forms::TComponent* owner);

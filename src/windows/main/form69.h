@@ -8,9 +8,10 @@ class TEdit;
 class TLabel;
 }  // namespace forms
 
-// "Missing information for this software": asks for the user's name and the data folder while
-// path.dat names a folder that does not exist. OK closes it with mrOk once both are given; the
-// user may instead end the program ("Exit Program" or the close box give mrCancel).
+// "Missing information for this software", shown by start-up while path.dat names a data folder
+// that does not exist: asks for the user's name and the data folder. OK closes it with mrOk once
+// both are given; the user may instead end the program ("Exit Program" or the close box give
+// mrCancel).
 class TForm69 : public forms::TForm {
 public:
     explicit TForm69(forms::TComponent* owner);
@@ -28,6 +29,9 @@ public:
     forms::TButton* Button2;
 
     void Button1Click(forms::TObject* Sender);
+
+private:
+    void wire();
 };
 
 extern TForm69* Form69;

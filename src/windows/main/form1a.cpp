@@ -1,5 +1,6 @@
-#include "startup/form1a.h"
+#include "windows/main/form1a.h"
 
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "startup/digital_edition.h"
 #include "startup/file_helpers.h"
@@ -12,11 +13,10 @@ TForm1a* Form1a = nullptr;
 
 TForm1a::TForm1a(forms::TComponent* owner) : forms::TForm(owner, "TForm1a", "Form1a") {
     setCaption("Form1a");
+    const forms::layout::Builder ui(*this);
     forms::TListBox** modeLists[] = {&ListBox2, &ListBox3, &ListBox4, &ListBox5};
-    for (int i = 0; i < 4; ++i) {
-        *modeLists[i] = create<forms::TListBox>("ListBox" + std::to_string(i + 2));
-        (*modeLists[i])->SetBounds(8 + 128 * i, 8, 121, 97);
-    }
+    for (int i = 0; i < 4; ++i)
+        *modeLists[i] = ui.place<forms::TListBox>(this, "ListBox" + std::to_string(i + 2), 8 + 128 * i, 8, 121, 97);
 }
 
 void TForm1a::fixfile(const std::string& path) { startup::fixfile(path); }

@@ -1,6 +1,0 @@
-#include "windows/main/form1.h"
-
-// The job list of the main window is not in place yet. Until it is, this does the least that
-// start-up and saving rely on.
-void TForm1::joblistread4() {}
-

@@ -1,0 +1,13 @@
+// The job window's commands that tie the open sheet to the main window: its show and close, and the customer e-mail.
+#include "windows/job/form1b.h"
+
+#include "jobs/email_link.h"
+#include "jobs/sheet_commands.h"
+
+void TForm1b::FormShow(forms::TObject*) { jobs::FormShow(); }
+
+void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) { jobs::FormCloseQuery(CanClose); }
+
+void TForm1b::FormClose(forms::TObject*, forms::TCloseAction&) { jobs::FormClose(); }
+
+void TForm1b::BitBtn1Click(forms::TObject*) { jobs::email(); }

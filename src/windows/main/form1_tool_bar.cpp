@@ -1,0 +1,45 @@
+// The tool bar of the main window: the panels' hover look, the pointer's position and the tool-only commands.
+#include "windows/main/form1.h"
+
+#include "forms/std_controls.h"
+
+#include <algorithm>
+
+void TForm1::allpanels() {
+    for (forms::TPanel* p : toolPanels_)
+        if (p->BevelOuter() != forms::TBevelCut::bvNone) p->setBevelOuter(forms::TBevelCut::bvNone);
+}
+
+// Shared by the thirteen tool panels and their pictures and captions: the panel under the pointer
+// is the only one lowered.
+void TForm1::Panel8_bMouseMove(forms::TObject* Sender, forms::TShiftState, int, int) {
+    allpanels();
+    auto* control = dynamic_cast<forms::TControl*>(Sender);
+    if (!control) return;
+    auto it = std::find(toolPanels_.begin(), toolPanels_.end(), control);
+    if (it == toolPanels_.end()) it = std::find(toolPanels_.begin(), toolPanels_.end(), control->Parent());
+    if (it != toolPanels_.end()) (*it)->setBevelOuter(forms::TBevelCut::bvLowered);
+}
+
+void TForm1::FormMouseMove(forms::TObject*, forms::TShiftState, int, int) { allpanels(); }
+
+void TForm1::ToolBar2MouseMove(forms::TObject*, forms::TShiftState, int, int) {
+    allpanels();
+    LastPointerY = -1;
+}
+
+void TForm1::Label88MouseMove(forms::TObject*, forms::TShiftState, int, int) {
+    allpanels();
+    LastPointerY = -1;
+}
+
+void TForm1::Panel13MouseMove(forms::TObject*, forms::TShiftState, int, int Y) { LastPointerY = Y; }
+
+void TForm1::StringGrid1MouseMove(forms::TObject*, forms::TShiftState, int, int Y) { LastPointerY = Y; }
+
+// Print Report, Setup Reports, Search Jobs and Statistics do nothing until paperwork, reports,
+// search and statistics are in place.
+void TForm1::Panel4_bClick(forms::TObject*) {}
+void TForm1::Panel3_bClick(forms::TObject*) {}
+void TForm1::Panel18_bClick(forms::TObject*) {}
+void TForm1::Panel19_bClick(forms::TObject*) {}
