@@ -1,3 +1,6 @@
+#include "costing/editor_totals.h"
+
+#include "costing/item_cells.h"
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
@@ -12,20 +15,14 @@
 #include <string>
 #include <string_view>
 
-// The totals of the item open in the editors and the costing cells' change rules of both editors.
-// The Run Details window holds the open item; the guided editor's cost page mirrors it.
-
 namespace {
-
-static_assert(TForm2::kCostRowKeys == TForm48::kCostRowKeys && TForm2::kCostColumns == TForm48::kCostColumns,
-              "both editors lay out their cost cells alike");
 
 // Every key names a row; a misspelt one fails the build.
 template <std::size_t N>
 constexpr std::array<int, N> rowPositions(const std::array<std::string_view, N>& keys) {
     std::array<int, N> rows{};
     for (std::size_t i = 0; i < N; ++i) {
-        rows[i] = TForm2::costRowIndex(keys[i]);
+        rows[i] = costing::CostCells::rowIndex(keys[i]);
         if (rows[i] < 0) throw "no such cost row";
     }
     return rows;
@@ -44,10 +41,10 @@ constexpr std::array<int, 25> kZeroedRows = rowPositions<25>(
 constexpr std::array<int, 24> kMirroredRows = rowPositions<24>({"13g", "1", "2",  "5",   "9",   "3",  "6",   "13b",
                                                                 "7",   "11", "13e", "8",   "13i", "4",  "12",  "10",
                                                                 "13",  "13c", "13d", "13j", "13a", "13h", "14", "15"});
-constexpr int kCostPriceRow = TForm2::costRowIndex("20");
-constexpr int kMarkupRow = TForm2::costRowIndex("14m");
-constexpr int kTotalCostRow = TForm2::costRowIndex("14");
-constexpr std::string_view kColumns = TForm2::kCostColumns;
+constexpr int kCostPriceRow = costing::CostCells::rowIndex("20");
+constexpr int kMarkupRow = costing::CostCells::rowIndex("14m");
+constexpr int kTotalCostRow = costing::CostCells::rowIndex("14");
+constexpr std::string_view kColumns = costing::CostCells::kColumns;
 
 forms::TEdit* priceEdit(char column) {
     switch (column) {
@@ -67,7 +64,7 @@ forms::TControl* quantityControl(char letter) {
 }
 
 void columnTotal(char letter) {
-    const int column = TForm2::costColumnIndex(letter);
+    const int column = costing::CostCells::columnIndex(letter);
     if (quantityControl(letter)->Text() == "0")
         for (int row : kZeroedRows) Form2->costCellAt(column, row)->setText("0.00");
     long double sum = 0;
@@ -91,19 +88,21 @@ bool splitCellName(const std::string& name, char& column, std::string& row) {
 
 }  // namespace
 
-void TForm2::estr1() { columnTotal('e'); }
-void TForm2::estr2() { columnTotal('f'); }
-void TForm2::estr3() { columnTotal('g'); }
-void TForm2::estr4() { columnTotal('c'); }
+namespace costing {
 
-void TForm2::estr() {
+void estr1() { columnTotal('e'); }
+void estr2() { columnTotal('f'); }
+void estr3() { columnTotal('g'); }
+void estr4() { columnTotal('c'); }
+
+void estr() {
     estr1();
     estr2();
     estr3();
     estr4();
 }
 
-void TForm2::costCellChange(forms::TObject* Sender) {
+void costCellChange(TForm2& editor, forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     char column = 0;
     std::string row;
@@ -112,11 +111,11 @@ void TForm2::costCellChange(forms::TObject* Sender) {
         priceEdit(column)->setText(cell->Text());
         return;
     }
-    ItemChanged = true;
+    editor.ItemChanged = true;
     if (row == "13g") Form48->costCell(column, row)->setText(cell->Text());
 }
 
-void TForm48::costCellChange(forms::TObject* Sender) {
+void costCellChange(TForm48& editor, forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     char column = 0;
     std::string row;
@@ -129,7 +128,8 @@ void TForm48::costCellChange(forms::TObject* Sender) {
     if (column == 'f' && row == "6" && !rtl::IsStrictNumber(cell->Text())) {
         forms::ShowMessage("Invalid Input");
         for (int slot = 1; slot <= jobs::kSlotCount; ++slot)
-            if (Caption() == jobs::SlotTitle(slot)) cell->setText(jobs::slotStore().slot(slot).text(cell->Name()));
+            if (editor.Caption() == jobs::SlotTitle(slot))
+                cell->setText(jobs::slotStore().slot(slot).text(cell->Name()));
         return;
     }
     const bool marksChange = column == 'c' ? row != "13i" && row != "13j"
@@ -137,13 +137,11 @@ void TForm48::costCellChange(forms::TObject* Sender) {
     if (marksChange) Form2->ItemChanged = true;
 }
 
-namespace costing {
-
 void est_tallytot() {
-    Form2->estr1();
-    Form2->estr2();
-    Form2->estr3();
-    Form2->estr4();
+    estr1();
+    estr2();
+    estr3();
+    estr4();
     for (std::size_t column = 0; column < kColumns.size(); ++column)
         for (int row : kMirroredRows) mirror(static_cast<int>(column), row);
 }

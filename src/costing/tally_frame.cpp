@@ -1,5 +1,6 @@
 #include "costing/tally_frame.h"
 
+#include "costing/item_cells.h"
 #include "costing/job_totals.h"
 #include "costing/stored_totals.h"
 #include "costing/tallies.h"
@@ -20,8 +21,6 @@ namespace costing {
 namespace {
 
 constexpr std::array<char, 3> kQuoteColumns = {'e', 'f', 'g'};
-
-std::string cellName(char column, const std::string& key) { return std::string("Edit_") + column + key; }
 
 // jobs::SlotTitle of a slot number 1 to 12, built once.
 const std::string& slotTitle(int slotNumber) {
@@ -53,7 +52,7 @@ const FrameFields& frameFields() {
     static const FrameFields fields = [] {
         FrameFields f;
         for (std::size_t i = 0; i < 4; ++i) {
-            const char column = TForm2::kCostColumns[i];
+            const char column = CostCells::kColumns[i];
             f.quantity[i] = jobs::ItemSlot::fieldIndex(quantityField(column));
             f.wastage[i] = jobs::ItemSlot::fieldIndex(wastageField(column));
         }
@@ -67,15 +66,15 @@ const FrameFields& frameFields() {
 // Where one row writes a slot's results: the live cells by column and the stored fields of the
 // same names, resolved once per call; a position of -1 leaves the write to the look-up by name.
 struct RowCells {
-    int row = -1;                  // among TForm2::kCostRowKeys
+    int row = -1;                  // among CostCells::kRowKeys
     std::array<int, 4> fields{};  // slot field of each cost column
 };
 
 RowCells rowCells(const CostRowRule& rule) {
     RowCells cells;
-    cells.row = TForm2::costRowIndex(rule.key);
+    cells.row = CostCells::rowIndex(rule.key);
     for (std::size_t i = 0; i < 4; ++i)
-        cells.fields[i] = jobs::ItemSlot::fieldIndex(cellName(TForm2::kCostColumns[i], rule.key));
+        cells.fields[i] = jobs::ItemSlot::fieldIndex(CostCells::cellName(CostCells::kColumns[i], rule.key));
     return cells;
 }
 
@@ -139,7 +138,7 @@ SlotResult priceSlot(const CostRowRule& row, const ItemTexts& item, const RunPri
 
 void writeResult(const CostRowRule& row, const RowCells& cells, const ItemTexts& item, char column,
                  const std::string& text) {
-    const int c = TForm2::costColumnIndex(column);
+    const int c = CostCells::columnIndex(column);
     if (item.isLive()) {
         forms::TEdit* cell = cells.row >= 0 ? Form2->costCellAt(c, cells.row) : Form2->costCell(column, row.key);
         cell->setText(text);
@@ -150,7 +149,7 @@ void writeResult(const CostRowRule& row, const RowCells& cells, const ItemTexts&
     if (field >= 0)
         slot.setText(field, text);
     else
-        slot.setText(cellName(column, row.key), text);
+        slot.setText(CostCells::cellName(column, row.key), text);
 }
 
 void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RowCells& cells,
@@ -238,7 +237,7 @@ const char* wastageField(char column) {
 }
 
 RunColumn runColumn(const ItemTexts& item, char column) {
-    const int c = TForm2::costColumnIndex(column);
+    const int c = CostCells::columnIndex(column);
     if (c < 0) return RunColumn{column, item[quantityField(column)], item[wastageField(column)]};
     const FrameFields& fields = frameFields();
     return RunColumn{column, item.text(fields.quantity[static_cast<std::size_t>(c)]),

@@ -1,5 +1,6 @@
 #include "costing/tallies.h"
 
+#include "costing/item_cells.h"
 #include "costing/press_setup.h"
 #include "costing_fixture.h"
 #include "forms/std_controls.h"
@@ -64,7 +65,7 @@ protected:
             jobs::ItemSlot& slot = jobs::slotStore().slot(n);
             slot.setFlag("RadioButton1", true);
             slot.setFlag("RadioButton7", true);
-            for (const std::string& key : TForm2::costRowKeys())
+            for (const std::string& key : costing::CostCells::rowKeys())
                 for (char c : std::string("efgc"))
                     if (key != "20") slot.setText(std::string("Edit_") + c + key, "0.00");
         }

@@ -1,6 +1,7 @@
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 
+#include "costing/item_cells.h"
 #include "costing_fixture.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
@@ -40,7 +41,7 @@ protected:
             for (const char* w : {"Edit26", "Edit26b", "Edit26c", "Edit26d"}) slot.setText(w, "0");
             slot.setFlag("RadioButton1", true);
             slot.setFlag("RadioButton7", true);
-            for (const std::string& key : TForm2::costRowKeys())
+            for (const std::string& key : costing::CostCells::rowKeys())
                 for (char c : std::string("efgc"))
                     if (key != "20") slot.setText(std::string("Edit_") + c + key, "0.00");
         }
@@ -255,13 +256,13 @@ TEST_F(TallyFrameTest, AFieldReadsAlikeByNameInAnyCaseByLiteralAndByPosition) {
 }
 
 TEST_F(TallyFrameTest, CostCellsAreFoundByLetterAndKeyOrByPosition) {
-    for (std::size_t r = 0; r < TForm2::kCostRowKeys.size(); ++r)
-        for (std::size_t c = 0; c < TForm2::kCostColumns.size(); ++c) {
-            const std::string key(TForm2::kCostRowKeys[r]);
-            const std::string name = std::string("Edit_") + TForm2::kCostColumns[c] + key;
+    for (std::size_t r = 0; r < costing::CostCells::kRowKeys.size(); ++r)
+        for (std::size_t c = 0; c < costing::CostCells::kColumns.size(); ++c) {
+            const std::string key(costing::CostCells::kRowKeys[r]);
+            const std::string name = std::string("Edit_") + costing::CostCells::kColumns[c] + key;
             forms::TEdit* cell = Form2->costCellAt(static_cast<int>(c), static_cast<int>(r));
             EXPECT_EQ(cell, Form2->FindComponent(name)) << name;
-            EXPECT_EQ(Form2->costCell(TForm2::kCostColumns[c], key), cell) << name;
+            EXPECT_EQ(Form2->costCell(costing::CostCells::kColumns[c], key), cell) << name;
             EXPECT_EQ(Form48->costCellAt(static_cast<int>(c), static_cast<int>(r)), Form48->FindComponent(name));
         }
     EXPECT_EQ(Form2->costCell('x', "1"), nullptr);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "costing/item_cells.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace forms {
 class TBevel;
@@ -32,25 +32,16 @@ class TForm48 : public forms::TForm {
 public:
     explicit TForm48(forms::TComponent* owner);
 
-    // The cost page's rows, top to bottom, by cost-row key, and its columns: quote runs 1 to 3 (e, f,
-    // g) and the job run (c).
-    static constexpr std::array<std::string_view, 26> kCostRowKeys = {
-        "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
-        "4", "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20", "14m", "14"};
-    static constexpr std::string_view kCostColumns = "efgc";
-
     // Cell of the ink grid, row 1 to 12 and column 1 to 15; nullptr outside the grid.
-    forms::TEdit* inkCell(int row, int column) const;
+    forms::TEdit* inkCell(int row, int column) const { return inkCells_.cell(row, column); }
     // Cost cell of a column letter and row key (costCell('e', "13g") is Edit_e13g); nullptr when
     // there is none.
-    forms::TEdit* costCell(char column, std::string_view key) const;
-    // The cost cell by its positions in kCostColumns and kCostRowKeys, both in range.
-    forms::TEdit* costCellAt(int column, int row) const {
-        return this->*kCostCells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-    }
+    forms::TEdit* costCell(char column, std::string_view key) const { return costCells_.cell(column, key); }
+    // The cost cell by its positions in costing::CostCells::kColumns and kRowKeys, both in range.
+    forms::TEdit* costCellAt(int column, int row) const { return costCells_.at(column, row); }
     // Step panel Panel1 to Panel18; nullptr outside that range.
     forms::TPanel* stepPanel(int n) const;
-    // A cost cell changed by a copy from the Run Details window (costing/editor_totals.cpp): a
+    // A cost cell changed by a copy from the Run Details window (costing/editor_totals.h): a
     // Total Cost goes back to that window's cell and "Price:" edit, some cells mark the item
     // changed, and a non-number in Edit_f6 is refused.
     void costCellChange(forms::TObject* Sender);
@@ -125,7 +116,8 @@ public:
     forms::TEdit* Edit3 = nullptr;
 
     // "Ink" step (Panel5): twelve ink rows (label, colour name, button), the colour commands, the
-    // wash ups, the notes, the hidden ink grid and the hidden scratch list of distinct colours.
+    // wash ups, the notes and the hidden scratch list of distinct colours; the hidden ink grid
+    // Ink1_1 to Ink12_15 is reached through inkCell.
     forms::TLabel *Label12 = nullptr, *Label49 = nullptr, *Label50 = nullptr, *Label10 = nullptr, *Label24 = nullptr,
                   *Label25 = nullptr, *Label26 = nullptr, *Label79 = nullptr, *Label80 = nullptr, *Label43 = nullptr,
                   *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr, *Label85 = nullptr, *Label82 = nullptr,
@@ -140,45 +132,6 @@ public:
                    *Button19 = nullptr, *Button20 = nullptr, *Button16 = nullptr;
     forms::TComboBox *ComboBox44 = nullptr, *ComboBox45 = nullptr, *ComboBox63 = nullptr;
     forms::TRichEdit* memo6 = nullptr;
-    forms::TEdit *Ink1_1 = nullptr, *Ink1_2 = nullptr, *Ink1_3 = nullptr, *Ink1_4 = nullptr, *Ink1_5 = nullptr,
-                 *Ink1_6 = nullptr, *Ink1_7 = nullptr, *Ink1_8 = nullptr, *Ink1_9 = nullptr, *Ink1_10 = nullptr,
-                 *Ink1_11 = nullptr, *Ink1_12 = nullptr, *Ink1_13 = nullptr, *Ink1_14 = nullptr, *Ink1_15 = nullptr;
-    forms::TEdit *Ink2_1 = nullptr, *Ink2_2 = nullptr, *Ink2_3 = nullptr, *Ink2_4 = nullptr, *Ink2_5 = nullptr,
-                 *Ink2_6 = nullptr, *Ink2_7 = nullptr, *Ink2_8 = nullptr, *Ink2_9 = nullptr, *Ink2_10 = nullptr,
-                 *Ink2_11 = nullptr, *Ink2_12 = nullptr, *Ink2_13 = nullptr, *Ink2_14 = nullptr, *Ink2_15 = nullptr;
-    forms::TEdit *Ink3_1 = nullptr, *Ink3_2 = nullptr, *Ink3_3 = nullptr, *Ink3_4 = nullptr, *Ink3_5 = nullptr,
-                 *Ink3_6 = nullptr, *Ink3_7 = nullptr, *Ink3_8 = nullptr, *Ink3_9 = nullptr, *Ink3_10 = nullptr,
-                 *Ink3_11 = nullptr, *Ink3_12 = nullptr, *Ink3_13 = nullptr, *Ink3_14 = nullptr, *Ink3_15 = nullptr;
-    forms::TEdit *Ink4_1 = nullptr, *Ink4_2 = nullptr, *Ink4_3 = nullptr, *Ink4_4 = nullptr, *Ink4_5 = nullptr,
-                 *Ink4_6 = nullptr, *Ink4_7 = nullptr, *Ink4_8 = nullptr, *Ink4_9 = nullptr, *Ink4_10 = nullptr,
-                 *Ink4_11 = nullptr, *Ink4_12 = nullptr, *Ink4_13 = nullptr, *Ink4_14 = nullptr, *Ink4_15 = nullptr;
-    forms::TEdit *Ink5_1 = nullptr, *Ink5_2 = nullptr, *Ink5_3 = nullptr, *Ink5_4 = nullptr, *Ink5_5 = nullptr,
-                 *Ink5_6 = nullptr, *Ink5_7 = nullptr, *Ink5_8 = nullptr, *Ink5_9 = nullptr, *Ink5_10 = nullptr,
-                 *Ink5_11 = nullptr, *Ink5_12 = nullptr, *Ink5_13 = nullptr, *Ink5_14 = nullptr, *Ink5_15 = nullptr;
-    forms::TEdit *Ink6_1 = nullptr, *Ink6_2 = nullptr, *Ink6_3 = nullptr, *Ink6_4 = nullptr, *Ink6_5 = nullptr,
-                 *Ink6_6 = nullptr, *Ink6_7 = nullptr, *Ink6_8 = nullptr, *Ink6_9 = nullptr, *Ink6_10 = nullptr,
-                 *Ink6_11 = nullptr, *Ink6_12 = nullptr, *Ink6_13 = nullptr, *Ink6_14 = nullptr, *Ink6_15 = nullptr;
-    forms::TEdit *Ink7_1 = nullptr, *Ink7_2 = nullptr, *Ink7_3 = nullptr, *Ink7_4 = nullptr, *Ink7_5 = nullptr,
-                 *Ink7_6 = nullptr, *Ink7_7 = nullptr, *Ink7_8 = nullptr, *Ink7_9 = nullptr, *Ink7_10 = nullptr,
-                 *Ink7_11 = nullptr, *Ink7_12 = nullptr, *Ink7_13 = nullptr, *Ink7_14 = nullptr, *Ink7_15 = nullptr;
-    forms::TEdit *Ink8_1 = nullptr, *Ink8_2 = nullptr, *Ink8_3 = nullptr, *Ink8_4 = nullptr, *Ink8_5 = nullptr,
-                 *Ink8_6 = nullptr, *Ink8_7 = nullptr, *Ink8_8 = nullptr, *Ink8_9 = nullptr, *Ink8_10 = nullptr,
-                 *Ink8_11 = nullptr, *Ink8_12 = nullptr, *Ink8_13 = nullptr, *Ink8_14 = nullptr, *Ink8_15 = nullptr;
-    forms::TEdit *Ink9_1 = nullptr, *Ink9_2 = nullptr, *Ink9_3 = nullptr, *Ink9_4 = nullptr, *Ink9_5 = nullptr,
-                 *Ink9_6 = nullptr, *Ink9_7 = nullptr, *Ink9_8 = nullptr, *Ink9_9 = nullptr, *Ink9_10 = nullptr,
-                 *Ink9_11 = nullptr, *Ink9_12 = nullptr, *Ink9_13 = nullptr, *Ink9_14 = nullptr, *Ink9_15 = nullptr;
-    forms::TEdit *Ink10_1 = nullptr, *Ink10_2 = nullptr, *Ink10_3 = nullptr, *Ink10_4 = nullptr, *Ink10_5 = nullptr,
-                 *Ink10_6 = nullptr, *Ink10_7 = nullptr, *Ink10_8 = nullptr, *Ink10_9 = nullptr, *Ink10_10 = nullptr,
-                 *Ink10_11 = nullptr, *Ink10_12 = nullptr, *Ink10_13 = nullptr, *Ink10_14 = nullptr,
-                 *Ink10_15 = nullptr;
-    forms::TEdit *Ink11_1 = nullptr, *Ink11_2 = nullptr, *Ink11_3 = nullptr, *Ink11_4 = nullptr, *Ink11_5 = nullptr,
-                 *Ink11_6 = nullptr, *Ink11_7 = nullptr, *Ink11_8 = nullptr, *Ink11_9 = nullptr, *Ink11_10 = nullptr,
-                 *Ink11_11 = nullptr, *Ink11_12 = nullptr, *Ink11_13 = nullptr, *Ink11_14 = nullptr,
-                 *Ink11_15 = nullptr;
-    forms::TEdit *Ink12_1 = nullptr, *Ink12_2 = nullptr, *Ink12_3 = nullptr, *Ink12_4 = nullptr, *Ink12_5 = nullptr,
-                 *Ink12_6 = nullptr, *Ink12_7 = nullptr, *Ink12_8 = nullptr, *Ink12_9 = nullptr, *Ink12_10 = nullptr,
-                 *Ink12_11 = nullptr, *Ink12_12 = nullptr, *Ink12_13 = nullptr, *Ink12_14 = nullptr,
-                 *Ink12_15 = nullptr;
 
     // "Digital Printer" step (Panel10).
     forms::TLabel *Label280 = nullptr, *Label281 = nullptr, *Label282 = nullptr, *Label283 = nullptr,
@@ -329,35 +282,15 @@ public:
     forms::TButton* Button15 = nullptr;
 
 private:
-    template <class T>
-    T* put(const std::string& name, forms::TWinControl* parent, int left, int top, int width, int height) {
-        T* c = create<T>(name);
-        c->setParent(parent);
-        c->SetBounds(left, top, width, height);
-        return c;
-    }
-    // A label as wide as its caption needs unless given a width.
-    forms::TLabel* label(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
-                         int top, int width = 0);
+    void wire();
+
     // A step's bold heading under its trail.
-    forms::TLabel* heading(const std::string& name, forms::TPanel* panel, const std::string& caption, int top = 48);
-    forms::TEdit* edit(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                       const std::string& text = {});
-    forms::TComboBox* combo(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                            const std::vector<std::string>& items = {}, const std::string& text = {});
-    forms::TButton* button(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
-                           int top, int width);
-    forms::TRichEdit* notes(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
+    forms::TLabel* heading(forms::TPanel* panel, const forms::layout::Name& name, const std::string& caption,
+                           int top = 48);
+    forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);
 
-    using EditMember = forms::TEdit* TForm48::*;
-    // The ink grid by row and column, and the cost cells by column (kCostColumns) and row
-    // (kCostRowKeys).
-    static const std::array<std::array<EditMember, 15>, 12> kInkCells;
-    static const std::array<std::array<EditMember, 26>, 4> kCostCells;
     static const std::array<forms::TPanel* TForm48::*, 18> kStepPanels;
-
-    static std::vector<std::string> numbers(int from, int to);
 
     void buildFrame();
     void buildTrails();
@@ -383,6 +316,10 @@ private:
     void buildCostPage();
     void buildCostCells();
     void buildCostNote();
+
+    const forms::layout::Builder ui_{*this};
+    costing::CostCells costCells_;
+    costing::InkCells inkCells_;
 };
 
 extern TForm48* Form48;

@@ -4,9 +4,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -16,81 +14,39 @@ constexpr int kStepTop = 16;
 constexpr int kStepWidth = 633;
 constexpr int kStepHeight = 569;
 
-// Room a caption takes at the window's font, erring wide so that nothing is clipped.
-int captionWidth(const std::string& caption) { return std::max(8, 6 * static_cast<int>(caption.size())); }
-
 }  // namespace
 
-forms::TLabel* TForm48::label(const std::string& name, forms::TWinControl* parent, const std::string& caption,
-                              int left, int top, int width) {
-    auto* l = put<forms::TLabel>(name, parent, left, top, width > 0 ? width : captionWidth(caption), 13);
-    l->setCaption(caption);
-    return l;
-}
-
-forms::TLabel* TForm48::heading(const std::string& name, forms::TPanel* panel, const std::string& caption, int top) {
-    forms::TLabel* l = label(name, panel, caption, 8, top);
+forms::TLabel* TForm48::heading(forms::TPanel* panel, const forms::layout::Name& name, const std::string& caption,
+                                int top) {
+    forms::TLabel* l = ui_.label(panel, name, caption, 8, top);
     l->setFontStyle(forms::fsBold);
     return l;
 }
 
-forms::TEdit* TForm48::edit(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                            const std::string& text) {
-    auto* e = put<forms::TEdit>(name, parent, left, top, width, 21);
-    e->setText(text);
-    return e;
-}
-
-forms::TComboBox* TForm48::combo(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                                 const std::vector<std::string>& items, const std::string& text) {
-    auto* c = put<forms::TComboBox>(name, parent, left, top, width, 21);
-    c->Items().Assign(items);
-    c->setText(text);
-    return c;
-}
-
-forms::TButton* TForm48::button(const std::string& name, forms::TWinControl* parent, const std::string& caption,
-                                int left, int top, int width) {
-    auto* b = put<forms::TButton>(name, parent, left, top, width, 25);
-    b->setCaption(caption);
-    return b;
-}
-
-forms::TRichEdit* TForm48::notes(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                                 int height) {
-    auto* m = put<forms::TRichEdit>(name, parent, left, top, width, height);
+forms::TRichEdit* TForm48::notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top,
+                                 int width, int height) {
+    auto* m = ui_.place<forms::TRichEdit>(parent, name, left, top, width, height);
     m->setScrollBars(forms::TScrollStyle::ssVertical);
     return m;
 }
 
-std::vector<std::string> TForm48::numbers(int from, int to) {
-    std::vector<std::string> items;
-    for (int k = from; k <= to; ++k) items.push_back(std::to_string(k));
-    return items;
-}
-
 void TForm48::buildFrame() {
-    setCaption("Form48");
-    SetBounds(0, 0, 660, 652);
-    setBorderStyle(forms::TBorderStyle::bsDialog);
-    setPosition(forms::TPosition::poScreenCenter);
-
     for (int n = 1; n <= 18; ++n) {
-        auto* panel = put<forms::TPanel>("Panel" + std::to_string(n), this, kStepLeft, kStepTop, kStepWidth,
-                                         kStepHeight);
+        auto* panel = ui_.place<forms::TPanel>(this, "Panel" + std::to_string(n), kStepLeft, kStepTop, kStepWidth,
+                                               kStepHeight);
         panel->setBevelOuter(forms::TBevelCut::bvNone);
         // The first step, "Quantity Details:", is the one shown.
         panel->setVisible(n == 16);
         this->*kStepPanels[static_cast<size_t>(n - 1)] = panel;
     }
 
-    Image1 = put<forms::TImage>("Image1", this, 8, 592, 24, 24);
-    Label136 = label("Label136", this, "* Mandatory Fields", 40, 598);
+    Image1 = ui_.place<forms::TImage>(this, "Image1", 8, 592, 24, 24);
+    Label136 = ui_.label(this, "Label136", "* Mandatory Fields", 40, 598);
     Label136->setFontColor(forms::clRed);
-    Button2 = button("Button2", this, "< Previous", 392, 592, 80);
+    Button2 = ui_.button(this, "Button2", "< Previous", 392, 592, 80);
     Button2->setEnabled(false);
-    Button1 = button("Button1", this, "Next >", 476, 592, 80);
-    Button17 = button("Button17", this, "Cancel", 560, 592, 80);
+    Button1 = ui_.button(this, "Button1", "Next >", 476, 592, 80);
+    Button17 = ui_.button(this, "Button17", "Cancel", 560, 592, 80);
     Button17->setModalResult(forms::mrCancel);
     Button17->setCancel(true);
 }
@@ -136,8 +92,8 @@ void TForm48::buildTrails() {
     };
     for (const Step& s : steps) {
         for (const Part& p : parts) {
-            forms::TLabel* l = label(std::string("bc1_") + p.letter + s.suffix, this->*s.panel, "", p.left, p.top,
-                                     p.width);
+            forms::TLabel* l = ui_.label(this->*s.panel, std::string("bc1_") + p.letter + s.suffix, "", p.left, p.top,
+                                         p.width);
             l->setFont({"Tahoma", 8, forms::fsBold, p.colour});
             this->*(s.*p.label) = l;
         }

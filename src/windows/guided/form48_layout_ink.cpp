@@ -8,36 +8,36 @@
 #include <string>
 
 void TForm48::buildInkStep() {
-    Label12 = heading("Label12", Panel5, "Ink:");
-    Label49 = label("Label49", Panel5, "Side 1:", 32, 100);
-    Label50 = label("Label50", Panel5, "Side 2:", 280, 100);
+    Label12 = heading(Panel5, "Label12", "Ink:");
+    Label49 = ui_.label(Panel5, "Label49", "Side 1:", 32, 100);
+    Label50 = ui_.label(Panel5, "Label50", "Side 2:", 280, 100);
     Label50->setEnabled(false);
     buildInkRows();
 
     // The colour commands stand under the last ink row in use; the wash-up block and the notes follow
     // them. These are the places for one colour on side 1.
-    Button19 = button("Button19", Panel5, "Set First 4 Colors to CMYK...", 32, 157, 170);
-    Button20 = button("Button20", Panel5, "Set First 4 Colors to CMYK...", 280, 157, 170);
-    Button16 = button("Button16", Panel5, "Colors on Side 2 to Match Side 1", 456, 157, 170);
+    Button19 = ui_.button(Panel5, "Button19", "Set First 4 Colors to CMYK...", 32, 157, 170);
+    Button20 = ui_.button(Panel5, "Button20", "Set First 4 Colors to CMYK...", 280, 157, 170);
+    Button16 = ui_.button(Panel5, "Button16", "Colors on Side 2 to Match Side 1", 456, 157, 170);
     for (forms::TButton* b : {Button19, Button20, Button16}) b->setEnabled(false);
-    Bevel1 = put<forms::TBevel>("Bevel1", Panel5, 8, 197, 617, 2);
+    Bevel1 = ui_.place<forms::TBevel>(Panel5, "Bevel1", 8, 197, 617, 2);
     Bevel1->setShape(forms::TBevelShape::bsTopLine);
-    Label148 = label("Label148", Panel5, "Wash ups:", 16, 209);
+    Label148 = ui_.label(Panel5, "Label148", "Wash ups:", 16, 209);
     Label148->setFontStyle(forms::fsBold);
-    Label100 = label("Label100", Panel5, "No. of Light Color Wash ups:", 16, 235);
-    ComboBox44 = combo("ComboBox44", Panel5, 186, 233, 44, numbers(0, 16), "0");
-    Label180 = label("Label180", Panel5, "(per original)", 234, 235);
-    Label104 = label("Label104", Panel5, "No. of Dark Color Wash ups:", 326, 235);
-    ComboBox45 = combo("ComboBox45", Panel5, 490, 233, 44, numbers(0, 16), "0");
-    Label181 = label("Label181", Panel5, "(per original)", 538, 235);
-    Bevel3 = put<forms::TBevel>("Bevel3", Panel5, 8, 271, 617, 2);
+    Label100 = ui_.label(Panel5, "Label100", "No. of Light Color Wash ups:", 16, 235);
+    ComboBox44 = ui_.combo(Panel5, "ComboBox44", 186, 233, 44, forms::layout::numberItems(0, 16), "0");
+    Label180 = ui_.label(Panel5, "Label180", "(per original)", 234, 235);
+    Label104 = ui_.label(Panel5, "Label104", "No. of Dark Color Wash ups:", 326, 235);
+    ComboBox45 = ui_.combo(Panel5, "ComboBox45", 490, 233, 44, forms::layout::numberItems(0, 16), "0");
+    Label181 = ui_.label(Panel5, "Label181", "(per original)", 538, 235);
+    Bevel3 = ui_.place<forms::TBevel>(Panel5, "Bevel3", 8, 271, 617, 2);
     Bevel3->setShape(forms::TBevelShape::bsTopLine);
-    memo6 = notes("memo6", Panel5, 180, 285, 440, 80);
-    Label167 = label("Label167", Panel5, "Ink Notes (limit of", 16, 287);
-    Label174 = label("Label174", Panel5, "255 characters):", 16, 305);
-    Label168 = label("Label168", Panel5, "Characters left: 255", 16, 349);
+    memo6 = notes(Panel5, "memo6", 180, 285, 440, 80);
+    Label167 = ui_.label(Panel5, "Label167", "Ink Notes (limit of", 16, 287);
+    Label174 = ui_.label(Panel5, "Label174", "255 characters):", 16, 305);
+    Label168 = ui_.label(Panel5, "Label168", "Characters left: 255", 16, 349);
 
-    ComboBox63 = combo("ComboBox63", Panel5, 560, 48, 60);
+    ComboBox63 = ui_.combo(Panel5, "ComboBox63", 560, 48, 60);
     ComboBox63->setVisible(false);
     buildInkGrid();
 }
@@ -76,11 +76,11 @@ void TForm48::buildInkRows() {
             const Row& r = sides[side][k];
             const std::string ink = "Ink " + std::to_string(k + 1);
             const int top = 125 + 32 * k;
-            forms::TLabel* caption = label(r.labelName, Panel5, ink + ":", left, top + 5);
+            forms::TLabel* caption = ui_.label(Panel5, r.labelName, ink + ":", left, top + 5);
             // Colour names come only from the ink dialog and the colour commands, never from typing.
-            forms::TEdit* colour = edit(r.colourName, Panel5, left + 44, top + 2, 110, "N.A.");
+            forms::TEdit* colour = ui_.edit(Panel5, r.colourName, left + 44, top + 2, 110, "N.A.");
             colour->setEnabled(false);
-            forms::TButton* details = button(r.buttonName, Panel5, ink + "...", left + 160, top, 75);
+            forms::TButton* details = ui_.button(Panel5, r.buttonName, ink + "...", left + 160, top, 75);
             const bool inUse = side == 0 && k == 0;
             for (forms::TControl* c : {static_cast<forms::TControl*>(caption), static_cast<forms::TControl*>(colour),
                                        static_cast<forms::TControl*>(details)})
@@ -94,41 +94,41 @@ void TForm48::buildInkRows() {
 
 // The ink grid is never shown: rows 1 to 6 are the inks of side 1, rows 7 to 12 those of side 2.
 void TForm48::buildInkGrid() {
-    for (int r = 1; r <= 12; ++r) {
-        for (int c = 1; c <= 15; ++c) {
-            forms::TEdit* cell = put<forms::TEdit>("Ink" + std::to_string(r) + "_" + std::to_string(c), Panel5,
-                                                   8 + 40 * (c - 1), 380 + 15 * (r - 1), 40, 14);
+    for (int r = 1; r <= costing::InkCells::kRows; ++r) {
+        for (int c = 1; c <= costing::InkCells::kColumns; ++c) {
+            forms::TEdit* cell = ui_.place<forms::TEdit>(Panel5, costing::InkCells::cellName(r, c), 8 + 40 * (c - 1),
+                                                         380 + 15 * (r - 1), 40, 14);
             cell->setVisible(false);
-            this->*kInkCells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = cell;
+            inkCells_.set(r, c, cell);
         }
     }
 }
 
 void TForm48::buildDigitalStep() {
-    Label280 = heading("Label280", Panel10, "Digital Printer Details:");
-    Label281 = label("Label281", Panel10, "Color Option:", 16, 83);
-    ComboBox56 = combo("ComboBox56", Panel10, 170, 80, 150, {"Color", "Black & White"}, "Color");
-    Label282 = label("Label282", Panel10, "Average Coverage (%):", 16, 115);
+    Label280 = heading(Panel10, "Label280", "Digital Printer Details:");
+    Label281 = ui_.label(Panel10, "Label281", "Color Option:", 16, 83);
+    ComboBox56 = ui_.combo(Panel10, "ComboBox56", 170, 80, 150, {"Color", "Black & White"}, "Color");
+    Label282 = ui_.label(Panel10, "Label282", "Average Coverage (%):", 16, 115);
     // Stepped with the arrows or the slider only.
-    SpinEdit1 = put<forms::TSpinEdit>("SpinEdit1", Panel10, 170, 112, 60, 22);
+    SpinEdit1 = ui_.place<forms::TSpinEdit>(Panel10, "SpinEdit1", 170, 112, 60, 22);
     SpinEdit1->setMinValue(0);
     SpinEdit1->setMaxValue(100);
     SpinEdit1->setEditorEnabled(false);
-    ScrollBar1 = put<forms::TScrollBar>("ScrollBar1", Panel10, 236, 114, 200, 17);
+    ScrollBar1 = ui_.place<forms::TScrollBar>(Panel10, "ScrollBar1", 236, 114, 200, 17);
     ScrollBar1->SetParams(0, 0, 100);
-    Label283 = label("Label283", Panel10, "No. of Sides:", 16, 147);
-    ComboBox5 = combo("ComboBox5", Panel10, 170, 144, 150, {"Single Sided", "Double Sided"});
-    Label284 = label("Label284", Panel10, "New/Reprint:", 16, 179);
-    ComboBox31a = combo("ComboBox31a", Panel10, 170, 176, 150, {"New Job", "Reprint"}, "New Job");
+    Label283 = ui_.label(Panel10, "Label283", "No. of Sides:", 16, 147);
+    ComboBox5 = ui_.combo(Panel10, "ComboBox5", 170, 144, 150, {"Single Sided", "Double Sided"});
+    Label284 = ui_.label(Panel10, "Label284", "New/Reprint:", 16, 179);
+    ComboBox31a = ui_.combo(Panel10, "ComboBox31a", 170, 176, 150, {"New Job", "Reprint"}, "New Job");
 }
 
 void TForm48::buildWideFormatStep() {
-    Label285 = heading("Label285", Panel18, "Wide Format Print Options:");
-    Label286 = label("Label286", Panel18, "New/Reprint:", 16, 83);
-    ComboBox31b = combo("ComboBox31b", Panel18, 230, 80, 150, {"New Job", "Reprint"}, "New Job");
-    Label287 = label("Label287", Panel18, "Wide Format Printing Mode:", 16, 115);
-    ComboBox71 = combo("ComboBox71", Panel18, 230, 112, 250);
-    Label288 = label("Label288", Panel18, "No. of Hours Guillotining/Cutting", 16, 144);
-    Label289 = label("Label289", Panel18, "per Copy:", 16, 158);
-    Edit38 = edit("Edit38", Panel18, 230, 146, 60);
+    Label285 = heading(Panel18, "Label285", "Wide Format Print Options:");
+    Label286 = ui_.label(Panel18, "Label286", "New/Reprint:", 16, 83);
+    ComboBox31b = ui_.combo(Panel18, "ComboBox31b", 230, 80, 150, {"New Job", "Reprint"}, "New Job");
+    Label287 = ui_.label(Panel18, "Label287", "Wide Format Printing Mode:", 16, 115);
+    ComboBox71 = ui_.combo(Panel18, "ComboBox71", 230, 112, 250);
+    Label288 = ui_.label(Panel18, "Label288", "No. of Hours Guillotining/Cutting", 16, 144);
+    Label289 = ui_.label(Panel18, "Label289", "per Copy:", 16, 158);
+    Edit38 = ui_.edit(Panel18, "Edit38", 230, 146, 60);
 }

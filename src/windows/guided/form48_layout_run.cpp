@@ -7,7 +7,7 @@
 #include <string>
 
 void TForm48::buildRunStep() {
-    Label253 = heading("Label253", Panel16, "Quantity Details:");
+    Label253 = heading(Panel16, "Label253", "Quantity Details:");
     // Quote slots show the three quote runs, job slots the job run; the job row is moved up into the
     // first row's place when a job slot is loaded.
     struct Row {
@@ -35,23 +35,23 @@ void TForm48::buildRunStep() {
     };
     int top = 93;
     for (const Row& r : rows) {
-        this->*r.label = label(r.labelName, Panel16, r.caption, 16, top + 2);
-        this->*r.quantity = combo(r.quantityName, Panel16, 100, top, 120);
-        this->*r.wastageLabel = label(r.wastageLabelName, Panel16, "Wastage Percent:", 240, top + 2);
-        this->*r.wastage = edit(r.wastageName, Panel16, 344, top, 60);
+        this->*r.label = ui_.label(Panel16, r.labelName, r.caption, 16, top + 2);
+        this->*r.quantity = ui_.combo(Panel16, r.quantityName, 100, top, 120);
+        this->*r.wastageLabel = ui_.label(Panel16, r.wastageLabelName, "Wastage Percent:", 240, top + 2);
+        this->*r.wastage = ui_.edit(Panel16, r.wastageName, 344, top, 60);
         // The run's price is kept with the item but not asked for here.
-        forms::TEdit* price = edit(r.priceName, Panel16, 424, top, 80, "0.00");
+        forms::TEdit* price = ui_.edit(Panel16, r.priceName, 424, top, 80, "0.00");
         price->setEnabled(false);
         price->setVisible(false);
         this->*r.price = price;
         top += 32;
     }
-    Label254 = label("Label254", Panel16, "No. of Originals:", 16, 239);
-    ComboBox64 = combo("ComboBox64", Panel16, 124, 237, 60, numbers(1, 100), "1");
+    Label254 = ui_.label(Panel16, "Label254", "No. of Originals:", 16, 239);
+    ComboBox64 = ui_.combo(Panel16, "ComboBox64", 124, 237, 60, forms::layout::numberItems(1, 100), "1");
 }
 
 void TForm48::buildPrePressStep() {
-    Label255 = heading("Label255", Panel12, "Pre-Press Details:");
+    Label255 = heading(Panel12, "Label255", "Pre-Press Details:");
     struct Hours {
         forms::TLabel* TForm48::*label;
         const char* labelName;
@@ -72,18 +72,18 @@ void TForm48::buildPrePressStep() {
     };
     int top = 80;
     for (const Hours& h : hours) {
-        forms::TLabel* caption = label(h.labelName, Panel12, h.caption, 16, top + 3);
+        forms::TLabel* caption = ui_.label(Panel12, h.labelName, h.caption, 16, top + 3);
         caption->setFontColor(forms::clRed);
         this->*h.label = caption;
-        this->*h.field = edit(h.fieldName, Panel12, 130, top, 50, "0.0");
-        this->*h.unit = label(h.unitName, Panel12, "hrs", 186, top + 3);
+        this->*h.field = ui_.edit(Panel12, h.fieldName, 130, top, 50, "0.0");
+        this->*h.unit = ui_.label(Panel12, h.unitName, "hrs", 186, top + 3);
         top += 26;
     }
-    Label98 = label("Label98", Panel12, "Labor is calculated using your standard ", 16, 190);
+    Label98 = ui_.label(Panel12, "Label98", "Labor is calculated using your standard ", 16, 190);
     // Rewritten with the currency prefix and the pre-press rate each time the window is shown.
-    Label103 = label("Label103", Panel12, "hourly rate of ", 256, 190, 360);
+    Label103 = ui_.label(Panel12, "Label103", "hourly rate of ", 256, 190, 360);
 
-    Label264 = label("Label264", Panel12, "Computer Files:", 16, 216);
+    Label264 = ui_.label(Panel12, "Label264", "Computer Files:", 16, 216);
     Label264->setFontStyle(forms::fsBold);
     struct Attachment {
         forms::TLabel* TForm48::*number;
@@ -112,13 +112,13 @@ void TForm48::buildPrePressStep() {
     top = 236;
     int slot = 1;
     for (const Attachment& f : files) {
-        this->*f.number = label(f.numberName, Panel12, std::to_string(slot++) + ".", 16, top + 6);
+        this->*f.number = ui_.label(Panel12, f.numberName, std::to_string(slot++) + ".", 16, top + 6);
         // The caption is the attached file's path; empty means no file.
-        forms::TLabel* path = label(f.pathName, Panel12, "", 40, top + 6, 380);
+        forms::TLabel* path = ui_.label(Panel12, f.pathName, "", 40, top + 6, 380);
         path->setFont({"Tahoma", 8, forms::fsUnderline, forms::clBlue});
         this->*f.path = path;
-        this->*f.choose = button(f.chooseName, Panel12, "File...", 428, top, 75);
-        forms::TButton* clear = button(f.clearName, Panel12, "Clear", 508, top, 75);
+        this->*f.choose = ui_.button(Panel12, f.chooseName, "File...", 428, top, 75);
+        forms::TButton* clear = ui_.button(Panel12, f.clearName, "Clear", 508, top, 75);
         clear->setEnabled(false);
         this->*f.clear = clear;
         auto* dialog = create<forms::TOpenDialog>(f.dialogName);
@@ -129,53 +129,53 @@ void TForm48::buildPrePressStep() {
         top += 28;
     }
 
-    Label270 = label("Label270", Panel12, "Pre-Press Notes (limit of 255 characters):", 16, 382);
-    memo1 = notes("memo1", Panel12, 16, 398, 600, 130);
+    Label270 = ui_.label(Panel12, "Label270", "Pre-Press Notes (limit of 255 characters):", 16, 382);
+    memo1 = notes(Panel12, "memo1", 16, 398, 600, 130);
     // Set from the empty note each time the window is shown.
-    Label158 = label("Label158", Panel12, "Label158", 16, 534, 200);
+    Label158 = ui_.label(Panel12, "Label158", "Label158", 16, 534, 200);
 }
 
 void TForm48::buildGeneralStep() {
-    Label271 = heading("Label271", Panel1, "General details:");
+    Label271 = heading(Panel1, "Label271", "General details:");
     // The press comes first: the description's choices depend on it.
-    Label2 = label("Label2", Panel1, "Press/Digital Printer:", 16, 83, 150);
-    ComboBox41 = combo("ComboBox41", Panel1, 170, 80, 300);
-    Label1 = label("Label1", Panel1, "Description:", 16, 115, 150);
-    ComboBox1 = combo("ComboBox1", Panel1, 170, 112, 300);
-    Edit39 = edit("Edit39", Panel1, 170, 144, 121);
+    Label2 = ui_.label(Panel1, "Label2", "Press/Digital Printer:", 16, 83, 150);
+    ComboBox41 = ui_.combo(Panel1, "ComboBox41", 170, 80, 300);
+    Label1 = ui_.label(Panel1, "Label1", "Description:", 16, 115, 150);
+    ComboBox1 = ui_.combo(Panel1, "ComboBox1", 170, 112, 300);
+    Edit39 = ui_.edit(Panel1, "Edit39", 170, 144, 121);
     Edit39->setVisible(false);
 }
 
 void TForm48::buildColorsStep() {
-    Label272 = heading("Label272", Panel2, "No. of Colors:");
-    Label273 = label("Label273", Panel2, "Side 1:", 16, 83);
-    spaca = combo("spaca", Panel2, 80, 80, 60, numbers(1, 6), "1");
-    Label274 = label("Label274", Panel2, "Side 2:", 16, 115);
-    spacb = combo("spacb", Panel2, 80, 112, 60, numbers(0, 6), "0");
+    Label272 = heading(Panel2, "Label272", "No. of Colors:");
+    Label273 = ui_.label(Panel2, "Label273", "Side 1:", 16, 83);
+    spaca = ui_.combo(Panel2, "spaca", 80, 80, 60, forms::layout::numberItems(1, 6), "1");
+    Label274 = ui_.label(Panel2, "Label274", "Side 2:", 16, 115);
+    spacb = ui_.combo(Panel2, "spacb", 80, 112, 60, forms::layout::numberItems(0, 6), "0");
 }
 
 void TForm48::buildFilmStep() {
-    Label11 = heading("Label11", Panel3, "Film Details:");
-    Label67 = label("Label67", Panel3, "Film:", 16, 83);
-    ComboBox3 = combo("ComboBox3", Panel3, 180, 80, 250);
-    Label276 = label("Label276", Panel3, "Printing Method:", 16, 115);
-    ComboBox29 = combo("ComboBox29", Panel3, 180, 112, 150, {"Sheetwork", "Work and Turn", "Work and Tumble"},
-                       "Sheetwork");
+    Label11 = heading(Panel3, "Label11", "Film Details:");
+    Label67 = ui_.label(Panel3, "Label67", "Film:", 16, 83);
+    ComboBox3 = ui_.combo(Panel3, "ComboBox3", 180, 80, 250);
+    Label276 = ui_.label(Panel3, "Label276", "Printing Method:", 16, 115);
+    ComboBox29 = ui_.combo(Panel3, "ComboBox29", 180, 112, 150, {"Sheetwork", "Work and Turn", "Work and Tumble"},
+                           "Sheetwork");
 
-    Label275 = heading("Label275", Panel3, "Plate Details:", 152);
-    Label9 = label("Label9", Panel3, "Plate:", 16, 187);
-    ComboBox31 = combo("ComboBox31", Panel3, 180, 184, 200, {}, "New Plate");
-    Label199 = label("Label199", Panel3, "Plate Size:", 16, 219);
-    ComboBox52 = combo("ComboBox52", Panel3, 180, 216, 200);
-    Label277 = label("Label277", Panel3, "No. of New Plates:", 16, 251);
-    ComboBox35 = combo("ComboBox35", Panel3, 180, 248, 60, {}, "0");
-    Label177 = label("Label177", Panel3, "(per original)", 246, 251);
-    Label278 = label("Label278", Panel3, "No. of Existing Plates:", 16, 283);
-    ComboBox47 = combo("ComboBox47", Panel3, 180, 280, 60, {}, "0");
-    Label178 = label("Label178", Panel3, "(per original)", 246, 283);
-    Label279 = label("Label279", Panel3, "Split Run:", 16, 315);
-    ComboBox23 = combo("ComboBox23", Panel3, 180, 312, 60, {"Yes", "No"}, "No");
-    Label38 = label("Label38", Panel3, "Standing Plate Date:", 16, 347);
-    Edit3 = edit("Edit3", Panel3, 180, 344, 120);
+    Label275 = heading(Panel3, "Label275", "Plate Details:", 152);
+    Label9 = ui_.label(Panel3, "Label9", "Plate:", 16, 187);
+    ComboBox31 = ui_.combo(Panel3, "ComboBox31", 180, 184, 200, {}, "New Plate");
+    Label199 = ui_.label(Panel3, "Label199", "Plate Size:", 16, 219);
+    ComboBox52 = ui_.combo(Panel3, "ComboBox52", 180, 216, 200);
+    Label277 = ui_.label(Panel3, "Label277", "No. of New Plates:", 16, 251);
+    ComboBox35 = ui_.combo(Panel3, "ComboBox35", 180, 248, 60, {}, "0");
+    Label177 = ui_.label(Panel3, "Label177", "(per original)", 246, 251);
+    Label278 = ui_.label(Panel3, "Label278", "No. of Existing Plates:", 16, 283);
+    ComboBox47 = ui_.combo(Panel3, "ComboBox47", 180, 280, 60, {}, "0");
+    Label178 = ui_.label(Panel3, "Label178", "(per original)", 246, 283);
+    Label279 = ui_.label(Panel3, "Label279", "Split Run:", 16, 315);
+    ComboBox23 = ui_.combo(Panel3, "ComboBox23", 180, 312, 60, {"Yes", "No"}, "No");
+    Label38 = ui_.label(Panel3, "Label38", "Standing Plate Date:", 16, 347);
+    Edit3 = ui_.edit(Panel3, "Edit3", 180, 344, 120);
     Edit3->setEnabled(false);
 }

@@ -5,15 +5,16 @@
 #include "costing/size_text.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
-#include "forms/layout.h"
+#include "forms/handler.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "jobs/item_slot.h"
 #include "rtl/text.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +26,6 @@ constexpr int kClientWidth = 648;
 constexpr int kClientHeight = 646;
 constexpr int kPageControlHeight = 606;
 constexpr int kButtonTop = 613;
-
-// Tahoma 8 runs at about six pixels a character; labels get room for their caption.
-int captionWidth(const std::string& caption) { return std::max(8, static_cast<int>(caption.size()) * 11 / 2 + 2); }
 
 std::vector<std::string> buildStoredFieldNames() {
     std::vector<std::string> n = {
@@ -46,8 +44,8 @@ std::vector<std::string> buildStoredFieldNames() {
         // Ink: the twelve colour names; the ink table follows below.
         "Combobox4", "Combobox16", "Combobox17", "Combobox18", "Edit76", "Edit77", "Combobox36", "Combobox37",
         "Combobox38", "Combobox39", "Edit78", "Edit79"};
-    for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 15; ++c) n.push_back("Ink" + std::to_string(r) + "_" + std::to_string(c));
+    for (int r = 1; r <= costing::InkCells::kRows; ++r)
+        for (int c = 1; c <= costing::InkCells::kColumns; ++c) n.push_back(costing::InkCells::cellName(r, c));
     const std::vector<std::string> rest = {
         "memo6",
         // General Details.
@@ -61,9 +59,9 @@ std::vector<std::string> buildStoredFieldNames() {
         "ComboBox9", "Edit19", "memo3"};
     n.insert(n.end(), rest.begin(), rest.end());
     // Costing: every cell but the Cost Price row, which is derived.
-    for (const std::string& key : TForm2::costRowKeys()) {
+    for (std::string_view key : costing::CostCells::kRowKeys) {
         if (key == "20") continue;
-        for (char col : {'e', 'f', 'g', 'c'}) n.push_back(std::string("Edit_") + col + key);
+        for (char col : costing::CostCells::kColumns) n.push_back(costing::CostCells::cellName(col, key));
     }
     return n;
 }
@@ -93,14 +91,21 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
     buildPackagingPage();
     buildCostingGrid();
     buildCostingChoices();
-
-    ComboBox22->OnChange = [this](forms::TObject* sender) { ComboBox22Change(sender); };
-    ComboBox48->OnChange = [this](forms::TObject* sender) { ComboBox48Change(sender); };
-    Button36->OnClick = [this](forms::TObject* sender) { ComboBox48Change(sender); };
-    for (const std::string& key : costRowKeys())
-        for (char column : {'e', 'f', 'g', 'c'})
-            costCell(column, key)->OnChange = [this](forms::TObject* sender) { costCellChange(sender); };
     indexSlotFields();
+
+    wire();
+}
+
+void TForm2::wire() {
+    Timer1->OnTimer = forms::handler(this, &TForm2::Timer1Timer);
+    ComboBox22->OnChange = forms::handler(this, &TForm2::ComboBox22Change);
+    ComboBox48->OnChange = forms::handler(this, &TForm2::ComboBox48Change);
+    // The bleed box's "Refresh" re-reads the final size.
+    Button36->OnClick = forms::handler(this, &TForm2::ComboBox48Change);
+    for (std::size_t row = 0; row < costing::CostCells::kRowKeys.size(); ++row)
+        for (std::size_t column = 0; column < costing::CostCells::kColumns.size(); ++column)
+            costCellAt(static_cast<int>(column), static_cast<int>(row))->OnChange =
+                forms::handler(this, &TForm2::costCellChange);
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.
@@ -116,7 +121,7 @@ void TForm2::indexSlotFields() {
 }
 
 void TForm2::buildFrame() {
-    PageControl1 = place<forms::TPageControl>("PageControl1", this, 0, 0, kClientWidth, kPageControlHeight);
+    PageControl1 = ui_.place<forms::TPageControl>(this, "PageControl1", 0, 0, kClientWidth, kPageControlHeight);
     // Tab order; the slot loaders caption the costing page for a quote or a job.
     forms::layout::addPages(*this, PageControl1,
                             {
@@ -130,16 +135,15 @@ void TForm2::buildFrame() {
                                 {TabSheet6, "TabSheet6", "Quote Costing Details"},
                             });
 
-    Button27 = button(this, "Button27", "Labor Calculator...", 8, kButtonTop, 110);
-    Button1 = button(this, "Button1", "OK", 480, kButtonTop);
+    Button27 = ui_.button(this, "Button27", "Labor Calculator...", 8, kButtonTop, 110);
+    Button1 = ui_.button(this, "Button1", "OK", 480, kButtonTop);
     Button1->setDefault(true);
-    Button2 = button(this, "Button2", "Cancel", 564, kButtonTop);
+    Button2 = ui_.button(this, "Button2", "Cancel", 564, kButtonTop);
     Button2->setCancel(true);
     Button2->setModalResult(forms::mrCancel);
 
     Timer1 = create<forms::TTimer>("Timer1");
     Timer1->setInterval(100);
-    Timer1->OnTimer = [this](forms::TObject* sender) { Timer1Timer(sender); };
 
     forms::TOpenDialog** dialogs[] = {&OpenDialog1, &OpenDialog2, &OpenDialog3, &OpenDialog4, &OpenDialog5};
     for (int i = 0; i < 5; ++i) {
@@ -151,7 +155,7 @@ void TForm2::buildFrame() {
     }
 
     // Lies under the page control, out of sight.
-    Label248 = label(this, "Label248", "", 130, kButtonTop + 4, 300);
+    Label248 = ui_.label(this, "Label248", "", 130, kButtonTop + 4, 300);
     Label248->setVisible(false);
 }
 
@@ -186,80 +190,15 @@ const std::vector<std::string>& TForm2::slotFlagNames() {
     return names;
 }
 
-const std::vector<std::string>& TForm2::costRowKeys() {
-    static const std::vector<std::string> keys(kCostRowKeys.begin(), kCostRowKeys.end());
-    return keys;
-}
-
 forms::TControl* TForm2::field(const std::string& name) const {
     if (name.empty()) return nullptr;
     return dynamic_cast<forms::TControl*>(FindComponent(name));
 }
 
-forms::TEdit* TForm2::costCell(char column, const std::string& rowKey) const {
-    const int c = costColumnIndex(column);
-    const int row = costRowIndex(rowKey);
-    return c < 0 || row < 0 ? nullptr : costCellAt(c, row);
-}
-
-forms::TEdit* TForm2::inkCell(int row, int col) const {
-    if (row < 1 || row > 12 || col < 1 || col > 15) return nullptr;
-    return inkGrid_[row - 1][col - 1];
-}
-
-forms::TLabel* TForm2::label(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                             int top, int width) {
-    auto* l = place<forms::TLabel>(name, parent, left, top, width > 0 ? width : captionWidth(caption), 13);
-    l->setCaption(caption);
-    return l;
-}
-
-forms::TComboBox* TForm2::combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                                const std::vector<std::string>& items) {
-    auto* c = place<forms::TComboBox>(name, parent, left, top, width, 21);
-    c->setStyle(forms::TComboBoxStyle::csDropDown);
-    c->Items().Assign(items);
-    return c;
-}
-
-forms::TEdit* TForm2::edit(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                           const std::string& text) {
-    auto* e = place<forms::TEdit>(name, parent, left, top, width, 21);
-    e->setText(text);
-    return e;
-}
-
-forms::TButton* TForm2::button(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                               int top, int width) {
-    auto* b = place<forms::TButton>(name, parent, left, top, width, 25);
-    b->setCaption(caption);
-    return b;
-}
-
-forms::TCheckBox* TForm2::check(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                                int top, int width) {
-    auto* c = place<forms::TCheckBox>(name, parent, left, top, width, 17);
-    c->setCaption(caption);
-    return c;
-}
-
-forms::TGroupBox* TForm2::group(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                                int top, int width, int height) {
-    auto* g = place<forms::TGroupBox>(name, parent, left, top, width, height);
-    g->setCaption(caption);
-    return g;
-}
-
-forms::TRichEdit* TForm2::notes(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                                int height) {
-    auto* m = place<forms::TRichEdit>(name, parent, left, top, width, height);
+forms::TRichEdit* TForm2::notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top,
+                                int width, int height) {
+    auto* m = ui_.place<forms::TRichEdit>(parent, name, left, top, width, height);
     m->setMaxLength(255);
     m->setScrollBars(forms::TScrollStyle::ssVertical);
     return m;
-}
-
-std::vector<std::string> TForm2::numberItems(int first, int last) {
-    std::vector<std::string> items;
-    for (int k = first; k <= last; ++k) items.push_back(std::to_string(k));
-    return items;
 }

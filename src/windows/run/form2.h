@@ -1,8 +1,9 @@
 #pragma once
 
+#include "costing/item_cells.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,24 +40,6 @@ public:
     static const std::vector<std::string>& storedFieldNames();
     // The 17 slot flags: Toggle1 to Toggle9, then RadioButton1 to RadioButton8.
     static const std::vector<std::string>& slotFlagNames();
-    // The cost rows of the costing page, top to bottom (the 23 component rows, then 20, 14m, 14),
-    // and the cost columns: quote runs 1 to 3 (e, f, g) and the job run (c).
-    static constexpr std::array<std::string_view, 26> kCostRowKeys = {
-        "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
-        "4", "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20", "14m", "14"};
-    static constexpr std::string_view kCostColumns = "efgc";
-    static const std::vector<std::string>& costRowKeys();
-    // Positions in kCostRowKeys (exact spelling) and kCostColumns; -1 when there is none.
-    static constexpr int costRowIndex(std::string_view rowKey) {
-        for (std::size_t i = 0; i < kCostRowKeys.size(); ++i)
-            if (kCostRowKeys[i] == rowKey) return static_cast<int>(i);
-        return -1;
-    }
-    static constexpr int costColumnIndex(char column) {
-        const std::size_t i = kCostColumns.find(column);
-        return i == std::string_view::npos ? -1 : static_cast<int>(i);
-    }
-
     // The control of that name (letter case ignored), or nullptr when there is none.
     forms::TControl* field(const std::string& name) const;
     // The input control of an item slot field by its position (jobs::ItemSlot::fieldIndex): the
@@ -67,14 +50,12 @@ public:
                    ? slotFieldControls_[static_cast<std::size_t>(fieldIndex)]
                    : nullptr;
     }
-    // The cost cell of column 'e', 'f', 'g' or 'c' and a row key, or nullptr.
-    forms::TEdit* costCell(char column, const std::string& rowKey) const;
-    // The cost cell by its positions in kCostColumns and kCostRowKeys, both in range.
-    forms::TEdit* costCellAt(int column, int row) const {
-        return costGrid_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    }
+    // The cost cell of column 'e', 'f', 'g' or 'c' and a row key (costing::CostCells), or nullptr.
+    forms::TEdit* costCell(char column, std::string_view rowKey) const { return costCells_.cell(column, rowKey); }
+    // The cost cell by its positions in CostCells::kColumns and CostCells::kRowKeys, both in range.
+    forms::TEdit* costCellAt(int column, int row) const { return costCells_.at(column, row); }
     // The ink table cell Ink<row>_<col>, row 1 to 12, col 1 to 15; nullptr outside.
-    forms::TEdit* inkCell(int row, int col) const;
+    forms::TEdit* inkCell(int row, int col) const { return inkCells_.cell(row, col); }
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet7 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
@@ -285,7 +266,7 @@ public:
     void ComboBox22Change(forms::TObject* Sender);
     void ComboBox48Change(forms::TObject* Sender);
 
-    // Column totals of the costing page (costing/editor_totals.cpp): Cost Price and Total Cost of
+    // Column totals of the costing page (costing/editor_totals.h): Cost Price and Total Cost of
     // column e, f, g or c from the column's cells, mirrored to the guided editor. A column whose
     // quantity reads exactly "0" is zeroed first.
     void estr();
@@ -314,40 +295,19 @@ private:
     void buildCostingGrid();
     void buildCostingChoices();
 
-    // Construction helpers: each creates a control owned by the window, puts it on its parent and
-    // gives it its geometry. A null name leaves the control nameless.
-    template <class T>
-    T* place(const char* name, forms::TWinControl* parent, int left, int top, int width, int height);
-    forms::TLabel* label(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                         int width = -1);
-    forms::TComboBox* combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                            const std::vector<std::string>& items = {});
-    forms::TEdit* edit(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                       const std::string& text = {});
-    forms::TButton* button(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                           int width = 75);
-    forms::TCheckBox* check(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                            int width);
-    forms::TGroupBox* group(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                            int width, int height);
-    // A notes memo with its caption lines above or beside it and its "Characters left" counter.
-    forms::TRichEdit* notes(forms::TWinControl* parent, const char* name, int left, int top, int width, int height);
-    // "first" to "last" as texts, the fixed items of the counting choices.
-    static std::vector<std::string> numberItems(int first, int last);
+    void wire();
+
+    // A notes memo of at most 255 characters, scrolling vertically.
+    forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
+                            int height);
 
     void indexSlotFields();
 
-    std::array<std::array<forms::TEdit*, 15>, 12> inkGrid_{};
-    std::array<std::array<forms::TEdit*, 4>, kCostRowKeys.size()> costGrid_{};
+    const forms::layout::Builder ui_{*this};
+    costing::CostCells costCells_;
+    costing::InkCells inkCells_;
     std::vector<forms::TControl*> slotFieldControls_;
 };
 
 extern TForm2* Form2;
 
-template <class T>
-T* TForm2::place(const char* name, forms::TWinControl* parent, int left, int top, int width, int height) {
-    T* c = create<T>(name ? std::string(name) : std::string());
-    if (parent != this) c->setParent(parent);
-    c->SetBounds(left, top, width, height);
-    return c;
-}

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kColumnLefts[] = {112, 184, 256, 360};  // e, f, g (quote runs 1 to 3), c (job run)
-constexpr char kColumns[] = {'e', 'f', 'g', 'c'};
+// Lefts of the columns of costing::CostCells::kColumns: e, f, g (quote runs 1 to 3), c (job run).
+constexpr int kColumnLefts[] = {112, 184, 256, 360};
 constexpr int kCellWidth = 68;
 constexpr int kCellHeight = 18;
 constexpr int kFirstCellTop = 20;
@@ -23,10 +23,10 @@ constexpr int kTotalsTop = 462;
 
 void TForm2::buildCostingGrid() {
     forms::TTabSheet* page = TabSheet6;
-    Label250 = label(page, "Label250", "No. of Originals: ", 8, 4, 100);
-    Label68 = label(page, "Label68", "0 Copies", kColumnLefts[0], 4, kCellWidth);
-    Label71 = label(page, "Label71", "0 Copies", kColumnLefts[1], 4, kCellWidth);
-    Label77 = label(page, "Label77", "0 Copies", kColumnLefts[2], 4, kCellWidth);
+    Label250 = ui_.label(page, "Label250", "No. of Originals: ", 8, 4, 100);
+    Label68 = ui_.label(page, "Label68", "0 Copies", kColumnLefts[0], 4, kCellWidth);
+    Label71 = ui_.label(page, "Label71", "0 Copies", kColumnLefts[1], 4, kCellWidth);
+    Label77 = ui_.label(page, "Label77", "0 Copies", kColumnLefts[2], 4, kCellWidth);
 
     struct Row {
         const char* key;
@@ -93,30 +93,30 @@ void TForm2::buildCostingGrid() {
     for (const Row& r : rows) {
         const bool total = k >= 23;
         const int top = total ? kTotalsTop + kRowStep * (k - 23) : kFirstCellTop + kRowStep * k;
-        auto* l = label(page, r.labelName, r.caption, 8, top + 2, 100);
+        auto* l = ui_.label(page, r.labelName, r.caption, 8, top + 2, 100);
         if (r.label) this->*r.label = l;
         if (total) l->setFontStyle(forms::fsBold);
         for (int c = 0; c < 4; ++c) {
-            const std::string name = std::string("Edit_") + kColumns[c] + r.key;
-            auto* cell = place<forms::TEdit>(name.c_str(), page, kColumnLefts[c], top, kCellWidth, kCellHeight);
+            const std::string name = costing::CostCells::cellName(costing::CostCells::kColumns[c], r.key);
+            auto* cell = ui_.place<forms::TEdit>(page, name, kColumnLefts[c], top, kCellWidth, kCellHeight);
             cell->setFontSize(7);
             cell->setText("0.00");
             this->*r.cells[c] = cell;
-            costGrid_[static_cast<std::size_t>(costRowIndex(r.key))][static_cast<std::size_t>(c)] = cell;
+            costCells_.set(c, costing::CostCells::rowIndex(r.key), cell);
         }
         ++k;
     }
     // The cost price is always derived, never typed.
     for (forms::TEdit* cell : {Edit_e20, Edit_f20, Edit_g20, Edit_c20}) cell->setEnabled(false);
 
-    label(page, nullptr, "Please Note:", 440, 20, 190)->setFontStyle(forms::fsBold);
+    ui_.label(page, nullptr, "Please Note:", 440, 20, 190)->setFontStyle(forms::fsBold);
     const char* note[] = {"If you require a quote or", "job of a fixed price:",      "1: Click on the manual",
                           "costing/lock costing",      "button",                     "2: Adjust all the costs to",
                           "0.00 except the ",          "additional  costs box",      "which should have the",
                           "fixed cost"};
     int top = 34;
     for (const char* line : note) {
-        label(page, nullptr, line, 440, top, 190);
+        ui_.label(page, nullptr, line, 440, top, 190);
         top += 14;
     }
 }
@@ -143,17 +143,17 @@ void TForm2::buildCostingChoices() {
         {&TForm2::RadioButton6, "RadioButton6", "Manual Costing/Lock Costing", 440, 244, 180, false},
     };
     for (const Choice& c : choices) {
-        auto* radio = place<forms::TRadioButton>(c.name, page, c.left, c.top, c.width, 17);
+        auto* radio = ui_.place<forms::TRadioButton>(page, c.name, c.left, c.top, c.width, 17);
         radio->setCaption(c.caption);
         radio->setVisible(c.visible);
         this->*c.radio = radio;
     }
     RadioButton5->setChecked(true);
 
-    label(page, nullptr,
-          "\x86"
-          " Costs can be edited, and then locked. These costs are not affected by changes from processes and "
-          "materials costs",
-          8, 561, 624);
-    Button15 = button(page, "Button15", "Refresh", 334, 481);
+    ui_.label(page, nullptr,
+              "\x86"
+              " Costs can be edited, and then locked. These costs are not affected by changes from processes and "
+              "materials costs",
+              8, 561, 624);
+    Button15 = ui_.button(page, "Button15", "Refresh", 334, 481);
 }

@@ -22,43 +22,45 @@ void TForm2::buildStockSheetFields() {
     forms::TTabSheet* page = TabSheet2;
     constexpr int kField = 112;
     constexpr int kFieldWidth = 204;
-    Label2 = label(page, "Label2", "Stock:", 8, 10);
-    ComboBox2 = combo(page, "ComboBox2", kField, 8, kFieldWidth);
-    Label153 = label(page, "Label153", "CBF Stock:", 8, 34);
-    ComboBox60 = combo(page, "ComboBox60", kField, 32, kFieldWidth);
-    Label154 = label(page, "Label154", "CF Stock:", 8, 58);
-    ComboBox62 = combo(page, "ComboBox62", kField, 56, kFieldWidth);
-    Label35 = label(page, "Label35", "Envelope Stock:", 8, 82);
-    ComboBox28 = combo(page, "ComboBox28", kField, 80, kFieldWidth);
+    Label2 = ui_.label(page, "Label2", "Stock:", 8, 10);
+    ComboBox2 = ui_.combo(page, "ComboBox2", kField, 8, kFieldWidth);
+    Label153 = ui_.label(page, "Label153", "CBF Stock:", 8, 34);
+    ComboBox60 = ui_.combo(page, "ComboBox60", kField, 32, kFieldWidth);
+    Label154 = ui_.label(page, "Label154", "CF Stock:", 8, 58);
+    ComboBox62 = ui_.combo(page, "ComboBox62", kField, 56, kFieldWidth);
+    Label35 = ui_.label(page, "Label35", "Envelope Stock:", 8, 82);
+    ComboBox28 = ui_.combo(page, "ComboBox28", kField, 80, kFieldWidth);
     ComboBox28->setEnabled(false);
-    Label205 = label(page, "Label205", "Wide Format Media:", 8, 106);
-    ComboBox70 = combo(page, "ComboBox70", kField, 104, kFieldWidth);
+    Label205 = ui_.label(page, "Label205", "Wide Format Media:", 8, 106);
+    ComboBox70 = ui_.combo(page, "ComboBox70", kField, 104, kFieldWidth);
     ComboBox70->setEnabled(false);
-    Label207 = label(page, "Label207", "No. of Hours Guillotining/Cutting", 8, 130, 184);
-    Label208 = label(page, "Label208", "per Copy (Wide Format Only):", 8, 144, 184);
-    Edit38 = edit(page, "Edit38", 196, 134, 120);
+    Label207 = ui_.label(page, "Label207", "No. of Hours Guillotining/Cutting", 8, 130, 184);
+    Label208 = ui_.label(page, "Label208", "per Copy (Wide Format Only):", 8, 144, 184);
+    Edit38 = ui_.edit(page, "Edit38", 196, 134, 120);
 
-    Label134 = label(page, "Label134", "Size of Sheet/Media through", 8, 166, 148);
-    Label28 = label(page, "Label28", "Press/Digital Printer:", 8, 180, 148);
-    ComboBox22 = combo(page, "ComboBox22", 160, 170, 92);
-    Button21 = button(page, "Button21", "Custom Size...", 256, 168, 76);
-    Label99 = label(page, "Label99", "Final Product Size:", 8, 206);
-    ComboBox48 = combo(page, "ComboBox48", 160, 204, 92);
+    Label134 = ui_.label(page, "Label134", "Size of Sheet/Media through", 8, 166, 148);
+    Label28 = ui_.label(page, "Label28", "Press/Digital Printer:", 8, 180, 148);
+    ComboBox22 = ui_.combo(page, "ComboBox22", 160, 170, 92);
+    Button21 = ui_.button(page, "Button21", "Custom Size...", 256, 168, 76);
+    Label99 = ui_.label(page, "Label99", "Final Product Size:", 8, 206);
+    ComboBox48 = ui_.combo(page, "ComboBox48", 160, 204, 92);
     ComboBox48->setEnabled(false);
-    Button22 = button(page, "Button22", "Custom Size...", 256, 202, 76);
+    Button22 = ui_.button(page, "Button22", "Custom Size...", 256, 202, 76);
 
-    label(page, nullptr, "Please select a Final Product Size from the drop or", 8, 234, 320);
-    label(page, nullptr, "click on the above buttons", 8, 248);
-    label(page, nullptr, "Please note if printing a magazine, booklet or book the", 8, 268, 320);
-    const std::string lead = "finished product size is the";
-    auto* leadLabel = label(page, nullptr, lead, 8, 282);
-    label(page, nullptr, "folded size.", 8 + leadLabel->Width() + 2, 282)->setFontStyle(forms::fsBold);
+    ui_.label(page, nullptr, "Please select a Final Product Size from the drop or", 8, 234, 320);
+    ui_.label(page, nullptr, "click on the above buttons", 8, 248);
+    ui_.label(page, nullptr, "Please note if printing a magazine, booklet or book the", 8, 268, 320);
+    // The sentence ends in bold just after its plain lead, which is given the room its text takes
+    // rather than the wider room of the caption rule.
+    constexpr int kLeadWidth = 156;
+    auto* leadLabel = ui_.label(page, nullptr, "finished product size is the", 8, 282, kLeadWidth);
+    ui_.label(page, nullptr, "folded size.", 8 + leadLabel->Width() + 2, 282)->setFontStyle(forms::fsBold);
 
-    label(page, nullptr, "Stock Notes", 8, 306);
-    label(page, nullptr, "(limit of 255 characters):", 8, 320);
+    ui_.label(page, nullptr, "Stock Notes", 8, 306);
+    ui_.label(page, nullptr, "(limit of 255 characters):", 8, 320);
     memo5 = notes(page, "memo5", 8, 336, 324, 100);
-    Label166 = label(page, "Label166", "Characters left: 255", 8, 440);
-    Label14 = label(page, "Label14", "No. of Printed Sheets out of Stock Sheet:", 8, 556, 240);
+    Label166 = ui_.label(page, "Label166", "Characters left: 255", 8, 440);
+    Label14 = ui_.label(page, "Label14", "No. of Printed Sheets out of Stock Sheet:", 8, 556, 240);
     Label14->setVisible(false);
 }
 
@@ -66,43 +68,43 @@ void TForm2::buildStockGroups() {
     forms::TTabSheet* page = TabSheet2;
     constexpr int kField = 100;
     constexpr int kFieldWidth = 188;
-    GroupDocketBooks = group(page, "GroupDocketBooks", "Docket Books:", kRightColumn, 4, kRightWidth, 48);
-    Label22 = label(GroupDocketBooks, "Label22", "Type of Paper:", 8, 22);
-    ComboBox7 = combo(GroupDocketBooks, "ComboBox7", kField, 18, kFieldWidth);
+    GroupDocketBooks = ui_.group(page, "GroupDocketBooks", "Docket Books:", kRightColumn, 4, kRightWidth, 48);
+    Label22 = ui_.label(GroupDocketBooks, "Label22", "Type of Paper:", 8, 22);
+    ComboBox7 = ui_.combo(GroupDocketBooks, "ComboBox7", kField, 18, kFieldWidth);
     ComboBox7->setEnabled(false);
 
-    GroupColor = group(page, "GroupColor", "Color:", kRightColumn, 56, kRightWidth, 96);
-    Label39 = label(GroupColor, "Label39", "CB Color", 8, 22);
-    ComboBox32 = combo(GroupColor, "ComboBox32", kField, 18, kFieldWidth);
-    Label40 = label(GroupColor, "Label40", "CBF Color", 8, 46);
-    ComboBox33 = combo(GroupColor, "ComboBox33", kField, 42, kFieldWidth);
-    Label41 = label(GroupColor, "Label41", "CF Color", 8, 70);
-    ComboBox34 = combo(GroupColor, "ComboBox34", kField, 66, kFieldWidth);
+    GroupColor = ui_.group(page, "GroupColor", "Color:", kRightColumn, 56, kRightWidth, 96);
+    Label39 = ui_.label(GroupColor, "Label39", "CB Color", 8, 22);
+    ComboBox32 = ui_.combo(GroupColor, "ComboBox32", kField, 18, kFieldWidth);
+    Label40 = ui_.label(GroupColor, "Label40", "CBF Color", 8, 46);
+    ComboBox33 = ui_.combo(GroupColor, "ComboBox33", kField, 42, kFieldWidth);
+    Label41 = ui_.label(GroupColor, "Label41", "CF Color", 8, 70);
+    ComboBox34 = ui_.combo(GroupColor, "ComboBox34", kField, 66, kFieldWidth);
     for (forms::TControl* c : {ComboBox32, ComboBox33, ComboBox34}) c->setEnabled(false);
 
-    Label197 = label(page, "Label197", "Internal Guillotining Cuts:", kRightColumn + 8, 162, 136);
-    ComboBox50 = combo(page, "ComboBox50", kRightColumn + 148, 160, 70, {"Double", "Single"});
+    Label197 = ui_.label(page, "Label197", "Internal Guillotining Cuts:", kRightColumn + 8, 162, 136);
+    ComboBox50 = ui_.combo(page, "ComboBox50", kRightColumn + 148, 160, 70, {"Double", "Single"});
 
     GroupAutoQuantities =
-        group(page, "GroupAutoQuantities", "Automatically Generated QTYs:", kRightColumn, 188, kRightWidth, 112);
+        ui_.group(page, "GroupAutoQuantities", "Automatically Generated QTYs:", kRightColumn, 188, kRightWidth, 112);
     forms::TGroupBox* g = GroupAutoQuantities;
-    label(g, nullptr, "Please note these can be overridden", 8, 16);
-    Label5 = label(g, "Label5", "No. of Printed Sheets out", 8, 36, 136);
-    Label203 = label(g, "Label203", "of Stock Sheet:", 8, 50, 136);
-    ComboBox20 = combo(g, "ComboBox20", 148, 40, 60, numberItems(1, 100));
-    Button24 = button(g, "Button24", "Details...", 214, 38, 70);
-    Label120 = label(g, "Label120", "No. out of Printed Sheet:", 8, 78, 136);
-    ComboBox49 = combo(g, "ComboBox49", 148, 76, 60, numberItems(1, 100));
-    Button25 = button(g, "Button25", "Details...", 214, 74, 70);
+    ui_.label(g, nullptr, "Please note these can be overridden", 8, 16);
+    Label5 = ui_.label(g, "Label5", "No. of Printed Sheets out", 8, 36, 136);
+    Label203 = ui_.label(g, "Label203", "of Stock Sheet:", 8, 50, 136);
+    ComboBox20 = ui_.combo(g, "ComboBox20", 148, 40, 60, forms::layout::numberItems(1, 100));
+    Button24 = ui_.button(g, "Button24", "Details...", 214, 38, 70);
+    Label120 = ui_.label(g, "Label120", "No. out of Printed Sheet:", 8, 78, 136);
+    ComboBox49 = ui_.combo(g, "ComboBox49", 148, 76, 60, forms::layout::numberItems(1, 100));
+    Button25 = ui_.button(g, "Button25", "Details...", 214, 74, 70);
 
-    GroupBooks = group(page, "GroupBooks", "Books, Booklets and Magazines:", kRightColumn, 304, kRightWidth, 72);
-    Label126 = label(GroupBooks, "Label126", "No. of Pages:", 8, 22);
-    Edit28 = edit(GroupBooks, "Edit28", 148, 18, 60);
-    Label127 = label(GroupBooks, "Label127", "Primary Imposition Size:", 8, 46, 136);
-    ComboBox57 = combo(GroupBooks, "ComboBox57", 148, 42, 100,
-                       {"None", "4 Page", "8 Page", "16 Page", "32 Page", "64 Page"});
+    GroupBooks = ui_.group(page, "GroupBooks", "Books, Booklets and Magazines:", kRightColumn, 304, kRightWidth, 72);
+    Label126 = ui_.label(GroupBooks, "Label126", "No. of Pages:", 8, 22);
+    Edit28 = ui_.edit(GroupBooks, "Edit28", 148, 18, 60);
+    Label127 = ui_.label(GroupBooks, "Label127", "Primary Imposition Size:", 8, 46, 136);
+    ComboBox57 = ui_.combo(GroupBooks, "ComboBox57", 148, 42, 100,
+                           {"None", "4 Page", "8 Page", "16 Page", "32 Page", "64 Page"});
 
-    GroupBleed = group(page, "GroupBleed", "Bleed:", kRightColumn, 380, kRightWidth, 100);
+    GroupBleed = ui_.group(page, "GroupBleed", "Bleed:", kRightColumn, 380, kRightWidth, 100);
     struct Margin {
         forms::TEdit* TForm2::*edit;
         const char* name;
@@ -116,11 +118,11 @@ void TForm2::buildStockGroups() {
         {&TForm2::Edit174, "Edit174", "Bottom *:", 140, 42},
     };
     for (const Margin& m : margins) {
-        red(label(GroupBleed, nullptr, m.caption, m.left, m.top + 2, 48));
-        this->*m.edit = edit(GroupBleed, m.name, m.left + 50, m.top, 60);
+        red(ui_.label(GroupBleed, nullptr, m.caption, m.left, m.top + 2, 48));
+        this->*m.edit = ui_.edit(GroupBleed, m.name, m.left + 50, m.top, 60);
     }
-    Button36 = button(GroupBleed, "Button36", "Refresh", 8, 68);
-    Label230 = label(GroupBleed, "Label230", "Bleed Margins are in Millimeters", 90, 74, 200);
+    Button36 = ui_.button(GroupBleed, "Button36", "Refresh", 8, 68);
+    Label230 = ui_.label(GroupBleed, "Label230", "Bleed Margins are in Millimeters", 90, 74, 200);
 
     // Computed guillotine cuts: kept with the item, never shown.
     struct Cuts {
@@ -134,16 +136,16 @@ void TForm2::buildStockGroups() {
         {&TForm2::ComboBox51, "ComboBox51", "Guillotining Cuts Reqd2:", 514},
     };
     for (const Cuts& c : cuts) {
-        label(page, nullptr, c.caption, kRightColumn + 8, c.top + 2, 136)->setVisible(false);
-        this->*c.combo = combo(page, c.name, kRightColumn + 148, c.top, 60, numberItems(0, 100));
+        ui_.label(page, nullptr, c.caption, kRightColumn + 8, c.top + 2, 136)->setVisible(false);
+        this->*c.combo = ui_.combo(page, c.name, kRightColumn + 148, c.top, 60, forms::layout::numberItems(0, 100));
         (this->*c.combo)->setVisible(false);
     }
 }
 
 void TForm2::buildInkPage() {
     forms::TTabSheet* page = TabSheet3;
-    Label49 = label(page, "Label49", "Side 1:", 8, 8);
-    Label50 = label(page, "Label50", "Side 2:", 324, 8);
+    Label49 = ui_.label(page, "Label49", "Side 1:", 8, 8);
+    Label50 = ui_.label(page, "Label50", "Side 2:", 324, 8);
     Label49->setFontStyle(forms::fsBold);
     Label50->setFontStyle(forms::fsBold);
     struct InkRow {
@@ -176,10 +178,10 @@ void TForm2::buildInkPage() {
             const InkRow& r = rows[k];
             const int top = 28 + 26 * k;
             const std::string ink = "Ink " + std::to_string(k + 1);
-            this->*r.label = label(page, r.labelName, ink + ":", left, top + 2, 36);
-            this->*r.name = edit(page, r.nameName, left + 40, top, 170, "N.A.");
+            this->*r.label = ui_.label(page, r.labelName, ink + ":", left, top + 2, 36);
+            this->*r.name = ui_.edit(page, r.nameName, left + 40, top, 170, "N.A.");
             (this->*r.name)->setEnabled(false);
-            this->*r.button = button(page, r.buttonName, ink + "...", left + 216, top - 2);
+            this->*r.button = ui_.button(page, r.buttonName, ink + "...", left + 216, top - 2);
             (this->*r.label)->setEnabled(enabled);
             (this->*r.button)->setEnabled(enabled);
         }
@@ -187,17 +189,17 @@ void TForm2::buildInkPage() {
     side(side1, 8, true);
     side(side2, 324, false);
 
-    label(page, nullptr, "Ink Notes (limit of 255 characters):", 8, 192);
+    ui_.label(page, nullptr, "Ink Notes (limit of 255 characters):", 8, 192);
     memo6 = notes(page, "memo6", 8, 208, 620, 80);
-    Label168 = label(page, "Label168", "Characters left: 255", 8, 292);
+    Label168 = ui_.label(page, "Label168", "Characters left: 255", 8, 292);
 
     // The item's ink table, one hidden edit per cell.
-    for (int r = 1; r <= 12; ++r) {
-        for (int c = 1; c <= 15; ++c) {
-            const std::string name = "Ink" + std::to_string(r) + "_" + std::to_string(c);
-            auto* cell = place<forms::TEdit>(name.c_str(), page, 8 + 41 * (c - 1), 320 + 21 * (r - 1), 40, 20);
+    for (int r = 1; r <= costing::InkCells::kRows; ++r) {
+        for (int c = 1; c <= costing::InkCells::kColumns; ++c) {
+            const std::string name = costing::InkCells::cellName(r, c);
+            auto* cell = ui_.place<forms::TEdit>(page, name, 8 + 41 * (c - 1), 320 + 21 * (r - 1), 40, 20);
             cell->setVisible(false);
-            inkGrid_[r - 1][c - 1] = cell;
+            inkCells_.set(r, c, cell);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/layout.h"
 
 namespace forms {
 class TButton;
@@ -64,6 +65,8 @@ private:
     void buildColourFields();
     void buildMixingGroup();
     void buildEstimatedCosts();
+
+    const forms::layout::Builder ui_{*this};
 };
 
 extern TForm32* Form32;

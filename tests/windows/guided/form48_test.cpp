@@ -1,5 +1,6 @@
 #include "windows/guided/form48.h"
 
+#include "costing/item_cells.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/rich_edit.h"
@@ -250,8 +251,8 @@ TEST_F(GuidedEditorTest, ListsCarryTheirOwnItemsAndDesignTexts) {
 }
 
 TEST_F(GuidedEditorTest, GridsAreReachedByRowAndColumn) {
-    EXPECT_EQ(Form48->inkCell(1, 1), Form48->Ink1_1);
-    EXPECT_EQ(Form48->inkCell(7, 15), Form48->Ink7_15);
+    EXPECT_EQ(Form48->inkCell(1, 1), Form48->FindComponent("Ink1_1"));
+    EXPECT_EQ(Form48->inkCell(7, 15), Form48->FindComponent("Ink7_15"));
     EXPECT_EQ(Form48->inkCell(12, 15)->Name(), "Ink12_15");
     EXPECT_EQ(Form48->inkCell(0, 1), nullptr);
     EXPECT_EQ(Form48->inkCell(13, 1), nullptr);
@@ -264,8 +265,8 @@ TEST_F(GuidedEditorTest, GridsAreReachedByRowAndColumn) {
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 15; ++c)
             EXPECT_EQ(Form48->inkCell(r, c)->Name(), "Ink" + std::to_string(r) + "_" + std::to_string(c));
-    for (char column : TForm48::kCostColumns)
-        for (std::string_view key : TForm48::kCostRowKeys)
+    for (char column : costing::CostCells::kColumns)
+        for (std::string_view key : costing::CostCells::kRowKeys)
             EXPECT_EQ(Form48->costCell(column, key)->Name(), "Edit_" + std::string(1, column) + std::string(key));
 }
 
@@ -281,10 +282,10 @@ TEST_F(GuidedEditorTest, DesignStatesBeforeTheFirstShowing) {
         EXPECT_EQ(name->Text(), "N.A.");
         EXPECT_FALSE(name->Enabled());
     }
-    EXPECT_FALSE(Form48->Ink1_1->Visible());
+    EXPECT_FALSE(Form48->inkCell(1, 1)->Visible());
 
-    for (char column : TForm48::kCostColumns) {
-        for (std::string_view key : TForm48::kCostRowKeys) {
+    for (char column : costing::CostCells::kColumns) {
+        for (std::string_view key : costing::CostCells::kRowKeys) {
             forms::TEdit* cell = Form48->costCell(column, key);
             SCOPED_TRACE(cell->Name());
             EXPECT_EQ(cell->Text(), "0.00");

@@ -1,5 +1,6 @@
 #include "windows/run/form2.h"
 
+#include "costing/item_cells.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/rich_edit.h"
@@ -171,7 +172,7 @@ TEST_F(RunDetailsWindowTest, StoredFieldsAndFlagsResolveToTheirControls) {
             EXPECT_EQ(seen.count(name), 1u) << name;
             EXPECT_EQ(Form2->inkCell(r, c), Form2->field(name)) << name;
         }
-    for (const std::string& key : TForm2::costRowKeys())
+    for (const std::string& key : costing::CostCells::rowKeys())
         for (char col : {'e', 'f', 'g', 'c'}) {
             const std::string name = std::string("Edit_") + col + key;
             EXPECT_EQ(seen.count(name), key == "20" ? 0u : 1u) << name;
@@ -238,7 +239,7 @@ TEST_F(RunDetailsWindowTest, CostingPageFollowsTheRowOrderAndColumnPlaces) {
     const int lefts[] = {112, 184, 256, 360};
     const char columns[] = {'e', 'f', 'g', 'c'};
     int previousTop = -1;
-    for (const std::string& key : TForm2::costRowKeys()) {
+    for (const std::string& key : costing::CostCells::rowKeys()) {
         const int top = Form2->costCell('e', key)->Top();
         EXPECT_GT(top, previousTop) << key;
         previousTop = top;

@@ -1,0 +1,31 @@
+#pragma once
+
+class TForm2;
+class TForm48;
+
+namespace forms {
+class TObject;
+}  // namespace forms
+
+// The totals of the item open in the item editors and the change rules of both editors' cost
+// cells. The Run Details window holds the open item; the guided editor's cost page mirrors it.
+namespace costing {
+
+// Cost Price and Total Cost of column e, f, g or c (estr1 to estr4; estr all four) from the
+// column's cells of the Run Details window, mirrored to the guided editor. A column whose
+// quantity reads exactly "0" is zeroed first.
+void estr();
+void estr1();
+void estr2();
+void estr3();
+void estr4();
+
+// A cost cell of the Run Details window changed: a Total Cost cell goes to the run's "Price:"
+// edit, the others mark the item changed (Pre-Press also reaches its guided twin).
+void costCellChange(TForm2& editor, forms::TObject* Sender);
+// A cost cell of the guided editor changed (by a copy from the Run Details window): a Total Cost
+// goes back to that window's cell and "Price:" edit, some cells mark the item changed, and a
+// non-number in Edit_f6 is refused.
+void costCellChange(TForm48& editor, forms::TObject* Sender);
+
+}  // namespace costing
