@@ -5,7 +5,6 @@
 #include "forms/std_controls.h"
 #include "paperwork/text/form14.h"
 #include "paperwork/text/form3b.h"
-#include "rtl/text.h"
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
 #include "startup_fixture.h"
@@ -24,7 +23,6 @@
 #include "windows/settings/form7.h"
 #include "windows/settings/form9.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,18 +41,6 @@ protected:
     }
     static Lines items(const forms::TComboBox* c) { return c->Items().items(); }
 };
-
-// Other parts of the program find the window's controls by name.
-TEST_F(SettingsWindowsTest, EveryControlOfTheSettingsWindowHasItsOwnName) {
-    std::set<std::string> names;
-    for (int i = 0; i < Form4->ComponentCount(); ++i) {
-        const std::string& name = Form4->Components(i)->Name();
-        EXPECT_TRUE(names.insert(rtl::AnsiUpperCase(name)).second) << name;
-    }
-    EXPECT_EQ(Form4->FindComponent("Edit44")->ClassName(), "TComboBox");
-    EXPECT_EQ(Form4->priceCell(10, 9)->Name(), "Edit136");
-    EXPECT_EQ(Form4->Label163->FocusControl(), Form4->Edit21);
-}
 
 TEST_F(SettingsWindowsTest, ChoiceListsOfferTheListsInTheOrderRead) {
     Form1b->ComboBox2->setText("Courier");

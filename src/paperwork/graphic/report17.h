@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+// "Shape Properties": the designer's shape dialog; a stand-in with its caption only.
 class Treport17 : public forms::TForm {
 public:
     explicit Treport17(forms::TComponent* owner);

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+// report3: a stand-in window of the graphic paperwork with its design caption only.
 class Treport3 : public forms::TForm {
 public:
     explicit Treport3(forms::TComponent* owner);

@@ -7,6 +7,8 @@ class TComboBox;
 class TRichEdit;
 }  // namespace forms
 
+// "View/Edit Report": a text report in a document view under a font box; the settings read gives
+// both the report font.
 class TForm14 : public forms::TForm {
 public:
     explicit TForm14(forms::TComponent* owner);

@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+// "Table Element": inserts a table element into a band of a text report; a stand-in with its
+// caption only.
 class TForm30 : public forms::TForm {
 public:
     explicit TForm30(forms::TComponent* owner);

@@ -9,6 +9,8 @@ class TRichEdit;
 class TUpDown;
 }  // namespace forms
 
+// The text report editor (design caption "Form3b"): the header, individual-jobs and footer bands,
+// each an editor under its font name and size; the settings read gives them the report font.
 class TForm3b : public forms::TForm {
 public:
     explicit TForm3b(forms::TComponent* owner);

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+// "Report Wizard": builds a text report page by page; a stand-in with its caption only.
 class TForm50 : public forms::TForm {
 public:
     explicit TForm50(forms::TComponent* owner);

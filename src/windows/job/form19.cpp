@@ -1,6 +1,7 @@
 #include "windows/job/form19.h"
 
 #include "forms/grids.h"
+#include "forms/layout.h"
 #include "windows/job/address_book.h"
 
 #include <array>
@@ -17,7 +18,7 @@ TForm19::TForm19(forms::TComponent* owner) : forms::TForm(owner, "TForm19", "For
     setCaption("Address Book");
     SetBounds(0, 0, 560, 400);
 
-    StringGrid1 = create<forms::TStringGrid>("StringGrid1");
-    StringGrid1->SetBounds(8, 40, 520, 280);
+    const forms::layout::Builder ui(*this);
+    StringGrid1 = ui.place<forms::TStringGrid>(this, "StringGrid1", 8, 40, 520, 280);
     addressbook::setUpContactGrid(*StringGrid1, kPickerWidths);
 }

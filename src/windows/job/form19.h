@@ -7,7 +7,8 @@ namespace forms {
 class TStringGrid;
 }  // namespace forms
 
-// The customer picker of the job window.
+// "Address Book" as the customer picker of the job window; the address-book read fills its grid
+// with the book, sorted by name.
 class TForm19 : public forms::TForm, public gridsort::GridSortOperations {
 public:
     explicit TForm19(forms::TComponent* owner);

@@ -1,5 +1,6 @@
 #include "windows/job/form1b.h"
 
+#include "forms/handler.h"
 #include "forms/std_controls.h"
 
 TForm1b* Form1b = nullptr;
@@ -15,11 +16,15 @@ TForm1b::TForm1b(forms::TComponent* owner) : forms::TForm(owner, "TForm1b", "For
     buildSlotHolders();
     buildCostingPage();
     buildShippingPage();
-    OnCreate = [this](forms::TObject* sender) { FormCreate(sender); };
-    BitBtn1->OnClick = [this](forms::TObject* sender) { BitBtn1Click(sender); };
-    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
-    OnCloseQuery = [this](forms::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
-    OnClose = [this](forms::TObject* sender, forms::TCloseAction& action) { FormClose(sender, action); };
+    wire();
+}
+
+void TForm1b::wire() {
+    OnCreate = forms::handler(this, &TForm1b::FormCreate);
+    OnShow = forms::handler(this, &TForm1b::FormShow);
+    OnCloseQuery = forms::handler(this, &TForm1b::FormCloseQuery);
+    OnClose = forms::handler(this, &TForm1b::FormClose);
+    BitBtn1->OnClick = forms::handler(this, &TForm1b::BitBtn1Click);
 }
 
 // The notes are written only by the job sheet totals.

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
-
-#include <string>
-#include <vector>
+#include "forms/layout.h"
 
 namespace forms {
 class TBitBtn;
@@ -19,8 +17,9 @@ class TPageControl;
 class TTabSheet;
 }  // namespace forms
 
-// The Job/Quote Details window: the open job sheet's header, customer, delivery, notes, item lists,
-// totals and outwork shipping lines. Every other part of the program reads and writes its controls.
+// The Job/Quote Details window: the open job sheet, shown by the main window's New and Open commands.
+// It holds the sheet's header, customer, delivery, notes, item lists, totals and outwork shipping
+// lines, and every other part of the program reads and writes its controls.
 // The slot buttons and include boxes on the "More Details" page lie beyond the narrowed window and
 // only record which item slots are free or present.
 class TForm1b : public forms::TForm {
@@ -156,24 +155,7 @@ public:
     forms::TButton *Button11 = nullptr, *Button12 = nullptr;
 
 private:
-    template <class T>
-    T* put(const std::string& name, forms::TWinControl* parent, int left, int top, int width, int height) {
-        T* c = create<T>(name);
-        c->setParent(parent);
-        c->SetBounds(left, top, width, height);
-        return c;
-    }
-    // A label as wide as its caption needs unless given a width.
-    forms::TLabel* label(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
-                         int top, int width = 0);
-    forms::TEdit* edit(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                       const std::string& text = {});
-    forms::TComboBox* combo(const std::string& name, forms::TWinControl* parent, int left, int top, int width,
-                            const std::vector<std::string>& items = {}, const std::string& text = {});
-    forms::TButton* button(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
-                           int top, int width);
-    forms::TGroupBox* group(const std::string& name, forms::TWinControl* parent, const std::string& caption, int left,
-                            int top, int width, int height);
+    const forms::layout::Builder ui_{*this};
 
     void buildFrame();
     void buildGeneralGroup();
@@ -185,6 +167,7 @@ private:
     void buildSlotHolders();
     void buildCostingPage();
     void buildShippingPage();
+    void wire();
 };
 
 extern TForm1b* Form1b;

@@ -23,44 +23,46 @@ std::vector<std::string> halfHours() {
 }  // namespace
 
 void TForm1b::buildMoreDetailsPage() {
-    GroupBox9 = group("GroupBox9", TabSheet2, "More Details:", 4, 4, 320, 159);
-    Label178 = label("Label178", GroupBox9, "New Job/Reprint:", 8, 17);
+    GroupBox9 = ui_.group(TabSheet2, "GroupBox9", "More Details:", 4, 4, 320, 159);
+    Label178 = ui_.label(GroupBox9, "Label178", "New Job/Reprint:", 8, 17);
     // Worked out from the item slots, never chosen.
-    ComboBox7 = combo("ComboBox7", GroupBox9, 186, 14, 120, {}, "New Job");
+    ComboBox7 = ui_.combo(GroupBox9, "ComboBox7", 186, 14, 120, {}, "New Job");
     ComboBox7->setEnabled(false);
-    Label179 = label("Label179", GroupBox9, "Tax Rate for Job (%): ", 8, 41);
-    Edit22 = edit("Edit22", GroupBox9, 186, 38, 50, "0.00");
-    Button10 = button("Button10", GroupBox9, "Update Prices", 240, 36, 76);
-    Label180 = label("Label180", GroupBox9, "Initiated By   :", 8, 65);
+    Label179 = ui_.label(GroupBox9, "Label179", "Tax Rate for Job (%): ", 8, 41);
+    Edit22 = ui_.edit(GroupBox9, "Edit22", 186, 38, 50, "0.00");
+    Button10 = ui_.button(GroupBox9, "Button10", "Update Prices", 240, 36, 76);
+    Label180 = ui_.label(GroupBox9, "Label180", "Initiated By   :", 8, 65);
     Label180->setFontColor(forms::clRed);
-    ComboBox9 = combo("ComboBox9", GroupBox9, 186, 62, 120);
-    Label35 = label("Label35", GroupBox9, "No. of New Plates for Quotes:", 8, 89);
-    ComboBox8 = combo("ComboBox8", GroupBox9, 186, 86, 60, {}, "0");
-    Label25 = label("Label25", GroupBox9, "No. of New Plates for Jobs:", 8, 113);
+    ComboBox9 = ui_.combo(GroupBox9, "ComboBox9", 186, 62, 120);
+    Label35 = ui_.label(GroupBox9, "Label35", "No. of New Plates for Quotes:", 8, 89);
+    ComboBox8 = ui_.combo(GroupBox9, "ComboBox8", 186, 86, 60, {}, "0");
+    Label25 = ui_.label(GroupBox9, "Label25", "No. of New Plates for Jobs:", 8, 113);
     std::vector<std::string> plates;
     for (int k = 0; k <= 20; ++k) plates.push_back(std::to_string(k));
-    ComboBox6 = combo("ComboBox6", GroupBox9, 186, 110, 60, plates, "0");
+    ComboBox6 = ui_.combo(GroupBox9, "ComboBox6", 186, 110, 60, plates, "0");
     ComboBox8->setEnabled(false);
     ComboBox6->setEnabled(false);
 
-    GroupBox6 = group("GroupBox6", TabSheet2, "More Delivery Details:", 328, 4, 320, 159);
-    Label181 = label("Label181", GroupBox6, "Keep Samples:", 8, 17);
-    ComboBox3 = combo("ComboBox3", GroupBox6, 100, 14, 120, {}, "No");
-    Label182 = label("Label182", GroupBox6, "Finish:", 8, 41);
-    ComboBox18 = combo("ComboBox18", GroupBox6, 100, 38, 80, halfHours());
+    GroupBox6 = ui_.group(TabSheet2, "GroupBox6", "More Delivery Details:", 328, 4, 320, 159);
+    Label181 = ui_.label(GroupBox6, "Label181", "Keep Samples:", 8, 17);
+    ComboBox3 = ui_.combo(GroupBox6, "ComboBox3", 100, 14, 120, {}, "No");
+    Label182 = ui_.label(GroupBox6, "Label182", "Finish:", 8, 41);
+    ComboBox18 = ui_.combo(GroupBox6, "ComboBox18", 100, 38, 80, halfHours());
+    // The empty first entry stands chosen until a sheet sets a time.
+    ComboBox18->setText("");
     // The finish date: a list of dates that also takes any typed text.
-    Edit10 = combo("Edit10", GroupBox6, 184, 38, 128);
-    Label183 = label("Label183", GroupBox6, "Notes:", 8, 65);
-    Edit50 = edit("Edit50", GroupBox6, 100, 62, 212);
-    Label184 = label("Label184", GroupBox6, "Extra Instructions:", 8, 88);
-    Memo2 = put<forms::TMemo>("Memo2", GroupBox6, 8, 104, 304, 48);
+    Edit10 = ui_.combo(GroupBox6, "Edit10", 184, 38, 128);
+    Label183 = ui_.label(GroupBox6, "Label183", "Notes:", 8, 65);
+    Edit50 = ui_.edit(GroupBox6, "Edit50", 100, 62, 212);
+    Label184 = ui_.label(GroupBox6, "Label184", "Extra Instructions:", 8, 88);
+    Memo2 = ui_.place<forms::TMemo>(GroupBox6, "Memo2", 8, 104, 304, 48);
     Memo2->setScrollBars(forms::TScrollStyle::ssVertical);
 
-    Label55 = label("Label55", TabSheet2, "", 8, 171, 630);
-    Label56 = label("Label56", TabSheet2, "", 8, 187, 630);
+    Label55 = ui_.label(TabSheet2, "Label55", "", 8, 171, 630);
+    Label56 = ui_.label(TabSheet2, "Label56", "", 8, 187, 630);
     // Always the finish time, a blank and the finish date.
-    Label185 = label("Label185", TabSheet2, "Time to Print:", 330, 203);
-    Edit9 = edit("Edit9", TabSheet2, 420, 200, 150);
+    Label185 = ui_.label(TabSheet2, "Label185", "Time to Print:", 330, 203);
+    Edit9 = ui_.edit(TabSheet2, "Edit9", 420, 200, 150);
     Label185->setVisible(false);
     Edit9->setVisible(false);
 }
@@ -89,29 +91,25 @@ void TForm1b::buildSlotHolders() {
         {&TForm1b::Button3, "Button3", &TForm1b::CheckBox5, "CheckBox5"},
         {&TForm1b::Button7, "Button7", &TForm1b::CheckBox12, "CheckBox12"},
     };
-    GroupBox7 = group("GroupBox7", TabSheet2, "Quotes:", 700, 4, 200, 316);
-    GroupBox8 = group("GroupBox8", TabSheet2, "Job Sheets:", 904, 4, 200, 316);
+    GroupBox7 = ui_.group(TabSheet2, "GroupBox7", "Quotes:", 700, 4, 200, 316);
+    GroupBox8 = ui_.group(TabSheet2, "GroupBox8", "Job Sheets:", 904, 4, 200, 316);
     for (int k = 0; k < 6; ++k) {
         const std::string n = std::to_string(k + 1);
         const int top = 16 + 48 * k;
-        this->*quotes[k].button = button(quotes[k].buttonName, GroupBox7, "Show Quote " + n + "...", 8, top, 184);
-        this->*jobs[k].button = button(jobs[k].buttonName, GroupBox8, "Show Job " + n + "...", 8, top, 184);
-        auto* quote = put<forms::TCheckBox>(quotes[k].boxName, GroupBox7, 8, top + 26, 184, 17);
-        quote->setCaption("Quote " + n);
-        this->*quotes[k].box = quote;
-        auto* job = put<forms::TCheckBox>(jobs[k].boxName, GroupBox8, 8, top + 26, 184, 17);
-        job->setCaption("Job " + n);
-        this->*jobs[k].box = job;
+        this->*quotes[k].button = ui_.button(GroupBox7, quotes[k].buttonName, "Show Quote " + n + "...", 8, top, 184);
+        this->*jobs[k].button = ui_.button(GroupBox8, jobs[k].buttonName, "Show Job " + n + "...", 8, top, 184);
+        this->*quotes[k].box = ui_.check(GroupBox7, quotes[k].boxName, "Quote " + n, 8, top + 26, 184);
+        this->*jobs[k].box = ui_.check(GroupBox8, jobs[k].boxName, "Job " + n, 8, top + 26, 184);
     }
-    Button22 = button("Button22", TabSheet2, "Copy Details from Quotes to Job Sheets...", 700, 328, 300);
-    Button28 = button("Button28", TabSheet2, "", 700, 360, 75);
+    Button22 = ui_.button(TabSheet2, "Button22", "Copy Details from Quotes to Job Sheets...", 700, 328, 300);
+    Button28 = ui_.button(TabSheet2, "Button28", "", 700, 360);
     Button28->setVisible(false);
 }
 
 void TForm1b::buildCostingPage() {
-    GroupBox10 = group("GroupBox10", TabSheet3, "Costing Details:", 4, 4, 644, 480);
-    GroupBox11 = group("GroupBox11", GroupBox10, "Quote Runs:", 8, 16, 420, 360);
-    GroupBox12 = group("GroupBox12", GroupBox10, "Job Run:", 432, 16, 204, 360);
+    GroupBox10 = ui_.group(TabSheet3, "GroupBox10", "Costing Details:", 4, 4, 644, 480);
+    GroupBox11 = ui_.group(GroupBox10, "GroupBox11", "Quote Runs:", 8, 16, 420, 360);
+    GroupBox12 = ui_.group(GroupBox10, "GroupBox12", "Job Run:", 432, 16, 204, 360);
 
     // Rows 24 pixels apart; the settings' tax mode may hide the two tax rows and move the total up.
     auto rowTop = [](int row) { return 40 + 24 * row; };
@@ -168,18 +166,18 @@ void TForm1b::buildCostingPage() {
          {"Edit39", "Edit40", "Edit41"}, &TForm1b::Label117, "Label117", &TForm1b::Edit47, "Edit47", "Total:"},
     };
     constexpr int kQuoteLeft[] = {170, 252, 334};
-    Label186 = label("Label186", GroupBox11, "Quote Run 1", kQuoteLeft[0], 20, 78);
-    Label187 = label("Label187", GroupBox11, "Quote Run 2", kQuoteLeft[1], 20, 78);
-    Label188 = label("Label188", GroupBox11, "Quote Run 3", kQuoteLeft[2], 20, 78);
-    Label193 = label("Label193", GroupBox12, "Job Run", 120, 20, 78);
+    Label186 = ui_.label(GroupBox11, "Label186", "Quote Run 1", kQuoteLeft[0], 20, 78);
+    Label187 = ui_.label(GroupBox11, "Label187", "Quote Run 2", kQuoteLeft[1], 20, 78);
+    Label188 = ui_.label(GroupBox11, "Label188", "Quote Run 3", kQuoteLeft[2], 20, 78);
+    Label193 = ui_.label(GroupBox12, "Label193", "Job Run", 120, 20, 78);
     for (int i = 0; i < 13; ++i) {
         const Row& r = rows[i];
         const int top = rowTop(i);
         // Only the adjustments and discounts are typed; every other cell is the totals' output.
         const bool typed = i == 7 || i == 8;
         const std::string initial = typed ? "" : "0.00";
-        forms::TLabel* quoteCaption = label(r.quoteLabelName, GroupBox11, r.caption, 8, top + 3, 158);
-        forms::TLabel* jobCaption = label(r.jobLabelName, GroupBox12, r.caption, 8, top + 3, 108);
+        forms::TLabel* quoteCaption = ui_.label(GroupBox11, r.quoteLabelName, r.caption, 8, top + 3, 158);
+        forms::TLabel* jobCaption = ui_.label(GroupBox12, r.jobLabelName, r.caption, 8, top + 3, 108);
         if (i == 6 || i == 9 || i == 12) {
             quoteCaption->setFontStyle(forms::fsBold);
             jobCaption->setFontStyle(forms::fsBold);
@@ -187,37 +185,37 @@ void TForm1b::buildCostingPage() {
         this->*r.quoteLabel = quoteCaption;
         this->*r.jobLabel = jobCaption;
         for (int k = 0; k < 3; ++k) {
-            forms::TEdit* cell = edit(r.quoteNames[k], GroupBox11, kQuoteLeft[k], top, 78, initial);
+            forms::TEdit* cell = ui_.edit(GroupBox11, r.quoteNames[k], kQuoteLeft[k], top, 78, initial);
             cell->setEnabled(typed);
             this->*r.quote[k] = cell;
         }
-        forms::TEdit* cell = edit(r.jobName, GroupBox12, 120, top, 78, initial);
+        forms::TEdit* cell = ui_.edit(GroupBox12, r.jobName, 120, top, 78, initial);
         cell->setEnabled(typed);
         this->*r.job = cell;
     }
 
-    Label198 = label("Label198", GroupBox10, "Notes:", 8, 382);
+    Label198 = ui_.label(GroupBox10, "Label198", "Notes:", 8, 382);
     Label198->setFontStyle(forms::fsBold);
-    Label57 = label("Label57", GroupBox10, "", 8, 398, 620);
-    Label63 = label("Label63", GroupBox10, "", 8, 414, 620);
-    Label64 = label("Label64", GroupBox10, "", 8, 430, 620);
-    Label199 = label("Label199", GroupBox10, "See the ", 8, 452);
-    Label68 = label("Label68", GroupBox10, "Shipping Cost Details Tab", 56, 452);
+    Label57 = ui_.label(GroupBox10, "Label57", "", 8, 398, 620);
+    Label63 = ui_.label(GroupBox10, "Label63", "", 8, 414, 620);
+    Label64 = ui_.label(GroupBox10, "Label64", "", 8, 430, 620);
+    Label199 = ui_.label(GroupBox10, "Label199", "See the ", 8, 452);
+    Label68 = ui_.label(GroupBox10, "Label68", "Shipping Cost Details Tab", 56, 452);
     Label68->setFont({"Tahoma", 8, forms::fsUnderline, forms::clBlue});
-    Label200 = label("Label200", GroupBox10, " for Shipping Details.", 206, 452);
-    Button9 = button("Button9", GroupBox10, "Refresh", 556, 446, 75);
+    Label200 = ui_.label(GroupBox10, "Label200", " for Shipping Details.", 206, 452);
+    Button9 = ui_.button(GroupBox10, "Button9", "Refresh", 556, 446);
 }
 
 // The item editors place the companies on the lines; the user never chooses them here.
 void TForm1b::buildShippingPage() {
-    GroupBox13 = group("GroupBox13", TabSheet4, "Outwork Companies Shipping Costs:", 4, 4, 644, 250);
+    GroupBox13 = ui_.group(TabSheet4, "GroupBox13", "Outwork Companies Shipping Costs:", 4, 4, 644, 250);
     constexpr int kCostLeft[] = {300, 384, 468, 552};
     const char* heads[] = {"No.", "Company Name", "Quote 1", "Quote 2", "Quote 3", "Job"};
     const int headLeft[] = {8, 36, kCostLeft[0], kCostLeft[1], kCostLeft[2], kCostLeft[3]};
     forms::TLabel* TForm1b::*const headMembers[] = {&TForm1b::Label201, &TForm1b::Label202, &TForm1b::Label203,
                                                     &TForm1b::Label204, &TForm1b::Label205, &TForm1b::Label206};
     for (int k = 0; k < 6; ++k) {
-        forms::TLabel* head = label("Label" + std::to_string(201 + k), GroupBox13, heads[k], headLeft[k], 16);
+        forms::TLabel* head = ui_.label(GroupBox13, "Label" + std::to_string(201 + k), heads[k], headLeft[k], 16);
         head->setFontStyle(forms::fsBold);
         this->*headMembers[k] = head;
     }
@@ -252,21 +250,21 @@ void TForm1b::buildShippingPage() {
     for (int i = 0; i < 8; ++i) {
         const Line& l = lines[i];
         const int top = 34 + 26 * i;
-        this->*numbers[i] = label("Label" + std::to_string(207 + i), GroupBox13, std::to_string(i + 1) + ".", 8,
-                                  top + 3);
-        forms::TComboBox* company = combo(l.companyName, GroupBox13, 36, top, 250, {}, "Please Select");
+        this->*numbers[i] =
+            ui_.label(GroupBox13, "Label" + std::to_string(207 + i), std::to_string(i + 1) + ".", 8, top + 3);
+        forms::TComboBox* company = ui_.combo(GroupBox13, l.companyName, 36, top, 250, {}, "Please Select");
         company->setEnabled(false);
         this->*l.company = company;
         for (int k = 0; k < 4; ++k) {
-            forms::TEdit* cost = edit(l.costNames[k], GroupBox13, kCostLeft[k], top, 78, "0.00");
+            forms::TEdit* cost = ui_.edit(GroupBox13, l.costNames[k], kCostLeft[k], top, 78, "0.00");
             cost->setEnabled(false);
             this->*l.costs[k] = cost;
         }
     }
 
-    GroupBox14 = group("GroupBox14", TabSheet4, "Shipping Cost to Client:", 4, 258, 644, 76);
-    Label215 = label("Label215", GroupBox14, "Shipping cost to Client:", 8, 21);
-    Label216 = label("Label216", GroupBox14, "Total Shipping Cost:", 8, 47);
+    GroupBox14 = ui_.group(TabSheet4, "GroupBox14", "Shipping Cost to Client:", 4, 258, 644, 76);
+    Label215 = ui_.label(GroupBox14, "Label215", "Shipping cost to Client:", 8, 21);
+    Label216 = ui_.label(GroupBox14, "Label216", "Total Shipping Cost:", 8, 47);
     Label216->setFontStyle(forms::fsBold);
     forms::TEdit* TForm1b::*const toClient[] = {&TForm1b::Edit110, &TForm1b::Edit111, &TForm1b::Edit112,
                                                 &TForm1b::Edit113};
@@ -275,8 +273,8 @@ void TForm1b::buildShippingPage() {
     const char* toClientNames[] = {"Edit110", "Edit111", "Edit112", "Edit113"};
     const char* totalNames[] = {"Edit27a", "Edit28a", "Edit29a", "Edit43a"};
     for (int k = 0; k < 4; ++k) {
-        forms::TEdit* shipping = edit(toClientNames[k], GroupBox14, kCostLeft[k], 18, 78, "0.00");
-        forms::TEdit* total = edit(totalNames[k], GroupBox14, kCostLeft[k], 44, 78, "0.00");
+        forms::TEdit* shipping = ui_.edit(GroupBox14, toClientNames[k], kCostLeft[k], 18, 78, "0.00");
+        forms::TEdit* total = ui_.edit(GroupBox14, totalNames[k], kCostLeft[k], 44, 78, "0.00");
         shipping->setReadOnly(true);
         total->setReadOnly(true);
         this->*toClient[k] = shipping;
@@ -284,8 +282,8 @@ void TForm1b::buildShippingPage() {
     }
 
     // Never shown; they carry no command.
-    Button11 = button("Button11", TabSheet4, "Open...", 8, 342, 75);
-    Button12 = button("Button12", TabSheet4, "Delete...", 88, 342, 75);
+    Button11 = ui_.button(TabSheet4, "Button11", "Open...", 8, 342);
+    Button12 = ui_.button(TabSheet4, "Button12", "Delete...", 88, 342);
     Button11->setVisible(false);
     Button12->setVisible(false);
 }

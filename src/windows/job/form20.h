@@ -7,6 +7,8 @@ class TEdit;
 class TLabel;
 }  // namespace forms
 
+// "Contact Details": adds or modifies one contact of the address book. The settings read offers its
+// VAT number only for the country code "sa".
 class TForm20 : public forms::TForm {
 public:
     explicit TForm20(forms::TComponent* owner);

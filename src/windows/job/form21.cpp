@@ -1,6 +1,7 @@
 #include "windows/job/form21.h"
 
 #include "forms/grids.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
 #include <array>
@@ -17,15 +18,14 @@ TForm21::TForm21(forms::TComponent* owner) : forms::TForm(owner, "TForm21", "For
     setCaption("Address Book");
     SetBounds(0, 0, 600, 420);
 
-    StringGrid1 = create<forms::TStringGrid>("StringGrid1");
-    StringGrid1->SetBounds(8, 40, 560, 290);
+    const forms::layout::Builder ui(*this);
+    StringGrid1 = ui.place<forms::TStringGrid>(this, "StringGrid1", 8, 40, 560, 290);
     addressbook::setUpContactGrid(*StringGrid1, kBookWidths);
 
+    // Never shown, so it keeps a grid's default place.
     StringGrid1a = create<forms::TStringGrid>("StringGrid1a");
     StringGrid1a->setVisible(false);
     addressbook::setUpContactGrid(*StringGrid1a, kBookWidths);
 
-    Button2 = create<forms::TButton>("Button2");
-    Button2->setCaption("Close");
-    Button2->SetBounds(493, 345, 75, 25);
+    Button2 = ui.button(this, "Button2", "Close", 493, 345);
 }

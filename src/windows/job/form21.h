@@ -11,7 +11,7 @@ class TButton;
 class TStringGrid;
 }  // namespace forms
 
-// The Address Book window.
+// The Address Book window: the book that the address-book read fills and sorts by name.
 class TForm21 : public forms::TForm, public gridsort::GridSortOperations {
 public:
     explicit TForm21(forms::TComponent* owner);

@@ -1,9 +1,7 @@
 #include "windows/settings/form11.h"
 
+#include "forms/layout.h"
 #include "forms/std_controls.h"
-
-#include <string>
-#include <vector>
 
 TForm11* Form11 = nullptr;
 
@@ -13,25 +11,15 @@ TForm11::TForm11(forms::TComponent* owner) : forms::TForm(owner, "TForm11", "For
     setPosition(forms::TPosition::poScreenCenter);
     SetBounds(0, 0, 905, 520);
 
-    Label1 = create<forms::TLabel>("Label1");
-    Label1->setCaption("Press/Printer *:");
-    Label1->SetBounds(16, 19, 110, 13);
-    Edit1 = create<forms::TEdit>("Edit1");
-    Edit1->SetBounds(136, 16, 300, 21);
+    const forms::layout::Builder ui(*this);
+    Label1 = ui.label(this, "Label1", "Press/Printer *:", 16, 19, 110);
+    Edit1 = ui.edit(this, "Edit1", 136, 16, 300);
     Edit1->setTabOrder(0);
-    Label2 = create<forms::TLabel>("Label2");
-    Label2->setCaption("Printing Method *:");
-    Label2->SetBounds(16, 47, 110, 13);
-    ComboBox3 = create<forms::TComboBox>("ComboBox3");
-    ComboBox3->SetBounds(136, 44, 300, 21);
-    ComboBox3->Items().Assign(std::vector<std::string>{"Mechanical Press", "Digital Printing", "Wide Format Printing"});
-    ComboBox3->setText("Mechanical Press");
+    Label2 = ui.label(this, "Label2", "Printing Method *:", 16, 47, 110);
+    ComboBox3 = ui.combo(this, "ComboBox3", 136, 44, 300,
+                         {"Mechanical Press", "Digital Printing", "Wide Format Printing"}, "Mechanical Press");
     ComboBox3->setTabOrder(1);
 
-    GroupBox2 = create<forms::TGroupBox>("GroupBox2");
-    GroupBox2->setCaption("Digital Printing Options:");
-    GroupBox2->SetBounds(8, 76, 440, 390);
-    GroupBox1 = create<forms::TGroupBox>("GroupBox1");
-    GroupBox1->setCaption("Mechanical Press Options:");
-    GroupBox1->SetBounds(456, 76, 440, 390);
+    GroupBox2 = ui.group(this, "GroupBox2", "Digital Printing Options:", 8, 76, 440, 390);
+    GroupBox1 = ui.group(this, "GroupBox1", "Mechanical Press Options:", 456, 76, 440, 390);
 }

@@ -6,6 +6,8 @@ namespace forms {
 class TComboBox;
 }  // namespace forms
 
+// The envelope dialog of the settings (design caption "Form12"): only its size choice exists, which
+// the settings read fills with the envelope sizes and sets to their default.
 class TForm12 : public forms::TForm {
 public:
     explicit TForm12(forms::TComponent* owner);

@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+// "Stock Import": imports stock items from a file into the Settings Details window's stock list; a
+// stand-in with its caption only.
 class TForm25a : public forms::TForm {
 public:
     explicit TForm25a(forms::TComponent* owner);

@@ -6,6 +6,8 @@ namespace forms {
 class TComboBox;
 }  // namespace forms
 
+// The plate dialog of the settings (design caption "Form28"): only its size choice exists, which
+// the settings read fills with the stock/film/plate sizes.
 class TForm28 : public forms::TForm {
 public:
     explicit TForm28(forms::TComponent* owner);

@@ -6,6 +6,8 @@ namespace forms {
 class TLabel;
 }  // namespace forms
 
+// The ink dialog of the settings (design caption "Form31"): only the caption of the ink's cost
+// exists, which follows the measurement system.
 class TForm31 : public forms::TForm {
 public:
     explicit TForm31(forms::TComponent* owner);

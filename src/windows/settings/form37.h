@@ -6,6 +6,8 @@ namespace forms {
 class TComboBox;
 }  // namespace forms
 
+// The packaging dialog of the settings (design caption "Form37"): only its five job-type choices
+// exist, which the settings read fills with "N.A." and the job descriptions.
 class TForm37 : public forms::TForm {
 public:
     explicit TForm37(forms::TComponent* owner);

@@ -2,6 +2,7 @@
 
 #include "forms/com_controls.h"
 #include "forms/ext_controls.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "rtl/text.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 640;
 constexpr int kPagesHeight = 536;
-constexpr int kFieldHeight = 21;
-constexpr int kButtonHeight = 25;
 constexpr int kRowPitch = 25;
 
 }  // namespace
@@ -37,42 +36,43 @@ TForm4::TForm4(forms::TComponent* owner) : forms::TForm(owner, "TForm4", "Form4"
     buildPackagingPage();
     buildShippingPage();
     buildVariableLengthsPage();
-    PageControl1->setActivePage(TabSheet7);
 }
 
-// The pages are created in tab order, so the page control lists them as the user sees them.
+// The pages are created in tab order, so the page control lists them as the user sees them, and
+// the first, "General", is the one shown.
 void TForm4::buildFrame() {
-    PageControl1 = create<forms::TPageControl>("PageControl1");
-    PageControl1->setParent(this);
-    PageControl1->SetBounds(4, 4, kWindowWidth - 16, kPagesHeight);
-    TabSheet7 = page("TabSheet7", "General");
-    TabSheet8 = page("TabSheet8", "Company Details && System");
-    TabSheet2 = page("TabSheet2", "Printing");
-    TabSheet3 = page("TabSheet3", "Stock");
-    TabSheet12 = page("TabSheet12", "Bleed");
-    TabSheet4 = page("TabSheet4", "Docket Books");
-    TabSheet5 = page("TabSheet5", "Ink");
-    TabSheet11 = page("TabSheet11", "Custom");
-    TabSheet6 = page("TabSheet6", "Finishing");
-    TabSheet1 = page("TabSheet1", "Packaging && Delivery");
-    TabSheet10 = page("TabSheet10", "Shipping");
-    TabSheet9 = page("TabSheet9", "Variable Lengths");
+    PageControl1 = ui_.place<forms::TPageControl>(this, "PageControl1", 4, 4, kWindowWidth - 16, kPagesHeight);
+    forms::layout::addPages(*this, PageControl1,
+                            {
+                                {TabSheet7, "TabSheet7", "General"},
+                                {TabSheet8, "TabSheet8", "Company Details && System"},
+                                {TabSheet2, "TabSheet2", "Printing"},
+                                {TabSheet3, "TabSheet3", "Stock"},
+                                {TabSheet12, "TabSheet12", "Bleed"},
+                                {TabSheet4, "TabSheet4", "Docket Books"},
+                                {TabSheet5, "TabSheet5", "Ink"},
+                                {TabSheet11, "TabSheet11", "Custom"},
+                                {TabSheet6, "TabSheet6", "Finishing"},
+                                {TabSheet1, "TabSheet1", "Packaging && Delivery"},
+                                {TabSheet10, "TabSheet10", "Shipping"},
+                                {TabSheet9, "TabSheet9", "Variable Lengths"},
+                            });
 
     const int bottom = kPagesHeight + 10;
-    Label148 = label(this, "Label148", "", 8, bottom);
+    Label148 = ui_.label(this, "Label148", "", 8, bottom);
     Label159 =
-        label(this, "Label159", "Please note that all costs should include all labour, material and service costs", 8,
-              bottom + 18);
-    Label87 = label(this, "Label87", "*", 8, bottom + 40);
+        ui_.label(this, "Label159", "Please note that all costs should include all labour, material and service costs",
+                  8, bottom + 18);
+    Label87 = ui_.label(this, "Label87", "*", 8, bottom + 40);
     Label87->setFontColor(forms::clRed);
-    Label88 = label(this, "Label88", " Mandatory Fields", 16, bottom + 40);
+    Label88 = ui_.label(this, "Label88", " Mandatory Fields", 16, bottom + 40);
     Label88->setFontColor(forms::clRed);
-    Label198 = label(this, "Label198", "", 400, bottom + 40);
+    Label198 = ui_.label(this, "Label198", "", 400, bottom + 40);
     Label198->setVisible(false);
 
-    Button4 = button(this, "Button4", "OK", kWindowWidth - 200, bottom + 24, 80);
+    Button4 = ui_.button(this, "Button4", "OK", kWindowWidth - 200, bottom + 24, 80);
     Button4->setDefault(true);
-    Button5 = button(this, "Button5", "Cancel", kWindowWidth - 110, bottom + 24, 80);
+    Button5 = ui_.button(this, "Button5", "Cancel", kWindowWidth - 110, bottom + 24, 80);
     Button5->setCancel(true);
     Button5->setModalResult(forms::mrCancel);
 }
@@ -82,40 +82,29 @@ forms::TEdit* TForm4::priceCell(int row, int column) const {
     return dynamic_cast<forms::TEdit*>(FindComponent(name));
 }
 
-forms::TTabSheet* TForm4::page(const char* name, const char* caption) {
-    auto* sheet = create<forms::TTabSheet>(name);
-    sheet->setPageControl(PageControl1);
-    sheet->setCaption(caption);
-    return sheet;
-}
-
 forms::TGroupBox* TForm4::listFrame(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
                                     int top) {
-    return group(parent, name, caption, left, top, kListGroupWidth, kListGroupHeight);
+    return ui_.group(parent, name, caption, left, top, kListGroupWidth, kListGroupHeight);
 }
 
 namespace {
 
-int buttonsTop(const forms::TControl* frame) { return frame->Height() - kButtonHeight - 8; }
+int buttonsTop(const forms::TControl* frame) { return frame->Height() - forms::layout::Builder::kButtonHeight - 8; }
 
 int defaultsTop(const forms::TControl* frame, int defaults) { return buttonsTop(frame) - kRowPitch * defaults - 2; }
 
 }  // namespace
 
 forms::TListBox* TForm4::nameList(forms::TGroupBox* frame, const char* name, int defaults) {
-    auto* names = create<forms::TListBox>(name);
-    names->setParent(frame);
-    names->SetBounds(8, 18, frame->Width() - 16, defaultsTop(frame, defaults) - 22);
-    return names;
+    return ui_.place<forms::TListBox>(frame, name, 8, 18, frame->Width() - 16, defaultsTop(frame, defaults) - 22);
 }
 
 void TForm4::columns(forms::TGroupBox* frame, const forms::TListBox* names, const std::string& letters,
                      std::initializer_list<forms::TListBox**> slots) {
     auto letter = letters.begin();
     for (forms::TListBox** slot : slots) {
-        auto* column = create<forms::TListBox>(names->Name() + *letter++);
-        column->setParent(frame);
-        column->SetBounds(names->Left(), names->Top(), names->Width(), names->Height());
+        auto* column = ui_.place<forms::TListBox>(frame, names->Name() + *letter++, names->Left(), names->Top(),
+                                                  names->Width(), names->Height());
         column->setVisible(false);
         *slot = column;
     }
@@ -124,7 +113,7 @@ void TForm4::columns(forms::TGroupBox* frame, const forms::TListBox* names, cons
 forms::TComboBox* TForm4::defaultCombo(forms::TGroupBox* frame, const char* name, const std::string& caption, int row,
                                        int defaults) {
     const int top = defaultsTop(frame, defaults) + kRowPitch * row + 2;
-    forms::TComboBox* c = combo(frame, name, 88, top, frame->Width() - 96);
+    forms::TComboBox* c = ui_.combo(frame, name, 88, top, frame->Width() - 96);
     plainLabel(frame, caption, 8, top + 4, c);
     return c;
 }
@@ -142,59 +131,15 @@ void TForm4::itemButtons(forms::TGroupBox* frame,
     int left = 8;
     auto caption = captions.begin();
     for (const auto& [slot, name] : buttons) {
-        *slot = button(frame, name, *caption++, left, buttonsTop(frame), width);
+        *slot = ui_.button(frame, name, *caption++, left, buttonsTop(frame), width);
         left += width + 4;
     }
-}
-
-forms::TGroupBox* TForm4::group(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                                int top, int width, int height) {
-    auto* box = create<forms::TGroupBox>(name);
-    box->setParent(parent);
-    box->SetBounds(left, top, width, height);
-    box->setCaption(caption);
-    return box;
-}
-
-forms::TLabel* TForm4::label(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                             int top) {
-    auto* l = create<forms::TLabel>(name);
-    l->setParent(parent);
-    l->SetBounds(left, top, 6 * static_cast<int>(caption.size()) + 4, 13);
-    l->setCaption(caption);
-    return l;
 }
 
 forms::TLabel* TForm4::plainLabel(forms::TWinControl* parent, const std::string& text, int left, int top,
                                   forms::TWinControl* field) {
     const std::string name = "Label" + rtl::IntToStr(nextLabelNumber_++);
-    forms::TLabel* l = label(parent, name.c_str(), text, left, top);
+    forms::TLabel* l = ui_.label(parent, name, text, left, top);
     l->setFocusControl(field);
     return l;
-}
-
-forms::TEdit* TForm4::edit(forms::TWinControl* parent, const char* name, int left, int top, int width) {
-    auto* e = create<forms::TEdit>(name);
-    e->setParent(parent);
-    e->SetBounds(left, top, width, kFieldHeight);
-    return e;
-}
-
-forms::TComboBox* TForm4::combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                                const std::vector<std::string>& items, const std::string& text) {
-    auto* c = create<forms::TComboBox>(name);
-    c->setParent(parent);
-    c->SetBounds(left, top, width, kFieldHeight);
-    c->Items().Assign(items);
-    c->setText(text);
-    return c;
-}
-
-forms::TButton* TForm4::button(forms::TWinControl* parent, const char* name, const std::string& caption, int left,
-                               int top, int width) {
-    auto* b = create<forms::TButton>(name);
-    b->setParent(parent);
-    b->SetBounds(left, top, width, kButtonHeight);
-    b->setCaption(caption);
-    return b;
 }

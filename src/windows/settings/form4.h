@@ -1,12 +1,12 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/layout.h"
 
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace forms {
 class TButton;
@@ -275,7 +275,6 @@ private:
     void buildShippingPage();
     void buildVariableLengthsPage();
 
-    forms::TTabSheet* page(const char* name, const char* caption);
     // A settings list's group box at the given place on its page, with the list box sized to leave
     // room for `defaults` rows of default combos and the row of Add, Edit and Delete buttons.
     forms::TGroupBox* listFrame(forms::TWinControl* page, const char* name, const std::string& caption, int left,
@@ -290,19 +289,12 @@ private:
     void hideWithCaption(forms::TWinControl* field);
     void itemButtons(forms::TGroupBox* frame, std::initializer_list<std::pair<forms::TButton**, const char*>> buttons,
                      std::initializer_list<const char*> captions = {"Add Item...", "Edit Item...", "Delete Item"});
-    forms::TGroupBox* group(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                            int width, int height);
-    forms::TLabel* label(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top);
     // A caption that nothing refers to by name; it gets the next free label name. With a field, the
     // label is that field's caption (its focus control).
     forms::TLabel* plainLabel(forms::TWinControl* parent, const std::string& text, int left, int top,
                               forms::TWinControl* field = nullptr);
-    forms::TEdit* edit(forms::TWinControl* parent, const char* name, int left, int top, int width);
-    forms::TComboBox* combo(forms::TWinControl* parent, const char* name, int left, int top, int width,
-                            const std::vector<std::string>& items = {}, const std::string& text = {});
-    forms::TButton* button(forms::TWinControl* parent, const char* name, const std::string& caption, int left, int top,
-                           int width);
 
+    const forms::layout::Builder ui_{*this};
     int nextLabelNumber_ = 204;
 };
 

@@ -1,11 +1,12 @@
 #include "windows/settings/form46.h"
 
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
 TForm46* Form46 = nullptr;
 
 TForm46::TForm46(forms::TComponent* owner) : forms::TForm(owner, "TForm46", "Form46") {
     setCaption("Form46");
-    ComboBox2 = create<forms::TComboBox>("ComboBox2");
-    ComboBox2->SetBounds(120, 40, 200, 21);
+    const forms::layout::Builder ui(*this);
+    ComboBox2 = ui.combo(this, "ComboBox2", 120, 40, 200);
 }

@@ -42,18 +42,18 @@ void TForm4::buildFinishingPage() {
     hideWithCaption(ComboBox48);
 
     plainLabel(TabSheet6, "Maximum Height of Paper in Drill", 504, 266);
-    Label182 = label(TabSheet6, "Label182", "(in Millimeters) *:", 504, 282);
-    Edit159 = edit(TabSheet6, "Edit159", 700, 270, 80);
-    ComboBox50 = combo(TabSheet6, "ComboBox50", 700, 310, 60, {"1", "2", "3", "4", "5", "6"}, "1");
+    Label182 = ui_.label(TabSheet6, "Label182", "(in Millimeters) *:", 504, 282);
+    Edit159 = ui_.edit(TabSheet6, "Edit159", 700, 270, 80);
+    ComboBox50 = ui_.combo(TabSheet6, "ComboBox50", 700, 310, 60, {"1", "2", "3", "4", "5", "6"}, "1");
     plainLabel(TabSheet6, "No. of Folds *:", 504, 304, ComboBox50);
     plainLabel(TabSheet6, "Folding Machine", 504, 318, ComboBox50);
     plainLabel(TabSheet6, "can Process at a time", 504, 332, ComboBox50);
-    Edit2 = edit(TabSheet6, "Edit2", 700, 356, 80);
+    Edit2 = ui_.edit(TabSheet6, "Edit2", 700, 356, 80);
     plainLabel(TabSheet6, "Guillotining Height:", 504, 360, Edit2);
     hideWithCaption(Edit2);
-    Edit46 = edit(TabSheet6, "Edit46", 700, 390, 80);
-    Label85 = label(TabSheet6, "Label85", "Coverage area of Lamination per", 504, 386);
-    Label86 = label(TabSheet6, "Label86", "KG/Square Meters including Waste *:", 504, 402);
+    Edit46 = ui_.edit(TabSheet6, "Edit46", 700, 390, 80);
+    Label85 = ui_.label(TabSheet6, "Label85", "Coverage area of Lamination per", 504, 386);
+    Label86 = ui_.label(TabSheet6, "Label86", "KG/Square Meters including Waste *:", 504, 402);
     Label85->setFocusControl(Edit46);
     Label86->setFocusControl(Edit46);
     hideWithCaption(Edit46);

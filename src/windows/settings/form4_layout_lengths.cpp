@@ -81,14 +81,13 @@ void TForm4::buildVariableLengthsPage() {
     for (const LengthField& f : kLengthFields) {
         const int labelLeft = 8 + 264 * f.column;
         const int top = 40 + 24 * f.row;
-        forms::TEdit* e = edit(TabSheet9, ("Edit" + std::to_string(f.number)).c_str(), labelLeft + 144, top, 40);
-        forms::TLabel* l =
-            label(TabSheet9, ("Label" + std::to_string(f.labelNumber)).c_str(), f.caption, labelLeft, top + 4);
+        forms::TEdit* e = ui_.edit(TabSheet9, "Edit" + std::to_string(f.number), labelLeft + 144, top, 40);
+        forms::TLabel* l = ui_.label(TabSheet9, "Label" + std::to_string(f.labelNumber), f.caption, labelLeft, top + 4);
         l->setFocusControl(e);
         this->*f.edit = e;
         this->*f.label = l;
     }
-    Label163 = label(TabSheet9, "Label163", "Operations *:", Label53->Left(), Label53->Top() + 13);
+    Label163 = ui_.label(TabSheet9, "Label163", "Operations *:", Label53->Left(), Label53->Top() + 13);
     Label163->setFocusControl(Edit21);
     Label53->setTop(Label53->Top() - 4);
     Label163->setTop(Label163->Top() - 4);

@@ -50,7 +50,7 @@ void TForm4::buildPrintingPage() {
     hideWithCaption(ComboBox9);
     ListBox29->SetBounds(8, 34, 224, 160);
     plainLabel(GroupBox35, "Default from Press and Stock", 8, 18);
-    Label27 = label(TabSheet2, "Label27", "Wastage Percent:", 8, 516);
+    Label27 = ui_.label(TabSheet2, "Label27", "Wastage Percent:", 8, 516);
 }
 
 void TForm4::buildInkPage() {
@@ -59,9 +59,9 @@ void TForm4::buildInkPage() {
     columns(GroupBox20, ListBox20, "a", {&ListBox20a});
     ComboBox20 = defaultCombo(GroupBox20, "ComboBox20", "Default:", 0, 1);
     itemButtons(GroupBox20, {{&Button60, "Button60"}, {&Button61, "Button61"}, {&Button62, "Button62"}});
-    Label81 = label(TabSheet5, "Label81", "Coverage area of Ink per", 256, 16);
-    Label82 = label(TabSheet5, "Label82", "KG/Square Meters including Waste *:", 256, 32);
-    Edit45 = edit(TabSheet5, "Edit45", 480, 24, 80);
+    Label81 = ui_.label(TabSheet5, "Label81", "Coverage area of Ink per", 256, 16);
+    Label82 = ui_.label(TabSheet5, "Label82", "KG/Square Meters including Waste *:", 256, 32);
+    Edit45 = ui_.edit(TabSheet5, "Edit45", 480, 24, 80);
 }
 
 void TForm4::buildCustomPage() {

@@ -53,47 +53,45 @@ std::string numbered(const char* prefix, int number) { return prefix + std::to_s
 }  // namespace
 
 void TForm4::buildShippingPage() {
-    Label114 = label(TabSheet10, "Label114", "Shipping", 10, 14);
-    Label147 = label(TabSheet10, "Label147", "Calculation:", 10, 30);
+    Label114 = ui_.label(TabSheet10, "Label114", "Shipping", 10, 14);
+    Label147 = ui_.label(TabSheet10, "Label147", "Calculation:", 10, 30);
     ComboBox35 =
-        combo(TabSheet10, "ComboBox35", 74, 18, 193,
-              {"None", "Destination", "Weight", "Cost", "Destination and Weight", "Destination and Cost"}, "None");
-    Button63 = button(TabSheet10, "Button63", "Shipping Destinations...", 274, 16, 137);
-    Button82 = button(TabSheet10, "Button82", "Cost Thresholds...", 418, 16, 137);
-    Button83 = button(TabSheet10, "Button83", "Weight Thresholds...", 562, 16, 137);
+        ui_.combo(TabSheet10, "ComboBox35", 74, 18, 193,
+                  {"None", "Destination", "Weight", "Cost", "Destination and Weight", "Destination and Cost"}, "None");
+    Button63 = ui_.button(TabSheet10, "Button63", "Shipping Destinations...", 274, 16, 137);
+    Button82 = ui_.button(TabSheet10, "Button82", "Cost Thresholds...", 418, 16, 137);
+    Button83 = ui_.button(TabSheet10, "Button83", "Weight Thresholds...", 562, 16, 137);
 
-    Label113 = label(TabSheet10, "Label113", "Weight", 106, 48);
+    Label113 = ui_.label(TabSheet10, "Label113", "Weight", 106, 48);
     Label113->setFontStyle(forms::fsBold);
-    Label115 = label(TabSheet10, "Label115", "Weight of", 8, 64);
-    Label145 = label(TabSheet10, "Label145", "Order", 8, 80);
+    Label115 = ui_.label(TabSheet10, "Label115", "Weight of", 8, 64);
+    Label145 = ui_.label(TabSheet10, "Label145", "Order", 8, 80);
     for (int c = 1; c <= kBands; ++c) {
-        this->*kBandLine1[c - 1] = label(TabSheet10, numbered("Label", 92 + c).c_str(), "", bandLeft(c), 64);
-        this->*kBandLine2[c - 1] = label(TabSheet10, numbered("Label", 134 + c).c_str(), "", bandLeft(c), 80);
+        this->*kBandLine1[c - 1] = ui_.label(TabSheet10, numbered("Label", 92 + c), "", bandLeft(c), 64);
+        this->*kBandLine2[c - 1] = ui_.label(TabSheet10, numbered("Label", 134 + c), "", bandLeft(c), 80);
     }
-    Label146 = label(TabSheet10, "Label146", "Shipping Cost", 156, 80);
-    Label116 = label(TabSheet10, "Label116", "Include Tax\x86", 678, 80);
+    Label146 = ui_.label(TabSheet10, "Label146", "Shipping Cost", 156, 80);
+    Label116 = ui_.label(TabSheet10, "Label116", "Include Tax\x86", 678, 80);
     Label116->setFontStyle(forms::fsBold);
-    Label144 = label(TabSheet10, "Label144", "Shipping Cost", 8, 106);
+    Label144 = ui_.label(TabSheet10, "Label144", "Shipping Cost", 8, 106);
 
     for (int r = 1; r <= kDestinations; ++r) {
         const int labelNumber = r <= 5 ? 101 + r : 102 + r;
-        this->*kDestinationLabels[r - 1] =
-            label(TabSheet10, numbered("Label", labelNumber).c_str(), "", 8, rowTop(r) + 2);
+        this->*kDestinationLabels[r - 1] = ui_.label(TabSheet10, numbered("Label", labelNumber), "", 8, rowTop(r) + 2);
         for (int c = 1; c <= kBands; ++c) {
             const int cell = 47 + 9 * (r - 1) + (c - 1);
-            forms::TEdit* e = edit(TabSheet10, numbered("Edit", cell).c_str(), bandLeft(c), rowTop(r), 49);
-            e->setText("0.00");
-            this->*kPriceCells[cell - 47] = e;
+            this->*kPriceCells[cell - 47] =
+                ui_.edit(TabSheet10, numbered("Edit", cell), bandLeft(c), rowTop(r), 49, "0.00");
         }
         this->*kTaxChoices[r - 1] =
-            combo(TabSheet10, numbered("ComboBox", 35 + r).c_str(), 678, rowTop(r), 60, {"Yes", "No"}, "Tax...");
+            ui_.combo(TabSheet10, numbered("ComboBox", 35 + r), 678, rowTop(r), 60, {"Yes", "No"}, "Tax...");
     }
-    Label107 = label(TabSheet10, "Label107", "", 8, 380);
+    Label107 = ui_.label(TabSheet10, "Label107", "", 8, 380);
     Label107->setVisible(false);
     for (int i = 0; i < 2 * kBands; ++i) {
-        forms::TLabel* threshold = label(TabSheet10, numbered("Label", 117 + i).c_str(), "", 740, 64 + 13 * i);
+        forms::TLabel* threshold = ui_.label(TabSheet10, numbered("Label", 117 + i), "", 740, 64 + 13 * i);
         threshold->setVisible(false);
         this->*kThresholds[i] = threshold;
     }
-    Label178 = label(TabSheet10, "Label178", "", 16, 400);
+    Label178 = ui_.label(TabSheet10, "Label178", "", 16, 400);
 }

@@ -49,13 +49,13 @@ void TForm4::buildStockPage() {
 
     plainLabel(TabSheet3, "Maximum Height of", 752, 266);
     plainLabel(TabSheet3, "Paper in Guillotine", 752, 280);
-    Label83 = label(TabSheet3, "Label83", "(in Millimeters)", 752, 294);
-    Edit4 = edit(TabSheet3, "Edit4", 900, 276, 80);
-    Edit3 = edit(TabSheet3, "Edit3", 900, 316, 80);
+    Label83 = ui_.label(TabSheet3, "Label83", "(in Millimeters)", 752, 294);
+    Edit4 = ui_.edit(TabSheet3, "Edit4", 900, 276, 80);
+    Edit3 = ui_.edit(TabSheet3, "Edit3", 900, 316, 80);
     plainLabel(TabSheet3, "Wastage Percent % *:", 752, 320, Edit3);
-    Edit44 = combo(TabSheet3, "Edit44", 900, 341, 96);
+    Edit44 = ui_.combo(TabSheet3, "Edit44", 900, 341, 96);
     plainLabel(TabSheet3, "Default Business Card Size *:", 752, 345, Edit44);
-    Edit5 = edit(TabSheet3, "Edit5", 900, 366, 80);
+    Edit5 = ui_.edit(TabSheet3, "Edit5", 900, 366, 80);
     plainLabel(TabSheet3, "Guillotining Cuts Required *:", 752, 370, Edit5);
     hideWithCaption(Edit5);
 }

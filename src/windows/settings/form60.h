@@ -6,6 +6,8 @@ namespace forms {
 class TComboBox;
 }  // namespace forms
 
+// "Calculate Wide Format Media Density in gsm": only its weight unit exists, which follows the
+// measurement system.
 class TForm60 : public forms::TForm {
 public:
     explicit TForm60(forms::TComponent* owner);

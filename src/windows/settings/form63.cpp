@@ -1,6 +1,8 @@
 #include "windows/settings/form63.h"
 
 #include "forms/grids.h"
+#include "forms/handler.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
 #include <iterator>
@@ -11,20 +13,9 @@ TForm63* Form63 = nullptr;
 
 namespace {
 
-forms::TLabel* label(TForm63* form, const char* name, const std::string& caption, int top) {
-    auto* l = form->create<forms::TLabel>(name);
-    l->setCaption(caption);
-    l->SetBounds(8, top, 548, 13);
-    return l;
-}
-
-forms::TButton* button(TForm63* form, const char* name, const char* caption, int left, int modalResult) {
-    auto* b = form->create<forms::TButton>(name);
-    b->setCaption(caption);
-    b->SetBounds(left, 320, 75, 25);
-    b->setModalResult(modalResult);
-    return b;
-}
+constexpr int kLabelLeft = 8;
+constexpr int kLabelWidth = 548;
+constexpr int kButtonTop = 320;
 
 }  // namespace
 
@@ -34,29 +25,35 @@ TForm63::TForm63(forms::TComponent* owner) : forms::TForm(owner, "TForm63", "For
     setPosition(forms::TPosition::poScreenCenter);
     SetBounds(0, 0, 564, 355);
 
-    Label1 = label(this, "Label1", "", 8);
-    StringGrid1 = create<forms::TStringGrid>("StringGrid1");
-    StringGrid1->SetBounds(8, 28, 548, 209);
+    const forms::layout::Builder ui(*this);
+    Label1 = ui.label(this, "Label1", "", kLabelLeft, 8, kLabelWidth);
+    StringGrid1 = ui.place<forms::TStringGrid>(this, "StringGrid1", 8, 28, 548, 209);
     StringGrid1->setColCount(6);
     StringGrid1->setRowCount(1);
     StringGrid1->setFixedCols(0);
     StringGrid1->setFixedRows(0);
     StringGrid1->setDefaultRowHeight(18);
     StringGrid1->setOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goRangeSelect);
-    Label2 = label(this, "Label2",
-                   "While you can delete this item, you will not be able to edit or print details from the jobs "
-                   "above unless you",
-                   244);
-    Label3 = label(this, "Label3", "re-enter the item details.", 260);
-    Label4 = label(this, "Label4",
-                   "It is only recommended to delete this item if you are unlikely to edit or print any of the "
-                   "above jobs.",
-                   280);
-    Label5 = label(this, "Label5", "Do you want to continue?", 300);
-    Button1 = button(this, "Button1", "Yes", 400, forms::mrOk);
-    Button2 = button(this, "Button2", "No", 481, forms::mrCancel);
-    Button1->OnClick = [this](forms::TObject* sender) { Button1Click(sender); };
-    OnShow = [this](forms::TObject* sender) { FormShow(sender); };
+    Label2 = ui.label(this, "Label2",
+                      "While you can delete this item, you will not be able to edit or print details from the jobs "
+                      "above unless you",
+                      kLabelLeft, 244, kLabelWidth);
+    Label3 = ui.label(this, "Label3", "re-enter the item details.", kLabelLeft, 260, kLabelWidth);
+    Label4 = ui.label(this, "Label4",
+                      "It is only recommended to delete this item if you are unlikely to edit or print any of the "
+                      "above jobs.",
+                      kLabelLeft, 280, kLabelWidth);
+    Label5 = ui.label(this, "Label5", "Do you want to continue?", kLabelLeft, 300, kLabelWidth);
+    Button1 = ui.button(this, "Button1", "Yes", 400, kButtonTop);
+    Button1->setModalResult(forms::mrOk);
+    Button2 = ui.button(this, "Button2", "No", 481, kButtonTop);
+    Button2->setModalResult(forms::mrCancel);
+    wire();
+}
+
+void TForm63::wire() {
+    OnShow = forms::handler(this, &TForm63::FormShow);
+    Button1->OnClick = forms::handler(this, &TForm63::Button1Click);
 }
 
 void TForm63::FormShow(forms::TObject*) {

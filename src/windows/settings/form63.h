@@ -32,6 +32,9 @@ public:
     void FormShow(forms::TObject* Sender);
     void Button1Click(forms::TObject* Sender);
     void OKroutine();
+
+private:
+    void wire();
 };
 
 extern TForm63* Form63;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/layout.h"
 
-#include <string>
+#include <initializer_list>
 
 namespace forms {
 class TButton;
@@ -101,12 +102,10 @@ private:
     void buildOtherLists();
 
     // A labelled single-cost edit: the label lines stacked to the left of the field.
-    forms::TEdit* costEdit(const char* name, forms::TWinControl* parent, int top, int labelLeft, int fieldLeft,
+    forms::TEdit* costEdit(forms::TWinControl* parent, const char* name, int top, int labelLeft, int fieldLeft,
                            std::initializer_list<const char*> lines);
-    forms::TLabel* caption(const std::string& name, forms::TWinControl* parent, const std::string& text, int left,
-                           int top);
-    forms::TGroupBox* group(const std::string& name, forms::TWinControl* parent, const std::string& text, int left,
-                            int top, int width, int height);
+
+    const forms::layout::Builder ui_{*this};
 };
 
 extern TForm9* Form9;

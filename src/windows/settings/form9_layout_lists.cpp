@@ -2,8 +2,10 @@
 
 #include "forms/com_controls.h"
 #include "forms/grids.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,11 +37,13 @@ struct CostListLayout {
 constexpr int kGridTop = 18;
 constexpr int kButtonGap = 6;
 constexpr int kButtonWidth = 190;
-constexpr int kButtonHeight = 25;
 constexpr int kRowHeight = 18;
 
 // Height of a list group: the grid, the button row, the default row and the bottom margin.
-int groupHeight(int gridHeight) { return kGridTop + gridHeight + kButtonGap + kButtonHeight + 4 + 21 + 8; }
+int groupHeight(int gridHeight) {
+    using forms::layout::Builder;
+    return kGridTop + gridHeight + kButtonGap + Builder::kButtonHeight + 4 + Builder::kFieldHeight + 8;
+}
 
 }  // namespace
 
@@ -50,16 +54,11 @@ void TForm9::buildCostLists() {
 
 namespace {
 
-void buildList(TForm9* form, const CostListLayout& s) {
-    auto* box = form->create<forms::TGroupBox>(s.groupName);
-    box->setParent(form->*s.page);
-    box->setCaption(s.groupCaption);
-    box->SetBounds(s.left, s.top, s.width, groupHeight(s.gridHeight));
+void buildList(TForm9* form, const forms::layout::Builder& ui, const CostListLayout& s) {
+    auto* box = ui.group(form->*s.page, s.groupName, s.groupCaption, s.left, s.top, s.width, groupHeight(s.gridHeight));
     if (s.groupMember) form->*s.groupMember = box;
 
-    auto* grid = form->create<forms::TStringGrid>(s.gridName);
-    grid->setParent(box);
-    grid->SetBounds(8, kGridTop, s.width - 16, s.gridHeight);
+    auto* grid = ui.place<forms::TStringGrid>(box, s.gridName, 8, kGridTop, s.width - 16, s.gridHeight);
     grid->setColCount(static_cast<int>(s.colWidths.size()));
     grid->setRowCount(s.designRows);
     grid->setFixedCols(0);
@@ -76,23 +75,13 @@ void buildList(TForm9* form, const CostListLayout& s) {
     const int buttonTop = kGridTop + s.gridHeight + kButtonGap;
     int left = 8;
     for (const ButtonSpec& b : {s.add, s.edit, s.remove}) {
-        auto* button = form->create<forms::TButton>(b.name);
-        button->setParent(box);
-        button->setCaption(b.caption);
-        button->SetBounds(left, buttonTop, kButtonWidth, kButtonHeight);
-        form->*b.member = button;
+        form->*b.member = ui.button(box, b.name, b.caption, left, buttonTop, kButtonWidth);
         left += kButtonWidth + kButtonGap;
     }
 
-    const int defaultTop = buttonTop + kButtonHeight + 4;
-    auto* label = form->create<forms::TLabel>(std::string(s.comboName) + "Caption");
-    label->setParent(box);
-    label->setCaption("Default:");
-    label->SetBounds(8, defaultTop + 4, 44, 13);
-    auto* combo = form->create<forms::TComboBox>(s.comboName);
-    combo->setParent(box);
-    combo->SetBounds(60, defaultTop, 320, 21);
-    form->*s.combo = combo;
+    const int defaultTop = buttonTop + forms::layout::Builder::kButtonHeight + 4;
+    ui.label(box, std::string(s.comboName) + "Caption", "Default:", 8, defaultTop + 4, 44);
+    form->*s.combo = ui.combo(box, s.comboName, 60, defaultTop, 320);
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ void TForm9::buildStockLists() {
          {&TForm9::Button1, "Button1", "Add Stock Item..."}, {&TForm9::Button2, "Button2", "Edit Stock Item..."},
          {&TForm9::Button3, "Button3", "Delete Stock Item"}, &TForm9::ComboBox13, "ComboBox13"},
     };
-    for (const CostListLayout& s : lists) buildList(this, s);
+    for (const CostListLayout& s : lists) buildList(this, ui_, s);
 }
 
 void TForm9::buildOtherLists() {
@@ -168,12 +157,12 @@ void TForm9::buildOtherLists() {
          {&TForm9::Button28, "Button28", "Add Delivery..."}, {&TForm9::Button29, "Button29", "Edit Delivery..."},
          {&TForm9::Button30, "Button30", "Delete Delivery"}, &TForm9::ComboBox9, "ComboBox9"},
     };
-    for (const CostListLayout& s : lists) buildList(this, s);
+    for (const CostListLayout& s : lists) buildList(this, ui_, s);
 
     // The lamination set-up costs sit in the lamination group, under its default.
     auto* lamination = static_cast<forms::TWinControl*>(FindComponent("LaminationGroup"));
     lamination->setHeight(lamination->Height() + 56);
     const int top = groupHeight(100);
-    Edit3 = costEdit("Edit3", lamination, top - 4, 8, 200, {"Setup Cost for Lamination*:"});
-    Edit2 = costEdit("Edit2", lamination, top + 22, 8, 200, {"Cost for changing both Rolls *:"});
+    Edit3 = costEdit(lamination, "Edit3", top - 4, 8, 200, {"Setup Cost for Lamination*:"});
+    Edit2 = costEdit(lamination, "Edit2", top + 22, 8, 200, {"Cost for changing both Rolls *:"});
 }

@@ -1,7 +1,7 @@
 #include "startup/settings_scans.h"
 
 #include "forms/grids.h"
-#include "jobs_fixture.h"
+#include "jobs/jobs_fixture.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form63.h"
 

@@ -2,7 +2,7 @@
 
 #include "forms/com_controls.h"
 #include "forms/grids.h"
-#include "jobs_fixture.h"
+#include "jobs/jobs_fixture.h"
 #include "rtl/errors.h"
 #include "windows/main/form1a.h"
 #include "windows/settings/form4.h"

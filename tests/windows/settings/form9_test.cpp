@@ -3,7 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
-#include "startup_fixture.h"
+#include "startup/startup_fixture.h"
 #include "support/window_checks.h"
 
 #include <string>
