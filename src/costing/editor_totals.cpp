@@ -29,18 +29,17 @@ constexpr std::array<int, N> rowPositions(const std::array<std::string_view, N>&
 }
 
 // The 23 component rows of a column's cost price, in the order they are added.
-constexpr std::array<int, 23> kComponentRows = rowPositions<23>({"1",   "2",   "3",   "4",   "5",   "6",
-                                                                 "7",   "8",   "9",   "10",  "11",  "12",
-                                                                 "13",  "13a", "13b", "13c", "13d", "13e",
-                                                                 "13g", "13h", "13i", "13j", "15"});
+constexpr std::array<int, 23> kComponentRows =
+    rowPositions<23>({"1",  "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",  "11", "12",
+                      "13", "13a", "13b", "13c", "13d", "13e", "13g", "13h", "13i", "13j", "15"});
 // The cells a column of quantity "0" zeroes, in order (the mark-up keeps its text).
-constexpr std::array<int, 25> kZeroedRows = rowPositions<25>(
-    {"13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
-     "4", "12", "10", "13", "13c", "13d", "13j", "13a", "13h", "14", "15", "20"});
+constexpr std::array<int, 25> kZeroedRows =
+    rowPositions<25>({"13g", "1",  "2",  "5",  "9",   "3",   "6",   "13b", "7",   "11", "13e", "8", "13i",
+                      "4",   "12", "10", "13", "13c", "13d", "13j", "13a", "13h", "14", "15",  "20"});
 // The cells est_tallytot copies to the guided editor, in order.
-constexpr std::array<int, 24> kMirroredRows = rowPositions<24>({"13g", "1", "2",  "5",   "9",   "3",  "6",   "13b",
-                                                                "7",   "11", "13e", "8",   "13i", "4",  "12",  "10",
-                                                                "13",  "13c", "13d", "13j", "13a", "13h", "14", "15"});
+constexpr std::array<int, 24> kMirroredRows =
+    rowPositions<24>({"13g", "1", "2",  "5",  "9",  "3",   "6",   "13b", "7",   "11",  "13e", "8",
+                      "13i", "4", "12", "10", "13", "13c", "13d", "13j", "13a", "13h", "14",  "15"});
 constexpr int kCostPriceRow = costing::CostCells::rowIndex("20");
 constexpr int kMarkupRow = costing::CostCells::rowIndex("14m");
 constexpr int kTotalCostRow = costing::CostCells::rowIndex("14");
@@ -48,10 +47,14 @@ constexpr std::string_view kColumns = costing::CostCells::kColumns;
 
 forms::TEdit* priceEdit(char column) {
     switch (column) {
-    case 'e': return Form2->Edit9;
-    case 'f': return Form2->Edit10;
-    case 'g': return Form2->Edit11;
-    default: return Form2->Edit8;
+        case 'e':
+            return Form2->Edit9;
+        case 'f':
+            return Form2->Edit10;
+        case 'g':
+            return Form2->Edit11;
+        default:
+            return Form2->Edit8;
     }
 }
 
@@ -132,8 +135,7 @@ void costCellChange(TForm48& editor, forms::TObject* Sender) {
                 cell->setText(jobs::slotStore().slot(slot).text(cell->Name()));
         return;
     }
-    const bool marksChange = column == 'c' ? row != "13i" && row != "13j"
-                                           : row == "13a" || row == "14m" || row == "20";
+    const bool marksChange = column == 'c' ? row != "13i" && row != "13j" : row == "13a" || row == "14m" || row == "20";
     if (marksChange) Form2->ItemChanged = true;
 }
 

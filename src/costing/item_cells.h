@@ -21,8 +21,8 @@ public:
     // The cost rows top to bottom (the 23 component rows, then 20, 14m, 14: cost price, mark-up
     // and total cost), and the columns: quote runs 1 to 3 (e, f, g) and the job run (c).
     static constexpr std::array<std::string_view, 26> kRowKeys = {
-        "13g", "1", "2", "5", "9", "3", "6", "13b", "7", "11", "13e", "8", "13i",
-        "4", "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20", "14m", "14"};
+        "13g", "1",  "2",  "5",  "9",   "3",  "6",   "13b", "7",   "11",  "13e", "8",   "13i",
+        "4",   "12", "10", "13", "13c", "15", "13d", "13j", "13a", "13h", "20",  "14m", "14"};
     static constexpr std::string_view kColumns = "efgc";
 
     // Positions in kRowKeys (exact spelling) and kColumns; -1 when there is none.

@@ -68,7 +68,8 @@ void runTotal(int column, const char* priceField, const char* itemField) {
     c.printingTotal->setText(rtl::MoneyText(static_cast<long double>(sum)));
     for (int item = 1; item <= jobs::kItemsPerKind; ++item) {
         const int s = firstSlotOf(column) + item - 1;
-        if (isIncluded(s)) c.items[static_cast<std::size_t>(item - 1)]->setText(jobs::slotStore().slot(s).text(itemField));
+        if (isIncluded(s))
+            c.items[static_cast<std::size_t>(item - 1)]->setText(jobs::slotStore().slot(s).text(itemField));
     }
 }
 
@@ -139,9 +140,8 @@ void writeSplit(const JobColumn& c, TaxMode mode, const Split& split) {
     if (mode == TaxMode::Unset) return;
     c.total->setText(split.total);
     c.excludingTax->setText(split.excludingTax);
-    c.tax->setText(mode == TaxMode::NotApplicable
-                       ? std::string("0.00")
-                       : rtl::MoneyText(number(split.total) - number(split.excludingTax)));
+    c.tax->setText(mode == TaxMode::NotApplicable ? std::string("0.00")
+                                                  : rtl::MoneyText(number(split.total) - number(split.excludingTax)));
 }
 
 Split splitOf(TaxMode mode, const ColumnFigures& c, long double factor, ShippingTax shippingTax) {

@@ -32,9 +32,7 @@ const std::string& slotTitle(int slotNumber) {
     return titles[static_cast<std::size_t>(slotNumber - 1)];
 }
 
-bool runEditorHolds(int slotNumber) {
-    return Form1->RunEditorShown && Form2->Caption() == slotTitle(slotNumber);
-}
+bool runEditorHolds(int slotNumber) { return Form1->RunEditorShown && Form2->Caption() == slotTitle(slotNumber); }
 
 bool guidedEditorHolds(int slotNumber) {
     return Form1->GuidedEditorShown && Form48->Caption() == slotTitle(slotNumber);
@@ -66,7 +64,7 @@ const FrameFields& frameFields() {
 // Where one row writes a slot's results: the live cells by column and the stored fields of the
 // same names, resolved once per call; a position of -1 leaves the write to the look-up by name.
 struct RowCells {
-    int row = -1;                  // among CostCells::kRowKeys
+    int row = -1;                 // among CostCells::kRowKeys
     std::array<int, 4> fields{};  // slot field of each cost column
 };
 
@@ -78,9 +76,7 @@ RowCells rowCells(const CostRowRule& rule) {
     return cells;
 }
 
-bool runDetailsAutomatic(bool quote) {
-    return quote ? Form2->RadioButton1->Checked() : Form2->RadioButton7->Checked();
-}
+bool runDetailsAutomatic(bool quote) { return quote ? Form2->RadioButton1->Checked() : Form2->RadioButton7->Checked(); }
 
 bool eitherEditorAutomatic(bool quote) {
     forms::TRadioButton* run = quote ? Form2->RadioButton1 : Form2->RadioButton7;
@@ -91,14 +87,14 @@ bool eitherEditorAutomatic(bool quote) {
 bool liveWriteAllowed(LiveWrite rule, int slotNumber) {
     const bool quote = jobs::isQuoteSlot(slotNumber);
     switch (rule) {
-    case LiveWrite::RunDetails:
-        return runDetailsAutomatic(quote);
-    case LiveWrite::EitherEditor:
-        return quote ? eitherEditorAutomatic(true) : runDetailsAutomatic(false);
-    case LiveWrite::EitherEditorJobsToo:
-        return eitherEditorAutomatic(quote);
-    case LiveWrite::InkRows:
-        return slotNumber == 1 || !quote ? runDetailsAutomatic(quote) : eitherEditorAutomatic(true);
+        case LiveWrite::RunDetails:
+            return runDetailsAutomatic(quote);
+        case LiveWrite::EitherEditor:
+            return quote ? eitherEditorAutomatic(true) : runDetailsAutomatic(false);
+        case LiveWrite::EitherEditorJobsToo:
+            return eitherEditorAutomatic(quote);
+        case LiveWrite::InkRows:
+            return slotNumber == 1 || !quote ? runDetailsAutomatic(quote) : eitherEditorAutomatic(true);
     }
     return false;
 }
@@ -152,8 +148,8 @@ void writeResult(const CostRowRule& row, const RowCells& cells, const ItemTexts&
         slot.setText(CostCells::cellName(column, row.key), text);
 }
 
-void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RowCells& cells,
-                  const RunPricing& price, int slotNumber) {
+void priceOneSlot(const std::string& TallyMode, const CostRowRule& row, const RowCells& cells, const RunPricing& price,
+                  int slotNumber) {
     const ItemTexts item =
         takesLiveRoad(TallyMode, slotNumber) ? ItemTexts::live(slotNumber) : ItemTexts::stored(slotNumber);
     const bool write = resultWritten(TallyMode, row, item);
@@ -171,8 +167,7 @@ void totalsFromWhatTheSlotsHold() {
     try {
         estr_ext();
         est_tally();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace
@@ -220,19 +215,27 @@ bool ItemTexts::isQuote() const { return jobs::isQuoteSlot(slotNumber_); }
 
 const char* quantityField(char column) {
     switch (column) {
-    case 'e': return "ComboBox40";
-    case 'f': return "ComboBox42";
-    case 'g': return "ComboBox43";
-    default: return "ComboBox21";
+        case 'e':
+            return "ComboBox40";
+        case 'f':
+            return "ComboBox42";
+        case 'g':
+            return "ComboBox43";
+        default:
+            return "ComboBox21";
     }
 }
 
 const char* wastageField(char column) {
     switch (column) {
-    case 'e': return "Edit26";
-    case 'f': return "Edit26b";
-    case 'g': return "Edit26c";
-    default: return "Edit26d";
+        case 'e':
+            return "Edit26";
+        case 'f':
+            return "Edit26b";
+        case 'g':
+            return "Edit26c";
+        default:
+            return "Edit26d";
     }
 }
 

@@ -43,8 +43,8 @@ int lastEqualOrFirst(const forms::TStringList& list, const std::string& name) {
 
 // The modes of the press last priced, for the print-mode choices that read them.
 void showModes(const std::vector<PrintMode>& modes) {
-    forms::TStringList* lists[] = {&Form1a->ListBox2->Items(), &Form1a->ListBox3->Items(),
-                                   &Form1a->ListBox4->Items(), &Form1a->ListBox5->Items()};
+    forms::TStringList* lists[] = {&Form1a->ListBox2->Items(), &Form1a->ListBox3->Items(), &Form1a->ListBox4->Items(),
+                                   &Form1a->ListBox5->Items()};
     for (forms::TStringList* list : lists) list->Clear();
     for (const PrintMode& m : modes) {
         lists[0]->Add(m.name);

@@ -1,8 +1,8 @@
 #include "forms/application.h"
 
-#include "forms/timer.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/timer.h"
 #include "rtl/clock.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
@@ -85,7 +85,9 @@ void TApplication::registerTimer(TTimer* t) {
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) timers_.push_back(t);
 }
 
-void TApplication::unregisterTimer(TTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void TApplication::unregisterTimer(TTimer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 std::int64_t TApplication::nextTimerDue() const {
     std::int64_t best = -1;

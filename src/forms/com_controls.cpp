@@ -389,9 +389,7 @@ void TSpinEdit::userClickDown() {
     });
 }
 
-TUpDown::TUpDown(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
-    SetBounds(0, 0, 16, 24);
-}
+TUpDown::TUpDown(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) { SetBounds(0, 0, 16, 24); }
 
 std::string TUpDown::positionText(int v) const {
     const std::string digits = rtl::IntToStr(v < 0 ? -static_cast<long long>(v) : v);
@@ -491,15 +489,30 @@ void TScrollBar::userScroll(TScrollCode code, int pos) {
     atBoundary([&] {
         int p = position_;
         switch (code) {
-            case TScrollCode::scLineUp: p -= smallChange_; break;
-            case TScrollCode::scLineDown: p += smallChange_; break;
-            case TScrollCode::scPageUp: p -= largeChange_; break;
-            case TScrollCode::scPageDown: p += largeChange_; break;
+            case TScrollCode::scLineUp:
+                p -= smallChange_;
+                break;
+            case TScrollCode::scLineDown:
+                p += smallChange_;
+                break;
+            case TScrollCode::scPageUp:
+                p -= largeChange_;
+                break;
+            case TScrollCode::scPageDown:
+                p += largeChange_;
+                break;
             case TScrollCode::scPosition:
-            case TScrollCode::scTrack: p = pos; break;
-            case TScrollCode::scTop: p = min_; break;
-            case TScrollCode::scBottom: p = max_; break;
-            case TScrollCode::scEndScroll: break;
+            case TScrollCode::scTrack:
+                p = pos;
+                break;
+            case TScrollCode::scTop:
+                p = min_;
+                break;
+            case TScrollCode::scBottom:
+                p = max_;
+                break;
+            case TScrollCode::scEndScroll:
+                break;
         }
         p = std::clamp(p, min_, max_);
         fire(OnScroll, code, p);

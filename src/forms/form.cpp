@@ -148,9 +148,7 @@ void TForm::setBorderIcons(TBorderIcons icons) {
     changed(Property::Other);
 }
 
-void TForm::DoCreate() {
-    fire(OnCreate);
-}
+void TForm::DoCreate() { fire(OnCreate); }
 
 void TForm::userClose() {
     atBoundary([this] { Close(); });

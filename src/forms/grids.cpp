@@ -292,8 +292,10 @@ int TStringGrid::cellAt(int pos, int fixed, int first, int count, const std::fun
 }
 
 void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
-    col = cellAt(x, fixedCols_, leftCol_, colCount_, [this](int c) { return ColWidths(c); }, gridLineWidth_);
-    row = cellAt(y, fixedRows_, topRow_, rowCount_, [this](int r) { return RowHeights(r); }, gridLineWidth_);
+    col = cellAt(
+        x, fixedCols_, leftCol_, colCount_, [this](int c) { return ColWidths(c); }, gridLineWidth_);
+    row = cellAt(
+        y, fixedRows_, topRow_, rowCount_, [this](int r) { return RowHeights(r); }, gridLineWidth_);
 }
 
 TRect TStringGrid::CellRect(int col, int row) const {

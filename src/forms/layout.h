@@ -64,7 +64,7 @@ private:
 // A control's name as construction code gives it; nullptr or "" leaves the control nameless, for
 // controls that nothing addresses by name.
 struct Name {
-    Name(const char* s) : text(s ? s : "") {}  // NOLINT(google-explicit-constructor)
+    Name(const char* s) : text(s ? s : "") {}    // NOLINT(google-explicit-constructor)
     Name(std::string s) : text(std::move(s)) {}  // NOLINT(google-explicit-constructor)
     std::string text;
 };

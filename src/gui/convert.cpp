@@ -77,22 +77,31 @@ forms::TFont fromQFont(const QFont& f, const forms::TFont& base) {
 
 Qt::CursorShape toQtCursor(forms::TCursor c) {
     switch (c) {
-        case forms::TCursor::crHandPoint: return Qt::PointingHandCursor;
-        case forms::TCursor::crHourGlass: return Qt::WaitCursor;
-        case forms::TCursor::crIBeam: return Qt::IBeamCursor;
-        case forms::TCursor::crCross: return Qt::CrossCursor;
-        case forms::TCursor::crNo: return Qt::ForbiddenCursor;
+        case forms::TCursor::crHandPoint:
+            return Qt::PointingHandCursor;
+        case forms::TCursor::crHourGlass:
+            return Qt::WaitCursor;
+        case forms::TCursor::crIBeam:
+            return Qt::IBeamCursor;
+        case forms::TCursor::crCross:
+            return Qt::CrossCursor;
+        case forms::TCursor::crNo:
+            return Qt::ForbiddenCursor;
         case forms::TCursor::crArrow:
-        case forms::TCursor::crDefault: break;
+        case forms::TCursor::crDefault:
+            break;
     }
     return Qt::ArrowCursor;
 }
 
 Qt::Alignment toQtAlignment(forms::TAlignment a) {
     switch (a) {
-        case forms::TAlignment::taRightJustify: return Qt::AlignRight;
-        case forms::TAlignment::taCenter: return Qt::AlignHCenter;
-        case forms::TAlignment::taLeftJustify: break;
+        case forms::TAlignment::taRightJustify:
+            return Qt::AlignRight;
+        case forms::TAlignment::taCenter:
+            return Qt::AlignHCenter;
+        case forms::TAlignment::taLeftJustify:
+            break;
     }
     return Qt::AlignLeft;
 }

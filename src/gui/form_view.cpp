@@ -1,15 +1,15 @@
 #include "gui/form_view.h"
 
-#include "gui/align_layout.h"
-#include "gui/convert.h"
-#include "gui/form_window.h"
-#include "gui/menu_mirror.h"
-#include "gui/peer_factory.h"
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "gui/align_layout.h"
+#include "gui/convert.h"
+#include "gui/form_window.h"
+#include "gui/menu_mirror.h"
+#include "gui/peer_factory.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -24,9 +24,9 @@
 
 namespace gui {
 
+using forms::atBoundary;
 using forms::TControl;
 using forms::TWinControl;
-using forms::atBoundary;
 
 namespace {
 
@@ -138,7 +138,11 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         auto* w = new FormMainWindow;
         w->setCentralWidget(client_);
         w->onClose = [this] { form_.userClose(); };
-        w->onActivate = [this] { atBoundary([this] { if (form_.Visible()) form_.Activate(); }); };
+        w->onActivate = [this] {
+            atBoundary([this] {
+                if (form_.Visible()) form_.Activate();
+            });
+        };
         window_ = w;
     } else {
         auto* w = new FormDialog(owner);
@@ -147,7 +151,11 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         layout->setSpacing(0);
         layout->addWidget(client_);
         w->onClose = [this] { form_.userClose(); };
-        w->onActivate = [this] { atBoundary([this] { if (form_.Visible()) form_.Activate(); }); };
+        w->onActivate = [this] {
+            atBoundary([this] {
+                if (form_.Visible()) form_.Activate();
+            });
+        };
         w->onEscape = [this] { pressCancel(); };
         w->setWindowFlags(dialogFlags(form));
         window_ = w;
@@ -254,8 +262,12 @@ void FormView::show() {
 
 void FormView::applyWindowState() {
     switch (form_.WindowState()) {
-        case forms::TWindowState::wsMaximized: window_->showMaximized(); break;
-        case forms::TWindowState::wsMinimized: window_->showMinimized(); break;
+        case forms::TWindowState::wsMaximized:
+            window_->showMaximized();
+            break;
+        case forms::TWindowState::wsMinimized:
+            window_->showMinimized();
+            break;
         case forms::TWindowState::wsNormal:
             if (window_->isMaximized() || window_->isMinimized() || !window_->isVisible()) window_->showNormal();
             break;
@@ -304,9 +316,7 @@ void FormView::syncFocus() {
     if (w->isVisible() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }
 
-bool FormView::isLive(const TControl& control) const {
-    return &control == &form_ || containsControl(form_, &control);
-}
+bool FormView::isLive(const TControl& control) const { return &control == &form_ || containsControl(form_, &control); }
 
 void FormView::place(TControl& control) {
     if (&control == &form_) {
@@ -384,7 +394,8 @@ void FormView::positionOnFirstShow() {
             else if (QScreen* s = QGuiApplication::primaryScreen())
                 around = s->availableGeometry();
             break;
-        default: return;
+        default:
+            return;
     }
     if (around.isEmpty()) return;
     requestedPos_ = around.center() - QPoint(window_->width() / 2, window_->height() / 2);

@@ -1,8 +1,8 @@
 #include "gui/widget_peer.h"
 
-#include "gui/convert.h"
 #include "forms/application.h"
 #include "forms/menus.h"
+#include "gui/convert.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -43,27 +43,46 @@ std::uint16_t virtualKey(int key) {
         return static_cast<std::uint16_t>(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(0x70 + (key - Qt::Key_F1));
     switch (key) {
-        case Qt::Key_Backspace: return 0x08;
+        case Qt::Key_Backspace:
+            return 0x08;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 0x09;
+        case Qt::Key_Backtab:
+            return 0x09;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 0x0D;
-        case Qt::Key_Shift: return 0x10;
-        case Qt::Key_Control: return 0x11;
-        case Qt::Key_Alt: return 0x12;
-        case Qt::Key_Escape: return 0x1B;
-        case Qt::Key_Space: return 0x20;
-        case Qt::Key_PageUp: return 0x21;
-        case Qt::Key_PageDown: return 0x22;
-        case Qt::Key_End: return 0x23;
-        case Qt::Key_Home: return 0x24;
-        case Qt::Key_Left: return 0x25;
-        case Qt::Key_Up: return 0x26;
-        case Qt::Key_Right: return 0x27;
-        case Qt::Key_Down: return 0x28;
-        case Qt::Key_Insert: return 0x2D;
-        case Qt::Key_Delete: return 0x2E;
-        default: return 0;
+        case Qt::Key_Enter:
+            return 0x0D;
+        case Qt::Key_Shift:
+            return 0x10;
+        case Qt::Key_Control:
+            return 0x11;
+        case Qt::Key_Alt:
+            return 0x12;
+        case Qt::Key_Escape:
+            return 0x1B;
+        case Qt::Key_Space:
+            return 0x20;
+        case Qt::Key_PageUp:
+            return 0x21;
+        case Qt::Key_PageDown:
+            return 0x22;
+        case Qt::Key_End:
+            return 0x23;
+        case Qt::Key_Home:
+            return 0x24;
+        case Qt::Key_Left:
+            return 0x25;
+        case Qt::Key_Up:
+            return 0x26;
+        case Qt::Key_Right:
+            return 0x27;
+        case Qt::Key_Down:
+            return 0x28;
+        case Qt::Key_Insert:
+            return 0x2D;
+        case Qt::Key_Delete:
+            return 0x2E;
+        default:
+            return 0;
     }
 }
 
@@ -79,11 +98,16 @@ forms::TShiftState shiftOf(Qt::KeyboardModifiers mods) {
 char keyChar(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return '\r';
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return '\t';
-        default: break;
+        case Qt::Key_Enter:
+            return '\r';
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return '\t';
+        default:
+            break;
     }
     if (e.text().size() != 1 || e.text()[0].unicode() < 32) return 0;
     const std::string c = cp(e.text());
@@ -110,9 +134,9 @@ void WidgetPeer::watch(QWidget* part) { part->installEventFilter(this); }
 void WidgetPeer::attach() {
     control_.attachPeer(this);
     attached_ = true;
-    for (Property p : {Property::Items, Property::Text, Property::ItemIndex, Property::Checked, Property::Value,
-                       Property::Cells, Property::Other, Property::Font, Property::Color, Property::Enabled,
-                       Property::Geometry, Property::Visible})
+    for (Property p :
+         {Property::Items, Property::Text, Property::ItemIndex, Property::Checked, Property::Value, Property::Cells,
+          Property::Other, Property::Font, Property::Color, Property::Enabled, Property::Geometry, Property::Visible})
         update(p);
 }
 
@@ -125,14 +149,22 @@ void WidgetPeer::update(Property p) {
     if (!widget_ || !attached_) return;
     const QSignalBlocker block(widget_.data());
     switch (p) {
-        case Property::Geometry: site_.place(control_); break;
+        case Property::Geometry:
+            site_.place(control_);
+            break;
         case Property::Visible:
             widget_->setVisible(control_.Visible());
             site_.visibilityChanged(control_);
             break;
-        case Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
-        case Property::Font: applyFont(); break;
-        case Property::Color: applyPalette(); break;
+        case Property::Enabled:
+            widget_->setEnabled(control_.Enabled());
+            break;
+        case Property::Font:
+            applyFont();
+            break;
+        case Property::Color:
+            applyPalette();
+            break;
         case Property::Other:
             widget_->setToolTip(control_.ShowHint() ? hintText(control_.Hint()) : QString());
             if (control_.Cursor() == forms::TCursor::crDefault)
@@ -140,7 +172,8 @@ void WidgetPeer::update(Property p) {
             else
                 widget_->setCursor(toQtCursor(control_.Cursor()));
             break;
-        default: break;
+        default:
+            break;
     }
     push(p);
 }
@@ -194,8 +227,10 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: return mouseEvent(part, event);
-        case QEvent::KeyPress: return !resending_ && keyEvent(part, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonDblClick:
+            return mouseEvent(part, event);
+        case QEvent::KeyPress:
+            return !resending_ && keyEvent(part, static_cast<QKeyEvent*>(event));
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
             const QPoint pos = part->mapTo(widget_.data(), me->position().toPoint());
@@ -213,7 +248,8 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (auto* w = dynamic_cast<forms::TWinControl*>(&control_)) fromUser([w] { w->SetFocus(); });
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -11,9 +11,9 @@ namespace jobs {
 namespace {
 
 constexpr std::array<const char*, 7> kWeekdayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 constexpr int kFinishChoiceDays = 61;
 constexpr int kLateHour = 17;
 constexpr int kFriday = 6;
@@ -63,10 +63,14 @@ std::string FinishDateText(const CalendarDay& d, DateOrder order) {
     const std::string weekday = std::string(kWeekdayNames.at(static_cast<std::size_t>(d.weekday - 1))) + " ";
     const std::string day = twoDigits(d.day), month = twoDigits(d.month), year = std::to_string(d.year);
     switch (order) {
-        case DateOrder::DayMonthYear: return weekday + day + "/" + month + "/" + year;
-        case DateOrder::MonthDayYear: return weekday + month + "/" + day + "/" + year;
-        case DateOrder::YearMonthDay: return weekday + year + "/" + month + "/" + day;
-        case DateOrder::Unknown: break;
+        case DateOrder::DayMonthYear:
+            return weekday + day + "/" + month + "/" + year;
+        case DateOrder::MonthDayYear:
+            return weekday + month + "/" + day + "/" + year;
+        case DateOrder::YearMonthDay:
+            return weekday + year + "/" + month + "/" + day;
+        case DateOrder::Unknown:
+            break;
     }
     return "";
 }
@@ -75,10 +79,14 @@ std::string RaisedDateText(const CalendarDay& d, DateOrder order) {
     const std::string day = std::to_string(d.day), year = std::to_string(d.year);
     const std::string month = kMonthNames.at(static_cast<std::size_t>(d.month - 1));
     switch (order) {
-        case DateOrder::DayMonthYear: return day + " " + month + " " + year;
-        case DateOrder::MonthDayYear: return month + " " + day + " " + year;
-        case DateOrder::YearMonthDay: return year + " " + month + " " + day;
-        case DateOrder::Unknown: break;
+        case DateOrder::DayMonthYear:
+            return day + " " + month + " " + year;
+        case DateOrder::MonthDayYear:
+            return month + " " + day + " " + year;
+        case DateOrder::YearMonthDay:
+            return year + " " + month + " " + day;
+        case DateOrder::Unknown:
+            break;
     }
     return "";
 }

@@ -14,7 +14,6 @@ namespace jobs {
 
 namespace {
 
-
 std::string listPath() { return startup::run().DataFolder + "joblist3.dat"; }
 
 // Empty, or ending in CR LF with an LF after every CR. Written without early exits so that the
@@ -25,7 +24,8 @@ bool everyLineEndsInCrLf(std::string_view bytes) {
     if (size < 2 || bytes[size - 2] != '\r' || bytes[size - 1] != '\n') return false;
     const char* p = bytes.data();
     unsigned char loneCr = 0;
-    for (std::size_t i = 0; i + 1 < size; ++i) loneCr |= static_cast<unsigned char>((p[i] == '\r') & (p[i + 1] != '\n'));
+    for (std::size_t i = 0; i + 1 < size; ++i)
+        loneCr |= static_cast<unsigned char>((p[i] == '\r') & (p[i + 1] != '\n'));
     return loneCr == 0;
 }
 

@@ -22,10 +22,10 @@ public:
     // One group of ten lines, or fewer at the end of a list cut off inside its last record.
     struct Record {
         std::array<std::string_view, kRecordLines> lines{};
-        std::size_t count = 0;             // lines present, 1 to 10
-        std::size_t begin = 0;             // offset of the first line
-        std::size_t lastLineBegin = 0;     // offset of line 10 (valid when count == 10)
-        std::size_t end = 0;               // offset past the last line's end
+        std::size_t count = 0;          // lines present, 1 to 10
+        std::size_t begin = 0;          // offset of the first line
+        std::size_t lastLineBegin = 0;  // offset of line 10 (valid when count == 10)
+        std::size_t end = 0;            // offset past the last line's end
         // Every line of the record ends in CR LF: its bytes are exactly what the list's writer makes
         // of its lines, so a rewrite may copy them as they stand.
         bool crLfEnds = true;

@@ -42,8 +42,8 @@ void setTexts(const std::vector<std::string>& names, const std::string& text) {
 // of quote runs 1 to 3 and the job run.
 void zeroRunTotals() {
     setTexts({"Edit27", "Edit28", "Edit29", "Edit43", "Edit27a", "Edit28a", "Edit29a", "Edit43a", "Edit30", "Edit31",
-              "Edit32", "Edit44", "Edit33", "Edit34", "Edit35", "Edit45", "Edit49", "Edit51", "Edit52", "Edit48",
-              "Edit36", "Edit37", "Edit38", "Edit46", "Edit39", "Edit40", "Edit41", "Edit47"},
+              "Edit32", "Edit44", "Edit33", "Edit34", "Edit35",  "Edit45",  "Edit49",  "Edit51",  "Edit52", "Edit48",
+              "Edit36", "Edit37", "Edit38", "Edit46", "Edit39",  "Edit40",  "Edit41",  "Edit47"},
              "0.00");
 }
 

@@ -104,9 +104,10 @@ bool insideDataFolder(const std::string& path) { return rtl::ExtractFilePath(pat
 // folder here, and a job list record always names the data folder.
 bool chosenNameAccepted(const std::string& path) {
     if (!insideDataFolder(path)) {
-        forms::MessageDlg("Please note you cannot save your files in any location other than your current working "
-                          "folder, as this would cause the software to fail.",
-                          forms::TMsgDlgType::mtWarning, forms::mbOK);
+        forms::MessageDlg(
+            "Please note you cannot save your files in any location other than your current working "
+            "folder, as this would cause the software to fail.",
+            forms::TMsgDlgType::mtWarning, forms::mbOK);
         return false;
     }
     if (!rtl::FileExists(path)) return true;
@@ -178,8 +179,10 @@ bool takeFreeNumberIfTaken() {
     const std::string free = incrtest(number);
     w.Edit14->setText(free);
     Form29->Edit1->setText(free);
-    forms::MessageDlg("Job No. " + number + " has been used by another user in the meantime; this Quote/Job now has "
-                      "Job No. " + free + ".",
+    forms::MessageDlg("Job No. " + number +
+                          " has been used by another user in the meantime; this Quote/Job now has "
+                          "Job No. " +
+                          free + ".",
                       forms::TMsgDlgType::mtInformation, forms::mbOK);
     return true;
 }

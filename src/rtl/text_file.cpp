@@ -4,15 +4,15 @@
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rtl {
 
@@ -22,48 +22,39 @@ constexpr char kEndOfFile = 26;
 constexpr std::size_t kWriteBuffer = 64 * 1024;
 constexpr off_t kCtrlZWindow = 128;
 
-[[noreturn]] void throwFileError(const std::string& what, const std::string& path, int error)
-{
+[[noreturn]] void throwFileError(const std::string& what, const std::string& path, int error) {
     throw EInOutError(what + " \"" + path + "\": " + std::strerror(error));
 }
 
-int openOrThrow(const std::string& path, int flags, const char* what)
-{
+int openOrThrow(const std::string& path, int flags, const char* what) {
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throwFileError(what, path, errno);
+    if (fd < 0) throwFileError(what, path, errno);
     return fd;
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path)
-{
+void writeAll(int fd, std::string_view bytes, const std::string& path) {
     const char* data = bytes.data();
     std::size_t size = bytes.size();
     while (size > 0) {
         const ssize_t done = ::write(fd, data, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            throwFileError("Cannot write file", path, errno);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) throwFileError("Cannot write file", path, errno);
         data += done;
         size -= std::size_t(done);
     }
 }
 
 // An appended line must not land behind a Ctrl-Z, where no reader would see it.
-void cutCtrlZTail(int fd, const std::string& path)
-{
+void cutCtrlZTail(int fd, const std::string& path) {
     const off_t size = ::lseek(fd, 0, SEEK_END);
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     const off_t start = size > kCtrlZWindow ? size - kCtrlZWindow : 0;
     char tail[kCtrlZWindow];
     const ssize_t got = ::pread(fd, tail, std::size_t(size - start), start);
-    if (got < 0)
-        throwFileError("Cannot read file", path, errno);
+    if (got < 0) throwFileError("Cannot read file", path, errno);
     const void* mark = std::memchr(tail, kEndOfFile, std::size_t(got));
     if (mark && ::ftruncate(fd, start + (static_cast<const char*>(mark) - tail)) != 0)
         throwFileError("Cannot write file", path, errno);
@@ -72,8 +63,7 @@ void cutCtrlZTail(int fd, const std::string& path)
 // Process id and a counter make names unique within this host; the exclusive create settles any
 // clash with another host or with a file left behind by an earlier run. isScratchFileName knows
 // this form.
-std::string nextUniqueTag()
-{
+std::string nextUniqueTag() {
     static std::atomic<unsigned> counter{0};
     return std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
@@ -82,22 +72,19 @@ std::string nextUniqueTag()
 // unique tag.
 constexpr std::string_view kScratchMark = ".~";
 
-bool allDigits(std::string_view text)
-{
+bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The offset of local wall time from UTC now, in milliseconds.
-std::int64_t localOffsetMs()
-{
+std::int64_t localOffsetMs() {
     const time_t now = ::time(nullptr);
     tm local{};
     localtime_r(&now, &local);
     return std::int64_t(local.tm_gmtoff) * 1000;
 }
 
-std::string createUniqueFile(const std::string& stem, const std::string& suffix)
-{
+std::string createUniqueFile(const std::string& stem, const std::string& suffix) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = stem + nextUniqueTag() + suffix;
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -105,22 +92,18 @@ std::string createUniqueFile(const std::string& stem, const std::string& suffix)
             ::close(fd);
             return candidate;
         }
-        if (errno != EEXIST && errno != EINTR)
-            throwFileError("Cannot create file", candidate, errno);
+        if (errno != EEXIST && errno != EINTR) throwFileError("Cannot create file", candidate, errno);
     }
     throw EInOutError("Cannot create a scratch file beside \"" + stem + "\"");
 }
 
-void keepPermissions(const std::string& original, const std::string& replacement)
-{
+void keepPermissions(const std::string& original, const std::string& replacement) {
     struct stat st {};
-    if (::stat(original.c_str(), &st) == 0)
-        ::chmod(replacement.c_str(), st.st_mode & 07777);
+    if (::stat(original.c_str(), &st) == 0) ::chmod(replacement.c_str(), st.st_mode & 07777);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced costs only that guarantee.
-void syncFolderOf(const std::string& path)
-{
+void syncFolderOf(const std::string& path) {
     const std::string folder = ExtractFilePath(path);
     const char* name = folder.empty() ? "." : folder.c_str();
     const int fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -132,65 +115,47 @@ void syncFolderOf(const std::string& path)
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& path)
-    : path_(path)
-{
-    setContent(readWholeFile(path));
-}
+TextFileReader::TextFileReader(const std::string& path) : path_(path) { setContent(readWholeFile(path)); }
 
-TextFileReader TextFileReader::fromContent(std::string bytes)
-{
+TextFileReader TextFileReader::fromContent(std::string bytes) {
     TextFileReader reader;
     reader.setContent(std::move(bytes));
     return reader;
 }
 
-void cutAtEndOfFile(std::string& bytes)
-{
+void cutAtEndOfFile(std::string& bytes) {
     const std::size_t end = bytes.find(kEndOfFile);
-    if (end != std::string::npos)
-        bytes.resize(end);
+    if (end != std::string::npos) bytes.resize(end);
 }
 
-void TextFileReader::setContent(std::string bytes)
-{
+void TextFileReader::setContent(std::string bytes) {
     cutAtEndOfFile(bytes);
     data_ = std::move(bytes);
     pos_ = 0;
 }
 
-std::string TextFileReader::readLine()
-{
-    if (eof())
-        return {};
+std::string TextFileReader::readLine() {
+    if (eof()) return {};
     return std::string(nextDataLine(data_, pos_));
 }
 
-void TextFileReader::skipLine()
-{
-    if (!eof())
-        nextDataLine(data_, pos_);
+void TextFileReader::skipLine() {
+    if (!eof()) nextDataLine(data_, pos_);
 }
 
 // Job-file lines are a few characters long: one pass over the bytes beats a search per line.
-void TextFileReader::skipLines(int count)
-{
+void TextFileReader::skipLines(int count) {
     const std::size_t size = data_.size();
     std::size_t pos = pos_;
     for (int skipped = 0; skipped < count && pos < size; ++skipped) {
-        while (pos < size && data_[pos] != '\r')
-            ++pos;
-        if (pos < size)
-            ++pos;
-        if (pos < size && data_[pos] == '\n')
-            ++pos;
+        while (pos < size && data_[pos] != '\r') ++pos;
+        if (pos < size) ++pos;
+        if (pos < size && data_[pos] == '\n') ++pos;
     }
     pos_ = pos;
 }
 
-TextFileWriter::TextFileWriter(const std::string& path, Mode mode)
-    : path_(path)
-{
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path) {
     if (mode == Mode::Append) {
         fd_ = openOrThrow(path, O_RDWR | O_CREAT, "Cannot open file");
         try {
@@ -205,38 +170,30 @@ TextFileWriter::TextFileWriter(const std::string& path, Mode mode)
     }
 }
 
-TextFileWriter::~TextFileWriter()
-{
+TextFileWriter::~TextFileWriter() {
     try {
         close();
-    } catch (const EInOutError&) {
-    }
+    } catch (const EInOutError&) {}
 }
 
-void TextFileWriter::write(std::string_view text)
-{
-    if (fd_ < 0)
-        throw EInOutError("File not open: \"" + path_ + "\"");
+void TextFileWriter::write(std::string_view text) {
+    if (fd_ < 0) throw EInOutError("File not open: \"" + path_ + "\"");
     if (text.size() >= kWriteBuffer) {
         flush();
         writeAll(fd_, text, path_);
         return;
     }
     buffer_ += text;
-    if (buffer_.size() >= kWriteBuffer)
-        flush();
+    if (buffer_.size() >= kWriteBuffer) flush();
 }
 
-void TextFileWriter::writeLine(std::string_view text)
-{
+void TextFileWriter::writeLine(std::string_view text) {
     write(text);
     write("\r\n");
 }
 
-void TextFileWriter::flush()
-{
-    if (fd_ < 0 || buffer_.empty())
-        return;
+void TextFileWriter::flush() {
+    if (fd_ < 0 || buffer_.empty()) return;
     std::string pending;
     pending.swap(buffer_);
     writeAll(fd_, pending, path_);
@@ -245,17 +202,13 @@ void TextFileWriter::flush()
     buffer_.swap(pending);
 }
 
-void TextFileWriter::sync()
-{
+void TextFileWriter::sync() {
     flush();
-    if (fd_ >= 0 && ::fsync(fd_) != 0)
-        throwFileError("Cannot write file", path_, errno);
+    if (fd_ >= 0 && ::fsync(fd_) != 0) throwFileError("Cannot write file", path_, errno);
 }
 
-void TextFileWriter::close()
-{
-    if (fd_ < 0)
-        return;
+void TextFileWriter::close() {
+    if (fd_ < 0) return;
     const int fd = fd_;
     try {
         flush();
@@ -265,14 +218,11 @@ void TextFileWriter::close()
         throw;
     }
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR)
-        throwFileError("Cannot write file", path_, errno);
+    if (::close(fd) != 0 && errno != EINTR) throwFileError("Cannot write file", path_, errno);
 }
 
-void atomicRewrite(const std::string& path, const std::function<void(TextFileWriter&)>& fill)
-{
-    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
-        throwFileError("Cannot write file", path, errno);
+void atomicRewrite(const std::string& path, const std::function<void(TextFileWriter&)>& fill) {
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) throwFileError("Cannot write file", path, errno);
     const std::string scratch = createUniqueFile(path + std::string(kScratchMark), "");
     try {
         TextFileWriter writer(scratch);
@@ -280,8 +230,7 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
         writer.sync();
         writer.close();
         keepPermissions(path, scratch);
-        if (::rename(scratch.c_str(), path.c_str()) != 0)
-            throwFileError("Cannot replace file", path, errno);
+        if (::rename(scratch.c_str(), path.c_str()) != 0) throwFileError("Cannot replace file", path, errno);
     } catch (...) {
         ::unlink(scratch.c_str());
         throw;
@@ -293,16 +242,13 @@ namespace {
 
 // The file is created empty and filled afterwards: a writer that dies in between leaves the name
 // taken by an empty or half-written file. Used only where the file system cannot link.
-bool createExclusiveInPlace(const std::string& path, const std::string& content)
-{
+bool createExclusiveInPlace(const std::string& path, const std::string& content) {
     int fd;
     do {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && (errno == EEXIST || errno == EISDIR))
-        return false;
-    if (fd < 0)
-        throwFileError("Cannot create file", path, errno);
+    if (fd < 0 && (errno == EEXIST || errno == EISDIR)) return false;
+    if (fd < 0) throwFileError("Cannot create file", path, errno);
     try {
         writeAll(fd, content, path);
     } catch (...) {
@@ -322,8 +268,7 @@ bool cannotLink(int error) { return error == EPERM || error == ENOTSUP || error 
 // exists, so the name is taken in one step and only ever by a file holding all of its content,
 // even when the writer dies half-way (a lock file that is empty or cut short would be held by no
 // one and could not be broken as a lock).
-bool createExclusive(const std::string& path, const std::string& content)
-{
+bool createExclusive(const std::string& path, const std::string& content) {
     const std::string scratch = createUniqueFile(path + std::string(kScratchMark), "");
     int error = 0;
     try {
@@ -335,35 +280,27 @@ bool createExclusive(const std::string& path, const std::string& content)
             throw;
         }
         ::close(fd);
-        if (::link(scratch.c_str(), path.c_str()) != 0)
-            error = errno;
+        if (::link(scratch.c_str(), path.c_str()) != 0) error = errno;
     } catch (...) {
         ::unlink(scratch.c_str());
         throw;
     }
     ::unlink(scratch.c_str());
-    if (error == 0)
-        return true;
-    if (error == EEXIST)
-        return false;
-    if (cannotLink(error))
-        return createExclusiveInPlace(path, content);
+    if (error == 0) return true;
+    if (error == EEXIST) return false;
+    if (cannotLink(error)) return createExclusiveInPlace(path, content);
     throwFileError("Cannot create file", path, error);
 }
 
-std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
-                              const std::string& extension)
-{
+std::string uniqueScratchFile(const std::string& folder, const std::string& prefix, const std::string& extension) {
     const std::string dot = extension.empty() || extension[0] == '.' ? "" : ".";
     const std::string where = folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
     return createUniqueFile(where + prefix, dot + extension);
 }
 
-bool isScratchFileName(std::string_view name)
-{
+bool isScratchFileName(std::string_view name) {
     const std::size_t mark = name.rfind(kScratchMark);
-    if (mark == std::string_view::npos)
-        return false;
+    if (mark == std::string_view::npos) return false;
     const std::string_view tag = name.substr(mark + kScratchMark.size());
     const std::size_t dash = tag.find('-');
     return dash != std::string_view::npos && allDigits(tag.substr(0, dash)) && allDigits(tag.substr(dash + 1));
@@ -372,72 +309,59 @@ bool isScratchFileName(std::string_view name)
 // The program's clock answers local time: it is turned to UTC with the offset in force now and
 // compared with the file's UTC stamp, so a change to or from summer time since the write cannot
 // make a live writer's file look an hour older.
-int removeStaleScratchFiles(const std::string& folder, std::int64_t maxAgeMs)
-{
+int removeStaleScratchFiles(const std::string& folder, std::int64_t maxAgeMs) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return 0;
+    if (!dir) return 0;
     const int fd = ::dirfd(dir);
     const std::int64_t nowUtcMs = clock().nowMs() - localOffsetMs();
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_type == DT_DIR || !isScratchFileName(entry->d_name))
-            continue;
+        if (entry->d_type == DT_DIR || !isScratchFileName(entry->d_name)) continue;
         struct stat st {};
-        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-            continue;
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
         const std::int64_t writtenUtcMs = std::int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
-        if (nowUtcMs - writtenUtcMs > maxAgeMs)
-            stale.emplace_back(entry->d_name);
+        if (nowUtcMs - writtenUtcMs > maxAgeMs) stale.emplace_back(entry->d_name);
     }
     int removed = 0;
     for (const std::string& name : stale)
-        if (::unlinkat(fd, name.c_str(), 0) == 0)
-            ++removed;
+        if (::unlinkat(fd, name.c_str(), 0) == 0) ++removed;
     ::closedir(dir);
     return removed;
 }
 
-std::string readWholeFile(const std::string& path)
-{
+std::string readWholeFile(const std::string& path) {
     const int fd = openOrThrow(path, O_RDONLY, "Cannot open file");
     std::string bytes;
     // The size is only a hint (the file may change while it is read): it saves the copies of a
     // growing buffer on the large job lists.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(std::size_t(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const int error = errno;
             ::close(fd);
             throwFileError("Cannot read file", path, error);
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         bytes.append(chunk, std::size_t(got));
     }
     ::close(fd);
     return bytes;
 }
 
-void writeWholeFile(const std::string& path, const std::string& bytes)
-{
+void writeWholeFile(const std::string& path, const std::string& bytes) {
     atomicRewrite(path, [&](TextFileWriter& writer) { writer.write(bytes); });
 }
 
-std::vector<std::string> readAllLines(const std::string& path)
-{
+std::vector<std::string> readAllLines(const std::string& path) {
     std::string bytes = readWholeFile(path);
     std::vector<std::string> lines;
     lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
     TextFileReader reader = TextFileReader::fromContent(std::move(bytes));
-    while (!reader.eof())
-        lines.push_back(reader.readLine());
+    while (!reader.eof()) lines.push_back(reader.readLine());
     return lines;
 }
 

@@ -100,8 +100,7 @@ bool createExclusive(const std::string& path, const std::string& content);
 // Creates an empty file with a name no one else holds, folder/<prefix><unique><extension>, and
 // returns its path (an empty folder means the current one). The extension is given with or
 // without its ".".
-std::string uniqueScratchFile(const std::string& folder, const std::string& prefix,
-                              const std::string& extension);
+std::string uniqueScratchFile(const std::string& folder, const std::string& prefix, const std::string& extension);
 
 // atomicRewrite and createExclusive write through a scratch file beside the target, named
 // <file>.~<process>-<counter>. True for a file name (not a path) that ends in that form.

@@ -107,9 +107,10 @@ const LockRow kCostSettingsLock{
     .file = "costsettings.lok",
     .what = "Cost/Settings",
     .thing = "cost/settings",
-    .advice = " Please ensure this user has closed their settings or cost settings dialog box, then press the 'OK'"
-              " button if this has been done and you want to change the settings and costs, otherwise this please"
-              " press 'Cancel' if you want to read the costs and settings only.",
+    .advice =
+        " Please ensure this user has closed their settings or cost settings dialog box, then press the 'OK'"
+        " button if this has been done and you want to change the settings and costs, otherwise this please"
+        " press 'Cancel' if you want to read the costs and settings only.",
     .workWithoutLock = true,
 };
 const LockRow kFolderLock{
@@ -118,8 +119,9 @@ const LockRow kFolderLock{
     .thing = "folder file",
     .pauseMs = 50,
     .honoursQuiet = true,
-    .advice = " Please ensure this user has closed their copy of this software, then press the 'OK' button if this"
-              " has been done and you want to change the Folder details, otherwise please press the 'Cancel' button.",
+    .advice =
+        " Please ensure this user has closed their copy of this software, then press the 'OK' button if this"
+        " has been done and you want to change the Folder details, otherwise please press the 'Cancel' button.",
     .workWithoutLock = true,
 };
 const LockRow kAddressBookReadLock{
@@ -128,9 +130,10 @@ const LockRow kAddressBookReadLock{
     .thing = "address book",
     .pauseMs = 50,
     .honoursQuiet = true,
-    .advice = " Please ensure this user has closed their address book dialog box, then press the 'OK' button if this"
-              " has been done and you want to change the address book, otherwise this please press 'Cancel' if you"
-              " want to read the address details only.",
+    .advice =
+        " Please ensure this user has closed their address book dialog box, then press the 'OK' button if this"
+        " has been done and you want to change the address book, otherwise this please press 'Cancel' if you"
+        " want to read the address details only.",
     .workWithoutLock = true,
 };
 const LockRow kAddressBookSaveLock{
@@ -138,17 +141,19 @@ const LockRow kAddressBookSaveLock{
     .what = "Address Book",
     .thing = "address book",
     .honoursQuiet = true,
-    .advice = " Please ensure this user has closed their address book dialog box, then press the 'Ok' button if this"
-              " has been done and you want to update the address book, otherwise this please press 'Cancel' if you"
-              " want to read the address book only.",
+    .advice =
+        " Please ensure this user has closed their address book dialog box, then press the 'Ok' button if this"
+        " has been done and you want to update the address book, otherwise this please press 'Cancel' if you"
+        " want to read the address book only.",
 };
 const LockRow kJobNumberLock{
     .file = "jobno.lok",
     .what = "Auto Increment",
     .thing = "next available job no.",
     .whenHeld = WhenHeld::ReportAndBreak,
-    .advice = " This should not normally be locked, please ensure this user has closed their copy of this software,"
-              " then press the OK button.",
+    .advice =
+        " This should not normally be locked, please ensure this user has closed their copy of this software,"
+        " then press the OK button.",
 };
 const LockRow kWipListReadLock{
     .file = "joblist.lok",
@@ -172,9 +177,10 @@ const LockRow kJobListGridLock{
     .thing = "Job List",
     .pauseMs = 50,
     .honoursQuiet = true,
-    .advice = " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
-              " done and you want to change the Job details, otherwise this please press 'Cancel' if you want to read"
-              " the Job details only.",
+    .advice =
+        " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
+        " done and you want to change the Job details, otherwise this please press 'Cancel' if you want to read"
+        " the Job details only.",
     .workWithoutLock = true,
 };
 const LockRow kJobListStatusLock{
@@ -182,8 +188,9 @@ const LockRow kJobListStatusLock{
     .what = "Job List",
     .polls = 10,
     .whenHeld = WhenHeld::ReportAndDrop,
-    .advice = " Please ensure this user has finished updating the status on the List of Jobs, before changing the"
-              " Status.",
+    .advice =
+        " Please ensure this user has finished updating the status on the List of Jobs, before changing the"
+        " Status.",
 };
 const LockRow kJobFileSaveLock{
     .what = "Job",
@@ -249,14 +256,12 @@ void LockGuard::release() noexcept {
     const std::string path = std::move(path_);
     path_.clear();
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != device_ ||
-        std::uint64_t(st.st_ino) != inode_)
+    if (::lstat(path.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != device_ || std::uint64_t(st.st_ino) != inode_)
         return;
     try {
         rtl::TextFileReader reader(path);
         if (reader.readLine() == line_) ::unlink(path.c_str());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 LockTake takeLock(const LockRow& row, const std::string& lockPath) {

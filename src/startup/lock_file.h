@@ -13,10 +13,10 @@ namespace startup {
 
 // What a taker does with a lock still held after its polls.
 enum class WhenHeld {
-    Ask,              // a Yes/No question: Yes breaks the lock and takes it, No goes on without
-    ReportAndBreak,   // an error box, then the lock is broken and taken without asking
-    ReportAndDrop,    // an error box; the work is dropped
-    Warn,             // a warning box; the caller learns that the file is locked
+    Ask,             // a Yes/No question: Yes breaks the lock and takes it, No goes on without
+    ReportAndBreak,  // an error box, then the lock is broken and taken without asking
+    ReportAndDrop,   // an error box; the work is dropped
+    Warn,            // a warning box; the caller learns that the file is locked
 };
 
 // One row of the table of lock files: everything that differs between the takers. Rows are written
@@ -116,7 +116,6 @@ LockTake takeLock(const LockRow& row, const std::string& lockPath);
 // Takes the lock, runs the work and releases the lock, also when the work throws. The work gets
 // true while it holds the lock, false where the row goes on without it (read-only); a row that
 // drops its work without the lock does not run it. Returns what the taking gave.
-LockOutcome withLock(const LockRow& row, const std::string& lockPath,
-                     const std::function<void(bool locked)>& work);
+LockOutcome withLock(const LockRow& row, const std::string& lockPath, const std::function<void(bool locked)>& work);
 
 }  // namespace startup

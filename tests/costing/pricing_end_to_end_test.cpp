@@ -64,37 +64,56 @@ protected:
     PricingEndToEndTest() {
         put(kOffset, {{"ComboBox41", kOffsetPress},
                       {"ComboBox1", "Flyers"},
-                      {"ComboBox40", "1000"}, {"ComboBox42", "2500"}, {"ComboBox43", "5000"},
-                      {"Edit26", "5"}, {"Edit26b", "4"}, {"Edit26c", "3"},
+                      {"ComboBox40", "1000"},
+                      {"ComboBox42", "2500"},
+                      {"ComboBox43", "5000"},
+                      {"Edit26", "5"},
+                      {"Edit26b", "4"},
+                      {"Edit26c", "3"},
                       {"ComboBox64", "2"},
                       {"ComboBox3", "Film SRA2 (450x640mm)"},
                       {"ComboBox52", "SRA2 (450x640mm) CTP"},
-                      {"ComboBox35", "4"}, {"ComboBox47", "1"},
-                      {"ComboBox5", "Single Sided"}, {"ComboBox29", "Sheetwork"},
-                      {"Combobox4", "Cyan"}, {"Combobox16", "Magenta"}, {"Combobox17", "Yellow"},
-                      {"Combobox18", "Black"}, {"Ink4_15", "24"},
+                      {"ComboBox35", "4"},
+                      {"ComboBox47", "1"},
+                      {"ComboBox5", "Single Sided"},
+                      {"ComboBox29", "Sheetwork"},
+                      {"Combobox4", "Cyan"},
+                      {"Combobox16", "Magenta"},
+                      {"Combobox17", "Yellow"},
+                      {"Combobox18", "Black"},
+                      {"Ink4_15", "24"},
                       {"ComboBox2", "Gloss Art 150gsm SRA3 (320x450mm)"},
-                      {"ComboBox22", "SRA3 (320x450mm)"}, {"ComboBox48", "A4 (210x297mm)"},
+                      {"ComboBox22", "SRA3 (320x450mm)"},
+                      {"ComboBox48", "A4 (210x297mm)"},
                       {"ComboBox49", "2"},
                       {"Edit158", "8000"},
                       {"ComboBox12", "3"},
                       {"ComboBox61", "Matt 330mm x 3000m"}});
         put(kDigital, {{"ComboBox41", kDigitalPress},
                        {"ComboBox1", "Flyers"},
-                       {"ComboBox40", "100"}, {"ComboBox42", "400"}, {"ComboBox43", "2000"},
-                       {"Edit26", "0"}, {"Edit26b", "5"}, {"Edit26c", "2"},
+                       {"ComboBox40", "100"},
+                       {"ComboBox42", "400"},
+                       {"ComboBox43", "2000"},
+                       {"Edit26", "0"},
+                       {"Edit26b", "5"},
+                       {"Edit26c", "2"},
                        {"ComboBox64", "1"},
-                       {"ComboBox5", "Double Sided"}, {"ComboBox56", "Color"},
+                       {"ComboBox5", "Double Sided"},
+                       {"ComboBox56", "Color"},
                        {"ComboBox2", "Gloss Art 250gsm SRA3 (320x450mm)"},
-                       {"ComboBox22", "SRA3 (320x450mm)"}, {"ComboBox48", "A5 (148x210mm)"},
+                       {"ComboBox22", "SRA3 (320x450mm)"},
+                       {"ComboBox48", "A5 (148x210mm)"},
                        {"ComboBox49", "2"}});
         jobs::slotStore().slot(kDigital).SpinEdit1 = 20;
         put(kWide, {{"ComboBox41", kWidePress},
                     {"ComboBox1", "Posters"},
-                    {"ComboBox21", "10"}, {"Edit26d", "10"},
+                    {"ComboBox21", "10"},
+                    {"Edit26d", "10"},
                     {"ComboBox64", "1"},
-                    {"ComboBox70", "Vinyl, 1370mm x 50m"}, {"ComboBox71", "Gloss"},
-                    {"ComboBox22", "SRA3 (320x450mm)"}, {"ComboBox48", "A3 (297x420mm)"}});
+                    {"ComboBox70", "Vinyl, 1370mm x 50m"},
+                    {"ComboBox71", "Gloss"},
+                    {"ComboBox22", "SRA3 (320x450mm)"},
+                    {"ComboBox48", "A3 (297x420mm)"}});
         tick(kOffset);
         tick(kDigital);
     }
@@ -293,9 +312,8 @@ const Row kNumericOrder[] = {
     {"13d", costing::e_tally_13d}, {"13e", costing::e_tally_13e}, {"13g", costing::e_tally_13g},
     {"13h", costing::e_tally_13h}, {"13i", costing::e_tally_13i}, {"13j", costing::e_tally_13j},
     {"15", costing::e_tally_15}};
-const std::vector<std::string> kRowOrder = {"13g", "1",  "2",  "5",   "9",  "3",   "6",   "13b",
-                                            "7",   "11", "13e", "8",  "13i", "4",  "12",  "10",
-                                            "13",  "13c", "15", "13d", "13j", "13h"};
+const std::vector<std::string> kRowOrder = {"13g", "1",   "2", "5",  "9",  "3",  "6",   "13b", "7",   "11",  "13e",
+                                            "8",   "13i", "4", "12", "10", "13", "13c", "15",  "13d", "13j", "13h"};
 
 // Job 1 is the offset item with settings that have gone or cannot divide, so that rows of every
 // part of the cost page warn about it.
@@ -313,10 +331,13 @@ protected:
                     {"ComboBox65", "Gone Process"},
                     {"ComboBox12", "2"},
                     {"ComboBox26", "Yes"},
-                    {"ComboBox8", "Yes"}, {"ComboBox59", "1"},
-                    {"ComboBox14", "Yes"}, {"ComboBox11", "Yes"},
+                    {"ComboBox8", "Yes"},
+                    {"ComboBox59", "1"},
+                    {"ComboBox14", "Yes"},
+                    {"ComboBox11", "Yes"},
                     {"ComboBox46", "2"},
-                    {"ComboBox21", "1000"}, {"Edit26d", "0"},
+                    {"ComboBox21", "1000"},
+                    {"Edit26d", "0"},
                     {"ComboBox49", "0"}});
         Form4->ComboBox50->setText("0");  // folds per pass
         Form4->Edit4->setText("0");       // guillotine lift

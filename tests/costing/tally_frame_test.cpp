@@ -1,5 +1,5 @@
-#include "costing/tallies.h"
 #include "costing/tally_frame.h"
+#include "costing/tallies.h"
 
 #include "costing/item_cells.h"
 #include "costing_fixture.h"

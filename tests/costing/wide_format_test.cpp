@@ -20,10 +20,8 @@ TEST(ItemLengthTest, AnItemLiesAcrossTheMediaWhenItsLongSideFits) {
         std::string media, final;
         int length;
     } cases[] = {
-        {"Roll (1000x50000mm)", "500x300mm", 300},
-        {"Roll (400x50000mm)", "500x300mm", 500},
-        {"Roll (500x50000mm)", "300x500mm", 300},
-        {"Roll", "500x300mm", 500},
+        {"Roll (1000x50000mm)", "500x300mm", 300}, {"Roll (400x50000mm)", "500x300mm", 500},
+        {"Roll (500x50000mm)", "300x500mm", 300},  {"Roll", "500x300mm", 500},
         {"Roll (1000x50000mm)", "Poster", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(costing::itemLength(c.media, c.final), c.length) << c.media << " " << c.final;
@@ -36,8 +34,9 @@ protected:
         Press none{"Beta Wide", "Wide Format Printing"};
         none.modes = "No|0.00|10.00|1600.00|";
         Press roland{"Delta Wide", "Wide Format Printing"};
-        roland.modes = "Yes|8.00|25.00|1600.00|Banner|Banner|Linear Metre|10.00|Poster|Square Metre|5.00|"
-                       "Photo|Square Foot|1.00|Cheap|Linear Foot|3.048|Odd|Per Sheet|9.00";
+        roland.modes =
+            "Yes|8.00|25.00|1600.00|Banner|Banner|Linear Metre|10.00|Poster|Square Metre|5.00|"
+            "Photo|Square Foot|1.00|Cheap|Linear Foot|3.048|Odd|Per Sheet|9.00";
         setPresses({none, roland});
         fill(Form4->ListBox32, {"Paper", "Vinyl"});
         fill(Form4->ListBox32c, {"100", "50"});

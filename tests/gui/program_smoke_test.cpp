@@ -1,9 +1,9 @@
+#include "forms/form.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
-#include "forms/form.h"
 
 #include <QApplication>
 #include <QDialog>

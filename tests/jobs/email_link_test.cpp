@@ -22,7 +22,9 @@ TEST(EmailLink, EveryCharacterThatCouldAddAHeaderIsEncoded) {
         {"a@b?bcc=c@d", "mailto:a@b%3Fbcc%3Dc@d?subject=&body="},
         {"a@b\r\nBcc: c@d", "mailto:a@b%0D%0ABcc%3A%20c@d?subject=&body="},
         {"a@b&body=x%20", "mailto:a@b%26body%3Dx%2520?subject=&body="},
-        {"Z\xF6" "e@b", "mailto:Z%C3%B6e@b?subject=&body="},
+        {"Z\xF6"
+         "e@b",
+         "mailto:Z%C3%B6e@b?subject=&body="},
     };
     for (const Case& c : cases) EXPECT_EQ(jobs::mailtoLink(c.address), c.link) << c.address;
 }

@@ -116,14 +116,14 @@ TEST_F(JobListRecordTest, AnyMixOfLineEndsSavesAsEveryLineRewritten) {
         a,
         a + mine,
         mine + a + mine,
-        a.substr(0, a.size() - 2),              // no end after the last line
-        a + "1047\r\nx\r\n",                   // cut off inside a record
-        a + "1047\r\nx",                         // cut off inside a line
-        loneCrs + a,                            // lines ending in a lone CR
-        a + "note\nwith LF\r\n" + mine,          // an LF inside a line
-        a + mine + "\x1a" + a,                   // a Ctrl-Z ends the list
-        a + "\r\r\n\r\n" + mine,                  // empty lines shift the records
-        a + "\r\n\r\n" + mine + "\r\n",                // so do lines ending in CR LF
+        a.substr(0, a.size() - 2),       // no end after the last line
+        a + "1047\r\nx\r\n",             // cut off inside a record
+        a + "1047\r\nx",                 // cut off inside a line
+        loneCrs + a,                     // lines ending in a lone CR
+        a + "note\nwith LF\r\n" + mine,  // an LF inside a line
+        a + mine + "\x1a" + a,           // a Ctrl-Z ends the list
+        a + "\r\r\n\r\n" + mine,         // empty lines shift the records
+        a + "\r\n\r\n" + mine + "\r\n",  // so do lines ending in CR LF
     };
     // Lists that end every line in CR LF, where the name shows up outside the file-name part of
     // line 10 or in lines other than line 10.

@@ -33,8 +33,7 @@ constexpr int kTries = 20;
 
 void waitForClose(int fd) {
     char buffer[16];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(fd, buffer, sizeof buffer) > 0) {}
 }
 
 class JobSaver : public jobs_test::NewSheetTest {
@@ -133,8 +132,7 @@ private:
         if (turn % 2 == 0) {
             Form4->Edit160->setText(description);
             locked = startup::withLock(startup::kCostSettingsLock,
-                                       startup::run().DataFolder + startup::kCostSettingsLock.file,
-                                       [](bool held) {
+                                       startup::run().DataFolder + startup::kCostSettingsLock.file, [](bool held) {
                                            if (held) startup::settingswrite();
                                        }) == startup::LockOutcome::Taken;
         }

@@ -9,11 +9,11 @@
 #include "program/program.h"
 #include "rtl/clock.h"
 #include "rtl/file_system.h"
-#include "support/temp_folder.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
 #include "support/scripted_host.h"
+#include "support/temp_folder.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 

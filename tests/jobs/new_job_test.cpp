@@ -1,9 +1,9 @@
+#include "jobs/new_job.h"
 #include "costing/tallies.h"
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/menus.h"
 #include "jobs/job_dates.h"
-#include "jobs/new_job.h"
 #include "jobs/new_job_number.h"
 #include "jobs/tax_captions.h"
 #include "jobs_fixture.h"
@@ -183,8 +183,8 @@ TEST(JobDates, TextsFollowTheDateFormatSetting) {
     const CalendarDay monday{2007, 3, 5, 2};
     for (const Case& c : {Case{"Day Month Year", "Mon 05/03/2007", "5 March 2007"},
                           Case{"Month Day Year", "Mon 03/05/2007", "March 5 2007"},
-                          Case{"Year Month Day", "Mon 2007/03/05", "2007 March 5"},
-                          Case{"day month year", "", ""}, Case{"Day Month Year ", "", ""}}) {
+                          Case{"Year Month Day", "Mon 2007/03/05", "2007 March 5"}, Case{"day month year", "", ""},
+                          Case{"Day Month Year ", "", ""}}) {
         const DateOrder order = jobs::dateOrderOf(c.setting);
         EXPECT_EQ(jobs::FinishDateText(monday, order), c.finish) << c.setting;
         EXPECT_EQ(jobs::RaisedDateText(monday, order), c.raised) << c.setting;

@@ -268,17 +268,17 @@ TEST_F(SaveTest, TheSaveCommandRefusesNumbersItCannotStore) {
 // The number a new sheet was handed may be saved by another copy before this one saves: the sheet
 // then takes the first free number instead of being refused.
 TEST_F(SaveTest, AHandedOutNumberTakenMeanwhileGivesWayToTheNextFree) {
-    writeBytes(dataFolder() + "joblist3.dat",
-               joined({"1046", "", "", "", "", "", "", "", "", "theirs.pjf", "1047", "", "", "", "", "", "", "", "",
-                       "more.pjf"}));
+    writeBytes(dataFolder() + "joblist3.dat", joined({"1046", "", "", "", "", "", "", "", "", "theirs.pjf",
+                                                      "1047", "", "", "", "", "", "", "", "", "more.pjf"}));
     ASSERT_EQ(Form29->Edit1->Text(), "1046");
     host->answer(forms::mrOk);
     host->answerFile(defaultPath("1048"));
     host->answer(forms::mrNo);
     Form1->SaveFile1Click(nullptr);
     EXPECT_EQ(Form1b->Edit14->Text(), "1048");
-    EXPECT_EQ(newBoxTexts().front(), "Job No. 1046 has been used by another user in the meantime; this Quote/Job now "
-                                     "has Job No. 1048.");
+    EXPECT_EQ(newBoxTexts().front(),
+              "Job No. 1046 has been used by another user in the meantime; this Quote/Job now "
+              "has Job No. 1048.");
     EXPECT_EQ(jobList().size(), 30u);
     EXPECT_EQ(jobList()[20], "1048");
     EXPECT_EQ(data("jobnofile.dat"), "1049\r\n");

@@ -1,5 +1,5 @@
-#include "forms/com_controls.h"
 #include "jobs/sheet_checks.h"
+#include "forms/com_controls.h"
 #include "jobs_fixture.h"
 #include "windows/settings/form4.h"
 

@@ -69,23 +69,19 @@ TEST_F(SheetCommandsTest, NewOnAnOpenSheetFollowsTheSaveQuestion) {
         {"unchanged", false, [] {}, true, false},
         {"Cancel", true, [&] { host->answer(forms::mrCancel); }, false, false},
         {"No", true, [&] { host->answer(forms::mrNo); }, true, false},
-        {"Yes, dialog cancelled",
-         true,
+        {"Yes, dialog cancelled", true,
          [&] {
              host->answer(forms::mrYes);
              host->answerFile("");
          },
-         false,
-         false},
-        {"Yes, saved",
-         true,
+         false, false},
+        {"Yes, saved", true,
          [&] {
              host->answer(forms::mrYes);
              host->answerFile(defaultPath());
              host->answer(forms::mrNo);
          },
-         true,
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

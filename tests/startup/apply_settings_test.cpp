@@ -155,8 +155,8 @@ TEST_F(ApplySettingsTest, NoFieldKeepsTheSheetBeforesText) {
     for (int s = 1; s <= jobs::kSlotCount; ++s) {
         for (const std::string& name : jobs::ItemSlot::fieldNames()) {
             if (slot(s).text(name) != "stale") continue;
-            const bool otherKindCell = jobs::isQuoteSlot(s) ? name.rfind("Edit_c", 0) == 0
-                                                            : name.rfind("Edit_", 0) == 0 && name[5] != 'c';
+            const bool otherKindCell =
+                jobs::isQuoteSlot(s) ? name.rfind("Edit_c", 0) == 0 : name.rfind("Edit_", 0) == 0 && name[5] != 'c';
             EXPECT_TRUE(otherKindCell) << "slot " << s << " " << name;
         }
         for (int k = 0; k < 9; ++k) EXPECT_FALSE(slot(s).Flags[static_cast<std::size_t>(k)]) << s << " Toggle" << k + 1;

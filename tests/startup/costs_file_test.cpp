@@ -47,13 +47,12 @@ TEST_F(CostsFileTest, EveryLineReachesItsControl) {
         const forms::TEdit* edit;
         const char* expected;
     } cases[] = {
-        {f.Edit10, "1.00"},   {f.Edit23, "2.00"},   {f.Edit13, "3.00"},   {f.Edit14, "4.00"},
-        {f.Edit11, "5.00"},   {f.Edit12, "6.00"},   {f.Edit15, "7.00"},   {f.Edit20, "8.00"},
-        {f.Edit21, "9.00"},   {f.Edit22, "10.00"},  {f.Edit26, "11.00"},  {f.Edit16, "12.00"},
-        {f.Edit17, "13.00"},  {f.Edit1, "14.00"},   {f.Edit32, "15.00"},  {f.Edit4, "16.00"},
-        {f.Edit5, "17.00"},   {f.Edit8, "18.00"},   {f.Edit9, "19.00"},   {f.Edit6, "20.00"},
-        {f.Edit7, "111.00"},  {f.Edit18, "112.00"}, {f.Edit19, "113.00"}, {f.Edit3, "115.00"},
-        {f.Edit2, "116.00"},  {f.Edit24, "117.00"}, {f.Edit28, "118.00"},
+        {f.Edit10, "1.00"},   {f.Edit23, "2.00"},   {f.Edit13, "3.00"},   {f.Edit14, "4.00"},  {f.Edit11, "5.00"},
+        {f.Edit12, "6.00"},   {f.Edit15, "7.00"},   {f.Edit20, "8.00"},   {f.Edit21, "9.00"},  {f.Edit22, "10.00"},
+        {f.Edit26, "11.00"},  {f.Edit16, "12.00"},  {f.Edit17, "13.00"},  {f.Edit1, "14.00"},  {f.Edit32, "15.00"},
+        {f.Edit4, "16.00"},   {f.Edit5, "17.00"},   {f.Edit8, "18.00"},   {f.Edit9, "19.00"},  {f.Edit6, "20.00"},
+        {f.Edit7, "111.00"},  {f.Edit18, "112.00"}, {f.Edit19, "113.00"}, {f.Edit3, "115.00"}, {f.Edit2, "116.00"},
+        {f.Edit24, "117.00"}, {f.Edit28, "118.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.edit->Text(), c.expected) << c.edit->Name();
     // The shipping table: destination r, band c on line 21 + 9(r-1) + (c-1).

@@ -1,9 +1,9 @@
 #include "startup/cost_tables.h"
 
 #include "forms/grids.h"
+#include "forms/std_controls.h"
 #include "rtl/file_system.h"
 #include "startup/settings_load.h"
-#include "forms/std_controls.h"
 #include "startup_fixture.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -84,8 +84,7 @@ TEST_F(CostTablesTest, TheDigivaneLayoutShowsTheFourClickRateColumns) {
     startup::buildCostTables();
     EXPECT_EQ(gridRows(f9.StringGrid1),
               (std::vector<Row>{
-                  {"Description", "B/W CTR (5%)", "B/W CTR (100%)", "Color CTR (5%)", "Color CTR (100%)",
-                   "Press Type"},
+                  {"Description", "B/W CTR (5%)", "B/W CTR (100%)", "Color CTR (5%)", "Color CTR (100%)", "Press Type"},
                   {"Alpha Offset", "N.A.", "0.05", "N.A.", "0.07", "Mechanical Press"},
                   {"Gamma Digital", "0.10|0.09|0.08|0.07", "0.20|0.19|0.18|0.17", "0.50|0.45|0.40|0.35", "0.90",
                    "Digital Printing"},
@@ -99,10 +98,10 @@ TEST_F(CostTablesTest, TheInkGridLeavesOutTheHiddenFirstItem) {
     f4.ComboBox20->setText("N.A.");
     startup::buildCostTables();
     EXPECT_EQ(gridRows(f9.StringGrid6), (std::vector<Row>{{"Ink", "Cost"},
-                                                           {"Reflex Blue", "30"},
-                                                           {"Warm Red", "25.50"},
-                                                           {"Average Cost", "27.75"},
-                                                           {"Cyan", "12.00"}}));
+                                                          {"Reflex Blue", "30"},
+                                                          {"Warm Red", "25.50"},
+                                                          {"Average Cost", "27.75"},
+                                                          {"Cyan", "12.00"}}));
     EXPECT_EQ(f9.ComboBox3->Items().items(), (Row{"Reflex Blue", "Warm Red", "Average Cost", "Cyan"}));
     EXPECT_EQ(f9.ComboBox3->Text(), "N.A.");
 }

@@ -82,17 +82,20 @@ TEST_F(DigitalEditionTest, WithoutTheMarkerNothingIsRelabelled) {
 TEST_F(DigitalEditionTest, TheRunDetailsCostingPageStacksSixteenRows26PixelsApart) {
     startup::rdsetup();
     TForm2& f = *Form2;
-    for (const auto& [label, key] : std::initializer_list<std::pair<forms::TLabel*, const char*>>{
-             {f.Label63, "1"}, {f.Label66, "2"}, {f.Label69, "3"}, {f.Label209, "13b"}, {f.Label75, "4"},
-             {f.Label84, "7"}})
+    for (const auto& [label, key] : std::initializer_list<std::pair<forms::TLabel*, const char*>>{{f.Label63, "1"},
+                                                                                                  {f.Label66, "2"},
+                                                                                                  {f.Label69, "3"},
+                                                                                                  {f.Label209, "13b"},
+                                                                                                  {f.Label75, "4"},
+                                                                                                  {f.Label84, "7"}})
         expectRowRemoved(f, label, key);
     struct Row {
         forms::TLabel* label;
         const char* key;
         int labelTop;
     };
-    const Row rows[] = {{f.Label78, "5", 44},    {f.Label90, "9", 70},     {f.Label81, "6", 96},
-                        {f.Label172, "11", 122}, {f.Label144, "15", 226},  {f.Label4, "12", 252},
+    const Row rows[] = {{f.Label78, "5", 44},     {f.Label90, "9", 70},     {f.Label81, "6", 96},
+                        {f.Label172, "11", 122},  {f.Label144, "15", 226},  {f.Label4, "12", 252},
                         {f.Label212, "13d", 356}, {f.Label201, "13a", 408}, {f.Label106, "13h", 434}};
     for (const Row& r : rows) expectRowAt(f, r.label, r.key, r.labelTop, r.labelTop + 2);
     for (const char* key : {"13g", "5", "14m", "14"}) {
@@ -106,9 +109,12 @@ TEST_F(DigitalEditionTest, TheRunDetailsCostingPageStacksSixteenRows26PixelsApar
 TEST_F(DigitalEditionTest, TheGuidedEditorsCostingPanelStacksSixteenRows25PixelsApart) {
     startup::rdsetup();
     TForm48& f = *Form48;
-    for (const auto& [label, key] : std::initializer_list<std::pair<forms::TLabel*, const char*>>{
-             {f.Label63, "1"}, {f.Label66, "2"}, {f.Label69, "3"}, {f.Label209, "13b"}, {f.Label75, "4"},
-             {f.Label84, "7"}})
+    for (const auto& [label, key] : std::initializer_list<std::pair<forms::TLabel*, const char*>>{{f.Label63, "1"},
+                                                                                                  {f.Label66, "2"},
+                                                                                                  {f.Label69, "3"},
+                                                                                                  {f.Label209, "13b"},
+                                                                                                  {f.Label75, "4"},
+                                                                                                  {f.Label84, "7"}})
         expectRowRemoved(f, label, key);
     expectRowAt(f, f.Label78, "5", 52, 54);
     expectRowAt(f, f.Label138, "15", 227, 229);
@@ -154,9 +160,8 @@ TEST_F(DigitalEditionTest, TheVariableLengthsCloseUp) {
         int left;
         int top;
     };
-    const Place places[] = {{f.Label43, 272, 128}, {f.Edit11, 416, 124}, {f.Label53, 272, 192},
-                            {f.Label163, 272, 208}, {f.Edit21, 416, 196}, {f.Label42, 272, 272},
-                            {f.Edit10, 416, 268}};
+    const Place places[] = {{f.Label43, 272, 128}, {f.Edit11, 416, 124},  {f.Label53, 272, 192}, {f.Label163, 272, 208},
+                            {f.Edit21, 416, 196},  {f.Label42, 272, 272}, {f.Edit10, 416, 268}};
     for (const Place& p : places) {
         EXPECT_EQ(p.control->Left(), p.left) << p.control->Name();
         EXPECT_EQ(p.control->Top(), p.top) << p.control->Name();

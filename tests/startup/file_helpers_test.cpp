@@ -59,8 +59,8 @@ TEST_F(FileHelpersTest, FileSize2GivesMinusOneForNothing) {
 }
 
 TEST_F(FileHelpersTest, FixfileLeavesCrLfFilesUntouched) {
-    for (const std::string& bytes : {std::string("a\r\nb\r\n"), std::string(""), std::string("a\rb\nc\r\n"),
-                                    std::string("x\x1a\n\n")}) {
+    for (const std::string& bytes :
+         {std::string("a\r\nb\r\n"), std::string(""), std::string("a\rb\nc\r\n"), std::string("x\x1a\n\n")}) {
         SCOPED_TRACE(bytes);
         const std::string path = file("joblist.dat", bytes);
         ageFile(path);

@@ -126,8 +126,8 @@ TEST_F(FolderTreeTest, DuplicateNamesAreExactAndSearchTheWholeTree) {
         bool duplicate;
     };
     const Case cases[] = {
-        {"Root", true}, {"Reprints", true}, {"Deleted Quotes and Jobs", true}, {"reprints", false},
-        {"Reprints ", false}, {"Customers", false},
+        {"Root", true},      {"Reprints", true},   {"Deleted Quotes and Jobs", true},
+        {"reprints", false}, {"Reprints ", false}, {"Customers", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(startup::IsDuplicateName(reprints, c.name), c.duplicate) << c.name;

@@ -2,9 +2,9 @@
 
 #include "forms/std_controls.h"
 #include "jobs/jobs_fixture.h"
-#include "startup/form1a.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form1a.h"
 
 #include <string>
 #include <vector>

@@ -214,7 +214,7 @@ TEST_F(LockTest, DecliningFollowsEachRowsRule) {
         bool workRuns;
         bool readWriteAfterNo;
     } cases[] = {
-        {&startup::kCostSettingsLock, true, false},   {&startup::kFolderLock, true, false},
+        {&startup::kCostSettingsLock, true, false},    {&startup::kFolderLock, true, false},
         {&startup::kAddressBookReadLock, true, false}, {&startup::kAddressBookSaveLock, false, false},
         {&startup::kWipListReadLock, true, true},      {&startup::kJobListSaveLock, false, false},
         {&startup::kJobListGridLock, true, false},     {&startup::kJobFileSaveLock, false, false},
@@ -228,8 +228,7 @@ TEST_F(LockTest, DecliningFollowsEachRowsRule) {
         host->answer(forms::mrNo);
         bool ran = false;
         const std::int64_t start = clock->nowMs();
-        EXPECT_EQ(startup::withLock(*c.row, path, [&](bool locked) { ran = !locked; }),
-                  startup::LockOutcome::Declined);
+        EXPECT_EQ(startup::withLock(*c.row, path, [&](bool locked) { ran = !locked; }), startup::LockOutcome::Declined);
         EXPECT_EQ(clock->nowMs() - start, c.row->polls * c.row->pauseMs);
         EXPECT_EQ(ran, c.workRuns);
         EXPECT_EQ(startup::run().ReadWriteMode, c.readWriteAfterNo);
@@ -246,8 +245,9 @@ TEST_F(LockTest, TheJobNumberLockIsReportedAndBrokenWithoutAQuestion) {
         {"The Auto Increment file is locked by kim on 4/3/2024 at 9:15am.",
          "The Auto Increment file is locked by kim on 4/3/2024 at 9:15am. This should not normally be locked, "
          "please ensure this user has closed their copy of this software, then press the OK button."},
-        {"", "There is a fault with accessing the next available job no. Please close down all copies of this "
-             "software."},
+        {"",
+         "There is a fault with accessing the next available job no. Please close down all copies of this "
+         "software."},
     };
     host->setAutoOk(true);
     for (const auto& c : cases) {

@@ -164,8 +164,8 @@ TEST_F(PathFileTest, WritesSixteenLines) {
     writePathDat({dataFolder(), "admin", "10", "0"});
     ASSERT_TRUE(startup::readpath());
     startup::writepath();
-    const std::vector<std::string> expected = {dataFolder(), "admin", "10", "0", "42", "60", "108", "141",
-                                               "99", "55", "40", "130", "177", "4", "4", "90"};
+    const std::vector<std::string> expected = {dataFolder(), "admin", "10", "0",   "42",  "60", "108", "141",
+                                               "99",         "55",    "40", "130", "177", "4",  "4",   "90"};
     EXPECT_EQ(pathDatLines(), expected);
     EXPECT_EQ(bytesOf(pathDat()).substr(0, dataFolder().size() + 2), dataFolder() + "\r\n");
     EXPECT_EQ(rtl::ListFiles(configFolder(), "*"), std::vector<std::string>{"path.dat"});

@@ -79,10 +79,8 @@ protected:
 };
 
 TEST_F(SettingsScansTest, PressScanListsEachUsingJobOnceWithTheKindsOfItsPresentSlots) {
-    writeJob("both.pjf", JobFileLines("both")
-                             .present(2).present(7)
-                             .field(2, "ComboBox41", kPress)
-                             .field(7, "ComboBox41", kPress));
+    writeJob("both.pjf",
+             JobFileLines("both").present(2).present(7).field(2, "ComboBox41", kPress).field(7, "ComboBox41", kPress));
     writeJob("absent.pjf", JobFileLines("absent").present(1).field(3, "ComboBox41", kPress));
     writeJob("blanks.pjf", JobFileLines("blanks").present(9, " TRUE \t").field(9, "ComboBox41", kPress));
     writeJob("trailing.pjf", JobFileLines("trailing").present(4).field(4, "ComboBox41", std::string(kPress) + " "));
@@ -142,7 +140,8 @@ TEST_F(SettingsScansTest, MultiLineScansMatchAnyOfTheSlotsLines) {
             stored.push_back(jobPath(name + ".pjf"));
             expected.emplace_back(name + " h2", slot == 12 ? "Job" : "Quote");
         }
-        writeJob("beyond.pjf", JobFileLines("beyond").present(1).set(jobs::fileLineOf(1, c.fields.back()) + 1, "Item X"));
+        writeJob("beyond.pjf",
+                 JobFileLines("beyond").present(1).set(jobs::fileLineOf(1, c.fields.back()) + 1, "Item X"));
         stored.push_back(jobPath("beyond.pjf"));
         writeJobList(stored);
         EXPECT_TRUE(c.scan(c.lineNumber, listOf("Item X"), 1)) << c.name;

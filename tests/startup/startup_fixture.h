@@ -3,10 +3,10 @@
 #include "program/program.h"
 #include "rtl/clock.h"
 #include "rtl/file_system.h"
-#include "support/temp_folder.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 #include "support/scripted_host.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,9 @@ namespace startup_test {
 class StartupSequenceTest : public StartupTest {
 protected:
     StartupSequenceTest() {
-        std::filesystem::copy(defaultDataFolder(), dataFolder(), std::filesystem::copy_options::overwrite_existing |
-                                                                       std::filesystem::copy_options::recursive);
+        std::filesystem::copy(
+            defaultDataFolder(), dataFolder(),
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         writePathDat({dataFolder(), "anna"});
     }
 

@@ -17,12 +17,12 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -36,8 +36,8 @@ bool formShown(const testing_support::ScriptedHost& host, const std::string& nam
 
 // --- Required data files -----------------------------------------------------------------------
 
-constexpr std::array<const char*, 6> kRequired = {"jobnofile.dat", "joblist.dat",  "joblist3.dat",
-                                                  "settings.dat",  "costs.dat",    "addressbook.dat"};
+constexpr std::array<const char*, 6> kRequired = {"jobnofile.dat", "joblist.dat", "joblist3.dat",
+                                                  "settings.dat",  "costs.dat",   "addressbook.dat"};
 
 class RequiredFileTest : public StartupSequenceTest, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -129,7 +129,7 @@ TEST_F(StartupSequenceTest, ClosingWithoutChangesAsksNothingAndRewritesPathDat) 
     Form1->Close();
     EXPECT_TRUE(boxTexts().empty());
     EXPECT_TRUE(ended());
-    const std::vector<std::string> expected = {dataFolder(), "anna", "49", "49", "42", "60", "108", "141",
+    const std::vector<std::string> expected = {dataFolder(), "anna", "49", "49",  "42",  "60", "108", "141",
                                                "99",         "55",   "40", "130", "177", "4",  "4",   "90"};
     EXPECT_EQ(rtl::readAllLines(pathDat()), expected);
 }
@@ -186,9 +186,10 @@ TEST_F(StartupSequenceTest, TheTaxModeDecidesThePriceCaptionsAndTaxNotes) {
         const std::string shortName = Form4->Edit8->Text();
         for (forms::TLabel* price : {Form1b->Label58, Form1b->Label59, Form1b->Label60, Form1b->Label61})
             EXPECT_EQ(price->Caption(), c.notApplicable ? "" : "Incl. (" + shortName + ")");
-        const std::string note = c.notApplicable ? "" : "Please note all prices exclude " + Form4->Edit7->Text() +
-                                                            " (" + shortName + ") at " + Form4->Edit9->Text() +
-                                                            "% unless otherwise stated";
+        const std::string note = c.notApplicable
+                                     ? ""
+                                     : "Please note all prices exclude " + Form4->Edit7->Text() + " (" + shortName +
+                                           ") at " + Form4->Edit9->Text() + "% unless otherwise stated";
         for (forms::TLabel* label : {Form4->Label148, Form9->Label7, Form1b->Label57})
             EXPECT_EQ(label->Caption(), note);
         if (c.notApplicable) {
@@ -382,8 +383,8 @@ TEST_F(StartupSequenceTest, EachTransferCommandSetsUpTheExchangeWindowForItself)
     const std::string importLead = "Please                          on a folder where you want to import the";
     const std::string exportLead = "Please                          on a folder where you want to export the";
     const Case cases[] = {
-        {&TForm1::ExportSettingstoanotherLocation1Click, "Export All Settings To Another Location",
-         exportLead.c_str(), "settings to", "Export", "*.dat"},
+        {&TForm1::ExportSettingstoanotherLocation1Click, "Export All Settings To Another Location", exportLead.c_str(),
+         "settings to", "Export", "*.dat"},
         {&TForm1::ImportJobsFromAnotherLocation1Click, "Import Quote/Job Files From Another Location",
          importLead.c_str(), "files from", "Import", "*.pjf"},
         {&TForm1::SychroniseSettingsJobwithRemoteLocation1Click, "Synchronize Jobs, Quotes & Settings",

@@ -111,11 +111,27 @@ TEST(PhpTextTest, OnlyPlainDecimalNumbersAreWrittenBare) {
         std::string value;
         bool bare;
     } cases[] = {
-        {"0", true},      {"12.50", true},  {"-2.00", true}, {"100", true},    {"-0", true},
-        {"0.0125", true}, {"", false},      {"abc", false},  {"007", false},   {"01.5", false},
-        {"1.", false},    {".5", false},    {"+1", false},   {" 1", false},    {"1 ", false},
-        {"1e5", false},   {"1.234568E+07", false},           {"-", false},     {"1,5", false},
-        {"1.2.3", false}, {"N.A.", false},
+        {"0", true},
+        {"12.50", true},
+        {"-2.00", true},
+        {"100", true},
+        {"-0", true},
+        {"0.0125", true},
+        {"", false},
+        {"abc", false},
+        {"007", false},
+        {"01.5", false},
+        {"1.", false},
+        {".5", false},
+        {"+1", false},
+        {" 1", false},
+        {"1 ", false},
+        {"1e5", false},
+        {"1.234568E+07", false},
+        {"-", false},
+        {"1,5", false},
+        {"1.2.3", false},
+        {"N.A.", false},
     };
     for (const Case& c : cases) EXPECT_EQ(startup::isPhpNumber(c.value), c.bare) << "'" << c.value << "'";
 }

@@ -7,7 +7,7 @@
 
 TForm48* Form48 = nullptr;
 
-const std::array<forms::TPanel* TForm48::*, 18> TForm48::kStepPanels = {
+const std::array<forms::TPanel * TForm48::*, 18> TForm48::kStepPanels = {
     &TForm48::Panel1,  &TForm48::Panel2,  &TForm48::Panel3,  &TForm48::Panel4,  &TForm48::Panel5,  &TForm48::Panel6,
     &TForm48::Panel7,  &TForm48::Panel8,  &TForm48::Panel9,  &TForm48::Panel10, &TForm48::Panel11, &TForm48::Panel12,
     &TForm48::Panel13, &TForm48::Panel14, &TForm48::Panel15, &TForm48::Panel16, &TForm48::Panel17, &TForm48::Panel18,

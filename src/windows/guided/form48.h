@@ -58,15 +58,14 @@ public:
                   *bc1_c3 = nullptr, *bc1_d3 = nullptr, *bc1_a4 = nullptr, *bc1_b4 = nullptr, *bc1_c4 = nullptr,
                   *bc1_d4 = nullptr, *bc1_a5 = nullptr, *bc1_b5 = nullptr, *bc1_c5 = nullptr, *bc1_d5 = nullptr,
                   *bc1_a6 = nullptr, *bc1_b6 = nullptr, *bc1_c6 = nullptr, *bc1_d6 = nullptr, *bc1_a15 = nullptr,
-                  *bc1_b15 = nullptr, *bc1_c15 = nullptr, *bc1_d15 = nullptr, *bc1_a15a = nullptr,
-                  *bc1_b15a = nullptr, *bc1_c15a = nullptr, *bc1_d15a = nullptr, *bc1_a16 = nullptr,
-                  *bc1_b16 = nullptr, *bc1_c16 = nullptr, *bc1_d16 = nullptr, *bc1_a7 = nullptr, *bc1_b7 = nullptr,
-                  *bc1_c7 = nullptr, *bc1_d7 = nullptr, *bc1_a8 = nullptr, *bc1_b8 = nullptr, *bc1_c8 = nullptr,
-                  *bc1_d8 = nullptr, *bc1_a9 = nullptr, *bc1_b9 = nullptr, *bc1_c9 = nullptr, *bc1_d9 = nullptr,
-                  *bc1_a10 = nullptr, *bc1_b10 = nullptr, *bc1_c10 = nullptr, *bc1_d10 = nullptr, *bc1_a11 = nullptr,
-                  *bc1_b11 = nullptr, *bc1_c11 = nullptr, *bc1_d11 = nullptr, *bc1_a12 = nullptr, *bc1_b12 = nullptr,
-                  *bc1_c12 = nullptr, *bc1_d12 = nullptr, *bc1_a13 = nullptr, *bc1_b13 = nullptr, *bc1_c13 = nullptr,
-                  *bc1_d13 = nullptr;
+                  *bc1_b15 = nullptr, *bc1_c15 = nullptr, *bc1_d15 = nullptr, *bc1_a15a = nullptr, *bc1_b15a = nullptr,
+                  *bc1_c15a = nullptr, *bc1_d15a = nullptr, *bc1_a16 = nullptr, *bc1_b16 = nullptr, *bc1_c16 = nullptr,
+                  *bc1_d16 = nullptr, *bc1_a7 = nullptr, *bc1_b7 = nullptr, *bc1_c7 = nullptr, *bc1_d7 = nullptr,
+                  *bc1_a8 = nullptr, *bc1_b8 = nullptr, *bc1_c8 = nullptr, *bc1_d8 = nullptr, *bc1_a9 = nullptr,
+                  *bc1_b9 = nullptr, *bc1_c9 = nullptr, *bc1_d9 = nullptr, *bc1_a10 = nullptr, *bc1_b10 = nullptr,
+                  *bc1_c10 = nullptr, *bc1_d10 = nullptr, *bc1_a11 = nullptr, *bc1_b11 = nullptr, *bc1_c11 = nullptr,
+                  *bc1_d11 = nullptr, *bc1_a12 = nullptr, *bc1_b12 = nullptr, *bc1_c12 = nullptr, *bc1_d12 = nullptr,
+                  *bc1_a13 = nullptr, *bc1_b13 = nullptr, *bc1_c13 = nullptr, *bc1_d13 = nullptr;
 
     // Frame under the steps.
     forms::TButton *Button2 = nullptr, *Button1 = nullptr, *Button17 = nullptr;
@@ -75,9 +74,9 @@ public:
     forms::TBevel *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr;
 
     // "Run" step (Panel16): quantities, wastage and originals; Edit8 to Edit11 hold the prices.
-    forms::TLabel *Label253 = nullptr, *Label254 = nullptr, *Label64 = nullptr, *Label74 = nullptr,
-                  *Label101 = nullptr, *Label115 = nullptr, *Label70 = nullptr, *Label221 = nullptr,
-                  *Label222 = nullptr, *Label223 = nullptr;
+    forms::TLabel *Label253 = nullptr, *Label254 = nullptr, *Label64 = nullptr, *Label74 = nullptr, *Label101 = nullptr,
+                  *Label115 = nullptr, *Label70 = nullptr, *Label221 = nullptr, *Label222 = nullptr,
+                  *Label223 = nullptr;
     forms::TComboBox *ComboBox40 = nullptr, *ComboBox42 = nullptr, *ComboBox43 = nullptr, *ComboBox21 = nullptr,
                      *ComboBox64 = nullptr;
     forms::TEdit *Edit26 = nullptr, *Edit26b = nullptr, *Edit26c = nullptr, *Edit26d = nullptr, *Edit8 = nullptr,
@@ -126,10 +125,10 @@ public:
     forms::TEdit *combobox4 = nullptr, *Combobox16 = nullptr, *Combobox17 = nullptr, *Combobox18 = nullptr,
                  *Edit76 = nullptr, *Edit77 = nullptr, *Combobox36 = nullptr, *Combobox37 = nullptr,
                  *Combobox38 = nullptr, *Combobox39 = nullptr, *Edit78 = nullptr, *Edit79 = nullptr;
-    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr,
-                   *Button11 = nullptr, *Button12 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
-                   *Button9 = nullptr, *Button10 = nullptr, *Button14 = nullptr, *Button13 = nullptr,
-                   *Button19 = nullptr, *Button20 = nullptr, *Button16 = nullptr;
+    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr, *Button11 = nullptr,
+                   *Button12 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
+                   *Button14 = nullptr, *Button13 = nullptr, *Button19 = nullptr, *Button20 = nullptr,
+                   *Button16 = nullptr;
     forms::TComboBox *ComboBox44 = nullptr, *ComboBox45 = nullptr, *ComboBox63 = nullptr;
     forms::TRichEdit* memo6 = nullptr;
 
@@ -147,8 +146,8 @@ public:
     forms::TEdit* Edit38 = nullptr;
 
     // "Docket Books" step (Panel7).
-    forms::TLabel *Label290 = nullptr, *Label291 = nullptr, *Label292 = nullptr, *Label39 = nullptr,
-                  *Label40 = nullptr, *Label41 = nullptr;
+    forms::TLabel *Label290 = nullptr, *Label291 = nullptr, *Label292 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+                  *Label41 = nullptr;
     forms::TComboBox *ComboBox7 = nullptr, *spacd = nullptr, *ComboBox32 = nullptr, *ComboBox33 = nullptr,
                      *ComboBox34 = nullptr;
     forms::TGroupBox* GroupBox13 = nullptr;
@@ -156,11 +155,11 @@ public:
     // "Stock" step (Panel6): stock or media, sizes, bleed, cuts, automatic quantities, impressions
     // and notes.
     forms::TLabel *Label293 = nullptr, *Label13 = nullptr, *Label119 = nullptr, *Label294 = nullptr,
-                  *Label295 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr,
-                  *Label144 = nullptr, *Label151 = nullptr, *Label152 = nullptr, *Label296 = nullptr,
-                  *Label297 = nullptr, *Label249 = nullptr, *Label251 = nullptr, *Label252 = nullptr,
-                  *Label197 = nullptr, *Label14 = nullptr, *Label120 = nullptr, *Label298 = nullptr,
-                  *Label143 = nullptr, *Label164 = nullptr, *Label165 = nullptr, *Label166 = nullptr;
+                  *Label295 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr, *Label144 = nullptr,
+                  *Label151 = nullptr, *Label152 = nullptr, *Label296 = nullptr, *Label297 = nullptr,
+                  *Label249 = nullptr, *Label251 = nullptr, *Label252 = nullptr, *Label197 = nullptr,
+                  *Label14 = nullptr, *Label120 = nullptr, *Label298 = nullptr, *Label143 = nullptr,
+                  *Label164 = nullptr, *Label165 = nullptr, *Label166 = nullptr;
     forms::TComboBox *ComboBox2 = nullptr, *ComboBox28 = nullptr, *ComboBox70 = nullptr, *ComboBox60 = nullptr,
                      *ComboBox62 = nullptr, *ComboBox22 = nullptr, *ComboBox48 = nullptr, *ComboBox50 = nullptr,
                      *ComboBox20 = nullptr, *ComboBox49 = nullptr, *ComboBox46 = nullptr, *ComboBox51 = nullptr,
@@ -178,9 +177,8 @@ public:
 
     // "Special Requirements 1:" step (Panel9): the question and the special requirements group.
     forms::TLabel *Label302 = nullptr, *Label303 = nullptr, *Label304 = nullptr, *Label305 = nullptr,
-                  *Label21 = nullptr, *Label306 = nullptr, *Label117 = nullptr, *Label23 = nullptr,
-                  *Label149 = nullptr, *Label27 = nullptr, *Label31 = nullptr, *Label159 = nullptr,
-                  *Label161 = nullptr;
+                  *Label21 = nullptr, *Label306 = nullptr, *Label117 = nullptr, *Label23 = nullptr, *Label149 = nullptr,
+                  *Label27 = nullptr, *Label31 = nullptr, *Label159 = nullptr, *Label161 = nullptr;
     forms::TComboBox *space = nullptr, *ComboBox11 = nullptr, *ComboBox55 = nullptr, *ComboBox8 = nullptr,
                      *ComboBox59 = nullptr;
     forms::TEdit *Edit1 = nullptr, *Edit5 = nullptr, *Edit27 = nullptr, *Edit4 = nullptr, *Edit7 = nullptr;
@@ -191,8 +189,8 @@ public:
     // stored text without a visible use.
     forms::TLabel *Label307 = nullptr, *Label160 = nullptr, *Label162 = nullptr, *Label308 = nullptr,
                   *Label309 = nullptr, *Label310 = nullptr, *Label311 = nullptr, *Label312 = nullptr;
-    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr,
-                     *Toggle7 = nullptr, *Toggle8 = nullptr, *Toggle9 = nullptr;
+    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr, *Toggle7 = nullptr,
+                     *Toggle8 = nullptr, *Toggle9 = nullptr;
     forms::TEdit* Edit2 = nullptr;
     forms::TComboBox *ComboBox65 = nullptr, *ComboBox66 = nullptr, *ComboBox67 = nullptr, *ComboBox68 = nullptr,
                      *ComboBox69 = nullptr;
@@ -201,11 +199,11 @@ public:
 
     // "Finishing" step (Panel11): the question and the finishing group. ComboBox6, ComboBox19 and
     // ComboBox24 are stored choices that are never shown.
-    forms::TLabel *Label313 = nullptr, *Label314 = nullptr, *Label315 = nullptr, *Label36 = nullptr,
-                  *Label37 = nullptr, *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr,
-                  *Label317 = nullptr, *Label318 = nullptr, *Label319 = nullptr, *Label320 = nullptr,
-                  *Label237 = nullptr, *Label238 = nullptr, *Label321 = nullptr, *Label200 = nullptr,
-                  *Label322 = nullptr, *Label323 = nullptr, *Label170 = nullptr;
+    forms::TLabel *Label313 = nullptr, *Label314 = nullptr, *Label315 = nullptr, *Label36 = nullptr, *Label37 = nullptr,
+                  *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr, *Label317 = nullptr, *Label318 = nullptr,
+                  *Label319 = nullptr, *Label320 = nullptr, *Label237 = nullptr, *Label238 = nullptr,
+                  *Label321 = nullptr, *Label200 = nullptr, *Label322 = nullptr, *Label323 = nullptr,
+                  *Label170 = nullptr;
     forms::TComboBox *spad = nullptr, *ComboBox26 = nullptr, *ComboBox27 = nullptr, *ComboBox61 = nullptr,
                      *ComboBox58 = nullptr, *ComboBox25 = nullptr, *ComboBox12 = nullptr, *ComboBox30 = nullptr,
                      *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox6 = nullptr,
@@ -237,45 +235,40 @@ public:
 
     // Cost page (Panel15): headings, row labels, the cost cells of columns e, f, g and c, the
     // costing choices and the fixed-price note.
-    forms::TLabel *Label334 = nullptr, *Label68 = nullptr, *Label71 = nullptr, *Label77 = nullptr,
-                  *Label250 = nullptr, *Label335 = nullptr, *Label63 = nullptr, *Label66 = nullptr,
-                  *Label78 = nullptr, *Label90 = nullptr, *Label69 = nullptr, *Label81 = nullptr, *Label209 = nullptr,
-                  *Label84 = nullptr, *Label172 = nullptr, *Label65 = nullptr, *Label87 = nullptr,
-                  *Label114 = nullptr, *Label75 = nullptr, *Label72 = nullptr, *Label93 = nullptr, *Label73 = nullptr,
-                  *Label214 = nullptr, *Label138 = nullptr, *Label212 = nullptr, *Label116 = nullptr,
-                  *Label201 = nullptr, *Label106 = nullptr, *Label336 = nullptr, *Label337 = nullptr,
-                  *Label338 = nullptr, *Label339 = nullptr, *Label340 = nullptr, *Label341 = nullptr,
-                  *Label342 = nullptr, *Label343 = nullptr, *Label231 = nullptr, *Label232 = nullptr,
-                  *Label344 = nullptr, *Label345 = nullptr, *Label346 = nullptr, *Label347 = nullptr,
-                  *Label348 = nullptr;
+    forms::TLabel *Label334 = nullptr, *Label68 = nullptr, *Label71 = nullptr, *Label77 = nullptr, *Label250 = nullptr,
+                  *Label335 = nullptr, *Label63 = nullptr, *Label66 = nullptr, *Label78 = nullptr, *Label90 = nullptr,
+                  *Label69 = nullptr, *Label81 = nullptr, *Label209 = nullptr, *Label84 = nullptr, *Label172 = nullptr,
+                  *Label65 = nullptr, *Label87 = nullptr, *Label114 = nullptr, *Label75 = nullptr, *Label72 = nullptr,
+                  *Label93 = nullptr, *Label73 = nullptr, *Label214 = nullptr, *Label138 = nullptr, *Label212 = nullptr,
+                  *Label116 = nullptr, *Label201 = nullptr, *Label106 = nullptr, *Label336 = nullptr,
+                  *Label337 = nullptr, *Label338 = nullptr, *Label339 = nullptr, *Label340 = nullptr,
+                  *Label341 = nullptr, *Label342 = nullptr, *Label343 = nullptr, *Label231 = nullptr,
+                  *Label232 = nullptr, *Label344 = nullptr, *Label345 = nullptr, *Label346 = nullptr,
+                  *Label347 = nullptr, *Label348 = nullptr;
     forms::TEdit *Edit_e13g = nullptr, *Edit_e1 = nullptr, *Edit_e2 = nullptr, *Edit_e5 = nullptr, *Edit_e9 = nullptr,
-                 *Edit_e3 = nullptr, *Edit_e6 = nullptr, *Edit_e13b = nullptr, *Edit_e7 = nullptr,
-                 *Edit_e11 = nullptr, *Edit_e13e = nullptr, *Edit_e8 = nullptr, *Edit_e13i = nullptr,
-                 *Edit_e4 = nullptr, *Edit_e12 = nullptr, *Edit_e10 = nullptr, *Edit_e13 = nullptr,
-                 *Edit_e13c = nullptr, *Edit_e15 = nullptr, *Edit_e13d = nullptr, *Edit_e13j = nullptr,
-                 *Edit_e13a = nullptr, *Edit_e13h = nullptr, *Edit_e20 = nullptr, *Edit_e14m = nullptr,
-                 *Edit_e14 = nullptr;
+                 *Edit_e3 = nullptr, *Edit_e6 = nullptr, *Edit_e13b = nullptr, *Edit_e7 = nullptr, *Edit_e11 = nullptr,
+                 *Edit_e13e = nullptr, *Edit_e8 = nullptr, *Edit_e13i = nullptr, *Edit_e4 = nullptr,
+                 *Edit_e12 = nullptr, *Edit_e10 = nullptr, *Edit_e13 = nullptr, *Edit_e13c = nullptr,
+                 *Edit_e15 = nullptr, *Edit_e13d = nullptr, *Edit_e13j = nullptr, *Edit_e13a = nullptr,
+                 *Edit_e13h = nullptr, *Edit_e20 = nullptr, *Edit_e14m = nullptr, *Edit_e14 = nullptr;
     forms::TEdit *Edit_f13g = nullptr, *Edit_f1 = nullptr, *Edit_f2 = nullptr, *Edit_f5 = nullptr, *Edit_f9 = nullptr,
-                 *Edit_f3 = nullptr, *Edit_f6 = nullptr, *Edit_f13b = nullptr, *Edit_f7 = nullptr,
-                 *Edit_f11 = nullptr, *Edit_f13e = nullptr, *Edit_f8 = nullptr, *Edit_f13i = nullptr,
-                 *Edit_f4 = nullptr, *Edit_f12 = nullptr, *Edit_f10 = nullptr, *Edit_f13 = nullptr,
-                 *Edit_f13c = nullptr, *Edit_f15 = nullptr, *Edit_f13d = nullptr, *Edit_f13j = nullptr,
-                 *Edit_f13a = nullptr, *Edit_f13h = nullptr, *Edit_f20 = nullptr, *Edit_f14m = nullptr,
-                 *Edit_f14 = nullptr;
+                 *Edit_f3 = nullptr, *Edit_f6 = nullptr, *Edit_f13b = nullptr, *Edit_f7 = nullptr, *Edit_f11 = nullptr,
+                 *Edit_f13e = nullptr, *Edit_f8 = nullptr, *Edit_f13i = nullptr, *Edit_f4 = nullptr,
+                 *Edit_f12 = nullptr, *Edit_f10 = nullptr, *Edit_f13 = nullptr, *Edit_f13c = nullptr,
+                 *Edit_f15 = nullptr, *Edit_f13d = nullptr, *Edit_f13j = nullptr, *Edit_f13a = nullptr,
+                 *Edit_f13h = nullptr, *Edit_f20 = nullptr, *Edit_f14m = nullptr, *Edit_f14 = nullptr;
     forms::TEdit *Edit_g13g = nullptr, *Edit_g1 = nullptr, *Edit_g2 = nullptr, *Edit_g5 = nullptr, *Edit_g9 = nullptr,
-                 *Edit_g3 = nullptr, *Edit_g6 = nullptr, *Edit_g13b = nullptr, *Edit_g7 = nullptr,
-                 *Edit_g11 = nullptr, *Edit_g13e = nullptr, *Edit_g8 = nullptr, *Edit_g13i = nullptr,
-                 *Edit_g4 = nullptr, *Edit_g12 = nullptr, *Edit_g10 = nullptr, *Edit_g13 = nullptr,
-                 *Edit_g13c = nullptr, *Edit_g15 = nullptr, *Edit_g13d = nullptr, *Edit_g13j = nullptr,
-                 *Edit_g13a = nullptr, *Edit_g13h = nullptr, *Edit_g20 = nullptr, *Edit_g14m = nullptr,
-                 *Edit_g14 = nullptr;
+                 *Edit_g3 = nullptr, *Edit_g6 = nullptr, *Edit_g13b = nullptr, *Edit_g7 = nullptr, *Edit_g11 = nullptr,
+                 *Edit_g13e = nullptr, *Edit_g8 = nullptr, *Edit_g13i = nullptr, *Edit_g4 = nullptr,
+                 *Edit_g12 = nullptr, *Edit_g10 = nullptr, *Edit_g13 = nullptr, *Edit_g13c = nullptr,
+                 *Edit_g15 = nullptr, *Edit_g13d = nullptr, *Edit_g13j = nullptr, *Edit_g13a = nullptr,
+                 *Edit_g13h = nullptr, *Edit_g20 = nullptr, *Edit_g14m = nullptr, *Edit_g14 = nullptr;
     forms::TEdit *Edit_c13g = nullptr, *Edit_c1 = nullptr, *Edit_c2 = nullptr, *Edit_c5 = nullptr, *Edit_c9 = nullptr,
-                 *Edit_c3 = nullptr, *Edit_c6 = nullptr, *Edit_c13b = nullptr, *Edit_c7 = nullptr,
-                 *Edit_c11 = nullptr, *Edit_c13e = nullptr, *Edit_c8 = nullptr, *Edit_c13i = nullptr,
-                 *Edit_c4 = nullptr, *Edit_c12 = nullptr, *Edit_c10 = nullptr, *Edit_c13 = nullptr,
-                 *Edit_c13c = nullptr, *Edit_c15 = nullptr, *Edit_c13d = nullptr, *Edit_c13j = nullptr,
-                 *Edit_c13a = nullptr, *Edit_c13h = nullptr, *Edit_c20 = nullptr, *Edit_c14m = nullptr,
-                 *Edit_c14 = nullptr;
+                 *Edit_c3 = nullptr, *Edit_c6 = nullptr, *Edit_c13b = nullptr, *Edit_c7 = nullptr, *Edit_c11 = nullptr,
+                 *Edit_c13e = nullptr, *Edit_c8 = nullptr, *Edit_c13i = nullptr, *Edit_c4 = nullptr,
+                 *Edit_c12 = nullptr, *Edit_c10 = nullptr, *Edit_c13 = nullptr, *Edit_c13c = nullptr,
+                 *Edit_c15 = nullptr, *Edit_c13d = nullptr, *Edit_c13j = nullptr, *Edit_c13a = nullptr,
+                 *Edit_c13h = nullptr, *Edit_c20 = nullptr, *Edit_c14m = nullptr, *Edit_c14 = nullptr;
     forms::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                         *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
                         *RadioButton7 = nullptr, *RadioButton8 = nullptr;
@@ -290,7 +283,7 @@ private:
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);
 
-    static const std::array<forms::TPanel* TForm48::*, 18> kStepPanels;
+    static const std::array<forms::TPanel * TForm48::*, 18> kStepPanels;
 
     void buildFrame();
     void buildTrails();

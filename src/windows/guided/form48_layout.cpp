@@ -32,8 +32,8 @@ forms::TRichEdit* TForm48::notes(forms::TWinControl* parent, const forms::layout
 
 void TForm48::buildFrame() {
     for (int n = 1; n <= 18; ++n) {
-        auto* panel = ui_.place<forms::TPanel>(this, "Panel" + std::to_string(n), kStepLeft, kStepTop, kStepWidth,
-                                               kStepHeight);
+        auto* panel =
+            ui_.place<forms::TPanel>(this, "Panel" + std::to_string(n), kStepLeft, kStepTop, kStepWidth, kStepHeight);
         panel->setBevelOuter(forms::TBevelCut::bvNone);
         // The first step, "Quantity Details:", is the one shown.
         panel->setVisible(n == 16);
@@ -92,8 +92,8 @@ void TForm48::buildTrails() {
     };
     for (const Step& s : steps) {
         for (const Part& p : parts) {
-            forms::TLabel* l = ui_.label(this->*s.panel, std::string("bc1_") + p.letter + s.suffix, "", p.left, p.top,
-                                         p.width);
+            forms::TLabel* l =
+                ui_.label(this->*s.panel, std::string("bc1_") + p.letter + s.suffix, "", p.left, p.top, p.width);
             l->setFont({"Tahoma", 8, forms::fsBold, p.colour});
             this->*(s.*p.label) = l;
         }

@@ -28,8 +28,8 @@ void TForm48::buildRunStep() {
          &TForm48::Edit26, "Edit26", &TForm48::Edit9, "Edit9"},
         {&TForm48::Label74, "Label74", "QTY 2:", &TForm48::ComboBox42, "ComboBox42", &TForm48::Label221, "Label221",
          &TForm48::Edit26b, "Edit26b", &TForm48::Edit10, "Edit10"},
-        {&TForm48::Label101, "Label101", "QTY 3:", &TForm48::ComboBox43, "ComboBox43", &TForm48::Label222,
-         "Label222", &TForm48::Edit26c, "Edit26c", &TForm48::Edit11, "Edit11"},
+        {&TForm48::Label101, "Label101", "QTY 3:", &TForm48::ComboBox43, "ComboBox43", &TForm48::Label222, "Label222",
+         &TForm48::Edit26c, "Edit26c", &TForm48::Edit11, "Edit11"},
         {&TForm48::Label115, "Label115", "QTY:", &TForm48::ComboBox21, "ComboBox21", &TForm48::Label223, "Label223",
          &TForm48::Edit26d, "Edit26d", &TForm48::Edit8, "Edit8"},
     };
@@ -159,8 +159,8 @@ void TForm48::buildFilmStep() {
     Label67 = ui_.label(Panel3, "Label67", "Film:", 16, 83);
     ComboBox3 = ui_.combo(Panel3, "ComboBox3", 180, 80, 250);
     Label276 = ui_.label(Panel3, "Label276", "Printing Method:", 16, 115);
-    ComboBox29 = ui_.combo(Panel3, "ComboBox29", 180, 112, 150, {"Sheetwork", "Work and Turn", "Work and Tumble"},
-                           "Sheetwork");
+    ComboBox29 =
+        ui_.combo(Panel3, "ComboBox29", 180, 112, 150, {"Sheetwork", "Work and Turn", "Work and Tumble"}, "Sheetwork");
 
     Label275 = heading(Panel3, "Label275", "Plate Details:", 152);
     Label9 = ui_.label(Panel3, "Label9", "Plate:", 16, 187);

@@ -54,12 +54,12 @@ void TForm48::buildStockSizes() {
     Label99 = ui_.label(Panel6, "Label99", "Final Product Size:", 16, 203);
     ComboBox48 = ui_.combo(Panel6, "ComboBox48", 184, 200, 176);
     Button22 = ui_.button(Panel6, "Button22", "Custom Size...", 364, 198, 90);
-    Label144 = ui_.label(Panel6, "Label144",
-                         "Please select a Final Product Size from the drop down menu or click the above buttons", 16,
-                         228);
-    Label151 = ui_.label(Panel6, "Label151",
-                         "Please note if printing a magazine, booklet or book the finished product size is the", 16,
-                         242);
+    Label144 =
+        ui_.label(Panel6, "Label144",
+                  "Please select a Final Product Size from the drop down menu or click the above buttons", 16, 228);
+    Label151 =
+        ui_.label(Panel6, "Label151",
+                  "Please note if printing a magazine, booklet or book the finished product size is the", 16, 242);
     Label152 = ui_.label(Panel6, "Label152", "folded size.", 16, 256);
     Label152->setFontStyle(forms::fsBold);
 
@@ -96,8 +96,8 @@ void TForm48::buildStockSizes() {
     Label14 = ui_.label(GroupBox5, "Label14", "No. of Printed Sheets out of Stock Sheet:", 8, 18, 240);
     ComboBox20 = ui_.combo(GroupBox5, "ComboBox20", 252, 16, 56, forms::layout::numberItems(1, 100), "16");
     Button24 = ui_.button(GroupBox5, "Button24", "Details...", 314, 14, 70);
-    Label120 = ui_.label(GroupBox5, "Label120", "No. out of Printed Sheet (ignore no. of pages if applicable):", 8, 42,
-                         240);
+    Label120 =
+        ui_.label(GroupBox5, "Label120", "No. out of Printed Sheet (ignore no. of pages if applicable):", 8, 42, 240);
     Label120->setWordWrap(true);
     Label120->setAutoSize(false);
     Label120->setHeight(26);

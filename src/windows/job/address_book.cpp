@@ -73,7 +73,6 @@ std::string contactListEntry(const AddressBookRecord& r) {
     return name + ", Tel. " + r[Phone];
 }
 
-
 void setUpContactGrid(forms::TStringGrid& grid, const std::array<int, 4>& visibleWidths) {
     grid.setFixedCols(0);
     grid.setRowCount(1);

@@ -28,9 +28,9 @@ public:
 
     // Empties the two costing notes.
     void FormCreate(forms::TObject* Sender);
-    // "Email Customer": a new message to the customer's address (jobs/job_commands_menu.cpp).
+    // "Email Customer": a new message to the customer's address (jobs::email).
     void BitBtn1Click(forms::TObject* Sender);
-    // The sheet's life in the main window (jobs/sheet_commands.cpp): showing opens it there and
+    // The sheet's life in the main window (form1b_sheet.cpp, jobs/sheet_commands.cpp): showing opens it there and
     // enables its commands; closing asks to save a changed sheet, then resets it; once closed the
     // main window's folders and menus are back.
     void FormShow(forms::TObject* Sender);
@@ -74,8 +74,8 @@ public:
 
     // "General" page, group "Delivery:".
     forms::TGroupBox* GroupBox4 = nullptr;
-    forms::TLabel *Label171 = nullptr, *Label10 = nullptr, *Label74 = nullptr, *Label172 = nullptr,
-                  *Label173 = nullptr, *Label83 = nullptr, *Label52 = nullptr;
+    forms::TLabel *Label171 = nullptr, *Label10 = nullptr, *Label74 = nullptr, *Label172 = nullptr, *Label173 = nullptr,
+                  *Label83 = nullptr, *Label52 = nullptr;
     forms::TComboBox *ComboBox2 = nullptr, *ComboBox11 = nullptr;
     forms::TEdit *Edit8 = nullptr, *Edit60 = nullptr;
 
@@ -89,9 +89,9 @@ public:
     // "More Details" page, groups "More Details:" and "More Delivery Details:", the tax notes and
     // the hidden "Time to Print:" (finish time and date).
     forms::TGroupBox *GroupBox9 = nullptr, *GroupBox6 = nullptr;
-    forms::TLabel *Label178 = nullptr, *Label179 = nullptr, *Label180 = nullptr, *Label35 = nullptr,
-                  *Label25 = nullptr, *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr,
-                  *Label184 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label185 = nullptr;
+    forms::TLabel *Label178 = nullptr, *Label179 = nullptr, *Label180 = nullptr, *Label35 = nullptr, *Label25 = nullptr,
+                  *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr, *Label184 = nullptr,
+                  *Label55 = nullptr, *Label56 = nullptr, *Label185 = nullptr;
     forms::TComboBox *ComboBox7 = nullptr, *ComboBox9 = nullptr, *ComboBox8 = nullptr, *ComboBox6 = nullptr,
                      *ComboBox3 = nullptr, *ComboBox18 = nullptr, *Edit10 = nullptr;
     forms::TEdit *Edit22 = nullptr, *Edit50 = nullptr, *Edit9 = nullptr;
@@ -102,9 +102,8 @@ public:
     // items 1 to 6 and job items 1 to 6, a second copy button and a button without a caption.
     forms::TGroupBox *GroupBox7 = nullptr, *GroupBox8 = nullptr;
     forms::TButton *Button17 = nullptr, *Button20 = nullptr, *Button18 = nullptr, *Button21 = nullptr,
-                   *Button19 = nullptr, *Button6 = nullptr, *Button1 = nullptr, *Button4 = nullptr,
-                   *Button2 = nullptr, *Button5 = nullptr, *Button3 = nullptr, *Button7 = nullptr,
-                   *Button22 = nullptr, *Button28 = nullptr;
+                   *Button19 = nullptr, *Button6 = nullptr, *Button1 = nullptr, *Button4 = nullptr, *Button2 = nullptr,
+                   *Button5 = nullptr, *Button3 = nullptr, *Button7 = nullptr, *Button22 = nullptr, *Button28 = nullptr;
     forms::TCheckBox *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr,
                      *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox1 = nullptr, *CheckBox2 = nullptr,
                      *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox12 = nullptr;
@@ -120,8 +119,8 @@ public:
                   *Label101 = nullptr, *Label102 = nullptr, *Label103 = nullptr, *Label104 = nullptr,
                   *Label105 = nullptr, *Label194 = nullptr, *Label195 = nullptr, *Label196 = nullptr,
                   *Label197 = nullptr, *Label115 = nullptr, *Label116 = nullptr, *Label117 = nullptr,
-                  *Label198 = nullptr, *Label57 = nullptr, *Label63 = nullptr, *Label64 = nullptr,
-                  *Label199 = nullptr, *Label68 = nullptr, *Label200 = nullptr;
+                  *Label198 = nullptr, *Label57 = nullptr, *Label63 = nullptr, *Label64 = nullptr, *Label199 = nullptr,
+                  *Label68 = nullptr, *Label200 = nullptr;
     forms::TEdit *Edit106 = nullptr, *Edit107 = nullptr, *Edit108 = nullptr, *Edit102 = nullptr, *Edit103 = nullptr,
                  *Edit104 = nullptr, *Edit98 = nullptr, *Edit99 = nullptr, *Edit100 = nullptr, *Edit94 = nullptr,
                  *Edit95 = nullptr, *Edit96 = nullptr, *Edit90 = nullptr, *Edit91 = nullptr, *Edit92 = nullptr,

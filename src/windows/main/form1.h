@@ -39,57 +39,52 @@ public:
 
     // Main menu.
     forms::TMainMenu* MainMenu1 = nullptr;
-    forms::TMenuItem *File1 = nullptr, *New1 = nullptr, *OpenFile1 = nullptr, *SaveFile1 = nullptr,
-                     *SaveAs1 = nullptr, *CloseFile1 = nullptr, *N1 = nullptr, *OpenfromJobList1 = nullptr,
-                     *DeleteFromJobList1 = nullptr, *N2 = nullptr, *ImportJobsFromAnotherLocation1 = nullptr,
+    forms::TMenuItem *File1 = nullptr, *New1 = nullptr, *OpenFile1 = nullptr, *SaveFile1 = nullptr, *SaveAs1 = nullptr,
+                     *CloseFile1 = nullptr, *N1 = nullptr, *OpenfromJobList1 = nullptr, *DeleteFromJobList1 = nullptr,
+                     *N2 = nullptr, *ImportJobsFromAnotherLocation1 = nullptr,
                      *ImportSettingsfromanotherLocation1 = nullptr, *ExportQuotesJobstoAnotherLocation1 = nullptr,
-                     *ExportSettingstoanotherLocation1 = nullptr,
-                     *SychroniseSettingsJobwithRemoteLocation1 = nullptr, *N5 = nullptr,
-                     *RegenerateJobList1 = nullptr, *N6 = nullptr, *EmailCustomer1 = nullptr, *N7 = nullptr,
-                     *PrinterSetup1 = nullptr, *OpenSavedPaperwork1 = nullptr, *TextBasedPaperwork1 = nullptr,
-                     *GraphicBasedPaperwork1 = nullptr, *N8 = nullptr;
+                     *ExportSettingstoanotherLocation1 = nullptr, *SychroniseSettingsJobwithRemoteLocation1 = nullptr,
+                     *N5 = nullptr, *RegenerateJobList1 = nullptr, *N6 = nullptr, *EmailCustomer1 = nullptr,
+                     *N7 = nullptr, *PrinterSetup1 = nullptr, *OpenSavedPaperwork1 = nullptr,
+                     *TextBasedPaperwork1 = nullptr, *GraphicBasedPaperwork1 = nullptr, *N8 = nullptr;
     forms::TMenuItem *pep1 = nullptr, *pep2 = nullptr, *pep3 = nullptr, *pep4 = nullptr, *pep5 = nullptr,
                      *pep6 = nullptr, *pep7 = nullptr, *pep8 = nullptr, *pep9 = nullptr, *pep10 = nullptr,
                      *pep11 = nullptr, *pep12 = nullptr;
     forms::TMenuItem *N3 = nullptr, *Filename11 = nullptr, *Filename21 = nullptr, *Filename31 = nullptr,
                      *Filename41 = nullptr, *N4 = nullptr, *Exit1 = nullptr;
-    forms::TMenuItem *Folders1 = nullptr, *NewFolder2 = nullptr, *RenameFolder1 = nullptr,
-                     *DeleteFolder1 = nullptr, *FolderProperties1 = nullptr, *FolderRefresh1 = nullptr,
-                     *N9 = nullptr, *EmptyDeletedQuotesandJobs1 = nullptr;
+    forms::TMenuItem *Folders1 = nullptr, *NewFolder2 = nullptr, *RenameFolder1 = nullptr, *DeleteFolder1 = nullptr,
+                     *FolderProperties1 = nullptr, *FolderRefresh1 = nullptr, *N9 = nullptr,
+                     *EmptyDeletedQuotesandJobs1 = nullptr;
     forms::TMenuItem *Quotes1 = nullptr, *AddQuote1 = nullptr, *Quote11 = nullptr, *Quote21 = nullptr,
                      *Quote31 = nullptr, *Quote41 = nullptr, *Quote51 = nullptr, *Quote61 = nullptr,
                      *DeleteQuote1 = nullptr, *N10 = nullptr, *ConvertQuotestoJobs1 = nullptr;
     forms::TMenuItem *Jobs1 = nullptr, *AddJob1 = nullptr, *Job11 = nullptr, *Job21 = nullptr, *Job31 = nullptr,
                      *Job41 = nullptr, *Job51 = nullptr, *Job61 = nullptr, *DeleteJob1 = nullptr, *N11 = nullptr,
                      *JobsPending1 = nullptr, *Exportjobdetails = nullptr;
-    forms::TMenuItem *Reports1 = nullptr, *AddaReport1 = nullptr,
-                     *CreateUsingGraphicInterfaceRecommended1 = nullptr, *CreateUsingWizard1 = nullptr,
-                     *CreateManually1 = nullptr, *ModifyaReport1 = nullptr, *DeleteAReport1 = nullptr;
+    forms::TMenuItem *Reports1 = nullptr, *AddaReport1 = nullptr, *CreateUsingGraphicInterfaceRecommended1 = nullptr,
+                     *CreateUsingWizard1 = nullptr, *CreateManually1 = nullptr, *ModifyaReport1 = nullptr,
+                     *DeleteAReport1 = nullptr;
     forms::TMenuItem *rep1 = nullptr, *rep2 = nullptr, *rep3 = nullptr, *rep4 = nullptr, *rep5 = nullptr,
                      *rep6 = nullptr, *rep7 = nullptr, *rep8 = nullptr, *rep9 = nullptr, *rep10 = nullptr,
                      *rep11 = nullptr, *rep12 = nullptr;
     forms::TMenuItem *SearchQuotesJobs1 = nullptr, *SearchQuotesJobs2 = nullptr;
     forms::TMenuItem *Statistics1 = nullptr, *SalesperMonth1 = nullptr, *SalesperYear1 = nullptr,
                      *Top10Customers1 = nullptr, *AllTime1 = nullptr;
-    forms::TMenuItem *Year11 = nullptr, *Year21 = nullptr, *Year31 = nullptr, *Year41 = nullptr,
-                     *Year51 = nullptr, *Year61 = nullptr, *Year71 = nullptr, *Year81 = nullptr,
-                     *Year91 = nullptr, *Year101 = nullptr;
-    forms::TMenuItem *Year12 = nullptr, *Year22 = nullptr, *Year32 = nullptr, *Year42 = nullptr,
-                     *Year52 = nullptr, *Year62 = nullptr, *Year72 = nullptr, *Year82 = nullptr,
-                     *Year92 = nullptr, *Year102 = nullptr;
+    forms::TMenuItem *Year11 = nullptr, *Year21 = nullptr, *Year31 = nullptr, *Year41 = nullptr, *Year51 = nullptr,
+                     *Year61 = nullptr, *Year71 = nullptr, *Year81 = nullptr, *Year91 = nullptr, *Year101 = nullptr;
+    forms::TMenuItem *Year12 = nullptr, *Year22 = nullptr, *Year32 = nullptr, *Year42 = nullptr, *Year52 = nullptr,
+                     *Year62 = nullptr, *Year72 = nullptr, *Year82 = nullptr, *Year92 = nullptr, *Year102 = nullptr;
     forms::TMenuItem *Settings1 = nullptr, *EditSettings2 = nullptr, *General1 = nullptr, *System1 = nullptr,
-                     *Run2 = nullptr, *Stock3 = nullptr, *Bleed1 = nullptr, *DocketBooks2 = nullptr,
-                     *Ink2 = nullptr, *CustomProcesses1 = nullptr, *Finish2 = nullptr,
-                     *PackagingandDelivery1 = nullptr, *Shipping1 = nullptr, *System2 = nullptr,
-                     *VariableLengths1 = nullptr;
-    forms::TMenuItem *EditCosts1 = nullptr, *Film1 = nullptr, *Plates1 = nullptr, *Stock1 = nullptr,
-                     *Ink1 = nullptr, *Printing1 = nullptr, *PressDigitalPrinters1 = nullptr,
-                     *Finishing11 = nullptr, *Finishing1 = nullptr, *Packaging1 = nullptr, *N12 = nullptr,
-                     *NextAvailableNumber1 = nullptr, *AddressBook1 = nullptr, *AddressBook2 = nullptr,
-                     *ImportData1 = nullptr, *ExportData1 = nullptr, *AddressBookRefresh1 = nullptr;
-    forms::TMenuItem *Help1 = nullptr, *Help2 = nullptr, *LabourCostCalculator1 = nullptr,
-                     *FeedbackForm1 = nullptr, *PressvaneWebsite1 = nullptr, *KordelinWebsite1 = nullptr,
-                     *N13 = nullptr, *About1 = nullptr;
+                     *Run2 = nullptr, *Stock3 = nullptr, *Bleed1 = nullptr, *DocketBooks2 = nullptr, *Ink2 = nullptr,
+                     *CustomProcesses1 = nullptr, *Finish2 = nullptr, *PackagingandDelivery1 = nullptr,
+                     *Shipping1 = nullptr, *System2 = nullptr, *VariableLengths1 = nullptr;
+    forms::TMenuItem *EditCosts1 = nullptr, *Film1 = nullptr, *Plates1 = nullptr, *Stock1 = nullptr, *Ink1 = nullptr,
+                     *Printing1 = nullptr, *PressDigitalPrinters1 = nullptr, *Finishing11 = nullptr,
+                     *Finishing1 = nullptr, *Packaging1 = nullptr, *N12 = nullptr, *NextAvailableNumber1 = nullptr,
+                     *AddressBook1 = nullptr, *AddressBook2 = nullptr, *ImportData1 = nullptr, *ExportData1 = nullptr,
+                     *AddressBookRefresh1 = nullptr;
+    forms::TMenuItem *Help1 = nullptr, *Help2 = nullptr, *LabourCostCalculator1 = nullptr, *FeedbackForm1 = nullptr,
+                     *PressvaneWebsite1 = nullptr, *KordelinWebsite1 = nullptr, *N13 = nullptr, *About1 = nullptr;
 
     // Popup menus: of the job-list grid, of the folder tree and of the address list.
     forms::TPopupMenu* PopupMenu1 = nullptr;

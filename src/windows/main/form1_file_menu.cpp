@@ -101,15 +101,11 @@ void TForm1::ImportJobsFromAnotherLocation1Click(forms::TObject*) { showTransfer
 
 void TForm1::ExportQuotesJobstoAnotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kExportJobs); }
 
-void TForm1::ImportSettingsfromanotherLocation1Click(forms::TObject*) {
-    showTransferWindow(*this, kImportSettings);
-}
+void TForm1::ImportSettingsfromanotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kImportSettings); }
 
 void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kExportSettings); }
 
-void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) {
-    showTransferWindow(*this, kSynchronise);
-}
+void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) { showTransferWindow(*this, kSynchronise); }
 
 // The commands below belong to the job list and paperwork; until those are in place they do nothing.
 void TForm1::OpenfromJobList1Click(forms::TObject*) {}

@@ -34,8 +34,8 @@
 namespace {
 
 // The data files without which the program does not run, in the order they are tested.
-constexpr const char* kRequiredFiles[] = {"jobnofile.dat", "joblist.dat",  "joblist3.dat",
-                                          "settings.dat",  "costs.dat",    "addressbook.dat"};
+constexpr const char* kRequiredFiles[] = {"jobnofile.dat", "joblist.dat", "joblist3.dat",
+                                          "settings.dat",  "costs.dat",   "addressbook.dat"};
 // The files whose line ends start-up repairs, in this order.
 constexpr const char* kRepairedFiles[] = {"joblist.dat", "joblist3.dat", "costs.dat", "settings.dat",
                                           "addressbook.dat"};
@@ -73,9 +73,8 @@ void TForm1::FormCreate(forms::TObject*) {
     tv_eg1->setEnabled(true);
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{Panel5_b, Label5, Panel4_b, Label4})
         c->setEnabled(false);
-    for (auto* item : {EmailCustomer1, AddQuote1, Quote11, Quote21, Quote31, Quote41, Quote51, Quote61,
-                       DeleteQuote1, ConvertQuotestoJobs1, AddJob1, Job11, Job21, Job31, Job41, Job51, Job61,
-                       DeleteJob1})
+    for (auto* item : {EmailCustomer1, AddQuote1, Quote11, Quote21, Quote31, Quote41, Quote51, Quote61, DeleteQuote1,
+                       ConvertQuotestoJobs1, AddJob1, Job11, Job21, Job31, Job41, Job51, Job61, DeleteJob1})
         item->setEnabled(false);
     for (auto* item : {NewFolder2, RenameFolder1, DeleteFolder1, FolderProperties1, FolderRefresh1})
         item->setEnabled(true);
@@ -187,8 +186,8 @@ bool TForm1::readConfiguration() {
 // The sheet that start-up sets up is new and unsaved; locks held by others are passed over
 // quietly until the user acts.
 void TForm1::resetRunFlags() {
-    for (auto* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel14, Panel15,
-                        Panel16, Panel17})
+    for (auto* panel :
+         {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel14, Panel15, Panel16, Panel17})
         panel->setTop(4);
     AskFileNameOnSave = true;
     UnsavedNewSheet = true;
@@ -279,21 +278,21 @@ void TForm1::setListState() {
         StringGrid1->setFixedRows(1);
         StringGrid1->setSelection(forms::TRect{15, 1, 15, 1});
     }
-    for (auto* item : {OpenfromJobList1, RegenerateJobList1, ImportJobsFromAnotherLocation1,
-                       ExportQuotesJobstoAnotherLocation1, ImportSettingsfromanotherLocation1,
-                       ExportSettingstoanotherLocation1, DeleteFromJobList1})
+    for (auto* item :
+         {OpenfromJobList1, RegenerateJobList1, ImportJobsFromAnotherLocation1, ExportQuotesJobstoAnotherLocation1,
+          ImportSettingsfromanotherLocation1, ExportSettingstoanotherLocation1, DeleteFromJobList1})
         item->setEnabled(listed);
     Panel10->setVisible(!listed);
     for (auto* button : {Button12, Button13, Button1}) button->setEnabled(listed);
-    for (auto* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel14, Panel15,
-                        Panel16, Panel17})
+    for (auto* panel :
+         {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel14, Panel15, Panel16, Panel17})
         panel->setVisible(listed);
 }
 
 // The header panels lie over the grid's columns: column c's panel starts 7 + c pixels plus the
 // widths of the columns before it, and is 5 pixels narrower than its column.
 void TForm1::layColumnHeaders() {
-    forms::TPanel* const panels[] = {Panel1, Panel2, Panel3, Panel4,  Panel5,  Panel6, Panel7,
+    forms::TPanel* const panels[] = {Panel1, Panel2, Panel3,  Panel4,  Panel5,  Panel6, Panel7,
                                      Panel8, Panel9, Panel14, Panel15, Panel16, Panel17};
     int before = 0;
     for (int c = 0; c < static_cast<int>(std::size(panels)); ++c) {

@@ -7,7 +7,7 @@
 namespace forms {
 class TComboBox;
 class TListBox;
-}
+}  // namespace forms
 
 // A hidden window that is never shown; it carries routines that several parts of the program use.
 class TForm1a : public forms::TForm {

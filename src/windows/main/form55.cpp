@@ -14,8 +14,8 @@ TForm55::TForm55(forms::TComponent* owner) : forms::TForm(owner, "TForm55", "For
     SetBounds(0, 0, 440, 380);
 
     const forms::layout::Builder ui(*this);
-    Label1 = ui.label(this, "Label1", "Please                          on a folder where you want to import the", 16, 12,
-                      400);
+    Label1 = ui.label(this, "Label1", "Please                          on a folder where you want to import the", 16,
+                      12, 400);
     // Set into the gap of Label1's first line.
     Label2 = ui.label(this, "Label2", "double click", 58, 12, 70);
     Label2->setFontStyle(forms::fsBold);

@@ -26,8 +26,9 @@ TForm69::TForm69(forms::TComponent* owner) : forms::TForm(owner, "TForm69", "For
         "We're sorry when loading the correct files we noticed one of this files was either missing some critical", 16,
         12, kTextWidth);
     Label2 = ui.label(this, "Label2", "infomation or there was an error in the file.", 16, 28, kTextWidth);
-    Label3 = ui.label(this, "Label3", "If this dialog box keeps appearing, please check the filepath loation below:",
-                      16, 52, kTextWidth);
+    Label3 =
+        ui.label(this, "Label3", "If this dialog box keeps appearing, please check the filepath loation below:", 16, 52,
+                 kTextWidth);
     Label4 = ui.label(this, "Label4",
                       "This information is easily restored, can you please fill in the missing information:", 16, 76,
                       kTextWidth);

@@ -52,9 +52,9 @@ std::vector<std::string> buildStoredFieldNames() {
         "Edit2", "memo7", "ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68", "ComboBox69",
         // Finishing.
         "ComboBox26", "ComboBox27", "Edit6", "ComboBox61", "ComboBox58", "ComboBox25", "ComboBox12", "ComboBox30",
-        "ComboBox13", "Edit13", "Edit14", "ComboBox14", "Edit12", "ComboBox15", "ComboBox6", "ComboBox19",
-        "ComboBox24", "memo2", "ComboBox10", "Edit23", "Edit20", "Edit29", "Edit32", "Edit35", "ComboBox53", "Edit24",
-        "Edit21", "Edit30", "Edit31", "Edit33", "ComboBox54", "Edit25", "Edit22", "Edit34", "Edit36", "Edit37",
+        "ComboBox13", "Edit13", "Edit14", "ComboBox14", "Edit12", "ComboBox15", "ComboBox6", "ComboBox19", "ComboBox24",
+        "memo2", "ComboBox10", "Edit23", "Edit20", "Edit29", "Edit32", "Edit35", "ComboBox53", "Edit24", "Edit21",
+        "Edit30", "Edit31", "Edit33", "ComboBox54", "Edit25", "Edit22", "Edit34", "Edit36", "Edit37",
         // Packaging.
         "ComboBox9", "Edit19", "memo3"};
     n.insert(n.end(), rest.begin(), rest.end());

@@ -62,8 +62,8 @@ public:
                      *TabSheet5 = nullptr, *TabSheet4 = nullptr, *TabSheet8 = nullptr, *TabSheet6 = nullptr;
     forms::TButton *Button27 = nullptr, *Button1 = nullptr, *Button2 = nullptr;
     forms::TTimer* Timer1 = nullptr;
-    forms::TOpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr, *OpenDialog3 = nullptr,
-                       *OpenDialog4 = nullptr, *OpenDialog5 = nullptr;
+    forms::TOpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr, *OpenDialog3 = nullptr, *OpenDialog4 = nullptr,
+                       *OpenDialog5 = nullptr;
     // Written with the tax note by the job window; never shown.
     forms::TLabel* Label248 = nullptr;
 
@@ -81,9 +81,9 @@ public:
     forms::TLabel *Label148 = nullptr, *Label123 = nullptr;
 
     // "Run" page: the item.
-    forms::TLabel *Label44 = nullptr, *Label1 = nullptr, *Label30 = nullptr, *Label15 = nullptr,
-                  *Label17 = nullptr, *Label113 = nullptr, *Label117 = nullptr, *Label11 = nullptr,
-                  *Label149 = nullptr, *Label12 = nullptr, *Label23 = nullptr, *Label170 = nullptr;
+    forms::TLabel *Label44 = nullptr, *Label1 = nullptr, *Label30 = nullptr, *Label15 = nullptr, *Label17 = nullptr,
+                  *Label113 = nullptr, *Label117 = nullptr, *Label11 = nullptr, *Label149 = nullptr, *Label12 = nullptr,
+                  *Label23 = nullptr, *Label170 = nullptr;
     forms::TComboBox *ComboBox41 = nullptr, *ComboBox1 = nullptr, *ComboBox5 = nullptr, *ComboBox11 = nullptr,
                      *ComboBox55 = nullptr, *ComboBox8 = nullptr, *ComboBox59 = nullptr, *ComboBox64 = nullptr;
     forms::TEdit *Edit1 = nullptr, *Edit5 = nullptr, *Edit27 = nullptr, *Edit4 = nullptr, *Edit7 = nullptr;
@@ -92,8 +92,8 @@ public:
     forms::TComboBox* ComboBox21 = nullptr;
     forms::TEdit *Edit26d = nullptr, *Edit8 = nullptr;
     forms::TGroupBox* GroupBox3 = nullptr;
-    forms::TLabel *Label52 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label58 = nullptr,
-                  *Label57 = nullptr, *Label59 = nullptr, *Label213 = nullptr, *Label215 = nullptr;
+    forms::TLabel *Label52 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label58 = nullptr, *Label57 = nullptr,
+                  *Label59 = nullptr, *Label213 = nullptr, *Label215 = nullptr;
     forms::TComboBox *ComboBox40 = nullptr, *ComboBox42 = nullptr, *ComboBox43 = nullptr;
     forms::TEdit *Edit26 = nullptr, *Edit26b = nullptr, *Edit26c = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
                  *Edit11 = nullptr;
@@ -107,9 +107,9 @@ public:
     forms::TLabel* Label206 = nullptr;
     forms::TComboBox* ComboBox71 = nullptr;
     forms::TGroupBox* GroupBox10 = nullptr;
-    forms::TLabel *Label9 = nullptr, *Label199 = nullptr, *Label42 = nullptr, *Label192 = nullptr,
-                  *Label29 = nullptr, *Label38 = nullptr, *Label67 = nullptr, *Label190 = nullptr,
-                  *Label100 = nullptr, *Label104 = nullptr, *Label143 = nullptr;
+    forms::TLabel *Label9 = nullptr, *Label199 = nullptr, *Label42 = nullptr, *Label192 = nullptr, *Label29 = nullptr,
+                  *Label38 = nullptr, *Label67 = nullptr, *Label190 = nullptr, *Label100 = nullptr, *Label104 = nullptr,
+                  *Label143 = nullptr;
     forms::TLabel *Label174 = nullptr, *Label175 = nullptr, *Label176 = nullptr, *Label177 = nullptr;
     forms::TComboBox *ComboBox31 = nullptr, *ComboBox52 = nullptr, *ComboBox35 = nullptr, *ComboBox47 = nullptr,
                      *ComboBox23 = nullptr, *ComboBox3 = nullptr, *ComboBox29 = nullptr, *ComboBox44 = nullptr,
@@ -123,9 +123,8 @@ public:
     forms::TLabel *Label13 = nullptr, *Label121 = nullptr;
 
     // "Stock" page.
-    forms::TLabel *Label2 = nullptr, *Label153 = nullptr, *Label154 = nullptr, *Label35 = nullptr,
-                  *Label205 = nullptr, *Label207 = nullptr, *Label208 = nullptr, *Label134 = nullptr,
-                  *Label28 = nullptr, *Label99 = nullptr;
+    forms::TLabel *Label2 = nullptr, *Label153 = nullptr, *Label154 = nullptr, *Label35 = nullptr, *Label205 = nullptr,
+                  *Label207 = nullptr, *Label208 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr;
     forms::TComboBox *ComboBox2 = nullptr, *ComboBox60 = nullptr, *ComboBox62 = nullptr, *ComboBox28 = nullptr,
                      *ComboBox70 = nullptr, *ComboBox22 = nullptr, *ComboBox48 = nullptr;
     forms::TEdit* Edit38 = nullptr;
@@ -162,16 +161,16 @@ public:
                  *Edit76 = nullptr, *Edit77 = nullptr;
     forms::TEdit *Combobox36 = nullptr, *Combobox37 = nullptr, *Combobox38 = nullptr, *Combobox39 = nullptr,
                  *Edit78 = nullptr, *Edit79 = nullptr;
-    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr,
-                   *Button11 = nullptr, *Button12 = nullptr;
-    forms::TButton *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
-                   *Button14 = nullptr, *Button13 = nullptr;
+    forms::TButton *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr, *Button11 = nullptr,
+                   *Button12 = nullptr;
+    forms::TButton *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button14 = nullptr,
+                   *Button13 = nullptr;
     forms::TRichEdit* memo6 = nullptr;
     forms::TLabel* Label168 = nullptr;
 
     // "General Details" page.
-    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr,
-                     *Toggle7 = nullptr, *Toggle8 = nullptr, *Toggle9 = nullptr;
+    forms::TCheckBox *Toggle3 = nullptr, *Toggle4 = nullptr, *Toggle5 = nullptr, *Toggle6 = nullptr, *Toggle7 = nullptr,
+                     *Toggle8 = nullptr, *Toggle9 = nullptr;
     forms::TEdit* Edit2 = nullptr;
     forms::TRichEdit* memo7 = nullptr;
     forms::TLabel *Label150 = nullptr, *Label155 = nullptr;
@@ -213,10 +212,10 @@ public:
     // choices (all eight radio buttons form one group) and the inert "Refresh" button.
     forms::TLabel *Label68 = nullptr, *Label71 = nullptr, *Label77 = nullptr, *Label250 = nullptr;
     forms::TLabel *Label63 = nullptr, *Label66 = nullptr, *Label78 = nullptr, *Label90 = nullptr, *Label69 = nullptr,
-                  *Label81 = nullptr, *Label209 = nullptr, *Label84 = nullptr, *Label172 = nullptr,
-                  *Label65 = nullptr, *Label87 = nullptr, *Label114 = nullptr, *Label75 = nullptr, *Label4 = nullptr,
-                  *Label93 = nullptr, *Label37 = nullptr, *Label214 = nullptr, *Label144 = nullptr,
-                  *Label212 = nullptr, *Label116 = nullptr, *Label201 = nullptr, *Label106 = nullptr;
+                  *Label81 = nullptr, *Label209 = nullptr, *Label84 = nullptr, *Label172 = nullptr, *Label65 = nullptr,
+                  *Label87 = nullptr, *Label114 = nullptr, *Label75 = nullptr, *Label4 = nullptr, *Label93 = nullptr,
+                  *Label37 = nullptr, *Label214 = nullptr, *Label144 = nullptr, *Label212 = nullptr,
+                  *Label116 = nullptr, *Label201 = nullptr, *Label106 = nullptr;
     forms::TEdit *Edit_e13g = nullptr, *Edit_f13g = nullptr, *Edit_g13g = nullptr, *Edit_c13g = nullptr;
     forms::TEdit *Edit_e1 = nullptr, *Edit_f1 = nullptr, *Edit_g1 = nullptr, *Edit_c1 = nullptr;
     forms::TEdit *Edit_e2 = nullptr, *Edit_f2 = nullptr, *Edit_g2 = nullptr, *Edit_c2 = nullptr;
@@ -310,4 +309,3 @@ private:
 };
 
 extern TForm2* Form2;
-

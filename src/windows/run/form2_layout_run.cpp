@@ -215,8 +215,8 @@ void TForm2::buildRunOptionGroups() {
     Edit3 = ui_.edit(g, "Edit3", kField, 136, 100);
     Edit3->setEnabled(false);
     Label67 = ui_.label(g, "Label67", "Film:", 8, 162);
-    ComboBox3 = ui_.combo(g, "ComboBox3", kField, 160, kWide,
-                          {"Cheap Film", "Imaged Film", "Film", "CTP (computer to plate)"});
+    ComboBox3 =
+        ui_.combo(g, "ComboBox3", kField, 160, kWide, {"Cheap Film", "Imaged Film", "Film", "CTP (computer to plate)"});
     Label190 = ui_.label(g, "Label190", "Printing Method:", 8, 186);
     ComboBox29 = ui_.combo(g, "ComboBox29", kField, 184, kWide, {"Sheetwork", "Work and Turn", "Work and Tumble"});
     Label100 = ui_.label(g, "Label100", "No. of Light Color Wash ups:", 8, 210, 138);

@@ -173,7 +173,7 @@ void TForm2::buildInkPage() {
         {&TForm2::Label82, "Label82", &TForm2::Edit79, "Edit79", &TForm2::Button13, "Button13"},
     };
     // The colour names are written only by the ink details dialog; side 2 follows the sides.
-    auto side = [&](const InkRow (&rows)[6], int left, bool enabled) {
+    auto side = [&](const InkRow(&rows)[6], int left, bool enabled) {
         for (int k = 0; k < 6; ++k) {
             const InkRow& r = rows[k];
             const int top = 28 + 26 * k;

@@ -116,8 +116,8 @@ void TForm32::buildMixingGroup() {
     int top = 18;
     int k = 1;
     for (const Mix& m : mixes) {
-        this->*m.colourLabel = ui_.label(GroupBox4, m.colourLabelName, "Color " + std::to_string(k++) + ":", 8,
-                                         top + 3, 40);
+        this->*m.colourLabel =
+            ui_.label(GroupBox4, m.colourLabelName, "Color " + std::to_string(k++) + ":", 8, top + 3, 40);
         this->*m.colour = ui_.combo(GroupBox4, m.colourName, 50, top, 100, {}, "N.A.");
         this->*m.percentLabel = ui_.label(GroupBox4, m.percentLabelName, "Percentage:", 156, top + 3, 62);
         (this->*m.percentLabel)->setFontColor(forms::clRed);

@@ -1,7 +1,7 @@
 #include "windows/settings/form4.h"
 
-#include "forms/ext_controls.h"
 #include "forms/com_controls.h"
+#include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 
 #include <string>

@@ -65,11 +65,10 @@ public:
     // StringGrid1 presses, 2 stock, 3 envelopes, 4 film, 5 plate sizes, 6 inks, 7 packaging,
     // 8 delivery, 9 binding processes, 10 outwork companies, 11 lamination rolls, 12 custom
     // processes, 13 wide-format media.
-    forms::TStringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr,
-                       *StringGrid4 = nullptr, *StringGrid5 = nullptr, *StringGrid6 = nullptr,
-                       *StringGrid7 = nullptr, *StringGrid8 = nullptr, *StringGrid9 = nullptr,
-                       *StringGrid10 = nullptr, *StringGrid11 = nullptr, *StringGrid12 = nullptr,
-                       *StringGrid13 = nullptr;
+    forms::TStringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid4 = nullptr,
+                       *StringGrid5 = nullptr, *StringGrid6 = nullptr, *StringGrid7 = nullptr, *StringGrid8 = nullptr,
+                       *StringGrid9 = nullptr, *StringGrid10 = nullptr, *StringGrid11 = nullptr,
+                       *StringGrid12 = nullptr, *StringGrid13 = nullptr;
     // The "Default:" combos: ComboBox1 plate sizes, 2 film, 3 inks, 4 presses, 5 stock,
     // 6 envelopes, 7 binding processes, 8 packaging, 9 delivery, 10 outwork companies,
     // 11 lamination rolls, 12 custom processes, 13 wide-format media.
@@ -80,16 +79,16 @@ public:
     // Add, edit and delete of each list: media 1-3, presses 4-6, inks 9, 22, 23, envelopes 10-12,
     // stock 13-15, film 16-18, plate sizes 19-21, packaging 24-26, delivery 28-30, binding 31-33,
     // outwork 34-36, lamination 37-39, custom processes 40-42.
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-                   *Button5 = nullptr, *Button6 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
-                   *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr,
-                   *Button15 = nullptr, *Button16 = nullptr, *Button17 = nullptr, *Button18 = nullptr,
-                   *Button19 = nullptr, *Button20 = nullptr, *Button21 = nullptr, *Button22 = nullptr,
-                   *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr,
-                   *Button28 = nullptr, *Button29 = nullptr, *Button30 = nullptr, *Button31 = nullptr,
-                   *Button32 = nullptr, *Button33 = nullptr, *Button34 = nullptr, *Button35 = nullptr,
-                   *Button36 = nullptr, *Button37 = nullptr, *Button38 = nullptr, *Button39 = nullptr,
-                   *Button40 = nullptr, *Button41 = nullptr, *Button42 = nullptr;
+    forms::TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
+                   *Button6 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
+                   *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                   *Button16 = nullptr, *Button17 = nullptr, *Button18 = nullptr, *Button19 = nullptr,
+                   *Button20 = nullptr, *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr,
+                   *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *Button28 = nullptr,
+                   *Button29 = nullptr, *Button30 = nullptr, *Button31 = nullptr, *Button32 = nullptr,
+                   *Button33 = nullptr, *Button34 = nullptr, *Button35 = nullptr, *Button36 = nullptr,
+                   *Button37 = nullptr, *Button38 = nullptr, *Button39 = nullptr, *Button40 = nullptr,
+                   *Button41 = nullptr, *Button42 = nullptr;
 
 private:
     void buildPages();

@@ -43,7 +43,7 @@ protected:
 // Every field of the item has a control here of the same name and kind as in the Run Details
 // window, so that values can pass between the two by name.
 TEST_F(GuidedEditorTest, TwinControlsExistWithTheirKinds) {
-    const std::vector<std::string> rowKeys = {"1",   "2",   "3",   "4",   "5",   "6",  "7",  "8",  "9",
+    const std::vector<std::string> rowKeys = {"1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",
                                               "10",  "11",  "12",  "13",  "13a", "13b", "13c", "13d", "13e",
                                               "13g", "13h", "13i", "13j", "14",  "14m", "15",  "20"};
     std::vector<std::string> edits = series("Edit", 1, 38);
@@ -168,8 +168,7 @@ TEST_F(GuidedEditorTest, CaptionsAndPlacesAreExact) {
         {"Toggle2", "Cut outside Trim Area", Form48->Panel11},
         {"Button18", "Labor Calculator...", Form48->Panel11},
         {"Label130", "Job", Form48->Panel13},
-        {"Label182", "These costs are for the total cost, irrespective of the number of originals.",
-         Form48->Panel13},
+        {"Label182", "These costs are for the total cost, irrespective of the number of originals.", Form48->Panel13},
         {"Label61", "Packaging Other :", Form48->Panel14},
         {"Label212", "Custom,Rnd Corners", Form48->Panel15},
         {"Label250", "No. of Originals: 1", Form48->Panel15},
@@ -275,8 +274,8 @@ TEST_F(GuidedEditorTest, GridsAreReachedByRowAndColumn) {
 TEST_F(GuidedEditorTest, DesignStatesBeforeTheFirstShowing) {
     EXPECT_TRUE(Form48->Button3->Visible());
     EXPECT_TRUE(Form48->combobox4->Visible());
-    for (forms::TControl* c : std::vector<forms::TControl*>{Form48->Button4, Form48->Combobox36, Form48->Label82,
-                                                            Form48->Edit79})
+    for (forms::TControl* c :
+         std::vector<forms::TControl*>{Form48->Button4, Form48->Combobox36, Form48->Label82, Form48->Edit79})
         EXPECT_FALSE(c->Visible()) << c->Name();
     for (forms::TEdit* name : {Form48->combobox4, Form48->Edit79}) {
         EXPECT_EQ(name->Text(), "N.A.");
@@ -294,8 +293,8 @@ TEST_F(GuidedEditorTest, DesignStatesBeforeTheFirstShowing) {
         }
     }
     EXPECT_TRUE(Form48->RadioButton5->Checked());
-    for (forms::TRadioButton* r : {Form48->RadioButton1, Form48->RadioButton2, Form48->RadioButton7,
-                                   Form48->RadioButton8})
+    for (forms::TRadioButton* r :
+         {Form48->RadioButton1, Form48->RadioButton2, Form48->RadioButton7, Form48->RadioButton8})
         EXPECT_FALSE(r->Checked()) << r->Name();
     EXPECT_FALSE(Form48->GroupBox1->Enabled());
     EXPECT_FALSE(Form48->GroupBox3->Enabled());

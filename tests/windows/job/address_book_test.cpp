@@ -53,16 +53,15 @@ TEST_P(AddressBookRead, TakesWholeAndCutShortRecordsUpToTheHash) {
 
 const std::string kTwelve = lines({"Mr", "A", "B", "C", "1", "2", "3", "4", "p", "f", "e", "v"});
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, AddressBookRead,
-    ::testing::Values(ReadCase{"OnlyHash", "#\r\n", {}}, ReadCase{"Empty", "", {}},
-                      ReadCase{"Whole", kTwelve + "#\r\n", {"Mr"}},
-                      ReadCase{"NoHash", kTwelve + kTwelve, {"Mr", "Mr"}},
-                      ReadCase{"CutShort", kTwelve + "Ms\r\nJo\r\n", {"Mr", "Ms"}},
-                      ReadCase{"OnlyFirstLineLeft", kTwelve + "Ms\r\n", {"Mr"}},
-                      ReadCase{"StopsAtHash", kTwelve + "#\r\n" + kTwelve, {"Mr"}},
-                      ReadCase{"CtrlZEnds", kTwelve + "\x1a" + kTwelve, {"Mr"}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, AddressBookRead,
+                         ::testing::Values(ReadCase{"OnlyHash", "#\r\n", {}}, ReadCase{"Empty", "", {}},
+                                           ReadCase{"Whole", kTwelve + "#\r\n", {"Mr"}},
+                                           ReadCase{"NoHash", kTwelve + kTwelve, {"Mr", "Mr"}},
+                                           ReadCase{"CutShort", kTwelve + "Ms\r\nJo\r\n", {"Mr", "Ms"}},
+                                           ReadCase{"OnlyFirstLineLeft", kTwelve + "Ms\r\n", {"Mr"}},
+                                           ReadCase{"StopsAtHash", kTwelve + "#\r\n" + kTwelve, {"Mr"}},
+                                           ReadCase{"CtrlZEnds", kTwelve + "\x1a" + kTwelve, {"Mr"}}),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(AddressBookText, JoinedAddressAndListEntry) {
     EXPECT_EQ(addressbook::JoinedAddress(kSmith, true), "1 High St, Leeds");
@@ -113,8 +112,8 @@ protected:
     }
     void setCustomer(const AddressBookRecord& r) {
         TForm1b& w = *Form1b;
-        forms::TEdit* const edits[] = {w.Edit23, w.Edit1, w.Edit2, w.Edit3, w.Edit15,
-                                       w.Edit20, w.Edit21, w.Edit4, w.Edit5, w.Edit6, w.Edit85};
+        forms::TEdit* const edits[] = {w.Edit23, w.Edit1, w.Edit2, w.Edit3, w.Edit15, w.Edit20,
+                                       w.Edit21, w.Edit4, w.Edit5, w.Edit6, w.Edit85};
         w.ComboBox10->setText(r.lines[0]);
         for (int i = 1; i < addressbook::kRecordLines; ++i) edits[i - 1]->setText(r.lines[i]);
     }
@@ -198,9 +197,10 @@ TEST_P(AddressBookHeldLock, TheWriteAsksAndFollowsTheAnswer) {
 
     ASSERT_EQ(host->boxTexts().size(), 1u);
     EXPECT_EQ(host->boxTexts()[0],
-              theirs + " Please ensure this user has closed their address book dialog box, then press the 'Ok' button "
-                       "if this has been done and you want to update the address book, otherwise this please press "
-                       "'Cancel' if you want to read the address book only.");
+              theirs +
+                  " Please ensure this user has closed their address book dialog box, then press the 'Ok' button "
+                  "if this has been done and you want to update the address book, otherwise this please press "
+                  "'Cancel' if you want to read the address book only.");
     EXPECT_EQ(addressbook::readRecords(bytesOf(book())).size(), c.written ? 2u : 1u);
     EXPECT_EQ(rtl::FileExists(lock()), !c.written);
     EXPECT_EQ(startup::run().ReadWriteMode, c.readWriteMode);
