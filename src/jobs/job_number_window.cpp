@@ -23,6 +23,8 @@ bool isWholeNumberText(const std::string& text) {
 
 }  // namespace
 
+namespace form29 {
+
 void Button1Click() {
     TForm29& window = *Form29;
     const std::string text = window.Edit1->Text();
@@ -51,4 +53,5 @@ void OKroutine() {
     AutoIncrementAllowed() = true;
 }
 
+}  // namespace form29
 }  // namespace jobs

@@ -71,6 +71,8 @@ void openRecentFile(int entry) {
     openChosenFile();
 }
 
+namespace form1b {
+
 void FormShow() {
     Form1->JobSheetOpen = true;
     setSheetMenus(*Form1, true);
@@ -93,6 +95,8 @@ void FormClose() {
     Form1->JobSheetOpen = false;
     setSheetMenus(*Form1, false);
 }
+
+}  // namespace form1b
 
 // A closed job window already holds a fresh sheet (every close resets it), so only its header is
 // set up; an open one is reset in place after the save question. Locks held by others are passed

@@ -11,9 +11,11 @@ void openRecentFile(int entry);
 
 // The job window (TForm1b) shown, asked to close and closed: the main window's sheet commands
 // follow. A close that goes on resets the sheet in place.
+namespace form1b {
 void FormShow();
 void FormCloseQuery(bool& CanClose);
 void FormClose();
+}  // namespace form1b
 
 // New, Open and Close of the File menu (TForm1).
 void New1Click();

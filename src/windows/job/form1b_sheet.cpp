@@ -4,10 +4,10 @@
 #include "jobs/email_link.h"
 #include "jobs/sheet_commands.h"
 
-void TForm1b::FormShow(forms::TObject*) { jobs::FormShow(); }
+void TForm1b::FormShow(forms::TObject*) { jobs::form1b::FormShow(); }
 
-void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) { jobs::FormCloseQuery(CanClose); }
+void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) { jobs::form1b::FormCloseQuery(CanClose); }
 
-void TForm1b::FormClose(forms::TObject*, forms::TCloseAction&) { jobs::FormClose(); }
+void TForm1b::FormClose(forms::TObject*, forms::TCloseAction&) { jobs::form1b::FormClose(); }
 
 void TForm1b::BitBtn1Click(forms::TObject*) { jobs::email(); }

@@ -38,6 +38,6 @@ TForm29::TForm29(forms::TComponent* owner) : forms::TForm(owner, "TForm29", "For
 
 void TForm29::wire() { Button1->OnClick = forms::handler(this, &TForm29::Button1Click); }
 
-void TForm29::Button1Click(forms::TObject*) { jobs::Button1Click(); }
+void TForm29::Button1Click(forms::TObject*) { jobs::form29::Button1Click(); }
 
-void TForm29::OKroutine() { jobs::OKroutine(); }
+void TForm29::OKroutine() { jobs::form29::OKroutine(); }
