@@ -202,6 +202,37 @@ TEST_F(ViewTest, TheCloseButtonAndEscapeAskTheForm) {
     EXPECT_FALSE(host->viewOf(*dialog)->window()->isVisible());
 }
 
+// A stay-on-top window without border icons has a title bar and no buttons on it; switching it to
+// the normal style while it shows gives it its ordinary frame again, still shown. Cursors follow
+// the controls and the window.
+TEST_F(ViewTest, WindowStyleBorderIconsAndCursorsReachTheWindowAndWidgets) {
+    TControlsForm* main = nullptr;
+    TControlsForm* dialog = nullptr;
+    app->CreateForm(main);
+    app->CreateForm(dialog);
+    main->Show();
+    dialog->setFormStyle(TFormStyle::fsStayOnTop);
+    dialog->setBorderIcons(0);
+    dialog->Edit1->setCursor(TCursor::crHandPoint);
+    dialog->Show();
+    QWidget* window = host->viewOf(*dialog)->window();
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(widget<QWidget>(*dialog->Edit1)->cursor().shape(), Qt::PointingHandCursor);
+
+    dialog->setFormStyle(TFormStyle::fsNormal);
+    dialog->setBorderIcons(biSystemMenu);
+    dialog->setCursor(TCursor::crHourGlass);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+    dialog->Edit1->setCursor(TCursor::crDefault);
+    EXPECT_FALSE(widget<QWidget>(*dialog->Edit1)->testAttribute(Qt::WA_SetCursor));
+    dialog->Hide();
+}
+
 TEST_F(ViewTest, AlignedControlsFillTheClientAreaAndFollowAResize) {
     TAlignForm* form = nullptr;
     app->CreateForm(form);
