@@ -164,6 +164,18 @@ TEST_F(JobHeaderTest, PickingADestinationFollowsTheShippingMethod) {
     }
 }
 
+// Leaving the delivery method or the destination re-totals the sheet (a planted job price goes).
+TEST_F(JobHeaderTest, LeavingTheMethodOrTheDestinationReTotals) {
+    pickDelivery("Ship by Courier");
+    for (forms::TWinControl* field : std::vector<forms::TWinControl*>{Form1b->ComboBox2, Form1b->ComboBox11}) {
+        SCOPED_TRACE(field->Name());
+        field->SetFocus();
+        Form1b->Edit16->setText("777.77");
+        Form1b->Edit50->SetFocus();
+        EXPECT_NE(Form1b->Edit16->Text(), "777.77");
+    }
+}
+
 TEST_F(JobHeaderTest, TheFinishTextJoinsTimeAndDate) {
     Form1b->ComboBox18->userSelect(Form1b->ComboBox18->Items().IndexOfExact("5.00pm"));
     Form1b->Edit10->userSetText("12 October");
