@@ -5,6 +5,9 @@
 #include "windows/settings/form4.h"
 
 #include <array>
+#include <cctype>
+#include <cstddef>
+#include <optional>
 
 namespace jobs {
 
@@ -36,7 +39,74 @@ CalendarDay carried(CalendarDay d) {
     return d;
 }
 
+// A whole number of at most `maxDigits` decimal digits; -1 for anything else.
+int smallNumber(const std::string& part, std::size_t maxDigits) {
+    if (part.empty() || part.size() > maxDigits) return -1;
+    int value = 0;
+    for (char c : part) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// 1 to 12 for a month's name in any letter case, 0 for anything else.
+int monthNumber(const std::string& part) {
+    for (std::size_t m = 0; m < kMonthNames.size(); ++m) {
+        const std::string name = kMonthNames[m];
+        if (part.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < name.size() && same; ++k)
+            same =
+                std::toupper(static_cast<unsigned char>(part[k])) == std::toupper(static_cast<unsigned char>(name[k]));
+        if (same) return static_cast<int>(m) + 1;
+    }
+    return 0;
+}
+
+std::vector<std::string> blankParted(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = text.find(' ', i);
+        parts.push_back(text.substr(i, end == std::string::npos ? std::string::npos : end - i));
+        if (end == std::string::npos) break;
+        i = end;
+    }
+    return parts;
+}
+
 }  // namespace
+
+std::optional<CalendarDay> readRaisedDate(const std::string& text, DateOrder order) {
+    const std::vector<std::string> parts = blankParted(text);
+    if (parts.size() != 3) return std::nullopt;
+    std::size_t day = 0, month = 0, year = 0;
+    switch (order) {
+        case DateOrder::DayMonthYear:
+            day = 0, month = 1, year = 2;
+            break;
+        case DateOrder::MonthDayYear:
+            month = 0, day = 1, year = 2;
+            break;
+        case DateOrder::YearMonthDay:
+            year = 0, month = 1, day = 2;
+            break;
+        case DateOrder::Unknown:
+            return std::nullopt;
+    }
+    CalendarDay d;
+    d.year = smallNumber(parts[year], 4);
+    d.month = monthNumber(parts[month]);
+    d.day = smallNumber(parts[day], 2);
+    if (d.year < 2000 || d.year > 2099 || d.month == 0 || d.day < 1 || d.day > rtl::DaysInAMonth(d.year, d.month))
+        return std::nullopt;
+    return calendarDay(rtl::EncodeDate(d.year, d.month, d.day));
+}
 
 DateOrder dateOrderOf(const std::string& setting) {
     if (setting == "Day Month Year") return DateOrder::DayMonthYear;

@@ -2,6 +2,7 @@
 
 #include "rtl/date_time.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ CalendarDay nextDay(const CalendarDay& d);
 std::string FinishDateText(const CalendarDay& d, DateOrder order);
 // "5 March 2007" in the setting's order (the day without a leading zero); "" for Unknown.
 std::string RaisedDateText(const CalendarDay& d, DateOrder order);
+
+// Reads a date raised back from its text in the setting's part order: three parts parted by
+// blanks, the day (1 to the month's length), the month's name ("January".."December", any letter
+// case) and the year (2000 to 2099). Anything else, an Unknown order included, does not read back
+// (nullopt); the texts come from job files, so this never throws. The weekday is filled in.
+std::optional<CalendarDay> readRaisedDate(const std::string& text, DateOrder order);
 
 // The finish date a new sheet starts with: today before 17:00; from 17:00 the next day, or the
 // Monday after when today is a Friday.

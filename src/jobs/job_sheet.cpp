@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "jobs/header_inputs.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
@@ -178,16 +179,9 @@ void putNewOrReprint(TForm1b& w, const JobFileSheet& sheet) {
         w.ComboBox7->setText("Existing Job");
 }
 
-void enableDeliveryOther(TForm1b& w) {
-    const bool other = w.ComboBox2->Text() == "Other";
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{w.Label10, w.Edit8, w.Label74, w.Edit60})
-        c->setEnabled(other);
-}
-
 void enableCourier(TForm1b& w) {
     const bool courier = w.ComboBox2->Text() == "Ship by Courier";
-    w.Label52->setEnabled(courier);
-    w.ComboBox11->setEnabled(courier);
+    enableDestination(w, courier);
     if (!courier) w.ComboBox11->setText("Please Select...");
 }
 

@@ -4,6 +4,7 @@
 #include "forms/com_controls.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "jobs/header_inputs.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_dates.h"
 #include "jobs/job_sheet.h"
@@ -86,13 +87,9 @@ void applyDeliveryFields() {
     const bool other = method == "Other";
     w.Edit8->setEnabled(other);
     w.Label10->setEnabled(other);
-    const std::string shipping = Form4->ComboBox35->Text();
-    const bool byDestination =
-        shipping == "Destination" || shipping == "Destination and Weight" || shipping == "Destination and Cost";
     const bool courier = method == kCourier;
-    w.Label52->setCaption(courier && byDestination ? "Shipping Destination:" : "Shipping Destination *:");
-    w.ComboBox11->setEnabled(courier);
-    w.Label52->setEnabled(courier);
+    w.Label52->setCaption(courier && shippingByDestination() ? "Shipping Destination:" : "Shipping Destination *:");
+    enableDestination(w, courier);
     if (!courier) w.ComboBox11->setText(kPleaseSelect);
 }
 

@@ -101,5 +101,36 @@ TEST(ProgramSmokeTest, TheWorkingWindowsComeUpAndAreTakenAsScreenshots) {
     rtl::setHomeFolderForTests("");
 }
 
+// The date picker opens over the job window on the sheet's date and is photographed there.
+TEST(ProgramSmokeTest, TheDatePickerComesUpOnTheSheetsDateAndIsTakenAsAScreenshot) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string homePath = QDir(home.path()).absolutePath().toStdString();
+    installDefaultData(homePath);
+    rtl::setHomeFolderForTests(homePath);
+    {
+        auto host = std::make_shared<gui::QtHost>();
+        program::Program program(host);
+        forms::TForm* job = program.app().findForm("Form1b");
+        forms::TForm* picker = program.app().findForm("Form1c");
+        ASSERT_NE(job, nullptr);
+        ASSERT_NE(picker, nullptr);
+        dynamic_cast<forms::TControl*>(job->FindComponent("Edit13"))->setText("5 January 2011");
+        picker->Show();
+        QApplication::processEvents();
+        gui::FormView* view = host->viewOf(*picker);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(job->Visible());
+        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath("program_Form1c.png");
+        EXPECT_TRUE(view->window()->grab().save(path));
+        EXPECT_FALSE(QImage(path).isNull());
+        picker->Hide();
+        job->Hide();
+        QApplication::processEvents();
+        host->releaseViews();
+    }
+    rtl::setHomeFolderForTests("");
+}
+
 }  // namespace
 }  // namespace gui_testing

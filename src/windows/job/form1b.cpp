@@ -25,6 +25,17 @@ void TForm1b::wire() {
     OnCloseQuery = forms::handler(this, &TForm1b::FormCloseQuery);
     OnClose = forms::handler(this, &TForm1b::FormClose);
     BitBtn1->OnClick = forms::handler(this, &TForm1b::BitBtn1Click);
+
+    Edit11->OnChange = forms::handler(this, &TForm1b::Edit11Change);
+    Edit14->OnChange = forms::handler(this, &TForm1b::Edit14Change);
+    Button27->OnClick = forms::handler(this, &TForm1b::Button27Click);
+    ComboBox2->OnChange = forms::handler(this, &TForm1b::ComboBox2Change);
+    ComboBox2->OnExit = forms::handler(this, &TForm1b::ComboBox2Exit);
+    Edit60->OnExit = forms::handler(this, &TForm1b::Edit60Exit);
+    ComboBox11->OnChange = forms::handler(this, &TForm1b::ComboBox11Change);
+    ComboBox11->OnExit = forms::handler(this, &TForm1b::ComboBox11Exit);
+    ComboBox18->OnChange = forms::handler(this, &TForm1b::ComboBox18Change);
+    Edit10->OnChange = forms::handler(this, &TForm1b::Edit10Change);
 }
 
 // The notes are written only by the job sheet totals.

@@ -3,6 +3,8 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
+#include <string>
+
 namespace forms {
 class TBitBtn;
 class TButton;
@@ -36,6 +38,21 @@ public:
     void FormShow(forms::TObject* Sender);
     void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
     void FormClose(forms::TObject* Sender, forms::TCloseAction& Action);
+
+    // Header inputs (form1b_header.cpp, jobs/header_inputs.cpp): the number filter, the status-bar
+    // echo of description and job number, the date picker, the delivery method, cost and
+    // destination, and the finish text.
+    static std::string altval(const std::string& text);
+    void Edit11Change(forms::TObject* Sender);
+    void Edit14Change(forms::TObject* Sender);
+    void Button27Click(forms::TObject* Sender);
+    void ComboBox2Change(forms::TObject* Sender);
+    void ComboBox2Exit(forms::TObject* Sender);
+    void Edit60Exit(forms::TObject* Sender);
+    void ComboBox11Change(forms::TObject* Sender);
+    void ComboBox11Exit(forms::TObject* Sender);
+    void ComboBox18Change(forms::TObject* Sender);
+    void Edit10Change(forms::TObject* Sender);
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;

@@ -159,6 +159,7 @@ void TForm1b::buildDeliveryGroup() {
     Label173 = ui_.label(GroupBox4, "Label173", "delivery costs are handled separately.", 8, 97);
     Label83 = ui_.label(GroupBox4, "Label83", "Click here to set this", 8, 110);
     Label83->setFont({"Tahoma", 8, forms::fsUnderline, forms::clBlue});
+    Label83->setCursor(forms::TCursor::crHandPoint);
     Label52 = ui_.label(GroupBox4, "Label52", "Shipping Destination *:", 8, 127);
     Label52->setFontColor(forms::clRed);
     ComboBox11 = ui_.combo(GroupBox4, "ComboBox11", 150, 124, 200, {}, "Please Select...");
