@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace startup {
 
 namespace {
@@ -97,7 +100,59 @@ LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::s
     return LockOutcome::Refused;
 }
 
+// The locks this process created and failed to release. A lock is the same file only while the path
+// names the same device and inode with the same change time (an inode number freed by a deletion
+// may be reused by another copy's new lock) and the file still holds the line written into it.
+struct Leftover {
+    std::string path;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modifiedNs = 0;
+    std::string line;
+};
+
+std::vector<Leftover>& leftovers() {
+    static std::vector<Leftover> list;
+    return list;
+}
+
+bool failReleases = false;
+
+std::int64_t modifiedNs(const struct stat& st) {
+    return std::int64_t(st.st_mtim.tv_sec) * 1000000000 + std::int64_t(st.st_mtim.tv_nsec);
+}
+
+bool sameFile(const Leftover& l, const struct stat& st) {
+    return std::uint64_t(st.st_dev) == l.device && std::uint64_t(st.st_ino) == l.inode && modifiedNs(st) == l.modifiedNs;
+}
+
+// The leftover entry for the file now at path, if that file is one.
+std::vector<Leftover>::iterator findLeftover(const std::string& path) {
+    auto& list = leftovers();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return list.end();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const Leftover& l) { return l.path == path && sameFile(l, st); });
+    if (it == list.end()) return it;
+    try {
+        rtl::TextFileReader reader(path);
+        if (reader.readLine() == it->line) return it;
+    } catch (const std::exception&) {}
+    return list.end();
+}
+
 }  // namespace
+
+bool isOwnLeftoverLock(const std::string& path) { return findLeftover(path) != leftovers().end(); }
+
+bool removeOwnLeftoverLock(const std::string& path) {
+    const auto it = findLeftover(path);
+    if (it == leftovers().end() || failReleases || ::unlink(path.c_str()) != 0) return false;
+    leftovers().erase(it);
+    return true;
+}
+
+void failLockReleasesForTests(bool fail) { failReleases = fail; }
 
 const char* const kUnlockFaultText =
     "There was a fault unlocking this file. Please close down all copies of this software, including others on "
@@ -222,7 +277,11 @@ std::string lockFaultText(const std::string& thing) {
 LockGuard::~LockGuard() { release(); }
 
 LockGuard::LockGuard(LockGuard&& other) noexcept
-    : path_(std::move(other.path_)), line_(std::move(other.line_)), device_(other.device_), inode_(other.inode_) {
+    : path_(std::move(other.path_)),
+      line_(std::move(other.line_)),
+      device_(other.device_),
+      inode_(other.inode_),
+      modifiedNs_(other.modifiedNs_) {
     other.path_.clear();
 }
 
@@ -233,6 +292,7 @@ LockGuard& LockGuard::operator=(LockGuard&& other) noexcept {
         line_ = std::move(other.line_);
         device_ = other.device_;
         inode_ = other.inode_;
+        modifiedNs_ = other.modifiedNs_;
         other.path_.clear();
     }
     return *this;
@@ -245,6 +305,7 @@ LockGuard LockGuard::tryTake(const std::string& path, const std::string& line) {
     if (::stat(path.c_str(), &st) == 0) {
         guard.device_ = std::uint64_t(st.st_dev);
         guard.inode_ = std::uint64_t(st.st_ino);
+        guard.modifiedNs_ = modifiedNs(st);
     }
     guard.path_ = path;
     guard.line_ = line;
@@ -258,9 +319,15 @@ void LockGuard::release() noexcept {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != device_ || std::uint64_t(st.st_ino) != inode_)
         return;
+    bool released = false;
     try {
         rtl::TextFileReader reader(path);
-        if (reader.readLine() == line_) ::unlink(path.c_str());
+        if (reader.readLine() != line_) return;
+        released = !failReleases && ::unlink(path.c_str()) == 0;
+    } catch (const std::exception&) {}
+    if (released) return;
+    try {
+        leftovers().push_back({path, device_, inode_, modifiedNs_, line_});
     } catch (const std::exception&) {}
 }
 

@@ -92,7 +92,20 @@ private:
     std::string line_;
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
+    std::int64_t modifiedNs_ = 0;
 };
+
+// Leftovers: a lock whose release failed (the file was still this guard's own, but could not be
+// read or deleted) is remembered for the rest of the process by its path, device, inode, time of
+// creation and line. Only such a file counts as this copy's leftover; a lock of another copy, even
+// one with this user's line written in the same minute, never does.
+bool isOwnLeftoverLock(const std::string& path);
+// Deletes the lock at path when it is this copy's leftover and forgets it once gone; true when it
+// was deleted. Any other lock stays; a failed deletion is kept for the next try and not reported.
+bool removeOwnLeftoverLock(const std::string& path);
+// Tests only: while set, every release finds its own lock but fails to delete it, as it would in a
+// folder that has turned read-only under a program run with full rights.
+void failLockReleasesForTests(bool fail);
 
 enum class LockOutcome {
     Taken,     // free at once or during the polls, or broken and taken

@@ -1,9 +1,13 @@
 #include "forms/form.h"
+#include "forms/std_controls.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "windows/job/form1b.h"
+#include "windows/job/form1d.h"
+#include "windows/main/form1.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +15,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -83,6 +88,9 @@ TEST(ProgramSmokeTest, TheWorkingWindowsComeUpAndAreTakenAsScreenshots) {
     {
         auto host = std::make_shared<gui::QtHost>();
         program::Program program(host);
+        // Start-up reads the settings and sets up the empty sheet that the job window totals.
+        program.app().MainForm()->Show();
+        QApplication::processEvents();
         for (const char* name : {"Form1b", "Form2", "Form4"}) {
             forms::TForm* form = program.app().findForm(name);
             ASSERT_NE(form, nullptr) << name;
@@ -96,6 +104,46 @@ TEST(ProgramSmokeTest, TheWorkingWindowsComeUpAndAreTakenAsScreenshots) {
             form->Hide();
             QApplication::processEvents();
         }
+        host->releaseViews();
+    }
+    rtl::setHomeFolderForTests("");
+}
+
+// "Close" on a changed sheet: the narrowed job window on its "General" page with the save prompt
+// over it, photographed while the prompt waits for its answer, which is then Cancel.
+TEST(ProgramSmokeTest, TheSavePromptComesUpOverTheJobWindow) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string homePath = QDir(home.path()).absolutePath().toStdString();
+    installDefaultData(homePath);
+    rtl::setHomeFolderForTests(homePath);
+    {
+        auto host = std::make_shared<gui::QtHost>();
+        program::Program program(host);
+        program.app().MainForm()->Show();
+        QApplication::processEvents();
+        Form1->New1Click(nullptr);
+        QApplication::processEvents();
+        Form1b->Edit11->setText("Flyers");
+        Form1->JobSheetModified = true;
+        bool photographed = false;
+        QTimer::singleShot(200, [&] {
+            gui::FormView* job = host->viewOf(*Form1b);
+            gui::FormView* prompt = host->viewOf(*form1d);
+            if (job && prompt && job->window()->isVisible() && prompt->window()->isVisible()) {
+                QImage picture = job->window()->grab().toImage();
+                const QImage over = prompt->window()->grab().toImage();
+                QPainter painter(&picture);
+                painter.drawImage((picture.width() - over.width()) / 2, (picture.height() - over.height()) / 2, over);
+                painter.end();
+                photographed = picture.save(QDir(PRESSVANE_GUI_OUTPUT).filePath("program_Form1b_confirm.png"));
+            }
+            form1d->Button3->userClick();
+        });
+        Form1b->Button29->userClick();
+        EXPECT_TRUE(photographed);
+        EXPECT_TRUE(Form1b->Visible());
+        EXPECT_EQ(Form1b->Width(), 694);
         host->releaseViews();
     }
     rtl::setHomeFolderForTests("");

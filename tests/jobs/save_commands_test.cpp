@@ -239,6 +239,9 @@ TEST_F(SaveTest, SavedSheetOpensWithEveryFieldBack) {
     const jobs::JobFileSheet saved = jobs::captureSheet();
 
     Form1->newjob();
+    // Opened into the window already open, as a sheet usually is: a fresh showing would total the
+    // slots, whose texts here are no numbers.
+    Form1b->Show();
     host->answerFile(defaultPath());
     Form1->OpenFile1Click(nullptr);
     EXPECT_EQ(Form1b->Label27->Caption(), "existing");

@@ -177,6 +177,42 @@ TEST_F(LockTest, ReleaseDeletesOnlyTheFileThisCopyCreated) {
     }
 }
 
+// A lock this copy created and could not delete is its leftover until it is removed; a lock with
+// the very same line that another copy wrote, or that replaced the leftover, never is.
+TEST_F(LockTest, OnlyALockThisCopyFailedToReleaseIsItsLeftover) {
+    const std::string path = settingsLock();
+    const std::string line = startup::LockLine("Cost/Settings", "admin", rtl::Now());
+    writeBytes(path, line + "\r\n");
+    EXPECT_FALSE(startup::isOwnLeftoverLock(path));
+    EXPECT_FALSE(startup::removeOwnLeftoverLock(path));
+    EXPECT_TRUE(rtl::FileExists(path));
+    std::remove(path.c_str());
+
+    auto leaveBehind = [&] {
+        startup::LockGuard guard = startup::LockGuard::tryTake(path, line);
+        ASSERT_TRUE(guard.held());
+        startup::failLockReleasesForTests(true);
+        guard.release();
+        startup::failLockReleasesForTests(false);
+        ASSERT_TRUE(rtl::FileExists(path));
+    };
+    leaveBehind();
+    EXPECT_TRUE(startup::isOwnLeftoverLock(path));
+    startup::failLockReleasesForTests(true);
+    EXPECT_FALSE(startup::removeOwnLeftoverLock(path));
+    startup::failLockReleasesForTests(false);
+    EXPECT_TRUE(startup::removeOwnLeftoverLock(path));
+    EXPECT_FALSE(rtl::FileExists(path));
+    EXPECT_FALSE(startup::isOwnLeftoverLock(path));
+
+    leaveBehind();
+    writeBytes(path + ".new", line + "\r\n");
+    std::rename((path + ".new").c_str(), path.c_str());
+    EXPECT_FALSE(startup::isOwnLeftoverLock(path));
+    EXPECT_FALSE(startup::removeOwnLeftoverLock(path));
+    EXPECT_TRUE(rtl::FileExists(path));
+}
+
 TEST_F(LockTest, QuietLocksPassOverAHeldFolderLockWithoutAsking) {
     const std::string path = dataFolder() + "folder.lok";
     writeBytes(path, "The Folder file is locked by kim on 4/3/2024 at 9:15am.\r\n");

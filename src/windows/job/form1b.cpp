@@ -1,7 +1,10 @@
 #include "windows/job/form1b.h"
 
+#include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+
+#include <initializer_list>
 
 TForm1b* Form1b = nullptr;
 
@@ -36,6 +39,23 @@ void TForm1b::wire() {
     ComboBox11->OnExit = forms::handler(this, &TForm1b::ComboBox11Exit);
     ComboBox18->OnChange = forms::handler(this, &TForm1b::ComboBox18Change);
     Edit10->OnChange = forms::handler(this, &TForm1b::Edit10Change);
+
+    PageControl1->OnChange = forms::handler(this, &TForm1b::PageControl1Change);
+    Button29->OnClick = forms::handler(this, &TForm1b::Button29Click);
+    // Keys and picks of the user mark the sheet changed.
+    for (forms::TWinControl* c : std::initializer_list<forms::TWinControl*>{
+             Edit11, Edit14, Edit12, Edit13, Edit1, Edit2, Edit3, Edit15, Edit20, Edit21, Edit4, Edit5, Edit6, Edit85,
+             Edit8, Edit60, Edit22, Edit50, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35, Edit44, Edit45, ComboBox4,
+             ComboBox5, ComboBox2, ComboBox11, ComboBox7, ComboBox9, ComboBox6, ComboBox8, ComboBox3, ComboBox18,
+             Edit10, Memo2})
+        c->OnKeyPress = forms::handler(this, &TForm1b::Edit11KeyPress);
+    ComboBox10->OnKeyPress = forms::handler(this, &TForm1b::ComboBox10KeyPress);
+    Edit23->OnKeyPress = forms::handler(this, &TForm1b::Edit23KeyPress);
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{ComboBox2, ComboBox11, ComboBox4, ComboBox5,
+                                                                      ComboBox7, ComboBox9, ComboBox6, ComboBox8,
+                                                                      ComboBox3, ComboBox18, Edit10})
+        c->OnClick = forms::handler(this, &TForm1b::ComboBox4Click);
+    ComboBox10->OnClick = forms::handler(this, &TForm1b::ComboBox10Click);
 }
 
 // The notes are written only by the job sheet totals.

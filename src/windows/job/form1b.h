@@ -32,9 +32,10 @@ public:
     void FormCreate(forms::TObject* Sender);
     // "Email Customer": a new message to the customer's address (jobs::email).
     void BitBtn1Click(forms::TObject* Sender);
-    // The sheet's life in the main window (form1b_sheet.cpp, jobs/sheet_commands.cpp): showing opens it there and
-    // enables its commands; closing asks to save a changed sheet, then resets it; once closed the
-    // main window's folders and menus are back.
+    // The sheet's life in the main window (form1b_close.cpp, form1b_sheet.cpp, jobs/sheet_commands.cpp):
+    // showing opens it there, stops the main window's refresh and narrows the window; closing asks
+    // to save a changed sheet, then resets it; once closed the main window's folders, menus and
+    // refresh are back.
     void FormShow(forms::TObject* Sender);
     void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
     void FormClose(forms::TObject* Sender, forms::TCloseAction& Action);
@@ -53,6 +54,25 @@ public:
     void ComboBox11Exit(forms::TObject* Sender);
     void ComboBox18Change(forms::TObject* Sender);
     void Edit10Change(forms::TObject* Sender);
+
+    // The window's own show steps, its page changes, its "Close" and the edits that mark the sheet
+    // changed (form1b_close.cpp).
+    // The live quote and job columns (an item slot with a description) enable their totals and
+    // inputs; then the sheet is totalled again.
+    void PageControl1Change(forms::TObject* Sender);
+    // "Close": an unchanged sheet closes at once; a changed one hides the window and asks in the
+    // save prompt, whose buttons decide (Tform1d).
+    void Button29Click(forms::TObject* Sender);
+    // Runs before a changed sheet is saved or closed; nothing to check yet.
+    void updtot();
+    // Keys typed into the header fields and picks in its lists mark the sheet changed; values
+    // written by code do not. The title and first name also put the window back on top, and a pick
+    // in the title list lets the guided item editor lie under other windows from then on.
+    void Edit11KeyPress(forms::TObject* Sender, char& Key);
+    void ComboBox10KeyPress(forms::TObject* Sender, char& Key);
+    void Edit23KeyPress(forms::TObject* Sender, char& Key);
+    void ComboBox4Click(forms::TObject* Sender);
+    void ComboBox10Click(forms::TObject* Sender);
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;

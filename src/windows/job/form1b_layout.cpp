@@ -22,6 +22,9 @@ void TForm1b::buildFrame() {
     SetBounds(0, 0, 1147, 590);
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
+    // Only "Close" and the main window's command close the sheet: the frame offers no button.
+    setFormStyle(forms::TFormStyle::fsStayOnTop);
+    setBorderIcons(0);
 
     PageControl1 = ui_.place<forms::TPageControl>(this, "PageControl1", 8, 8, 1131, 548);
     forms::layout::addPages(*this, PageControl1,

@@ -1,10 +1,8 @@
-// The job window's commands that tie the open sheet to the main window: its show and close, and the customer e-mail.
+// The job window's commands that tie the open sheet to the main window: its close, and the customer e-mail.
 #include "windows/job/form1b.h"
 
 #include "jobs/email_link.h"
 #include "jobs/sheet_commands.h"
-
-void TForm1b::FormShow(forms::TObject*) { jobs::form1b::FormShow(); }
 
 void TForm1b::FormCloseQuery(forms::TObject*, bool& CanClose) { jobs::form1b::FormCloseQuery(CanClose); }
 

@@ -400,6 +400,10 @@ public:
     void Button15Click(forms::TObject* Sender);
     void Button2Click(forms::TObject* Sender);
 
+    // The grid with its first row selected and the list commands on when the folder lists a quote
+    // or job, else the empty-list panel with the list commands off; also when the job window closes.
+    void setListState();
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();
@@ -433,7 +437,6 @@ private:
     void repairDataFiles();
     void loadRecentFiles();
     void clearTaxCaptions();
-    void setListState();
     void layColumnHeaders();
     void applyReportMode();
     void applyTaxTexts();
