@@ -159,6 +159,9 @@ TEST(ProgramSmokeTest, TheDatePickerComesUpOnTheSheetsDateAndIsTakenAsAScreensho
     {
         auto host = std::make_shared<gui::QtHost>();
         program::Program program(host);
+        // Start-up reads the settings and sets up the empty sheet that the job window totals.
+        program.app().MainForm()->Show();
+        QApplication::processEvents();
         forms::TForm* job = program.app().findForm("Form1b");
         forms::TForm* picker = program.app().findForm("Form1c");
         ASSERT_NE(job, nullptr);
