@@ -1,12 +1,13 @@
 // The job window's own steps: what every showing does to the window, its page changes, "Close"
 // with its save prompt, and the keys and picks that mark the sheet changed.
+#include "windows/job/form1b.h"
+
 #include "costing/job_totals.h"
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_commands.h"
 #include "windows/guided/form48.h"
-#include "windows/job/form1b.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
 
