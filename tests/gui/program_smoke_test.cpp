@@ -1,7 +1,10 @@
+#include "costing/job_totals.h"
+#include "forms/com_controls.h"
 #include "forms/form.h"
 #include "forms/std_controls.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
+#include "jobs/item_slot.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
@@ -21,9 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace gui_testing {
 namespace {
@@ -150,6 +156,50 @@ TEST_F(ProgramSmokeTest, TheDatePickerComesUpOnTheSheetsDateAndIsTakenAsAScreens
     EXPECT_TRUE(photograph(*picker, "program_Form1c.png"));
     picker->Hide();
     job->Hide();
+    QApplication::processEvents();
+}
+
+
+// A new sheet with a quote item and a job item, and two outwork lines placed and priced, on its
+// "Shipping Cost Details" page, totalled and photographed; the shipping totals show the lines.
+TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreenshot) {
+    start();
+    Form1->New1Click(nullptr);
+    QApplication::processEvents();
+    jobs::ItemSlot& quote = jobs::slotStore().slot(jobs::SlotNumber(true, 1));
+    for (const auto& [field, value] : {std::pair{"ComboBox40", "1000"}, {"ComboBox42", "2000"}, {"ComboBox43", "5000"},
+                                       {"Edit9", "120.00"}, {"Edit10", "180.00"}, {"Edit11", "350.00"}})
+        quote.setText(field, value);
+    jobs::ItemSlot& job = jobs::slotStore().slot(jobs::SlotNumber(false, 1));
+    for (const auto& [field, value] : {std::pair{"ComboBox21", "1000"}, {"Edit8", "120.00"}, {"Edit_c14", "120.00"}})
+        job.setText(field, value);
+    Form1b->CheckBox6->setChecked(true);
+    Form1b->CheckBox1->setChecked(true);
+    const struct {
+        forms::TComboBox* company;
+        const char* name;
+        std::array<forms::TEdit*, 4> costs;
+        std::array<const char*, 4> prices;
+    } lines[] = {
+        {Form1b->ComboBox1, "Foil Masters", {Form1b->Edit61, Form1b->Edit65, Form1b->Edit69, Form1b->Edit7},
+         {"25.00", "25.00", "25.00", "30.00"}},
+        {Form1b->ComboBox53, "Bindery Services", {Form1b->Edit62, Form1b->Edit66, Form1b->Edit70, Form1b->Edit53},
+         {"12.50", "15.00", "17.50", "20.00"}},
+    };
+    for (const auto& line : lines) {
+        line.company->setText(line.name);
+        for (std::size_t k = 0; k < line.costs.size(); ++k) {
+            line.costs[k]->setEnabled(true);
+            line.costs[k]->setText(line.prices[k]);
+        }
+    }
+    costing::est_tally();
+    Form1b->PageControl1->setActivePage(Form1b->TabSheet4);
+    QApplication::processEvents();
+    EXPECT_EQ(Form1b->Edit43a->Text(), Form1b->Edit43->Text());
+    EXPECT_NE(Form1b->Edit43a->Text(), "0.00");
+    EXPECT_TRUE(photograph(*Form1b, "program_Form1b_shipping.png"));
+    Form1b->Hide();
     QApplication::processEvents();
 }
 

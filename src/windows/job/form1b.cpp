@@ -56,6 +56,15 @@ void TForm1b::wire() {
                                                                       ComboBox3, ComboBox18, Edit10})
         c->OnClick = forms::handler(this, &TForm1b::ComboBox4Click);
     ComboBox10->OnClick = forms::handler(this, &TForm1b::ComboBox10Click);
+
+    // The outwork shipping lines.
+    for (const OutworkLineRow& line : outworkLineRows()) {
+        (this->*line.company)->OnChange = forms::handler(this, &TForm1b::ComboBox1Change);
+        for (forms::TEdit* TForm1b::*cost : line.costs) {
+            (this->*cost)->OnChange = forms::handler(this, &TForm1b::Edit61Change);
+            (this->*cost)->OnExit = forms::handler(this, &TForm1b::Edit61Exit);
+        }
+    }
 }
 
 // The notes are written only by the job sheet totals.

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
+#include <array>
 #include <string>
 
 namespace forms {
@@ -73,6 +74,16 @@ public:
     void Edit23KeyPress(forms::TObject* Sender, char& Key);
     void ComboBox4Click(forms::TObject* Sender);
     void ComboBox10Click(forms::TObject* Sender);
+
+    // The outwork shipping lines of "Shipping Cost Details" (form1b_outwork.cpp). One handler of each
+    // kind serves the eight lines and finds its line by the control in the table of lines.
+    // A company changed marks the sheet changed, zeroes and disables the costs of an "N.A." line and
+    // prices the line; a cost changed, by the user or by code, only marks the sheet changed; a cost
+    // left that reads as a number has its line priced again and the sheet totalled, any other text
+    // is refused with the line's company named, its page in front and the focus back in the field.
+    void ComboBox1Change(forms::TObject* Sender);
+    void Edit61Change(forms::TObject* Sender);
+    void Edit61Exit(forms::TObject* Sender);
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
@@ -192,6 +203,18 @@ public:
 
 private:
     const forms::layout::Builder ui_{*this};
+
+    // One outwork shipping line: its company list, its costs of quote runs 1 to 3 and the job, the
+    // controls' names, and the routine that prices it from the settings.
+    struct OutworkLineRow {
+        forms::TComboBox* TForm1b::*company;
+        const char* companyName;
+        std::array<forms::TEdit* TForm1b::*, 4> costs;
+        std::array<const char*, 4> costNames;
+        void (*price)();
+    };
+    static const std::array<OutworkLineRow, 8>& outworkLineRows();
+    const OutworkLineRow* outworkLineOf(const forms::TObject* control) const;
 
     void buildFrame();
     void buildGeneralGroup();

@@ -3,6 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -220,42 +221,18 @@ void TForm1b::buildShippingPage() {
         this->*headMembers[k] = head;
     }
 
-    struct Line {
-        forms::TComboBox* TForm1b::*company;
-        const char* companyName;
-        forms::TEdit* TForm1b::*costs[4];
-        const char* costNames[4];
-    };
-    const Line lines[] = {
-        {&TForm1b::ComboBox1, "ComboBox1", {&TForm1b::Edit61, &TForm1b::Edit65, &TForm1b::Edit69, &TForm1b::Edit7},
-         {"Edit61", "Edit65", "Edit69", "Edit7"}},
-        {&TForm1b::ComboBox53, "ComboBox53", {&TForm1b::Edit62, &TForm1b::Edit66, &TForm1b::Edit70, &TForm1b::Edit53},
-         {"Edit62", "Edit66", "Edit70", "Edit53"}},
-        {&TForm1b::ComboBox54, "ComboBox54", {&TForm1b::Edit63, &TForm1b::Edit67, &TForm1b::Edit71, &TForm1b::Edit54},
-         {"Edit63", "Edit67", "Edit71", "Edit54"}},
-        {&TForm1b::ComboBox12, "ComboBox12", {&TForm1b::Edit64, &TForm1b::Edit68, &TForm1b::Edit72, &TForm1b::Edit55},
-         {"Edit64", "Edit68", "Edit72", "Edit55"}},
-        {&TForm1b::ComboBox16, "ComboBox16", {&TForm1b::Edit73, &TForm1b::Edit77, &TForm1b::Edit81, &TForm1b::Edit56},
-         {"Edit73", "Edit77", "Edit81", "Edit56"}},
-        {&TForm1b::ComboBox15, "ComboBox15", {&TForm1b::Edit74, &TForm1b::Edit78, &TForm1b::Edit82, &TForm1b::Edit57},
-         {"Edit74", "Edit78", "Edit82", "Edit57"}},
-        {&TForm1b::ComboBox14, "ComboBox14", {&TForm1b::Edit75, &TForm1b::Edit79, &TForm1b::Edit83, &TForm1b::Edit58},
-         {"Edit75", "Edit79", "Edit83", "Edit58"}},
-        {&TForm1b::ComboBox13, "ComboBox13", {&TForm1b::Edit76, &TForm1b::Edit80, &TForm1b::Edit84, &TForm1b::Edit59},
-         {"Edit76", "Edit80", "Edit84", "Edit59"}},
-    };
     forms::TLabel* TForm1b::*const numbers[] = {&TForm1b::Label207, &TForm1b::Label208, &TForm1b::Label209,
                                                 &TForm1b::Label210, &TForm1b::Label211, &TForm1b::Label212,
                                                 &TForm1b::Label213, &TForm1b::Label214};
     for (int i = 0; i < 8; ++i) {
-        const Line& l = lines[i];
+        const OutworkLineRow& l = outworkLineRows()[static_cast<std::size_t>(i)];
         const int top = 34 + 26 * i;
         this->*numbers[i] =
             ui_.label(GroupBox13, "Label" + std::to_string(207 + i), std::to_string(i + 1) + ".", 8, top + 3);
         forms::TComboBox* company = ui_.combo(GroupBox13, l.companyName, 36, top, 250, {}, "Please Select");
         company->setEnabled(false);
         this->*l.company = company;
-        for (int k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < l.costs.size(); ++k) {
             forms::TEdit* cost = ui_.edit(GroupBox13, l.costNames[k], kCostLeft[k], top, 78, "0.00");
             cost->setEnabled(false);
             this->*l.costs[k] = cost;
