@@ -252,6 +252,7 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     putNewOrReprint(w, sheet);
     const std::string name = rtl::ExtractFileName(path);
     w.setCaption("Job/Quote Details - [" + name + "]");
+    // After every field is written: the outwork costs mark the sheet changed as their texts change.
     Form1->JobSheetModified = false;
     Form1->setCaption(EditionName() + " - [" + name + "]");
     Form1->AskFileNameOnSave = false;
