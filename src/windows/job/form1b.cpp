@@ -3,6 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "jobs/totals_inputs.h"
 
 #include <initializer_list>
 
@@ -56,6 +57,16 @@ void TForm1b::wire() {
                                                                       ComboBox3, ComboBox18, Edit10})
         c->OnClick = forms::handler(this, &TForm1b::ComboBox4Click);
     ComboBox10->OnClick = forms::handler(this, &TForm1b::ComboBox10Click);
+
+    for (const jobs::TotalsInput& input : jobs::totalsInputs())
+        (this->*input.field)->OnExit = forms::handler(this, &TForm1b::Edit30Exit);
+    Edit22->OnExit = forms::handler(this, &TForm1b::Edit22Exit);
+    Button10->OnClick = forms::handler(this, &TForm1b::Button10Click);
+    Button9->OnClick = forms::handler(this, &TForm1b::Button9Click);
+    Label68->OnClick = forms::handler(this, &TForm1b::Label68Click);
+    for (forms::TCheckBox* box : {CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11, CheckBox1,
+                                  CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox12})
+        box->OnClick = forms::handler(this, &TForm1b::CheckBox6Click);
 }
 
 // The notes are written only by the job sheet totals.

@@ -81,8 +81,6 @@ void TForm1b::Button29Click(forms::TObject*) {
     form1d->ShowModal();
 }
 
-void TForm1b::updtot() {}
-
 void TForm1b::Edit11KeyPress(forms::TObject*, char&) { Form1->JobSheetModified = true; }
 
 void TForm1b::ComboBox10KeyPress(forms::TObject*, char&) {
