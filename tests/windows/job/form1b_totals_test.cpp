@@ -64,9 +64,9 @@ TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRetotals) {
         const char* jobTotal;  // Edit47, or nullptr where the planted total stays
     };
     const Case cases[] = {
-        {&TForm1b::Edit30, "-5", "5.00", "100.00"},      {&TForm1b::Edit30, "1,250.5", "1250.50", "100.00"},
-        {&TForm1b::Edit45, "10", "10.00", "90.00"},     {&TForm1b::Edit44, "20", "20.00", "108.00"},
-        {&TForm1b::Edit34, "abc", "", nullptr},         {&TForm1b::Edit44, "1.2.3", "1.2.3", nullptr},
+        {&TForm1b::Edit30, "-5", "5.00", "100.00"}, {&TForm1b::Edit30, "1,250.5", "1250.50", "100.00"},
+        {&TForm1b::Edit45, "10", "10.00", "90.00"}, {&TForm1b::Edit44, "20", "20.00", "108.00"},
+        {&TForm1b::Edit34, "abc", "", nullptr},     {&TForm1b::Edit44, "1.2.3", "1.2.3", nullptr},
     };
     Form4->RadioButton3->setChecked(true);
     for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(JobTotalsTest, TheSaveCheckFormatsAllEightInOrderThenTotalsOnce) {
     }
     Form1b->Edit47->setText("999.99");
     Form1b->updtot();
-    const std::vector<std::string> expected = {"Edit30 5.00", "Edit31 0.00", "Edit32 0.00", "Edit33 10.00",
+    const std::vector<std::string> expected = {"Edit30 5.00", "Edit31 0.00", "Edit32 0.00",  "Edit33 10.00",
                                                "Edit34 2.00", "Edit35 0.00", "Edit44 10.00", "Edit45 10.00"};
     EXPECT_EQ(written, expected);
     EXPECT_EQ(Form1b->Edit42->Text(), "100.00");
