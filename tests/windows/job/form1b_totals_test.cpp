@@ -163,6 +163,18 @@ TEST_F(JobTotalsTest, SaveWithABadAdjustmentShowsTheCheckThenTheSavesOwnBox) {
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
+// The check's focus move leaves a field whose exit totals the sheet and so reads the bad text: that
+// error is shown and the save still goes on to its own check.
+TEST_F(JobTotalsTest, SaveGoesOnWhenTheChecksFocusMoveMeetsTheBadText) {
+    leave(Form1b->Edit31, "abc");
+    Form1b->Edit32->SetFocus();
+    Form1->SaveFile1Click(nullptr);
+    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{kNoNumber, "Invalid Input for Adjustments for Quote Run 2",
+                                                       kNoNumber, "Invalid Input for Adjustments for Quote Run 2"}));
+    EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit31);
+    EXPECT_FALSE(rtl::FileExists(defaultPath()));
+}
+
 // Leaving the tax rate writes the five notes by the tax mode, then totals.
 TEST_F(JobTotalsTest, LeavingTheTaxRateWritesTheNotesByTheTaxMode) {
     struct Case {
