@@ -80,13 +80,14 @@ std::string slotValue(const JobFileSheet& sheet, int slotNumber, const char* fie
 }
 
 // The include boxes are cleared in the order Job 1 to 5, Quote 1 to 6, Job 6; each box that
-// changes runs its click handler.
+// changes runs its click handler, which does not re-total while the file goes in: a bad text left
+// in a totals input would otherwise stop the open at its first box.
 void prepareWindow(TForm1b& w) {
     w.ListBox1->Clear();
     w.ListBox2->Clear();
+    Form1->RetallyEnabled = false;
     for (int s : {7, 8, 9, 10, 11, 1, 2, 3, 4, 5, 6, 12}) itemControls(s).includeBox->setChecked(false);
     w.PageControl1->setVisible(true);
-    Form1->RetallyEnabled = false;
     slotStore().SlotFreshDefaults.fill(false);
     w.PageControl1->setActivePage(w.TabSheet1);
     Form1->UnsavedNewSheet = false;

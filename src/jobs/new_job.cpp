@@ -1,5 +1,6 @@
 #include "jobs/new_job.h"
 
+#include "costing/job_totals.h"
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/menus.h"
@@ -46,6 +47,16 @@ void zeroRunTotals() {
               "Edit32", "Edit44", "Edit33", "Edit34", "Edit35",  "Edit45",  "Edit49",  "Edit51",  "Edit52", "Edit48",
               "Edit36", "Edit37", "Edit38", "Edit46", "Edit39",  "Edit40",  "Edit41",  "Edit47"},
              "0.00");
+}
+
+// The boxes' click handlers run but do not re-total: a total of the sheet being dropped would read
+// whatever it holds, and a bad text left in an adjustment by a refused exit would stop the reset
+// at its first box.
+void untickItems() {
+    const bool retally = Form1->RetallyEnabled;
+    Form1->RetallyEnabled = false;
+    for (int s = 1; s <= kSlotCount; ++s) itemControls(s).includeBox->setChecked(false);
+    Form1->RetallyEnabled = retally;
 }
 
 // A slot button showing its default caption marks its slot as free for the item editors.
@@ -111,12 +122,13 @@ void newjobsetup() {
 // The job window is reset in place, so a closed job window always holds a fresh sheet. The
 // outwork tax shares start at nothing: the sheet's outwork lines all read "0.00". A next job
 // number that cannot be read is reported only once the reset is whole, so the window never keeps
-// the caption of the sheet before.
+// the caption of the sheet before. The fresh sheet is totalled once, at the end, when every input
+// the totals read holds its new value.
 void newjob() {
     TForm1b& w = *Form1b;
     w.ListBox1->Clear();
     w.ListBox2->Clear();
-    for (int s = 1; s <= kSlotCount; ++s) itemControls(s).includeBox->setChecked(false);
+    untickItems();
     Form1->UnsavedNewSheet = true;
     Form1->AskFileNameOnSave = true;
     w.Edit11->setText("");
@@ -140,6 +152,7 @@ void newjob() {
     applyDeliveryFields();
     applyUntitledCaptions();
     w.PageControl1->setActivePage(w.TabSheet1);
+    costing::est_tally();
     if (numberFault) std::rethrow_exception(numberFault);
 }
 

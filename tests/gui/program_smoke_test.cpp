@@ -11,6 +11,7 @@
 #include "windows/job/form1b.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form4.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -140,6 +141,37 @@ TEST_F(ProgramSmokeTest, TheSavePromptComesUpOverTheJobWindow) {
     EXPECT_TRUE(photographed);
     EXPECT_TRUE(Form1b->Visible());
     EXPECT_EQ(Form1b->Width(), 694);
+}
+
+// "Costing Details" of a sheet with two quote items and a tax note, photographed.
+TEST_F(ProgramSmokeTest, TheCostingDetailsPageWithTwoItemsAndATaxNoteIsTakenAsAScreenshot) {
+    start();
+    Form1->New1Click(nullptr);
+    QApplication::processEvents();
+    forms::TCheckBox* includeBoxes[] = {Form1b->CheckBox6, Form1b->CheckBox7};
+    for (int item : {1, 2}) {
+        jobs::ItemSlot& slot = jobs::slotStore().slot(jobs::SlotNumber(true, item));
+        slot.setText("ComboBox1", item == 1 ? "Flyers" : "Posters");
+        slot.setText("ComboBox40", "1000");
+        slot.setText("Edit9", item == 1 ? "120.00" : "80.50");
+        includeBoxes[item - 1]->setChecked(true);
+    }
+    Form4->RadioButton2->setChecked(true);
+    Form4->Edit7->setText("Value Added Tax");
+    Form4->Edit8->setText("VAT");
+    Form1b->Edit22->setText("15.00");
+    Form1b->PageControl1->setActivePage(Form1b->TabSheet3);
+    Form1b->PageControl1Change(nullptr);
+    Form1b->Edit30->setText("10.00");
+    Form1b->Button10->userClick();
+    QApplication::processEvents();
+    EXPECT_EQ(Form1b->Edit24->Text(), "200.50");
+    EXPECT_EQ(Form1b->Label57->Caption(),
+              "Please note all prices exclude Value Added Tax (VAT) at 15.00% unless otherwise stated");
+    EXPECT_TRUE(photograph(*Form1b, "program_Form1b_costing.png"));
+    Form1->JobSheetModified = false;
+    Form1b->Hide();
+    QApplication::processEvents();
 }
 
 // The date picker opens over the job window on the sheet's date and is photographed there.

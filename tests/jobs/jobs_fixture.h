@@ -87,7 +87,14 @@ protected:
             if (line.kind == jobs::HeaderLineKind::Money)
                 dynamic_cast<forms::TControl*>(Form1b->FindComponent(line.control))->setText(text);
     }
-    static void tick(int slotNumber, bool on = true) { jobs::itemControls(slotNumber).includeBox->setChecked(on); }
+    // Ticks as the file reader does: the box's click handler runs but does not re-total, since the
+    // slots set up here need not hold numbers.
+    static void tick(int slotNumber, bool on = true) {
+        const bool retally = Form1->RetallyEnabled;
+        Form1->RetallyEnabled = false;
+        jobs::itemControls(slotNumber).includeBox->setChecked(on);
+        Form1->RetallyEnabled = retally;
+    }
 
     // A slot whose settings names are all in the default settings and whose every other field
     // holds a text of its own with Windows-1252 characters in it.

@@ -3,6 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "jobs/totals_inputs.h"
 
 #include <initializer_list>
 
@@ -65,6 +66,16 @@ void TForm1b::wire() {
             (this->*cost)->OnExit = forms::handler(this, &TForm1b::Edit61Exit);
         }
     }
+
+    for (const jobs::TotalsInput& input : jobs::totalsInputs())
+        (this->*input.field)->OnExit = forms::handler(this, &TForm1b::Edit30Exit);
+    Edit22->OnExit = forms::handler(this, &TForm1b::Edit22Exit);
+    Button10->OnClick = forms::handler(this, &TForm1b::Button10Click);
+    Button9->OnClick = forms::handler(this, &TForm1b::Button9Click);
+    Label68->OnClick = forms::handler(this, &TForm1b::Label68Click);
+    for (forms::TCheckBox* box : {CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11, CheckBox1,
+                                  CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox12})
+        box->OnClick = forms::handler(this, &TForm1b::CheckBox6Click);
 }
 
 // The notes are written only by the job sheet totals.

@@ -64,8 +64,6 @@ public:
     // "Close": an unchanged sheet closes at once; a changed one hides the window and asks in the
     // save prompt, whose buttons decide (Tform1d).
     void Button29Click(forms::TObject* Sender);
-    // Runs before a changed sheet is saved or closed; nothing to check yet.
-    void updtot();
     // Keys typed into the header fields and picks in its lists mark the sheet changed; values
     // written by code do not. The title and first name also put the window back on top, and a pick
     // in the title list lets the guided item editor lie under other windows from then on.
@@ -84,6 +82,18 @@ public:
     void ComboBox1Change(forms::TObject* Sender);
     void Edit61Change(forms::TObject* Sender);
     void Edit61Exit(forms::TObject* Sender);
+
+    // The totals' inputs and their check (form1b_totals.cpp, jobs/totals_inputs.cpp). Edit30Exit
+    // serves all eight adjustment and discount fields (jobs::totalsInputs()). CheckBox6Click serves
+    // the twelve include boxes: a tick changed re-totals while the main window's RetallyEnabled is
+    // set. updtot runs before a changed sheet is saved or closed.
+    void Edit30Exit(forms::TObject* Sender);
+    void Edit22Exit(forms::TObject* Sender);
+    void Button10Click(forms::TObject* Sender);
+    void Button9Click(forms::TObject* Sender);
+    void Label68Click(forms::TObject* Sender);
+    void CheckBox6Click(forms::TObject* Sender);
+    void updtot();
 
     forms::TPageControl* PageControl1 = nullptr;
     forms::TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;

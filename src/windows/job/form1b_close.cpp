@@ -7,6 +7,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_commands.h"
+#include "jobs/totals_inputs.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
@@ -65,7 +66,10 @@ void TForm1b::PageControl1Change(forms::TObject*) {
     enableColumn(GroupBox11, {Label203, Label204, Label205, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35},
                  anyItem(true));
     enableColumn(GroupBox12, {Label206, Edit44, Edit45}, anyItem(false));
-    costing::est_tally();
+    // A totals input refused when it was left is not read again here: every showing after a dialog
+    // (the save prompt among them) would otherwise stop on it, and the check before a save or
+    // close reports it once.
+    if (jobs::totalsInputsReadable()) costing::est_tally();
 }
 
 // The prompt shows the window again when it opens; its buttons leave their answer in its label
@@ -80,8 +84,6 @@ void TForm1b::Button29Click(forms::TObject*) {
     form1d->Label2->setCaption("form1d.active");
     form1d->ShowModal();
 }
-
-void TForm1b::updtot() {}
 
 void TForm1b::Edit11KeyPress(forms::TObject*, char&) { Form1->JobSheetModified = true; }
 

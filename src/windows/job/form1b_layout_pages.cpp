@@ -203,6 +203,7 @@ void TForm1b::buildCostingPage() {
     Label199 = ui_.label(GroupBox10, "Label199", "See the ", 8, 452);
     Label68 = ui_.label(GroupBox10, "Label68", "Shipping Cost Details Tab", 56, 452);
     Label68->setFont({"Tahoma", 8, forms::fsUnderline, forms::clBlue});
+    Label68->setCursor(forms::TCursor::crHandPoint);
     Label200 = ui_.label(GroupBox10, "Label200", " for Shipping Details.", 206, 452);
     Button9 = ui_.button(GroupBox10, "Button9", "Refresh", 556, 446);
 }

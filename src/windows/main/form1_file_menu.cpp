@@ -8,6 +8,7 @@
 #include "jobs/new_job.h"
 #include "jobs/save_commands.h"
 #include "jobs/sheet_commands.h"
+#include "windows/job/form1b.h"
 #include "windows/main/form55.h"
 
 void TForm1::New1Click(forms::TObject*) {
@@ -20,20 +21,22 @@ void TForm1::OpenFile1Click(forms::TObject*) {
     jobs::OpenFile1Click();
 }
 
+// Save and Save As check the totals' inputs first and go on whatever the check found; the save's
+// own checks refuse a bad field again.
 void TForm1::SaveFile1Click(forms::TObject*) {
+    Form1b->updtot();
     allpanels();
     jobs::SaveFile1Click();
 }
 
 void TForm1::SaveAs1Click(forms::TObject*) {
+    Form1b->updtot();
     allpanels();
     jobs::SaveAs1Click();
 }
 
-void TForm1::CloseFile1Click(forms::TObject*) {
-    allpanels();
-    jobs::CloseFile1Click();
-}
+// The command checks the totals' inputs before anything else (jobs::CloseFile1Click).
+void TForm1::CloseFile1Click(forms::TObject*) { jobs::CloseFile1Click(); }
 
 // The job list area is brought up to date whatever became of the save.
 bool TForm1::saveroutine() {
