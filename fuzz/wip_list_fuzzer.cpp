@@ -35,7 +35,11 @@ void prepareSheet(const fuzz::Environment& environment) {
     Form1b->Edit14->setText("4711");
     Form1b->Edit11->setText("Flyers");
     Form1b->Edit2->setText("Acme");
+    // Ticked as the file reader ticks it, without totalling: the slot holds no priced item.
+    const bool retally = Form1->RetallyEnabled;
+    Form1->RetallyEnabled = false;
     jobs::itemControls(jobs::SlotNumber(false, 1)).includeBox->setChecked(true);
+    Form1->RetallyEnabled = retally;
     Form1->SaveDialog1->FileName = environment.dataFile(kSheetFile);
 }
 
