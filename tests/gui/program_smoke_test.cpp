@@ -1,14 +1,17 @@
 #include "costing/job_totals.h"
 #include "forms/com_controls.h"
 #include "forms/form.h"
+#include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
+#include "gui/widget_peer.h"
 #include "jobs/item_slot.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "windows/job/form1b.h"
+#include "windows/job/form1c.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
@@ -17,10 +20,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -191,7 +198,6 @@ TEST_F(ProgramSmokeTest, TheDatePickerComesUpOnTheSheetsDateAndIsTakenAsAScreens
     QApplication::processEvents();
 }
 
-
 // A new sheet with a quote item and a job item, and two outwork lines placed and priced, on its
 // "Shipping Cost Details" page, totalled and photographed; the shipping totals show the lines.
 TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreenshot) {
@@ -199,8 +205,12 @@ TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreensh
     Form1->New1Click(nullptr);
     QApplication::processEvents();
     jobs::ItemSlot& quote = jobs::slotStore().slot(jobs::SlotNumber(true, 1));
-    for (const auto& [field, value] : {std::pair{"ComboBox40", "1000"}, {"ComboBox42", "2000"}, {"ComboBox43", "5000"},
-                                       {"Edit9", "120.00"}, {"Edit10", "180.00"}, {"Edit11", "350.00"}})
+    for (const auto& [field, value] : {std::pair{"ComboBox40", "1000"},
+                                       {"ComboBox42", "2000"},
+                                       {"ComboBox43", "5000"},
+                                       {"Edit9", "120.00"},
+                                       {"Edit10", "180.00"},
+                                       {"Edit11", "350.00"}})
         quote.setText(field, value);
     jobs::ItemSlot& job = jobs::slotStore().slot(jobs::SlotNumber(false, 1));
     for (const auto& [field, value] : {std::pair{"ComboBox21", "1000"}, {"Edit8", "120.00"}, {"Edit_c14", "120.00"}})
@@ -213,9 +223,13 @@ TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreensh
         std::array<forms::TEdit*, 4> costs;
         std::array<const char*, 4> prices;
     } lines[] = {
-        {Form1b->ComboBox1, "Foil Masters", {Form1b->Edit61, Form1b->Edit65, Form1b->Edit69, Form1b->Edit7},
+        {Form1b->ComboBox1,
+         "Foil Masters",
+         {Form1b->Edit61, Form1b->Edit65, Form1b->Edit69, Form1b->Edit7},
          {"25.00", "25.00", "25.00", "30.00"}},
-        {Form1b->ComboBox53, "Bindery Services", {Form1b->Edit62, Form1b->Edit66, Form1b->Edit70, Form1b->Edit53},
+        {Form1b->ComboBox53,
+         "Bindery Services",
+         {Form1b->Edit62, Form1b->Edit66, Form1b->Edit70, Form1b->Edit53},
          {"12.50", "15.00", "17.50", "20.00"}},
     };
     for (const auto& line : lines) {
@@ -233,6 +247,63 @@ TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreensh
     EXPECT_TRUE(photograph(*Form1b, "program_Form1b_shipping.png"));
     Form1b->Hide();
     QApplication::processEvents();
+}
+
+// What a user does in the job window, each step through the Qt widget it happens on: File > New
+// from the menu bar, a description typed, the date picked with the picker's OK, the shipping
+// link, then "Close" answered "No" in the save prompt.
+TEST_F(ProgramSmokeTest, TheJobWindowWorksThroughItsWidgets) {
+    start();
+    const auto widgetOf = [](const forms::TControl* c) { return gui::widgetOf(*c); };
+    const auto click = [&](const forms::TControl* c) {
+        auto* button = qobject_cast<QPushButton*>(widgetOf(c));
+        ASSERT_NE(button, nullptr) << c->Name();
+        button->click();
+    };
+
+    QAction* newSheet = nullptr;
+    for (QAction* menu : host_->viewOf(*Form1)->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text().startsWith("New Quote/Job")) newSheet = a;
+    ASSERT_NE(newSheet, nullptr);
+    newSheet->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form1b->Visible());
+    EXPECT_TRUE(host_->viewOf(*Form1b)->window()->isVisible());
+    EXPECT_FALSE(Form1->JobSheetModified);
+
+    auto* description = qobject_cast<QLineEdit*>(widgetOf(Form1b->Edit11));
+    ASSERT_NE(description, nullptr);
+    description->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(description, "Flyers");
+    EXPECT_EQ(Form1b->Edit11->Text(), "Flyers");
+    EXPECT_TRUE(Form1->JobSheetModified);
+    EXPECT_EQ(Form1->StatusBar1->Panels()[1]->Text(), "Job Description: Flyers");
+
+    const std::string raised = Form1b->Edit13->Text();
+    Form1b->Edit13->setText("");
+    QTimer::singleShot(100, [&] { click(Form1c->Button1); });
+    click(Form1b->Button27);
+    EXPECT_EQ(Form1b->Edit13->Text(), raised);
+    EXPECT_TRUE(Form1b->Visible());
+
+    QTest::mouseClick(widgetOf(Form1b->Label68), Qt::LeftButton);
+    EXPECT_EQ(Form1b->PageControl1->ActivePage(), Form1b->TabSheet4);
+
+    int prompts = 0;
+    QTimer::singleShot(100, [&] {
+        ++prompts;
+        click(form1d->Button2);
+    });
+    click(Form1b->Button29);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(Form1b->Visible());
+    EXPECT_FALSE(host_->viewOf(*Form1b)->window()->isVisible());
+    EXPECT_FALSE(Form1->JobSheetModified);
+    EXPECT_EQ(Form1b->Edit11->Text(), "");
+    EXPECT_FALSE(Form1->SaveFile1->Enabled());
 }
 
 }  // namespace
