@@ -41,6 +41,13 @@ void LabelPeer::push(Property p) {
             break;
         default: break;
     }
+    if (p == Property::Text || p == Property::Font || p == Property::Geometry || p == Property::Other) fitCaption();
+}
+
+void LabelPeer::fitCaption() {
+    if (!c_.AutoSize() || c_.WordWrap() || c_.Alignment() != forms::TAlignment::taLeftJustify) return;
+    const int needed = label()->sizeHint().width();
+    if (needed > label()->width()) label()->resize(needed, label()->height());
 }
 
 EditPeer::EditPeer(forms::TEdit& c, QWidget* parent, PeerSite& site) : WidgetPeer(c, new QLineEdit(parent), site), c_(c) {

@@ -27,6 +27,10 @@ public:
 
 private:
     void push(forms::Property p) override;
+    // An auto-sized label grows to its caption when the desktop's font needs more room than the
+    // control's width: the caption shows whole, as an auto-sized label does, and the control keeps
+    // its geometry.
+    void fitCaption();
     QLabel* label() const;
     forms::TLabel& c_;
 };
