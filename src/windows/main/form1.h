@@ -10,6 +10,7 @@
 
 namespace forms {
 class TButton;
+class TComboBox;
 class TImage;
 class TImageList;
 class TLabel;
@@ -185,6 +186,28 @@ public:
     void datedropdown();
     // Saves the open job sheet; true when it was saved.
     bool saveroutine();
+
+    // Item slot loaders (src/jobs/item_load.h): Quote 1 to 6, Job 1 to 6 into the Run Details window.
+    void qq1();
+    void qq2();
+    void qq3();
+    void qq4();
+    void qq5();
+    void qq6();
+    void jj1();
+    void jj2();
+    void jj3();
+    void jj4();
+    void jj5();
+    void jj6();
+    // The item editors laid out by slot kind and costing mode (src/jobs/editor_layout.h).
+    void edoff(bool enabled);
+    void edoff2(bool enabled);
+    void outt();
+    void boxes(bool quote);
+    // Position of a combo's text, or of a text, among the combo's items (src/jobs/editor_checks.h).
+    int getindex(forms::TComboBox* combo);
+    int getindex2(const std::string& text, forms::TComboBox* combo);
 
     // State of the run that start-up sets and the rest of the program reads.
     // The system's own decimal separator, kept for the few places that write numbers in the

@@ -106,6 +106,10 @@ void TForm2::wire() {
         for (std::size_t column = 0; column < costing::CostCells::kColumns.size(); ++column)
             costCellAt(static_cast<int>(column), static_cast<int>(row))->OnChange =
                 forms::handler(this, &TForm2::costCellChange);
+    RadioButton1->OnClick = forms::handler(this, &TForm2::RadioButton1Click);
+    RadioButton2->OnClick = forms::handler(this, &TForm2::RadioButton2Click);
+    RadioButton7->OnClick = forms::handler(this, &TForm2::RadioButton7Click);
+    RadioButton8->OnClick = forms::handler(this, &TForm2::RadioButton8Click);
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.

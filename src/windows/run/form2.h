@@ -277,6 +277,16 @@ public:
     // item changed (Pre-Press also reaches its guided twin).
     void costCellChange(forms::TObject* Sender);
 
+    // The costing choices of the cost page: Automatic Costing locks the column's computed cells and
+    // re-prices the item, Manual Costing/Lock Costing opens them as they stand.
+    void RadioButton1Click(forms::TObject* Sender);
+    void RadioButton2Click(forms::TObject* Sender);
+    void RadioButton7Click(forms::TObject* Sender);
+    void RadioButton8Click(forms::TObject* Sender);
+
+    // The Run page's option groups switched by the chosen press's type (form2_options.cpp).
+    void digenab();
+
 private:
     void buildFrame();
     void buildPrePressPage();
