@@ -5,6 +5,7 @@
 #include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "jobs/item_load.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
 #include "jobs/job_file_layout.h"
@@ -179,6 +180,17 @@ void BM_EditorFieldChange(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// Quote 1 of the open twelve-slot sheet loaded into the Run Details window, as "Edit..." does
+// before it shows the window: the fields, the layout and the re-pricing of every slot.
+void BM_SlotLoad(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) jobs::loadSlot(1);
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -245,7 +257,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
     for (const auto& [name, body] : {std::pair<const char*, Body>{"SettingsReadApply", BM_SettingsReadApply},
                                      {"SettingsWrite", BM_SettingsWrite},
                                      {"RepriceSheet_etall", BM_RepriceSheet},
-                                     {"EditorFieldChange_l", BM_EditorFieldChange}})
+                                     {"EditorFieldChange_l", BM_EditorFieldChange},
+                                     {"SlotLoad", BM_SlotLoad}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
