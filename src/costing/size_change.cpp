@@ -3,10 +3,10 @@
 #include "costing/number_out.h"
 #include "costing/size_text.h"
 #include "costing/tallies.h"
-#include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/run/form2.h"
 
@@ -35,22 +35,6 @@ bool marginsValid() {
     return true;
 }
 
-bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
-
-// Only while the user works in the Run Details window: a re-pricing that manual costing keeps
-// from the cost cells would otherwise go unnoticed.
-void manualCostingNotice() {
-    if (forms::Screen == nullptr || forms::Screen->ActiveForm() != Form2) return;
-    const std::string& title = Form2->Caption();
-    const std::string text =
-        "Please note the costs for this quote have not been updated as these are set to manual costing, and changes "
-        "are not automatically carried through";
-    if (startsWith(title, "Quote Details") && !Form2->RadioButton1->Checked())
-        forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK);
-    if (startsWith(title, "Job Sheet Details") && !Form2->RadioButton7->Checked())
-        forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK);
-}
-
 }  // namespace
 
 void sizeChange(SizeBox box) {
@@ -72,7 +56,7 @@ void sizeChange(SizeBox box) {
     e_tally_5("l");
     e_tally_6("l");
     e_tally_9("l");
-    manualCostingNotice();
+    jobs::ManualCostingNote(*Form2);
 }
 
 }  // namespace costing

@@ -80,7 +80,7 @@ bool parseInteger(const std::string& s, T& value)
     if (i < s.size() && (s[i] == '-' || s[i] == '+'))
         ++i;
     int base = 10;
-    if (i < s.size() && s[i] == '$') {
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
         base = 16, i += 1;
     } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
         base = 16, i += 2;

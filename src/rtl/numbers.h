@@ -20,7 +20,7 @@ bool TryStrToFloat(const std::string& s, long double& value);
 long double StrToFloatDef(const std::string& s, long double defaultValue);
 
 // Text to integer: leading blanks, an optional sign, then decimal digits, or hexadecimal digits
-// after "$" or "0x". Nothing may follow the digits. A decimal value outside the type's range is an
+// after "$", "x" or "0x" (the x in either case). Nothing may follow the digits. A decimal value outside the type's range is an
 // error; hexadecimal accepts the full unsigned width and wraps ("$FFFFFFFF" is -1), as the class
 // library does. Errors throw EConvertError("'<text>' is not a valid integer value").
 int StrToInt(const std::string& s);

@@ -128,21 +128,24 @@ TEST_F(SizeChangeTest, RefreshAppliesChangedMarginsThroughTheFinalSizeHandler) {
 }
 
 TEST_F(SizeChangeTest, ManualCostingIsRemindedOnlyWhileTheRunDetailsWindowIsActive) {
-    const std::string notice =
+    const std::string quoteNotice =
         "Please note the costs for this quote have not been updated as these are set to manual costing, and changes "
+        "are not automatically carried through";
+    const std::string jobNotice =
+        "Please note the costs for this job have not been updated as these are set to manual costing, and changes "
         "are not automatically carried through";
     const struct {
         std::string caption;
         forms::TRadioButton* TForm2::*checked;
         bool active;
-        bool reminded;
+        std::string notice;
     } cases[] = {
-        {"Quote Details - Job 1", &TForm2::RadioButton2, true, true},
-        {"Quote Details - Job 1", &TForm2::RadioButton1, true, false},
-        {"Quote Details - Job 1", &TForm2::RadioButton2, false, false},
-        {"Job Sheet Details - Job 2", &TForm2::RadioButton8, true, true},
-        {"Job Sheet Details - Job 2", &TForm2::RadioButton7, true, false},
-        {"Run Details", &TForm2::RadioButton2, true, false},
+        {"Quote Details - Job 1", &TForm2::RadioButton2, true, quoteNotice},
+        {"Quote Details - Job 1", &TForm2::RadioButton1, true, ""},
+        {"Quote Details - Job 1", &TForm2::RadioButton2, false, ""},
+        {"Job Sheet Details - Job 2", &TForm2::RadioButton8, true, jobNotice},
+        {"Job Sheet Details - Job 2", &TForm2::RadioButton7, true, ""},
+        {"Run Details", &TForm2::RadioButton2, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -152,9 +155,9 @@ TEST_F(SizeChangeTest, ManualCostingIsRemindedOnlyWhileTheRunDetailsWindowIsActi
         const std::size_t before = boxTexts().size();
         Form2->ComboBox48->setText("");
         Form2->ComboBox48->userSetText("A4 (210x297mm)");
-        EXPECT_EQ(boxTexts().size() - before, c.reminded ? 1u : 0u);
-        if (c.reminded) {
-            EXPECT_EQ(boxTexts().back(), notice);
+        EXPECT_EQ(boxTexts().size() - before, c.notice.empty() ? 0u : 1u);
+        if (!c.notice.empty()) {
+            EXPECT_EQ(boxTexts().back(), c.notice);
         }
     }
 }

@@ -74,6 +74,7 @@ TEST(StrToInt, ParsesDecimalAndHexadecimal)
         {"$10", 16},          {"0x10", 16},         {"0X1f", 31},          {"-$10", -16},
         {"2147483647", 2147483647},   {"-2147483648", std::numeric_limits<int>::min()},
         {"$7FFFFFFF", 2147483647},    {"$FFFFFFFF", -1},    {"007", 7},
+        {"x1F", 31},          {"X10", 16},          {" -x10", -16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
@@ -84,7 +85,7 @@ TEST(StrToInt, ParsesDecimalAndHexadecimal)
 TEST(StrToInt, RejectsMalformedTextAndOverflow)
 {
     const char* bad[] = {"", " ", "10 ", "$", "0x", "-", "2147483648", "-2147483649",
-                         "$100000000", "1.0", "1e3", "12a", "$G", "- 1", "x10"};
+                         "$100000000", "1.0", "1e3", "12a", "$G", "- 1", "x", "0xx1", "x$1"};
     for (const char* text : bad) {
         int v = 0;
         EXPECT_FALSE(TryStrToInt(text, v)) << text;

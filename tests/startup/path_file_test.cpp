@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PathFileTest, ReadsTheDataFolderUserAndColumnWidths) {
-    writePathDat({dataFolder(), "admin", "10", "0", "", "x7", "-3", "200"});
+    writePathDat({dataFolder(), "admin", "10", "0", "", "7x", "-3", "200"});
     ASSERT_TRUE(startup::readpath());
     const auto& state = startup::run();
     EXPECT_EQ(state.ConfigFolder, configFolder());
