@@ -1,5 +1,7 @@
 #include "costing/item_cells.h"
+#include "costing/tallies.h"
 #include "forms/std_controls.h"
+#include "jobs/item_slot.h"
 #include "new_sheet_fixture.h"
 #include "windows/guided/form48.h"
 #include "windows/main/form1.h"
@@ -212,6 +214,93 @@ TEST_F(EditorLayoutTest, DigitalEditionKeepsTheUncostedRowsWhereTheyAreAtEveryCa
     Form1->boxes(false);
     EXPECT_EQ(jobCellsAt(*Form2, 112), allRows()) << "the marker is read again";
     EXPECT_EQ(jobCellsAt(*Form48, 128), allRows());
+}
+
+// An offset flyer stored in Quote 1 and Job 1 under automatic costing, priced over the stored
+// slots, then opened in the Run Details window as the loaders leave it.
+class CostingChoiceTest : public EditorLayoutTest {
+protected:
+    CostingChoiceTest() {
+        for (int s : {1, 7}) {
+            jobs::ItemSlot& slot = jobs::slotStore().slot(s);
+            const std::pair<const char*, const char*> fields[] = {
+                {"ComboBox41", "Offset Press SRA2 (4 Colour)"},
+                {"ComboBox1", "Flyers"},
+                {"ComboBox40", "1000"},
+                {"ComboBox42", "2500"},
+                {"ComboBox43", "5000"},
+                {"ComboBox21", "1000"},
+                {"ComboBox64", "1"},
+                {"ComboBox35", "4"},
+                {"ComboBox5", "Single Sided"},
+                {"ComboBox29", "Sheetwork"},
+                {"ComboBox2", "Gloss Art 150gsm SRA3 (320x450mm)"},
+                {"ComboBox22", "SRA3 (320x450mm)"},
+                {"ComboBox48", "A4 (210x297mm)"},
+                {"ComboBox49", "2"},
+                {"Edit158", "8000"},
+            };
+            for (const auto& [field, text] : fields) slot.setText(field, text);
+            slot.setFlag(jobs::isQuoteSlot(s) ? "RadioButton1" : "RadioButton7", true);
+        }
+        costing::etall();
+    }
+
+    static void open(int s) {
+        const jobs::ItemSlot& slot = jobs::slotStore().slot(s);
+        for (const std::string& name : jobs::ItemSlot::fieldNames()) {
+            // The cells of the other kind's columns keep what they hold.
+            const bool jobCell = name.rfind("Edit_c", 0) == 0;
+            if (name.rfind("Edit_", 0) == 0 && jobCell == jobs::isQuoteSlot(s)) continue;
+            if (forms::TControl* control = Form2->field(name)) control->setText(slot.text(name));
+        }
+        Form2->SpinEdit1->setValue(slot.SpinEdit1);
+        Form2->setCaption(jobs::SlotTitle(s));
+        Form1->RunEditorShown = true;
+    }
+};
+
+TEST_F(CostingChoiceTest, AutomaticRepricesOverTypedCostsAndManualOpensTheCellsAsTheyStand) {
+    const struct {
+        int slot;
+        char column;
+        forms::TRadioButton* automatic;
+        forms::TRadioButton* manual;
+        forms::TComboBox* quantity;
+    } cases[] = {
+        {1, 'e', Form2->RadioButton1, Form2->RadioButton2, Form2->ComboBox40},
+        {7, 'c', Form2->RadioButton7, Form2->RadioButton8, Form2->ComboBox21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(jobs::SlotTitle(c.slot));
+        auto cell = [&c](const char* key) { return Form2->costCell(c.column, key); };
+        const std::string paper = jobs::slotStore().slot(c.slot).text(CostCells::cellName(c.column, "5"));
+        ASSERT_NE(paper, "0.00");
+        open(c.slot);
+
+        c.manual->userCheck();
+        EXPECT_TRUE(cell("5")->Enabled());
+        cell("5")->userSetText("999.00");
+        cell("13a")->userSetText("12.00");
+        cell("14m")->userSetText("25.00");
+        c.automatic->userCheck();
+        EXPECT_FALSE(c.manual->Checked());
+        EXPECT_EQ(cell("5")->Text(), paper) << "the tallies write over a typed cost";
+        EXPECT_FALSE(cell("5")->Enabled());
+        EXPECT_EQ(cell("13a")->Text(), "12.00");
+        EXPECT_EQ(cell("14m")->Text(), "25.00");
+        EXPECT_TRUE(cell("13a")->Enabled());
+
+        // A larger run: manual costing keeps the costs of the old one until automatic comes back.
+        c.quantity->setText("3000");
+        c.manual->userCheck();
+        EXPECT_FALSE(c.automatic->Checked());
+        EXPECT_EQ(cell("5")->Text(), paper);
+        EXPECT_TRUE(cell("5")->Enabled());
+        c.automatic->userCheck();
+        EXPECT_NE(cell("5")->Text(), paper);
+    }
+    EXPECT_EQ(newBoxTexts(), Names{});
 }
 
 }  // namespace
