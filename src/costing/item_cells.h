@@ -35,6 +35,13 @@ public:
         const std::size_t i = kColumns.find(letter);
         return i == std::string_view::npos ? -1 : static_cast<int>(i);
     }
+    // The computed rows (23): every row whose cells the costing mode locks (automatic) or opens to
+    // typing (manual). Additional costs (13a) and the mark-up (14m) stay typed in both modes, and
+    // the cost price (20) is never typed.
+    static constexpr bool isComputedRow(int row) {
+        const std::string_view key = kRowKeys[static_cast<std::size_t>(row)];
+        return key != "13a" && key != "20" && key != "14m";
+    }
     // kRowKeys as texts.
     static const std::vector<std::string>& rowKeys();
     // "Edit_" + letter + key.

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace costing_test {
@@ -50,6 +51,15 @@ protected:
                                           p.colour5, p.makeReady, p.bw100,  p.colour100};
             for (int i = 0; i < 8; ++i) columns[i]->Items().Add(values[i]);
         }
+    }
+
+    // Selects a costing choice of the Run Details window without its click handler. The automatic
+    // choices re-price the whole open item, which reads every field; these tests set up only the
+    // fields of the rows they price, one row at a time.
+    static void chooseCosting(forms::TRadioButton* choice) {
+        const forms::TNotifyEvent handler = std::exchange(choice->OnClick, nullptr);
+        choice->setChecked(true);
+        choice->OnClick = handler;
     }
 
     // Every slot holds a copy of the Run Details window's item with its costing locked, no press and

@@ -83,10 +83,8 @@ protected:
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         const bool quote = jobs::isQuoteSlot(slotNumber);
-        if (automatic)
-            (quote ? Form2->RadioButton1 : Form2->RadioButton7)->setChecked(true);
-        else
-            (quote ? Form2->RadioButton2 : Form2->RadioButton8)->setChecked(true);
+        chooseCosting(automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
+                                : (quote ? Form2->RadioButton2 : Form2->RadioButton8));
     }
 
     // Quote 1 priced in mode "g": the plain item, then the base fields, then the case's own.
@@ -166,7 +164,7 @@ TEST_F(CuttingRowsTest, GuillotiningWideFormatIsPricedByCuttingHours) {
     EXPECT_EQ(stored(9, "Edit_c9"), "0.00") << "the open slot is stored when its editor closes";
     EXPECT_EQ(stored(1, "Edit_e9"), "7.77") << "mode l drops the stored slots' results";
 
-    Form2->RadioButton8->setChecked(true);
+    chooseCosting(Form2->RadioButton8);
     Form2->Edit_c9->setText("5.00");
     costing::e_tally_9("l");
     EXPECT_EQ(Form2->Edit_c9->Text(), "5.00") << "manual costing keeps the typed cost";
@@ -261,7 +259,7 @@ TEST_F(CuttingRowsTest, CollatingInTheGuidedEditorWritesTheRunDetailsCells) {
     Form9->Edit16->setText("10.00");
     Form48->setCaption(jobs::SlotTitle(4));
     Form1->GuidedEditorShown = true;
-    Form2->RadioButton1->setChecked(true);
+    chooseCosting(Form2->RadioButton1);
     setEditor({{"ComboBox30", "Yes"}});
     costing::e_tally_10("l");
     EXPECT_EQ(Form2->Edit_e10->Text(), "10.00");
@@ -466,7 +464,7 @@ TEST_F(CuttingRowsTest, BindingWritesStoredSlotsInModeGOnlyAndHonoursTheGuidedEd
     setSlot(5, {{"ComboBox58", "Perfect Bound"}});
     Form48->setCaption(jobs::SlotTitle(4));
     Form1->GuidedEditorShown = true;
-    Form2->RadioButton2->setChecked(true);
+    chooseCosting(Form2->RadioButton2);
     Form48->RadioButton1->setChecked(true);
     setEditor({{"ComboBox58", "Perfect Bound"}});
     costing::e_tally_13c("l");
@@ -532,7 +530,7 @@ TEST_F(CuttingRowsTest, DieCutJobItemFollowsTheRunDetailsRadioAlone) {
     EXPECT_EQ(Form2->Edit_c8->Text(), "1.00");
     EXPECT_EQ(stored(2, "Edit_e8"), "0.00");
 
-    Form2->RadioButton7->setChecked(true);
+    chooseCosting(Form2->RadioButton7);
     costing::e_tally_8("l");
     EXPECT_EQ(Form2->Edit_c8->Text(), "25.00");
 }

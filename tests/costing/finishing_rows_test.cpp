@@ -84,10 +84,8 @@ protected:
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         const bool quote = jobs::isQuoteSlot(slotNumber);
-        if (automatic)
-            (quote ? Form2->RadioButton1 : Form2->RadioButton7)->setChecked(true);
-        else
-            (quote ? Form2->RadioButton2 : Form2->RadioButton8)->setChecked(true);
+        chooseCosting(automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
+                                : (quote ? Form2->RadioButton2 : Form2->RadioButton8));
     }
 
     static void setCells(const std::string& key, const std::string& text) {
@@ -465,7 +463,7 @@ TEST_F(FinishingRowsTest, EmbossingWritesStoredSlotsOnlyInModeG) {
     Form48->setCaption(jobs::SlotTitle(4));
     Form1->GuidedEditorShown = true;
     Form48->RadioButton1->setChecked(true);
-    Form2->RadioButton2->setChecked(true);
+    chooseCosting(Form2->RadioButton2);
     costing::e_tally_13i("l");
     EXPECT_EQ(Form2->Edit_g13i->Text(), "35.00") << "priced from the Run Details window's controls";
     EXPECT_EQ(stored(4, "Edit_g13i"), "12.34");

@@ -94,8 +94,8 @@ protected:
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         const bool quote = jobs::isQuoteSlot(slotNumber);
-        (quote ? Form2->RadioButton1 : Form2->RadioButton7)->setChecked(automatic);
-        if (!automatic) (quote ? Form2->RadioButton2 : Form2->RadioButton8)->setChecked(true);
+        chooseCosting(automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
+                                : (quote ? Form2->RadioButton2 : Form2->RadioButton8));
         (quote ? Form48->RadioButton1 : Form48->RadioButton7)->setChecked(automatic);
         if (!automatic) (quote ? Form48->RadioButton2 : Form48->RadioButton8)->setChecked(true);
     }
@@ -383,7 +383,7 @@ TEST_F(InkRowsTest, LiveModeUnderManualCostingChangesNothingOfTheItem) {
 TEST_F(InkRowsTest, GuidedEditorItemIsPricedFromTheRunDetailsWindow) {
     Form48->setCaption(jobs::SlotTitle(9));
     Form1->GuidedEditorShown = true;
-    Form2->RadioButton7->setChecked(true);
+    chooseCosting(Form2->RadioButton7);
     Form48->RadioButton7->setChecked(true);
     Form2->inkCell(3, 5)->setText("Black");
     Form2->inkCell(3, 15)->setText("2");

@@ -94,7 +94,7 @@ protected:
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         setRunDetails(baseItem());
-        (automatic ? Form2->RadioButton1 : Form2->RadioButton2)->setChecked(true);
+        chooseCosting(automatic ? Form2->RadioButton1 : Form2->RadioButton2);
     }
 
     // The stored cost fields of a slot's row: e, f and g of a quote slot, c of a job slot.
@@ -261,7 +261,7 @@ TEST_F(PressRowsTest, EachRowWritesByItsOwnStoreAndLiveRules) {
         for (int n = 1; n <= jobs::kSlotCount; ++n)
             EXPECT_EQ(stored(n, c.row.key)[0], n == 5 ? "0.00" : c.stored) << "slot " << n;
 
-        Form2->RadioButton1->setChecked(true);
+        chooseCosting(Form2->RadioButton1);
         c.row.tally("l");
         EXPECT_EQ(quoteCells(c.row.key), three(c.live));
     }
@@ -271,7 +271,7 @@ TEST_F(PressRowsTest, OnlyTheFilmIsWrittenFromTheGuidedEditorAlone) {
     Form48->setCaption(jobs::SlotTitle(2));
     Form1->GuidedEditorShown = true;
     Form48->RadioButton1->setChecked(true);
-    Form2->RadioButton2->setChecked(true);
+    chooseCosting(Form2->RadioButton2);
     setRunDetails(baseItem());
     for (const RowUnderTest& row : kRows)
         for (char col : std::string("efg")) Form2->costCell(col, row.key)->setText("5.00");

@@ -141,9 +141,8 @@ protected:
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         const bool quote = jobs::isQuoteSlot(slotNumber);
-        (automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
-                   : (quote ? Form2->RadioButton2 : Form2->RadioButton8))
-            ->setChecked(true);
+        chooseCosting(automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
+                                : (quote ? Form2->RadioButton2 : Form2->RadioButton8));
     }
 
     // The boxes shown since the last call.
@@ -419,7 +418,7 @@ TEST_F(StockRowsTest, PrePressOfTheOpenItemFollowsEitherEditorsAutomaticCosting)
     Form48->setCaption(jobs::SlotTitle(2));
     Form1->GuidedEditorShown = true;
     Form48->RadioButton1->setChecked(true);
-    Form2->RadioButton2->setChecked(true);
+    chooseCosting(Form2->RadioButton2);
     costing::e_tally_13g("l");
     EXPECT_EQ(liveCells("13g"), (Cells{"80.00", "80.00", "80.00"})) << "the guided editor's radio counts";
 
@@ -482,7 +481,7 @@ TEST_F(StockRowsTest, GonePackagingIsToldForEveryPricedSlotOnly) {
     costing::e_tally_13h("l");
     EXPECT_EQ(newBoxes(), std::vector<std::string>{"Please note the Crate packaging" + kRemoved})
         << "in mode l only the open item";
-    Form2->RadioButton2->setChecked(true);
+    chooseCosting(Form2->RadioButton2);
     costing::e_tally_13h("l");
     EXPECT_TRUE(newBoxes().empty()) << "nor a locked open item";
 }
@@ -515,7 +514,7 @@ TEST_F(StockRowsTest, ModeLLeavesALockedOpenItemAloneAndModeGRewritesEveryAutoma
         for (int n = 1; n <= jobs::kSlotCount; ++n)
             EXPECT_EQ(cell(n, jobs::isQuoteSlot(n) ? 'e' : 'c', c.row), n == 5 ? "0.00" : c.stored) << n;
 
-        Form2->RadioButton1->setChecked(true);
+        chooseCosting(Form2->RadioButton1);
         c.tally("l");
         EXPECT_EQ(Form2->costCell('e', c.row)->Text(), c.live);
     }

@@ -52,8 +52,9 @@ protected:
     static void openRunEditor(int slotNumber, bool automatic = true) {
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
-        (jobs::isQuoteSlot(slotNumber) ? Form2->RadioButton1 : Form2->RadioButton7)->setChecked(automatic);
-        if (!automatic) (jobs::isQuoteSlot(slotNumber) ? Form2->RadioButton2 : Form2->RadioButton8)->setChecked(true);
+        const bool quote = jobs::isQuoteSlot(slotNumber);
+        chooseCosting(automatic ? (quote ? Form2->RadioButton1 : Form2->RadioButton7)
+                                : (quote ? Form2->RadioButton2 : Form2->RadioButton8));
         Form2->ComboBox40->setText("7");
         Form2->ComboBox42->setText("8");
         Form2->ComboBox43->setText("9");
@@ -125,7 +126,7 @@ TEST_F(TallyFrameTest, GlobalModePricesTheOpenSlotFromTheStore) {
 
 TEST_F(TallyFrameTest, GuidedEditorCaptionSelectsTheLiveRoadOnlyWhileShown) {
     Form48->setCaption(jobs::SlotTitle(4));
-    Form2->RadioButton1->setChecked(true);
+    chooseCosting(Form2->RadioButton1);
     Form1->GuidedEditorShown = true;
     tally("l", StoreRule::AnyMode);
     EXPECT_EQ(priced[3 * 3], "live 4");

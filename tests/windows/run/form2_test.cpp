@@ -265,8 +265,9 @@ TEST_F(RunDetailsWindowTest, CostingChoicesFormOneGroup) {
     }
     EXPECT_EQ(Form2->RadioButton1->Caption(), "Automatic Costing");
     EXPECT_EQ(Form2->RadioButton8->Caption(), std::string("Manual Costing/Lock Costing") + '\x86');
-    Form2->RadioButton7->setChecked(true);
-    for (auto* r : radios) EXPECT_EQ(r->Checked(), r == Form2->RadioButton7) << r->Name();
+    // A manual choice: an automatic one re-prices the open item, which needs settings to read.
+    Form2->RadioButton8->setChecked(true);
+    for (auto* r : radios) EXPECT_EQ(r->Checked(), r == Form2->RadioButton8) << r->Name();
 }
 
 TEST_F(RunDetailsWindowTest, EveryControlHasGeometryInsideItsParent) {
