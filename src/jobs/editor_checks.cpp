@@ -27,6 +27,7 @@ struct EditorMessage {
 // Sorted by key, so that a look-up is a binary search. A "%s" marks where the helper that shows the
 // text puts its subject.
 constexpr std::array kEditorMessages = {
+    EditorMessage{"CostCellCheck", "Invalid Input"},
     EditorMessage{"ManualCostingNote.Job",
                   "Please note the costs for this job have not been updated as these are set to manual costing, and "
                   "changes are not automatically carried through"},

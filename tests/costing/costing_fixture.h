@@ -62,6 +62,17 @@ protected:
         choice->OnClick = handler;
     }
 
+    // Writes a field of the Run Details window as these tests set an item up: without the field's
+    // change handler, which may re-price from fields not set up yet (an ink's colour name re-prices
+    // Printing and Press Setup).
+    static void setField(const std::string& name, const std::string& text) {
+        forms::TControl* field = Form2->field(name);
+        auto* edit = dynamic_cast<forms::TCustomEdit*>(field);
+        const forms::TNotifyEvent handler = edit ? std::exchange(edit->OnChange, nullptr) : nullptr;
+        field->setText(text);
+        if (edit) edit->OnChange = handler;
+    }
+
     // Every slot holds a copy of the Run Details window's item with its costing locked, no press and
     // "0" for every empty text, so the rows that walk the stored slots read numbers there, miss no
     // setting and write nothing.

@@ -88,7 +88,7 @@ protected:
         for (const auto& [name, value] : fields) jobs::slotStore().slot(n).setText(name, value);
     }
     static void setRunDetails(const Fields& fields) {
-        for (const auto& [name, value] : fields) Form2->field(name)->setText(value);
+        for (const auto& [name, value] : fields) setField(name, value);
     }
     static void openRunEditor(int slotNumber, bool automatic) {
         Form2->setCaption(jobs::SlotTitle(slotNumber));

@@ -114,7 +114,7 @@ TEST_F(PressSetupTest, TheRunDetailsWindowGivesItsInksInRowOrder) {
     Form2->ComboBox5->setText("Double Sided");
     Form2->ComboBox29->setText("Work and Turn");
     for (int row = 1; row <= 12; ++row) {
-        Form2->field(costing::inkNameFields()[static_cast<std::size_t>(row - 1)])->setText(row == 12 ? "Red" : "N.A.");
+        setField(costing::inkNameFields()[static_cast<std::size_t>(row - 1)], row == 12 ? "Red" : "N.A.");
         Form2->inkCell(row, 15)->setText("21");
     }
     EXPECT_EQ(costing::e_tally_3_c(costing::pressSetupFromRunDetails()), "12.00");

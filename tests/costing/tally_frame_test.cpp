@@ -223,7 +223,7 @@ TEST_F(TallyFrameTest, AFieldReadsAlikeByNameInAnyCaseByLiteralAndByPosition) {
     jobs::ItemSlot& slot = jobs::slotStore().slot(5);
     for (std::size_t i = 0; i < names.size(); ++i) {
         slot.setText(names[i], "stored " + std::to_string(i));
-        Form2->field(names[i])->setText("live " + std::to_string(i));
+        setField(names[i], "live " + std::to_string(i));
     }
     openRunEditor(5);
     for (const ItemTexts& item : {ItemTexts::live(5), ItemTexts::stored(5)}) {

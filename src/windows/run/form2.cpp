@@ -1,5 +1,6 @@
 #include "windows/run/form2.h"
 
+#include "costing/cost_page_inputs.h"
 #include "costing/number_out.h"
 #include "costing/size_change.h"
 #include "costing/size_text.h"
@@ -110,6 +111,14 @@ void TForm2::wire() {
     RadioButton2->OnClick = forms::handler(this, &TForm2::RadioButton2Click);
     RadioButton7->OnClick = forms::handler(this, &TForm2::RadioButton7Click);
     RadioButton8->OnClick = forms::handler(this, &TForm2::RadioButton8Click);
+
+    // The typed cost cells' exit check and the colour names' change handler.
+    for (std::string_view row : costing::kCheckedCostRows)
+        for (char column : costing::CostCells::kColumns)
+            costCell(column, row)->OnExit = forms::handler(this, &TForm2::CostCellCheck);
+    for (forms::TEdit* colour : {Combobox4, Combobox16, Combobox17, Combobox18, Edit76, Edit77, Combobox36, Combobox37,
+                                 Combobox38, Combobox39, Edit78, Edit79})
+        colour->OnChange = forms::handler(this, &TForm2::Combobox4Change);
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.

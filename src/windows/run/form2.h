@@ -287,6 +287,14 @@ public:
     // The Run page's option groups switched by the chosen press's type (form2_options.cpp).
     void digenab();
 
+    // The typed cost cells and the ink colour names (form2_cost_cells.cpp, costing/cost_page_inputs.h).
+    // CostCellCheck is the exit check of every cell of costing::kCheckedCostRows: a number becomes
+    // money text and re-totals its column, anything else is refused and the open slot's stored text
+    // comes back. Combobox4Change serves all twelve colour names: the item is changed and its
+    // Printing and Press Setup rows re-priced.
+    void CostCellCheck(forms::TObject* Sender);
+    void Combobox4Change(forms::TObject* Sender);
+
 private:
     void buildFrame();
     void buildPrePressPage();
