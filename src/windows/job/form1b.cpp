@@ -76,6 +76,8 @@ void TForm1b::wire() {
     for (forms::TCheckBox* box : {CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11, CheckBox1,
                                   CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox12})
         box->OnClick = forms::handler(this, &TForm1b::CheckBox6Click);
+
+    wireItems();
 }
 
 // The notes are written only by the job sheet totals.

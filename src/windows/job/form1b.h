@@ -211,6 +211,11 @@ public:
                  *Edit113 = nullptr, *Edit27a = nullptr, *Edit28a = nullptr, *Edit29a = nullptr, *Edit43a = nullptr;
     forms::TButton *Button11 = nullptr, *Button12 = nullptr;
 
+    // The item lists: buttons enabled by what the lists hold, include boxes by the job list
+    // (form1b_items.cpp).
+    void butenab();
+    void checkb();
+
 private:
     const forms::layout::Builder ui_{*this};
 
@@ -237,6 +242,8 @@ private:
     void buildCostingPage();
     void buildShippingPage();
     void wire();
+    // Each behaviour file wires its own handlers; wire() calls them.
+    void wireItems();
 };
 
 extern TForm1b* Form1b;

@@ -201,6 +201,14 @@ public:
     void jj5();
     void jj6();
     // The item editors laid out by slot kind and costing mode (src/jobs/editor_layout.h).
+    // The job window's item figures and a new item's defaults (form1_item_figures.cpp).
+    void cost_tally();
+    void presets48();
+    // The stored items hold new work, or existing work (TForm1b.ComboBox7).
+    bool AnyNewWork = false;
+    bool AnyExistingWork = false;
+    // The guided editor is at its first steps: the Stock page layout leaves its own sizes alone.
+    bool GuidedEarlyStep = false;
     void edoff(bool enabled);
     void edoff2(bool enabled);
     void outt();

@@ -98,7 +98,6 @@ TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2"
 }
 
 void TForm2::wire() {
-    Timer1->OnTimer = forms::handler(this, &TForm2::Timer1Timer);
     ComboBox22->OnChange = forms::handler(this, &TForm2::ComboBox22Change);
     ComboBox48->OnChange = forms::handler(this, &TForm2::ComboBox48Change);
     // The bleed box's "Refresh" re-reads the final size.
@@ -119,6 +118,10 @@ void TForm2::wire() {
     for (forms::TEdit* colour : {Combobox4, Combobox16, Combobox17, Combobox18, Edit76, Edit77, Combobox36, Combobox37,
                                  Combobox38, Combobox39, Edit78, Edit79})
         colour->OnChange = forms::handler(this, &TForm2::Combobox4Change);
+
+    wireShow();
+    wireStock();
+    wireFields();
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.
@@ -171,8 +174,6 @@ void TForm2::buildFrame() {
     Label248 = ui_.label(this, "Label248", "", 130, kButtonTop + 4, 300);
     Label248->setVisible(false);
 }
-
-void TForm2::Timer1Timer(forms::TObject*) {}
 
 void TForm2::nout1(int prompt) { costing::nout1(prompt); }
 

@@ -295,6 +295,25 @@ public:
     void CostCellCheck(forms::TObject* Sender);
     void Combobox4Change(forms::TObject* Sender);
 
+    // Showing an item, OK and Cancel (form2_show.cpp). PrePressPageSet: the timer has turned to
+    // the Pre Press page once during this showing.
+    bool PrePressPageSet = false;
+    void FormShow(forms::TObject* Sender);
+    void Button1Click(forms::TObject* Sender);
+    void OKroutine();
+    void Cancelroutine();
+    void dbupdate();
+    void outship_refresh();
+    // The whole item checked before OK closes the window (form2_check.cpp).
+    void form2check();
+    // The Stock page laid out for the product and press (form2_stock.cpp).
+    void branch();
+    void widprintmodefill();
+    // An outwork company entered into the job window's shipping lines (form2_outwork.cpp).
+    void outship(const std::string& company);
+    // The open item stored back into the slot its caption names (form2_store.cpp).
+    void form2exitroutine();
+
 private:
     void buildFrame();
     void buildPrePressPage();
@@ -313,6 +332,10 @@ private:
     void buildCostingChoices();
 
     void wire();
+    // Each behaviour file wires its own handlers; wire() calls them in this order.
+    void wireShow();
+    void wireStock();
+    void wireFields();
 
     // A notes memo of at most 255 characters, scrolling vertically.
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,

@@ -1,0 +1,7 @@
+#include "jobs/item_store.h"
+
+namespace jobs {
+
+void form2exitroutine() {}
+
+}  // namespace jobs
