@@ -215,6 +215,16 @@ public:
     // (form1b_items.cpp).
     void butenab();
     void checkb();
+    // Add..., Edit... and Delete of the quote list (Button15, Button16, Button23) and the job list
+    // (Button24, Button25, Button26); Button14 copies the quote items to the job items. The main
+    // menu's forwarding commands call them with no sender.
+    void Button15Click(forms::TObject* Sender);
+    void Button24Click(forms::TObject* Sender);
+    void Button16Click(forms::TObject* Sender);
+    void Button25Click(forms::TObject* Sender);
+    void Button23Click(forms::TObject* Sender);
+    void Button26Click(forms::TObject* Sender);
+    void Button14Click(forms::TObject* Sender);
 
 private:
     const forms::layout::Builder ui_{*this};
