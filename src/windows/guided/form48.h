@@ -154,8 +154,8 @@ public:
 
     // "Stock" step (Panel6): stock or media, sizes, bleed, cuts, automatic quantities, impressions
     // and notes.
-    forms::TLabel *Label293 = nullptr, *Label13 = nullptr, *Label119 = nullptr, *Label294 = nullptr,
-                  *Label295 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr, *Label144 = nullptr,
+    forms::TLabel *Label293 = nullptr, *Label13 = nullptr, *Label119 = nullptr, *Label153 = nullptr,
+                  *Label154 = nullptr, *Label134 = nullptr, *Label28 = nullptr, *Label99 = nullptr, *Label144 = nullptr,
                   *Label151 = nullptr, *Label152 = nullptr, *Label296 = nullptr, *Label297 = nullptr,
                   *Label249 = nullptr, *Label251 = nullptr, *Label252 = nullptr, *Label197 = nullptr,
                   *Label14 = nullptr, *Label120 = nullptr, *Label298 = nullptr, *Label143 = nullptr,
@@ -169,6 +169,10 @@ public:
     forms::TEdit *Edit171 = nullptr, *Edit172 = nullptr, *Edit173 = nullptr, *Edit174 = nullptr;
     forms::TGroupBox *GroupBox2 = nullptr, *GroupBox5 = nullptr;
     forms::TRichEdit* memo5 = nullptr;
+    // Places the stock rows one under another: the stock row, then the CBF row and the CF row where
+    // they show, then the sizes and everything below them. The docket layouts' longer stock labels
+    // push the three stock fields to the right.
+    void placeStockRows(bool cbfShown, bool cfShown, bool docketLabels);
 
     // "Books and Magazines" step (Panel8).
     forms::TLabel *Label299 = nullptr, *Label300 = nullptr, *Label301 = nullptr;
@@ -200,7 +204,7 @@ public:
     // "Finishing" step (Panel11): the question and the finishing group. ComboBox6, ComboBox19 and
     // ComboBox24 are stored choices that are never shown.
     forms::TLabel *Label313 = nullptr, *Label314 = nullptr, *Label315 = nullptr, *Label36 = nullptr, *Label37 = nullptr,
-                  *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr, *Label317 = nullptr, *Label318 = nullptr,
+                  *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr, *Label156 = nullptr, *Label317 = nullptr, *Label318 = nullptr,
                   *Label319 = nullptr, *Label320 = nullptr, *Label237 = nullptr, *Label238 = nullptr,
                   *Label321 = nullptr, *Label200 = nullptr, *Label322 = nullptr, *Label323 = nullptr,
                   *Label170 = nullptr;
@@ -311,6 +315,8 @@ private:
     void buildCostNote();
 
     const forms::layout::Builder ui_{*this};
+    // How far the rows under the stock rows sit from where the step was built (placeStockRows).
+    int stockRowsShift_ = 0;
     costing::CostCells costCells_;
     costing::InkCells inkCells_;
 };

@@ -102,6 +102,9 @@ void TForm48::buildFinishingStep() {
     Label316 = ui_.label(GroupBox3, "Label316", "Binding:", 12, 75);
     ComboBox58 = ui_.combo(GroupBox3, "ComboBox58", 150, 72, 200);
     Label45 = ui_.label(GroupBox3, "Label45", "Leaves per Pad/Item:", 12, 101);
+    // The second line of "Leaves per Docket" in the docket layouts.
+    Label156 = ui_.label(GroupBox3, "Label156", "Book for each part", 12, 112);
+    Label156->setVisible(false);
     ComboBox25 = ui_.combo(GroupBox3, "ComboBox25", 150, 98, 60);
     Label317 = ui_.label(GroupBox3, "Label317", "Folds", 12, 124);
     Label318 = ui_.label(GroupBox3, "Label318", "Per Sheet:", 12, 138);

@@ -3,6 +3,23 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 
+#include <initializer_list>
+
+namespace {
+
+// The stock step's rows: the stock field, then the CBF and the CF stock, as built; the sizes and
+// everything under them follow the last stock row shown.
+constexpr int kStockTop = 88;
+constexpr int kStockRowHeight = 26;
+constexpr int kStockLeft = 96;
+constexpr int kStockWidth = 250;
+// Under the docket layouts' labels "CBF Stock (colour):" the fields start where the size fields
+// do, and end before "Create New Stock...".
+constexpr int kDocketStockLeft = 184;
+constexpr int kDocketStockWidth = 166;
+
+}  // namespace
+
 void TForm48::buildDocketStep() {
     Label290 = heading(Panel7, "Label290", "Docket Books:");
     Label291 = ui_.label(Panel7, "Label291", "Type of Paper:", 16, 83);
@@ -23,8 +40,8 @@ void TForm48::buildStockStep() {
     Label293 = heading(Panel6, "Label293", "Stock:");
     // Sheet stock, envelope stock and wide-format media share one place; the product and the press
     // decide which of them shows.
-    Label13 = ui_.label(Panel6, "Label13", "Stock/Media:", 16, 91);
-    ComboBox2 = ui_.combo(Panel6, "ComboBox2", 96, 88, 250);
+    Label13 = ui_.label(Panel6, "Label13", "Stock/Media:", 16, kStockTop + 3);
+    ComboBox2 = ui_.combo(Panel6, "ComboBox2", kStockLeft, kStockTop, kStockWidth);
     Label119 = ui_.label(Panel6, "Label119", "Envelope Stock:", 8, 91, 86);
     ComboBox28 = ui_.combo(Panel6, "ComboBox28", 96, 88, 250);
     ComboBox70 = ui_.combo(Panel6, "ComboBox70", 96, 88, 250);
@@ -32,10 +49,10 @@ void TForm48::buildStockStep() {
                                static_cast<forms::TControl*>(ComboBox70)})
         c->setVisible(false);
     Button23 = ui_.button(Panel6, "Button23", "Create New Stock...", 352, 86, 108);
-    Label294 = ui_.label(Panel6, "Label294", "CBF Stock:", 16, 117);
-    ComboBox60 = ui_.combo(Panel6, "ComboBox60", 96, 114, 250);
-    Label295 = ui_.label(Panel6, "Label295", "CF Stock:", 16, 143);
-    ComboBox62 = ui_.combo(Panel6, "ComboBox62", 96, 140, 250);
+    Label153 = ui_.label(Panel6, "Label153", "CBF Stock:", 16, kStockTop + kStockRowHeight + 3);
+    ComboBox60 = ui_.combo(Panel6, "ComboBox60", kStockLeft, kStockTop + kStockRowHeight, kStockWidth);
+    Label154 = ui_.label(Panel6, "Label154", "CF Stock:", 16, kStockTop + 2 * kStockRowHeight + 3);
+    ComboBox62 = ui_.combo(Panel6, "ComboBox62", kStockLeft, kStockTop + 2 * kStockRowHeight, kStockWidth);
     buildStockSizes();
 
     Label143 = ui_.label(Panel6, "Label143", "Impressions p/h:", 466, 340);
@@ -118,4 +135,34 @@ void TForm48::buildBooksStep() {
     Label301 = ui_.label(Panel8, "Label301", "Primary Imposition Size:", 16, 115);
     ComboBox57 = ui_.combo(Panel8, "ComboBox57", 170, 112, 100,
                            {"None", "4 Page", "8 Page", "16 Page", "32 Page", "64 Page"}, "16 Page");
+}
+
+void TForm48::placeStockRows(bool cbfShown, bool cfShown, bool docketLabels) {
+    int top = kStockTop + kStockRowHeight;
+    if (cbfShown) {
+        Label153->setTop(top + 3);
+        ComboBox60->setTop(top);
+        top += kStockRowHeight;
+    }
+    if (cfShown) {
+        Label154->setTop(top + 3);
+        ComboBox62->setTop(top);
+        top += kStockRowHeight;
+    }
+    const int left = docketLabels ? kDocketStockLeft : kStockLeft;
+    const int width = docketLabels ? kDocketStockWidth : kStockWidth;
+    for (forms::TControl* field : {ComboBox2, ComboBox60, ComboBox62}) {
+        field->setLeft(left);
+        field->setWidth(width);
+    }
+
+    // As built, both docket rows show.
+    const int shift = top - (kStockTop + 3 * kStockRowHeight);
+    const int by = shift - stockRowsShift_;
+    stockRowsShift_ = shift;
+    if (by == 0) return;
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{
+             Label134, Label28, ComboBox22, Button21, Label99, ComboBox48, Button22, Label144, Label151, Label152,
+             Label197, ComboBox50, GroupBox5, Label143, Edit158, Label164, Label165, Label166, memo5})
+        c->setTop(c->Top() + by);
 }

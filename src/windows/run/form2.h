@@ -298,6 +298,9 @@ public:
     // Showing an item, OK and Cancel (form2_show.cpp). PrePressPageSet: the timer has turned to
     // the Pre Press page once during this showing.
     bool PrePressPageSet = false;
+    // Set while Cancel shows the item again after "No" to discarding: that showing keeps
+    // ItemChanged, so a later OK marks the sheet and a later Cancel asks again.
+    bool ReshowKeepsChanges = false;
     void FormShow(forms::TObject* Sender);
     void Button1Click(forms::TObject* Sender);
     void OKroutine();
