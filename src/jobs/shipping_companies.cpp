@@ -15,7 +15,8 @@ std::vector<std::string> shippingCompanies() {
         if (!automatic || !slotPresent(s)) continue;
         for (const char* field : {"ComboBox53", "ComboBox54", "ComboBox10"}) {
             const std::string& company = slot.text(field);
-            if (company != "N.A." && !company.empty() && std::find(companies.begin(), companies.end(), company) == companies.end())
+            if (company != "N.A." && !company.empty() &&
+                std::find(companies.begin(), companies.end(), company) == companies.end())
                 companies.push_back(company);
         }
     }

@@ -204,10 +204,10 @@ public:
     // "Finishing" step (Panel11): the question and the finishing group. ComboBox6, ComboBox19 and
     // ComboBox24 are stored choices that are never shown.
     forms::TLabel *Label313 = nullptr, *Label314 = nullptr, *Label315 = nullptr, *Label36 = nullptr, *Label37 = nullptr,
-                  *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr, *Label156 = nullptr, *Label317 = nullptr, *Label318 = nullptr,
+                  *Label44 = nullptr, *Label316 = nullptr, *Label45 = nullptr, *Label317 = nullptr, *Label318 = nullptr,
                   *Label319 = nullptr, *Label320 = nullptr, *Label237 = nullptr, *Label238 = nullptr,
                   *Label321 = nullptr, *Label200 = nullptr, *Label322 = nullptr, *Label323 = nullptr,
-                  *Label170 = nullptr;
+                  *Label170 = nullptr, *Label156 = nullptr;
     forms::TComboBox *spad = nullptr, *ComboBox26 = nullptr, *ComboBox27 = nullptr, *ComboBox61 = nullptr,
                      *ComboBox58 = nullptr, *ComboBox25 = nullptr, *ComboBox12 = nullptr, *ComboBox30 = nullptr,
                      *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox6 = nullptr,

@@ -99,7 +99,8 @@ void resetShowFlags(TForm2& f) {
 }
 
 void writePrePressRate(TForm2& f) {
-    const std::string note = "hourly rate of " + Form4->Edit141->Text() + Form9->Edit7->Text() + " this time is the total";
+    const std::string note =
+        "hourly rate of " + Form4->Edit141->Text() + Form9->Edit7->Text() + " this time is the total";
     f.Label103->setCaption(note);
     Form48->Label103->setCaption(note);
 }
@@ -321,15 +322,17 @@ void disableJobWindowItemButtons(TForm2&) {
 
 using ShowStep = void (*)(TForm2&);
 constexpr ShowStep kShowSteps[] = {
-    showJobWindow,        resetShowFlags,      writePrePressRate,     writeMandatoryLabels,
-    layOutEnvelope,       enableDocketFields,  enableDieCut,          enablePerforation,
-    enableOutworkLines,   enableStandingPlate, enableDrill,           enableLaminatedSides,
-    enableCrease,         defaultBindingLeaves, enableCreaseAgain,    enableEmbossing,
-    enableNumbering,      enableSide2Inks,     enableEmbossingAgain,  enablePackagingOther,
-    writeOriginalsNote,   turnToPrePress,      writeCostingHeads,     writeOriginalsNotes,
-    writeOutworkHeads,    showPerOriginalLabels, enableClearButtons,  fillFreshSlot,
-    layOutDocketStock,    restoreNotes,        deriveNewReprint,      layOutStockPage,
-    disableJobWindowItemButtons,
+    showJobWindow,        resetShowFlags,        writePrePressRate,
+    writeMandatoryLabels, layOutEnvelope,        enableDocketFields,
+    enableDieCut,         enablePerforation,     enableOutworkLines,
+    enableStandingPlate,  enableDrill,           enableLaminatedSides,
+    enableCrease,         defaultBindingLeaves,  enableCreaseAgain,
+    enableEmbossing,      enableNumbering,       enableSide2Inks,
+    enableEmbossingAgain, enablePackagingOther,  writeOriginalsNote,
+    turnToPrePress,       writeCostingHeads,     writeOriginalsNotes,
+    writeOutworkHeads,    showPerOriginalLabels, enableClearButtons,
+    fillFreshSlot,        layOutDocketStock,     restoreNotes,
+    deriveNewReprint,     layOutStockPage,       disableJobWindowItemButtons,
 };
 static_assert(std::size(kShowSteps) == 33);
 
@@ -411,9 +414,8 @@ void TForm2::OKroutine() {
 void TForm2::Cancelroutine() {
     while (true) {
         Form1->RunEditorShown = false;
-        if (!ItemChanged ||
-            forms::MessageDlg("Disregard changes to job?", forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) ==
-                forms::mrYes)
+        if (!ItemChanged || forms::MessageDlg("Disregard changes to job?", forms::TMsgDlgType::mtConfirmation,
+                                              forms::mbYesNo) == forms::mrYes)
             break;
         const int result = [this] {
             struct Keep {
@@ -515,8 +517,9 @@ void TForm2::outship_refresh() {
             left += (left.empty() ? "" : ", ") + companies[k];
     }
     if (!left.empty())
-        forms::MessageDlg("The job window has shipping lines for eight outwork companies only. No shipping is costed "
-                          "for: " +
-                              left,
-                          forms::TMsgDlgType::mtWarning, forms::mbOK);
+        forms::MessageDlg(
+            "The job window has shipping lines for eight outwork companies only. No shipping is costed "
+            "for: " +
+                left,
+            forms::TMsgDlgType::mtWarning, forms::mbOK);
 }

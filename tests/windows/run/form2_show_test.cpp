@@ -80,7 +80,9 @@ protected:
 
 // The label's caption and colour as one text, for readable table failures.
 std::string look(const forms::TLabel* l) {
-    return l->Caption() + (l->Font().Color == forms::clRed ? " [red]" : l->Font().Color == forms::clWindowText ? "" : " [other]");
+    return l->Caption() + (l->Font().Color == forms::clRed          ? " [red]"
+                           : l->Font().Color == forms::clWindowText ? ""
+                                                                    : " [other]");
 }
 
 TEST_F(ShowTest, RequiredFieldLabelsTurnRedWhileTheirFieldIsUnchosen) {
@@ -140,7 +142,8 @@ TEST_F(ShowTest, BothEditorsShowThePrePressRateWithTheCurrencyPrefix) {
 
 // The window keeps what the last item left, so every showing derives the states again.
 TEST_F(ShowTest, EnabledStatesFollowTheItemShownNotTheOneBefore) {
-    set(kQuote1, {{"ComboBox1", "Envelopes"}, {"ComboBox13", "Yes"}, {"ComboBox8", "Yes"}, {"ComboBox5", "Single Sided"}});
+    set(kQuote1,
+        {{"ComboBox1", "Envelopes"}, {"ComboBox13", "Yes"}, {"ComboBox8", "Yes"}, {"ComboBox5", "Single Sided"}});
     set(kQuote2, {{"ComboBox1", "Flyers"}, {"ComboBox13", "No"}, {"ComboBox8", "No"}, {"ComboBox5", "Double Sided"}});
     open(kQuote1);
     EXPECT_FALSE(Form2->ComboBox22->Enabled());
@@ -182,10 +185,9 @@ TEST_F(ShowTest, AnOutworkLineOpensOnlyWithItsCompany) {
 }
 
 TEST_F(ShowTest, PerOriginalLabelsShowOnlyForSeveralOriginals) {
-    const std::vector<forms::TLabel*> labels = {Form2->Label174,   Form2->Label175,   Form2->Label176,
-                                                Form2->Label177,   Form2->Label178,   Form48->Label177,
-                                                Form48->Label178,  Form48->Label180,  Form48->Label181,
-                                                Form48->Label182};
+    const std::vector<forms::TLabel*> labels = {Form2->Label174,  Form2->Label175,  Form2->Label176,  Form2->Label177,
+                                                Form2->Label178,  Form48->Label177, Form48->Label178, Form48->Label180,
+                                                Form48->Label181, Form48->Label182};
     const std::pair<const char*, bool> cases[] = {{"2", true}, {"1", false}, {"12", true}, {"1.5", false}, {"", false}};
     for (const auto& [originals, shown] : cases) {
         SCOPED_TRACE(std::string("originals \"") + originals + "\"");
@@ -331,8 +333,8 @@ TEST_F(ShowTest, NotesShowTheirLineBreaksAndCountThemAsTwo) {
 TEST_F(ShowTest, HiddenStoredFieldsKeepTheirTextsAndNewReprintIsDerived) {
     slotStore().SlotFreshDefaults.fill(false);
     const std::vector<std::pair<const char*, std::string>> hidden = {
-        {"ComboBox6", "Gloss"}, {"ComboBox19", "Double Sided"}, {"ComboBox24", "Yes"}, {"ComboBox46", "13"},
-        {"ComboBox51", "17"},   {"Edit2", "kept"}};
+        {"ComboBox6", "Gloss"}, {"ComboBox19", "Double Sided"}, {"ComboBox24", "Yes"},
+        {"ComboBox46", "13"},   {"ComboBox51", "17"},           {"Edit2", "kept"}};
     set(kQuote1, hidden);
     set(kQuote1, {{"ComboBox31", "New Plate"}});
     slot(kQuote1).setFlag("Toggle7", true);
@@ -349,7 +351,10 @@ TEST_F(ShowTest, HiddenStoredFieldsKeepTheirTextsAndNewReprintIsDerived) {
 }
 
 TEST_F(ShowTest, AttachmentRowsWithAPathCanBeCleared) {
-    set(kQuote1, {{"Label184", ""}, {"Label185", "/home/a/proof.pdf"}, {"Label186", ""}, {"Label187", ""},
+    set(kQuote1, {{"Label184", ""},
+                  {"Label185", "/home/a/proof.pdf"},
+                  {"Label186", ""},
+                  {"Label187", ""},
                   {"Label188", "/home/a/art.pdf"}});
     open(kQuote1);
     EXPECT_FALSE(Form2->Button17->Enabled());
@@ -417,8 +422,8 @@ TEST_F(DocketStockTest, EveryOtherDocketSetLaysOutAsATriplicate) {
         EXPECT_TRUE(Form2->ComboBox60->Enabled());
         EXPECT_TRUE(Form2->Label153->Enabled());
         EXPECT_EQ(Form2->ComboBox60->Text(), "Bond");
-        EXPECT_EQ(guidedRows(), (std::vector<std::string>{"CB Stock (White):", "CBF Stock (Yellow):",
-                                                          "CF Stock (Pink):", "sizes"}));
+        EXPECT_EQ(guidedRows(),
+                  (std::vector<std::string>{"CB Stock (White):", "CBF Stock (Yellow):", "CF Stock (Pink):", "sizes"}));
 
         Form1->GuidedEditorShown = true;
         Form48->ComboBox2->setText("Carbonless 80gsm");
@@ -438,8 +443,9 @@ TEST_F(DocketStockTest, LeavingTheDocketProductsResetsTheRows) {
     EXPECT_FALSE(Form48->Label156->Visible());
     EXPECT_EQ(Form2->Label2->Caption(), "Stock:");
     EXPECT_EQ(Form2->ComboBox60->Text(), "N.A.");
-    for (forms::TControl* c : {static_cast<forms::TControl*>(Form2->ComboBox60), static_cast<forms::TControl*>(Form2->ComboBox62),
-                               static_cast<forms::TControl*>(Form2->Label153), static_cast<forms::TControl*>(Form2->Label154)})
+    for (forms::TControl* c :
+         {static_cast<forms::TControl*>(Form2->ComboBox60), static_cast<forms::TControl*>(Form2->ComboBox62),
+          static_cast<forms::TControl*>(Form2->Label153), static_cast<forms::TControl*>(Form2->Label154)})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_EQ(Form2->ComboBox62->Text(), "Bond CF");
     EXPECT_EQ(Form2->ComboBox30->Text(), "No");
