@@ -181,6 +181,20 @@ std::vector<int> indexesOfKind(bool quote) {
     return indexes;
 }
 
+// The cost cells are left out: every load re-prices them in the slot and the store's column totals
+// zero a column without a quantity, so they differ after an unchanged item's OK; a cost typed by
+// the user marks the item changed through the cell's own handler.
+bool inputsDiffer(const ItemSlot& a, const ItemSlot& b) {
+    static const std::vector<bool> kCostCell = [] {
+        std::vector<bool> cell;
+        for (const std::string& name : ItemSlot::fieldNames()) cell.push_back(name.rfind("Edit_", 0) == 0);
+        return cell;
+    }();
+    for (std::size_t i = 0; i < kCostCell.size(); ++i)
+        if (!kCostCell[i] && a.text(static_cast<int>(i)) != b.text(static_cast<int>(i))) return true;
+    return a.SpinEdit1 != b.SpinEdit1 || a.Flags != b.Flags;
+}
+
 }  // namespace
 
 int slotOfCaption(const std::string& caption) {
@@ -204,8 +218,8 @@ void form2exitroutine() {
         const ItemSlot before = slot;
         storeInto(slot, isQuoteSlot(slotNumber));
         // Not every accepted edit marks the item changed (plate size, colour option, the outwork
-        // costs among others): a slot that changed marks the sheet, so closing it asks to save.
-        if (!(slot == before)) Form1->JobSheetModified = true;
+        // costs among others): a slot whose inputs changed marks the sheet, so closing it asks to save.
+        if (inputsDiffer(before, slot)) Form1->JobSheetModified = true;
         captionSlot(slotNumber, Form2->ComboBox1->Text());
     }
     countPlatesAndJobPrice();
