@@ -120,4 +120,20 @@ TEST_F(ItemMenusTest, CancelOfAnUnchangedItemRetotalsOnlyWhileRetallyIsEnabled) 
     Form1->RetallyEnabled = true;
 }
 
+// Every item command first clears the tool bar's hover highlight; the add, delete and copy commands
+// then hand over to the job window's buttons.
+TEST_F(ItemMenusTest, EveryItemCommandClearsTheToolBarHighlight) {
+    for (forms::TMenuItem* item : {Form1->AddQuote1, Form1->DeleteQuote1, Form1->ConvertQuotestoJobs1, Form1->AddJob1,
+                                   Form1->DeleteJob1, Form1->Quote31}) {
+        SCOPED_TRACE(item->Name());
+        Form1->Panel8_bMouseMove(Form1->Panel8_b, {}, 0, 0);
+        ASSERT_EQ(Form1->Panel8_b->BevelOuter(), forms::TBevelCut::bvLowered);
+        Seen seen;
+        if (item == Form1->Quote31) closeWith(forms::mrCancel, seen);
+        item->setEnabled(true);
+        item->userClick();
+        EXPECT_EQ(Form1->Panel8_b->BevelOuter(), forms::TBevelCut::bvNone);
+    }
+}
+
 }  // namespace
