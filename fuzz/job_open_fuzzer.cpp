@@ -1,5 +1,5 @@
-#include "fuzz_support.h"
 #include "forms/dialogs.h"
+#include "fuzz_support.h"
 #include "jobs/item_load.h"
 #include "jobs/item_slot.h"
 #include "jobs/item_store.h"

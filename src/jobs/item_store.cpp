@@ -231,9 +231,9 @@ void form2exitroutine() {
 
 void editItem(int slotNumber) {
     using Loader = void (TForm1::*)();
-    static constexpr std::array<Loader, kSlotCount> kLoaders = {
-        &TForm1::qq1, &TForm1::qq2, &TForm1::qq3, &TForm1::qq4, &TForm1::qq5, &TForm1::qq6,
-        &TForm1::jj1, &TForm1::jj2, &TForm1::jj3, &TForm1::jj4, &TForm1::jj5, &TForm1::jj6};
+    static constexpr std::array<Loader, kSlotCount> kLoaders = {&TForm1::qq1, &TForm1::qq2, &TForm1::qq3, &TForm1::qq4,
+                                                                &TForm1::qq5, &TForm1::qq6, &TForm1::jj1, &TForm1::jj2,
+                                                                &TForm1::jj3, &TForm1::jj4, &TForm1::jj5, &TForm1::jj6};
     const bool quote = isQuoteSlot(slotNumber);
     Form1->allpanels();
     // The row of the item, or none when the list is shorter than the slot's position.

@@ -1,3 +1,4 @@
+#include "jobs/item_store.h"
 #include "costing/job_columns.h"
 #include "forms/com_controls.h"
 #include "forms/menus.h"
@@ -5,7 +6,6 @@
 #include "forms/std_controls.h"
 #include "jobs/item_fields.h"
 #include "jobs/item_load.h"
-#include "jobs/item_store.h"
 #include "jobs/job_sheet.h"
 #include "jobs_fixture.h"
 #include "windows/run/form2.h"
@@ -43,8 +43,8 @@ protected:
         std::vector<std::string> entries;
         for (int s = 1; s <= jobs::kSlotCount; ++s) {
             const jobs::ItemControls c = jobs::itemControls(s);
-            for (const std::string& t : {c.showButton->Caption(), c.editMenuItem->Caption(), c.includeBox->Caption(),
-                                         c.totalLabel->Caption()})
+            for (const std::string& t :
+                 {c.showButton->Caption(), c.editMenuItem->Caption(), c.includeBox->Caption(), c.totalLabel->Caption()})
                 entries.push_back(t);
             entries.push_back(c.includeBox->Checked() ? "ticked" : "clear");
         }

@@ -33,7 +33,8 @@ protected:
     static std::vector<std::pair<std::string, bool>> enabledStates(const forms::TForm& form) {
         std::vector<std::pair<std::string, bool>> states;
         for (int i = 0; i < form.ComponentCount(); ++i)
-            if (auto* c = dynamic_cast<forms::TControl*>(form.Components(i))) states.emplace_back(c->Name(), c->Enabled());
+            if (auto* c = dynamic_cast<forms::TControl*>(form.Components(i)))
+                states.emplace_back(c->Name(), c->Enabled());
         return states;
     }
 };
@@ -70,9 +71,9 @@ TEST_F(ItemFiguresTest, NothingTickedGivesZerosAndLeavesThePerItemEdits) {
     Form1b->ComboBox8->setText("9");
     Form1b->ComboBox6->setText("9");
     Form1->cost_tally();
-    EXPECT_EQ(textsOf({Form1b->ComboBox8, Form1b->ComboBox6, Form1b->Edit24, Form1b->Edit25, Form1b->Edit26,
-                       Form1b->Edit42}),
-              (std::vector<std::string>{"0", "0", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(
+        textsOf({Form1b->ComboBox8, Form1b->ComboBox6, Form1b->Edit24, Form1b->Edit25, Form1b->Edit26, Form1b->Edit42}),
+        (std::vector<std::string>{"0", "0", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(textsOf({Form1b->Edit106, Form1b->Edit86, Form1b->Edit109, Form1b->Edit89}),
               (std::vector<std::string>(4, "kept")));
 }
@@ -81,12 +82,28 @@ TEST_F(ItemFiguresTest, NothingTickedGivesZerosAndLeavesThePerItemEdits) {
 TEST_F(ItemFiguresTest, ANewItemStartsWithoutSpecialRequirementsOrFinishing) {
     jobs::ItemSlot& s = slot(2);
     const std::vector<std::pair<const char*, const char*>> stored = {
-        {"ComboBox11", "Yes"}, {"Edit5", "top"},      {"ComboBox8", "Yes"},       {"Edit4", "0001"},
-        {"Edit7", "right"},    {"ComboBox13", "Yes"}, {"Edit13", "25.00"},        {"Edit14", "3.00"},
-        {"ComboBox55", "Raised"}, {"Edit27", "centre"}, {"ComboBox26", "Yes"},    {"Edit6", "left"},
-        {"ComboBox61", "Matt 330mm x 3000m"}, {"ComboBox58", "Saddle Stitching"}, {"ComboBox25", "50"},
-        {"ComboBox12", "2"},   {"ComboBox30", "Yes"}, {"ComboBox14", "Yes"},      {"Edit12", "middle"},
-        {"ComboBox15", "Yes"}, {"Edit1", "details"},  {"ComboBox27", "6mm"},
+        {"ComboBox11", "Yes"},
+        {"Edit5", "top"},
+        {"ComboBox8", "Yes"},
+        {"Edit4", "0001"},
+        {"Edit7", "right"},
+        {"ComboBox13", "Yes"},
+        {"Edit13", "25.00"},
+        {"Edit14", "3.00"},
+        {"ComboBox55", "Raised"},
+        {"Edit27", "centre"},
+        {"ComboBox26", "Yes"},
+        {"Edit6", "left"},
+        {"ComboBox61", "Matt 330mm x 3000m"},
+        {"ComboBox58", "Saddle Stitching"},
+        {"ComboBox25", "50"},
+        {"ComboBox12", "2"},
+        {"ComboBox30", "Yes"},
+        {"ComboBox14", "Yes"},
+        {"Edit12", "middle"},
+        {"ComboBox15", "Yes"},
+        {"Edit1", "details"},
+        {"ComboBox27", "6mm"},
     };
     for (const auto& [field, value] : stored) s.setText(field, value);
     for (int k = 1; k <= 9; ++k) s.setFlag("Toggle" + std::to_string(k), true);
@@ -99,29 +116,31 @@ TEST_F(ItemFiguresTest, ANewItemStartsWithoutSpecialRequirementsOrFinishing) {
     Form1->presets48();
 
     const std::vector<std::pair<const char*, const char*>> presets = {
-        {"ComboBox11", "No"}, {"Edit5", ""},          {"ComboBox8", "No"},    {"Edit4", ""},       {"Edit7", ""},
-        {"ComboBox13", "No"}, {"Edit13", "0.00"},     {"Edit14", "0.00"},     {"ComboBox55", "No"}, {"Edit27", ""},
-        {"ComboBox26", "No"}, {"Edit6", ""},          {"ComboBox61", "N.A."}, {"ComboBox58", "N.A."},
-        {"ComboBox25", "1"},  {"ComboBox12", "No"},   {"ComboBox30", "No"},   {"ComboBox14", "No"},
-        {"Edit12", ""},       {"ComboBox15", "No"},   {"Edit1", ""},
+        {"ComboBox11", "No"},   {"Edit5", ""},          {"ComboBox8", "No"},  {"Edit4", ""},
+        {"Edit7", ""},          {"ComboBox13", "No"},   {"Edit13", "0.00"},   {"Edit14", "0.00"},
+        {"ComboBox55", "No"},   {"Edit27", ""},         {"ComboBox26", "No"}, {"Edit6", ""},
+        {"ComboBox61", "N.A."}, {"ComboBox58", "N.A."}, {"ComboBox25", "1"},  {"ComboBox12", "No"},
+        {"ComboBox30", "No"},   {"ComboBox14", "No"},   {"Edit12", ""},       {"ComboBox15", "No"},
+        {"Edit1", ""},
     };
     for (forms::TForm* editor : {static_cast<forms::TForm*>(Form2), static_cast<forms::TForm*>(Form48)}) {
         SCOPED_TRACE(editor->Name());
         for (const auto& [name, value] : presets)
             EXPECT_EQ(dynamic_cast<forms::TControl*>(editor->FindComponent(name))->Text(), value) << name;
-        for (const char* name : {"Toggle1", "Toggle2", "Toggle3", "Toggle4", "Toggle5", "Toggle6", "Toggle8", "Toggle9"})
+        for (const char* name :
+             {"Toggle1", "Toggle2", "Toggle3", "Toggle4", "Toggle5", "Toggle6", "Toggle8", "Toggle9"})
             EXPECT_FALSE(dynamic_cast<forms::TCheckBox*>(editor->FindComponent(name))->Checked()) << name;
         EXPECT_EQ(dynamic_cast<forms::TControl*>(editor->FindComponent("ComboBox27"))->Text(), "6mm");
     }
     EXPECT_TRUE(Form2->Toggle7->Checked());
     EXPECT_TRUE(Form48->Toggle7->Checked());
-    EXPECT_EQ(textsOf({Form48->space, Form48->spad, Form48->ComboBox59}),
-              (std::vector<std::string>{"No", "No", "0"}));
-    for (forms::TControl* c : {static_cast<forms::TControl*>(Form48->GroupBox1), static_cast<forms::TControl*>(Form48->GroupBox3),
-                               static_cast<forms::TControl*>(Form48->GroupBox4), static_cast<forms::TControl*>(Form48->Edit1),
-                               static_cast<forms::TControl*>(Form48->ComboBox11), static_cast<forms::TControl*>(Form48->ComboBox26),
-                               static_cast<forms::TControl*>(Form48->ComboBox15), static_cast<forms::TControl*>(Form48->Toggle2),
-                               static_cast<forms::TControl*>(Form48->Label170), static_cast<forms::TControl*>(Form48->Label161)})
+    EXPECT_EQ(textsOf({Form48->space, Form48->spad, Form48->ComboBox59}), (std::vector<std::string>{"No", "No", "0"}));
+    for (forms::TControl* c :
+         {static_cast<forms::TControl*>(Form48->GroupBox1), static_cast<forms::TControl*>(Form48->GroupBox3),
+          static_cast<forms::TControl*>(Form48->GroupBox4), static_cast<forms::TControl*>(Form48->Edit1),
+          static_cast<forms::TControl*>(Form48->ComboBox11), static_cast<forms::TControl*>(Form48->ComboBox26),
+          static_cast<forms::TControl*>(Form48->ComboBox15), static_cast<forms::TControl*>(Form48->Toggle2),
+          static_cast<forms::TControl*>(Form48->Label170), static_cast<forms::TControl*>(Form48->Label161)})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_EQ(enabledStates(*Form2), run2Enabled);
 

@@ -56,10 +56,8 @@ TEST_F(ItemMenusTest, EachEditCommandSelectsItsRowAndOpensItsSlot) {
         int quoteRow, jobRow;
     };
     const std::vector<Case> cases = {
-        {Form1->Quote11, "Quote Details - Job 1", 0, -1},
-        {Form1->Quote21, "Quote Details - Job 2", 1, -1},
-        {Form1->Quote61, "Quote Details - Job 6", 5, -1},
-        {Form1->Job11, "Job Sheet Details - Job 1", -1, 0},
+        {Form1->Quote11, "Quote Details - Job 1", 0, -1},   {Form1->Quote21, "Quote Details - Job 2", 1, -1},
+        {Form1->Quote61, "Quote Details - Job 6", 5, -1},   {Form1->Job11, "Job Sheet Details - Job 1", -1, 0},
         {Form1->Job61, "Job Sheet Details - Job 6", -1, 5},
     };
     for (const Case& c : cases) {
