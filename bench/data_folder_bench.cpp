@@ -1,12 +1,14 @@
 #include "data_folder_bench.h"
 
 #include "bench_session.h"
+#include "costing/job_columns.h"
 #include "costing/tallies.h"
 #include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_load.h"
 #include "jobs/item_slot.h"
+#include "jobs/item_store.h"
 #include "jobs/job_file.h"
 #include "jobs/job_file_layout.h"
 #include "jobs/save_commands.h"
@@ -191,6 +193,28 @@ void BM_SlotLoad(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// Quote 1 of the open twelve-slot sheet stored back from the Run Details window, as OK does: the
+// slot's fields and job window entries, the outwork shipping lines rebuilt and priced, and the
+// totals twice. The outwork companies of the settings are spread over the slots' outwork fields
+// and the job window's eight lines, so that every line is in use and priced.
+void BM_ItemStore(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        const forms::TStringList& companies = Form4->ListBox27->Items();
+        if (companies.Count() == 0) throw std::runtime_error("the settings hold no outwork company");
+        const char* const outworkFields[] = {"ComboBox10", "ComboBox53", "ComboBox54"};
+        for (int line = 0; line < costing::kOutworkLines; ++line) {
+            const std::string& company = companies[line % companies.Count()];
+            jobs::slotStore().slot(line / 3 + 1).setText(outworkFields[line % 3], company);
+            costing::outworkLine(line + 1).company->setText(company);
+        }
+        jobs::loadSlot(1);
+        for (auto _ : state) jobs::form2exitroutine();
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -258,7 +282,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"SettingsWrite", BM_SettingsWrite},
                                      {"RepriceSheet_etall", BM_RepriceSheet},
                                      {"EditorFieldChange_l", BM_EditorFieldChange},
-                                     {"SlotLoad", BM_SlotLoad}})
+                                     {"SlotLoad", BM_SlotLoad},
+                                     {"ItemStore", BM_ItemStore}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 

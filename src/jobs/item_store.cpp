@@ -1,7 +1,250 @@
 #include "jobs/item_store.h"
 
+#include "costing/job_totals.h"
+#include "costing/outwork_shipping.h"
+#include "forms/com_controls.h"
+#include "forms/form.h"
+#include "forms/menus.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "jobs/item_fields.h"
+#include "jobs/item_slot.h"
+#include "jobs/job_sheet.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/run/form2.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace jobs {
 
-void form2exitroutine() {}
+namespace {
+
+constexpr std::size_t kNoteLimit = 255;
+
+// 1. The automatic costing radios decide which columns are re-totalled, whatever kind the open
+// slot is; a column under manual costing keeps the totals the user typed.
+void totalColumns() {
+    if (Form2->RadioButton1->Checked()) {
+        Form2->estr1();
+        Form2->estr2();
+        Form2->estr3();
+    }
+    if (Form2->RadioButton7->Checked()) Form2->estr4();
+}
+
+// 2. The cut counts line-break characters and comes before the carriage returns are replaced, so
+// a stored note may run past 255 characters. Line feeds stay: the show handler turns "%%%" back
+// into a carriage return alone.
+std::string storedNote(const std::string& text) {
+    std::string cut = text.substr(0, kNoteLimit);
+    std::string out;
+    out.reserve(cut.size());
+    for (char c : cut) {
+        if (c == '\r')
+            out += "%%%";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void treatNotes() {
+    for (forms::TRichEdit* memo :
+         {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7}) {
+        if (memo->Text().size() > kNoteLimit) memo->setText(memo->Text().substr(0, kNoteLimit));
+        memo->setText(storedNote(memo->Text()));
+    }
+}
+
+forms::TControl* storedControl(int index) {
+    if (forms::TControl* c = Form2->slotFieldControl(index)) return c;
+    const std::string& name = ItemSlot::fieldNames().at(static_cast<std::size_t>(index));
+    forms::TControl* c = Form2->field(name);
+    if (!c) throw std::logic_error("The Run Details window has no control " + name);
+    return c;
+}
+
+bool checkedState(const std::string& name) {
+    forms::TControl* c = Form2->field(name);
+    if (auto* box = dynamic_cast<forms::TCheckBox*>(c)) return box->Checked();
+    if (auto* radio = dynamic_cast<forms::TRadioButton*>(c)) return radio->Checked();
+    throw std::logic_error("The Run Details window has no check box or radio button " + name);
+}
+
+// 5. Texts as they stand, nothing converted or trimmed.
+void storeInto(ItemSlot& slot, bool quote) {
+    for (int index : storedFieldIndexes(quote)) slot.setText(index, storedControl(index)->Text());
+    slot.SpinEdit1 = Form2->SpinEdit1->Value();
+    const std::vector<std::string>& flags = TForm2::slotFlagNames();
+    for (std::size_t k = 0; k < flags.size(); ++k) slot.Flags[k] = checkedState(flags[k]);
+}
+
+// Entry N-1 replaced with the selection kept. A list shorter than that (a job file edited outside
+// the program) gets the description appended rather than an entry past its end.
+void putListEntry(forms::TListBox& list, int item, const std::string& description) {
+    const int selected = list.ItemIndex();
+    forms::TStringList& items = list.Items();
+    const int at = item - 1;
+    if (at < items.Count()) {
+        items.Delete(at);
+        items.Insert(at, description);
+    } else {
+        items.Add(description);
+    }
+    list.setItemIndex(selected);
+}
+
+// 6.
+void captionSlot(int slotNumber, const std::string& description) {
+    const ItemControls c = itemControls(slotNumber);
+    const bool quote = isQuoteSlot(slotNumber);
+    const int item = itemNumber(slotNumber);
+    c.showButton->setCaption(description + "...");
+    c.editMenuItem->setCaption("Edit " + description + "...");
+    c.includeBox->setCaption(description);
+    c.totalLabel->setCaption(std::to_string(item) + ". " + description);
+    putListEntry(*(quote ? Form1b->ListBox1 : Form1b->ListBox2), item, description);
+    if (quote) Form1b->Button14->setEnabled(Form1b->ListBox1->Items().Count() >= 1);
+}
+
+int newPlates(bool quote) {
+    int plates = 0;
+    for (int item = 1; item <= kItemsPerKind; ++item) {
+        const int s = SlotNumber(quote, item);
+        if (slotPresent(s)) plates += rtl::StrToInt(slotStore().slot(s).text("ComboBox35"));
+    }
+    return plates;
+}
+
+// 7. The job price is provisional: the totals set it again to the job total.
+void countPlatesAndJobPrice() {
+    Form1b->ComboBox8->setText(rtl::IntToStr(newPlates(true)));
+    Form1b->ComboBox6->setText(rtl::IntToStr(newPlates(false)));
+    double price = 0;
+    for (int item = 1; item <= kItemsPerKind; ++item) {
+        const int s = SlotNumber(false, item);
+        if (slotPresent(s)) price = static_cast<double>(price + rtl::StrToFloat(slotStore().slot(s).text("Edit8")));
+    }
+    Form1b->Edit16->setText(rtl::MoneyText(static_cast<long double>(price)));
+}
+
+// 8.
+void newOrExistingWork() {
+    Form1->AnyNewWork = false;
+    Form1->AnyExistingWork = false;
+    for (int s = 1; s <= kSlotCount; ++s) {
+        if (!slotPresent(s)) continue;
+        const std::string& plate = slotStore().slot(s).text("ComboBox31");
+        if (plate == "New Plate" || plate == "New Job")
+            Form1->AnyNewWork = true;
+        else
+            Form1->AnyExistingWork = true;
+    }
+    if (Form1->AnyNewWork && Form1->AnyExistingWork)
+        Form1b->ComboBox7->setText("New & Existing Job");
+    else if (Form1->AnyNewWork)
+        Form1b->ComboBox7->setText("New Job");
+    else if (Form1->AnyExistingWork)
+        Form1b->ComboBox7->setText("Existing Job");
+}
+
+// 9. The modal loop has hidden the window already when OK stored it; closing a window that is
+// still the running modal one would end that loop with Cancel instead.
+void closeEditor() {
+    if (Form2->Visible() && !Form2->isModal()) Form2->Close();
+}
+
+// 10. The outwork lines are priced from the printing totals, which the first pass sets.
+void retotal() {
+    Form1->cost_tally();
+    costing::est_tally();
+    for (void (*line)() : {costing::oc1, costing::oc2, costing::oc3, costing::oc4, costing::oc5, costing::oc6,
+                           costing::oc7, costing::oc8})
+        line();
+    Form1->cost_tally();
+    costing::est_tally();
+}
+
+std::vector<int> indexesOfKind(bool quote) {
+    std::vector<int> indexes = loadedFieldIndexes(quote);
+    const char* const others = quote ? "c" : "efg";
+    for (const char* column = others; *column; ++column) {
+        const std::string markUp = std::string("Edit_") + *column + "14m";
+        indexes.push_back(ItemSlot::fieldIndex(markUp));
+    }
+    return indexes;
+}
+
+// The cost cells are left out: every load re-prices them in the slot and the store's column totals
+// zero a column without a quantity, so they differ after an unchanged item's OK; a cost typed by
+// the user marks the item changed through the cell's own handler.
+bool inputsDiffer(const ItemSlot& a, const ItemSlot& b) {
+    static const std::vector<bool> kCostCell = [] {
+        std::vector<bool> cell;
+        for (const std::string& name : ItemSlot::fieldNames()) cell.push_back(name.rfind("Edit_", 0) == 0);
+        return cell;
+    }();
+    for (std::size_t i = 0; i < kCostCell.size(); ++i)
+        if (!kCostCell[i] && a.text(static_cast<int>(i)) != b.text(static_cast<int>(i))) return true;
+    return a.SpinEdit1 != b.SpinEdit1 || a.Flags != b.Flags;
+}
+
+}  // namespace
+
+int slotOfCaption(const std::string& caption) {
+    for (int s = 1; s <= kSlotCount; ++s)
+        if (caption == SlotTitle(s)) return s;
+    return 0;
+}
+
+const std::vector<int>& storedFieldIndexes(bool quote) {
+    static const std::vector<int> kQuote = indexesOfKind(true), kJob = indexesOfKind(false);
+    return quote ? kQuote : kJob;
+}
+
+void form2exitroutine() {
+    totalColumns();
+    treatNotes();
+    Form1->RunEditorShown = false;
+    const int slotNumber = slotOfCaption(Form2->Caption());
+    if (slotNumber != 0) {
+        ItemSlot& slot = slotStore().slot(slotNumber);
+        const ItemSlot before = slot;
+        storeInto(slot, isQuoteSlot(slotNumber));
+        // Not every accepted edit marks the item changed (plate size, colour option, the outwork
+        // costs among others): a slot whose inputs changed marks the sheet, so closing it asks to save.
+        if (inputsDiffer(before, slot)) Form1->JobSheetModified = true;
+        captionSlot(slotNumber, Form2->ComboBox1->Text());
+    }
+    countPlatesAndJobPrice();
+    newOrExistingWork();
+    Form2->outship_refresh();
+    closeEditor();
+    retotal();
+}
+
+void editItem(int slotNumber) {
+    using Loader = void (TForm1::*)();
+    static constexpr std::array<Loader, kSlotCount> kLoaders = {&TForm1::qq1, &TForm1::qq2, &TForm1::qq3, &TForm1::qq4,
+                                                                &TForm1::qq5, &TForm1::qq6, &TForm1::jj1, &TForm1::jj2,
+                                                                &TForm1::jj3, &TForm1::jj4, &TForm1::jj5, &TForm1::jj6};
+    const bool quote = isQuoteSlot(slotNumber);
+    Form1->allpanels();
+    // The row of the item, or none when the list is shorter than the slot's position.
+    (quote ? Form1b->ListBox1 : Form1b->ListBox2)->setItemIndex(itemNumber(slotNumber) - 1);
+    (Form1->*kLoaders[static_cast<std::size_t>(slotNumber - 1)])();
+    // The job window stays open behind the editor; its own "Edit..." buttons hide it first.
+    if (Form2->ShowModal() == forms::mrOk)
+        Form2->OKroutine();
+    else
+        Form2->Cancelroutine();
+    if (Form1->RetallyEnabled) costing::est_tally();
+}
 
 }  // namespace jobs
