@@ -62,8 +62,10 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Returns the modal result of the button pressed; a box closed without a button gives
-    // mrCancel when it has a Cancel button, mrNo for Yes/No, and mrOk for OK alone.
+    // Returns the modal result of the button pressed. A box closed with its close box gives mrCancel
+    // when it has a Cancel or a No button, so that a Yes/No question closed that way counts as
+    // neither answer, and mrOk for OK alone. Escape presses the box's Cancel button (No when it
+    // has none, else OK).
     virtual int messageBox(const MessageRequest& request) = 0;
     // The one-line input box; false when cancelled (the caller keeps the preset).
     virtual bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;

@@ -3,6 +3,7 @@
 #include "gui/convert.h"
 #include "gui/file_filter.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -48,16 +49,37 @@ constexpr ButtonKind kButtons[] = {
     {mbIgnore, mrIgnore, QMessageBox::Ignore, nullptr}, {mbAll, mrAll, QMessageBox::NoButton, "&All"},
 };
 
-int closedResult(TMsgDlgButtons buttons) {
+// What a box closed with its close box answers: no answer at all (mrCancel) when it asks a
+// question, OK when OK is all it offers.
+int closedResult(TMsgDlgButtons buttons) { return buttons & (mbCancel | mbNo) ? mrCancel : mrOk; }
+
+// The button that Escape presses, as the class library picks its cancel button.
+int escapeResult(TMsgDlgButtons buttons) {
     if (buttons & mbCancel) return mrCancel;
     if (buttons & mbNo) return mrNo;
     return mrOk;
 }
 
+// Tells a close by the box's close box from a press of its escape button, which Qt reports alike.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool closedByCloseBox() const { return closed_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        closed_ = true;
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool closed_ = false;
+};
+
 }  // namespace
 
 int showMessageBox(const MessageRequest& request, QWidget* parent) {
-    QMessageBox box(parent);
+    QuestionBox box(parent);
     box.setIcon(iconOf(request.kind));
     box.setWindowTitle(qs(request.caption));
     box.setText(qs(request.text));
@@ -70,10 +92,11 @@ int showMessageBox(const MessageRequest& request, QWidget* parent) {
         QAbstractButton* b = k.text ? box.addButton(QString::fromLatin1(k.text), QMessageBox::AcceptRole)
                                     : box.addButton(k.standard);
         results[b] = k.result;
-        if (k.result == closedResult(buttons)) escape = b;
+        if (k.result == escapeResult(buttons)) escape = b;
     }
     if (escape) box.setEscapeButton(escape);
     box.exec();
+    if (box.closedByCloseBox()) return closedResult(buttons);
     auto it = results.find(box.clickedButton());
     return it == results.end() ? closedResult(buttons) : it->second;
 }

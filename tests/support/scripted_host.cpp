@@ -38,6 +38,7 @@ int ScriptedHost::messageBox(const MessageRequest& request) {
     }
     int a = answers_.front();
     answers_.pop_front();
+    if (a == kDismissed) a = request.buttons & (mbCancel | mbNo) ? mrCancel : mrOk;
     boxes_.push_back({request, a});
     return a;
 }

@@ -21,6 +21,9 @@ public:
 
     // Answers for message boxes, in order.
     void answer(int modalResult) { answers_.push_back(modalResult); }
+    // The next message box is closed with its close box: it answers as forms::Host promises
+    // (mrCancel for a box with Cancel or No, mrOk for OK alone).
+    void answerDismissed() { answers_.push_back(kDismissed); }
     // Answers for input boxes: nullopt-like cancel is given by answerInputCancel.
     void answerInput(const std::string& value) { inputs_.push_back({true, value}); }
     void answerInputCancel() { inputs_.push_back({false, {}}); }
@@ -62,6 +65,8 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what);
     bool nextDialogAnswer(const std::string& what);
+
+    static constexpr int kDismissed = -1;
 
     std::deque<int> answers_;
     std::deque<std::pair<bool, std::string>> inputs_;

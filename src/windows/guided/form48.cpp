@@ -53,3 +53,7 @@ forms::TPanel* TForm48::stepPanel(int n) const {
     if (n < 1 || n > 18) return nullptr;
     return this->*kStepPanels[static_cast<size_t>(n - 1)];
 }
+
+void TForm48::okroutine() {}
+
+void TForm48::Cancelroutine() {}

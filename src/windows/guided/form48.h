@@ -45,6 +45,10 @@ public:
     // Total Cost goes back to that window's cell and "Price:" edit, some cells mark the item
     // changed, and a non-number in Edit_f6 is refused.
     void costCellChange(forms::TObject* Sender);
+    // Run by the job window's Add once the editor has closed: okroutine after OK stores the item,
+    // Cancelroutine after any other result leaves a new position free again.
+    void okroutine();
+    void Cancelroutine();
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
