@@ -45,6 +45,10 @@ public:
     // Total Cost goes back to that window's cell and "Price:" edit, some cells mark the item
     // changed, and a non-number in Edit_f6 is refused.
     void costCellChange(forms::TObject* Sender);
+    // The automatic quantities of the guided editor's own size controls, worked out without
+    // questions (form48_sizes.cpp).
+    void nout1();
+    void nout2();
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
