@@ -177,20 +177,35 @@ Layout stockLayout(const std::string& pressType) {
 
 struct Situation {
     Layout layout;
-    bool digital;        // the press is a digital printer
-    bool duplicateSet;   // a docket book of type "Duplicate CB and CF"
+    bool digital;       // the press is a digital printer
+    bool duplicateSet;  // a docket book of type "Duplicate CB and CF"
 };
 
 void apply(forms::TControl& c, Cell cell, const Situation& s) {
     switch (cell) {
-        case Cell::Keep: return;
-        case Cell::On: c.setEnabled(true); return;
-        case Cell::Off: c.setEnabled(false); return;
-        case Cell::Shown: c.setVisible(true); return;
-        case Cell::Hidden: c.setVisible(false); return;
-        case Cell::CbfStock: c.setEnabled(!s.duplicateSet); return;
-        case Cell::Digital: c.setEnabled(s.digital); return;
-        case Cell::Press: c.setEnabled(!s.digital); return;
+        case Cell::Keep:
+            return;
+        case Cell::On:
+            c.setEnabled(true);
+            return;
+        case Cell::Off:
+            c.setEnabled(false);
+            return;
+        case Cell::Shown:
+            c.setVisible(true);
+            return;
+        case Cell::Hidden:
+            c.setVisible(false);
+            return;
+        case Cell::CbfStock:
+            c.setEnabled(!s.duplicateSet);
+            return;
+        case Cell::Digital:
+            c.setEnabled(s.digital);
+            return;
+        case Cell::Press:
+            c.setEnabled(!s.digital);
+            return;
     }
 }
 
@@ -243,7 +258,8 @@ void afterRow(Then then, const Situation& s) {
     const bool wideFormat = s.layout == Layout::WideFormat;
     const bool fromGuidedEditor = !Form1->RunEditorShown;
     switch (then) {
-        case Then::Nothing: return;
+        case Then::Nothing:
+            return;
         case Then::HoursReset:
             if (!wideFormat && fromGuidedEditor) Form2->Edit38->setText("0.00");
             return;

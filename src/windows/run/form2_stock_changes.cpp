@@ -29,8 +29,8 @@ bool confirmed(const std::string& question) {
 // "The impressions set for this job of 10000p/h are greater than the setting for the <name> press
 // of 8000p/h." with the question or note that follows it.
 std::string impressionsText(const std::string& limitedBy, const std::string& maximum, const char* tail) {
-    return "The impressions set for this job of " + Form2->Edit158->Text() + "p/h are greater than the setting for the " +
-           limitedBy + " of " + maximum + "p/h. " + tail;
+    return "The impressions set for this job of " + Form2->Edit158->Text() +
+           "p/h are greater than the setting for the " + limitedBy + " of " + maximum + "p/h. " + tail;
 }
 
 void showImpressions() {
@@ -117,8 +117,7 @@ void TForm2::ComboBox41Change(forms::TObject*) {
     }
     const int selected = ComboBox41->ItemIndex();
     const std::string maximum = jobs::pressMaximum(jobs::PressIndex(ComboBox41->Text(), true));
-    if (costing::isMechanicalPress(costing::PressType(selected)))
-        askToReduce(ComboBox41->Text() + " press", maximum);
+    if (costing::isMechanicalPress(costing::PressType(selected))) askToReduce(ComboBox41->Text() + " press", maximum);
     ItemChanged = true;
     switchRunPage(costing::PressType(selected));
     branch();
@@ -166,8 +165,8 @@ void TForm2::ComboBox64Change(forms::TObject*) {
         return;
     }
     const bool perOriginal = rtl::StrToInt(originals) >= 2;
-    for (forms::TLabel* mark : {Form48->Label177, Form48->Label178, Form48->Label180, Form48->Label181, Form48->Label182,
-                                Label174, Label175, Label176, Label177, Label178})
+    for (forms::TLabel* mark : {Form48->Label177, Form48->Label178, Form48->Label180, Form48->Label181,
+                                Form48->Label182, Label174, Label175, Label176, Label177, Label178})
         mark->setVisible(perOriginal);
     costing::est_tallytot2();
     Label250->setCaption("No. of Originals:" + originals);
