@@ -215,6 +215,42 @@ void BM_ItemStore(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// A new press chosen in the Run Details window holding Quote 1 of the open sheet, as the press
+// change does after its questions: the Stock page laid out in both editors, the printing modes
+// listed and the item re-priced. The press goes back and forth between the last wide-format
+// printer and the last mechanical press of the list, so both look-ups walk the whole list; the
+// settings' media are grown to 100 rolls in memory, the wide-format printer on the last of them.
+void BM_PressChange(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        jobs::loadSlot(1);
+        Form1->RunEditorShown = true;
+        TForm4& settings = *Form4;
+        forms::TListBox* const media[] = {settings.ListBox32,  settings.ListBox32a, settings.ListBox32b,
+                                          settings.ListBox32c, settings.ListBox32d, settings.ListBox32e};
+        for (int k = settings.ListBox32->Items().Count(); k < 100; ++k) {
+            for (forms::TListBox* column : media) column->Items().Add(column->Items()[0]);
+            settings.ListBox32->Items().setStrings(k, "Roll " + std::to_string(k));
+            Form2->ComboBox70->Items().Add("Roll " + std::to_string(k));
+        }
+        Form2->ComboBox70->setText("Roll 99");
+        const forms::TStringList& types = settings.ListBox6e->Items();
+        std::string wide, mechanical;
+        for (int i = 0; i < types.Count(); ++i)
+            (types[i] == "Wide Format Printing" ? wide : mechanical) = settings.ListBox6->Items()[i];
+        if (wide.empty() || mechanical.empty()) throw std::runtime_error("the settings lack a press kind");
+        bool flip = false;
+        for (auto _ : state) {
+            Form2->ComboBox41->setText((flip = !flip) ? wide : mechanical);
+            Form2->branch();
+            Form2->widprintmodefill();
+            costing::est_tallytot2();
+        }
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -283,7 +319,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"RepriceSheet_etall", BM_RepriceSheet},
                                      {"EditorFieldChange_l", BM_EditorFieldChange},
                                      {"SlotLoad", BM_SlotLoad},
-                                     {"ItemStore", BM_ItemStore}})
+                                     {"ItemStore", BM_ItemStore},
+                                     {"PressChange", BM_PressChange}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 

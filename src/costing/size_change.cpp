@@ -18,8 +18,9 @@ namespace {
 
 void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
-// A margin that is not a number is shown to the user on its page, with the focus in it.
-bool marginsValid() {
+}  // namespace
+
+bool bleedMarginsValid() {
     const struct {
         forms::TEdit* edit;
         const char* side;
@@ -35,12 +36,10 @@ bool marginsValid() {
     return true;
 }
 
-}  // namespace
-
 void sizeChange(SizeBox box) {
     const bool sheet = box == SizeBox::SheetThroughPress;
     const std::string size = (sheet ? Form2->ComboBox22 : Form2->ComboBox48)->Text();
-    if (!marginsValid()) return;
+    if (!bleedMarginsValid()) return;
     if (!isSizeText(size)) {
         errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
                        : "Invalid Input for Final Product Size");

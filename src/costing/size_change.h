@@ -11,4 +11,9 @@ enum class SizeBox { SheetThroughPress, FinalProduct };
 
 void sizeChange(SizeBox box);
 
+// The four bleed margins of the "Stock" page, left, right, top and bottom: the first that is not a
+// number is shown on its page with the focus in it and its error box ("Invalid Input for Left
+// Bleed Margin"...), and the answer is false.
+bool bleedMarginsValid();
+
 }  // namespace costing

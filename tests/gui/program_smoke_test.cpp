@@ -6,6 +6,7 @@
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
 #include "gui/widget_peer.h"
+#include "jobs/item_load.h"
 #include "jobs/item_slot.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
@@ -14,6 +15,7 @@
 #include "windows/job/form1c.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
+#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <QApplication>
@@ -304,6 +306,43 @@ TEST_F(ProgramSmokeTest, TheJobWindowWorksThroughItsWidgets) {
     EXPECT_FALSE(Form1->JobSheetModified);
     EXPECT_EQ(Form1b->Edit11->Text(), "");
     EXPECT_FALSE(Form1->SaveFile1->Enabled());
+}
+
+// The Run Details window's "Stock" page in each of its four layouts, laid out for Quote 1 of a new
+// sheet while the window shows, and photographed.
+TEST_F(ProgramSmokeTest, TheStockPageInEachOfItsFourLayoutsIsTakenAsAScreenshot) {
+    start();
+    Form1->New1Click(nullptr);
+    QApplication::processEvents();
+    jobs::loadSlot(1);
+    Form1->RunEditorShown = true;
+    const struct {
+        const char* description;
+        const char* press;
+        const char* picture;
+    } layouts[] = {
+        {"Flyers", "Offset Press SRA2 (4 Colour)", "program_Form2_stock_sheet.png"},
+        {"Docket Books", "Digital Colour Press", "program_Form2_stock_docket_book.png"},
+        {"Envelopes", "Offset Press SRA2 (4 Colour)", "program_Form2_stock_envelope.png"},
+        {"Posters", "Wide Format Printer", "program_Form2_stock_wide_format.png"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.picture);
+        Form2->ComboBox1->setText(layout.description);
+        Form2->ComboBox41->setText(layout.press);
+        Form2->branch();
+        Form2->PageControl1->setActivePage(Form2->TabSheet2);
+        Form2->Show();
+        QApplication::processEvents();
+        EXPECT_EQ(Form2->ComboBox70->Enabled(), std::string(layout.press) == "Wide Format Printer");
+        EXPECT_TRUE(photograph(*Form2, layout.picture));
+        Form2->Hide();
+        QApplication::processEvents();
+    }
+    Form1->RunEditorShown = false;
+    Form1->JobSheetModified = false;
+    Form1b->Hide();
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ public:
     // Cancelroutine after any other result leaves a new position free again.
     void okroutine();
     void Cancelroutine();
+    // The automatic quantities of the guided editor's own size controls, worked out without
+    // questions (form48_sizes.cpp).
+    void nout1();
+    void nout2();
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,

@@ -207,7 +207,9 @@ public:
     // The stored items hold new work, or existing work (TForm1b.ComboBox7).
     bool AnyNewWork = false;
     bool AnyExistingWork = false;
-    // The guided editor is at its first steps: the Stock page layout leaves its own sizes alone.
+    // The guided editor is at its first steps (set when it shows, cleared when "Next >" leaves the
+    // digital or wide-format printer step, and by its Cancel): the Stock page layout, run from the
+    // guided editor, works out the guided editor's automatic quantities too.
     bool GuidedEarlyStep = false;
     void edoff(bool enabled);
     void edoff2(bool enabled);

@@ -309,9 +309,24 @@ public:
     void outship_refresh();
     // The whole item checked before OK closes the window (form2_check.cpp).
     void form2check();
-    // The Stock page laid out for the product and press (form2_stock.cpp).
+    // The Stock page laid out for the product and press (form2_stock.cpp): branch lays out both
+    // item editors for one of the four stock layouts (sheet, docket book, envelope, wide format);
+    // widprintmodefill lists the chosen wide-format printer's printing modes in both editors.
     void branch();
     void widprintmodefill();
+    // The Run page's option groups as the stock layout switches them: the digital printer's
+    // options, and the mechanical press's without their four "(per original)" marks.
+    std::vector<forms::TControl*> DigitalOptionSet() const;
+    std::vector<forms::TControl*> PressOptionSet() const;
+    // The choices that decide how the item is printed (form2_stock_changes.cpp): press,
+    // impressions per hour, originals, stock, wide-format medium and printing mode.
+    void ComboBox41Change(forms::TObject* Sender);
+    void Edit158Change(forms::TObject* Sender);
+    void Edit158Exit(forms::TObject* Sender);
+    void ComboBox64Change(forms::TObject* Sender);
+    void ComboBox2Change(forms::TObject* Sender);
+    void ComboBox70Change(forms::TObject* Sender);
+    void ComboBox71Change(forms::TObject* Sender);
     // An outwork company entered into the job window's shipping lines (form2_outwork.cpp).
     void outship(const std::string& company);
     // The open item stored back into the slot its caption names (form2_store.cpp).
