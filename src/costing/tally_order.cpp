@@ -11,16 +11,15 @@ namespace costing {
 // No tally reads another's row, so the orders below change no result; they decide the order in
 // which the rows' warnings appear. A conversion error ends the run at the failing row.
 
-const std::array<Tally, 22> RowOrder = {e_tally_13g, e_tally_1,  e_tally_2,  e_tally_5,   e_tally_9,   e_tally_3,
-                                        e_tally_6,   e_tally_13b, e_tally_7, e_tally_11,  e_tally_13e, e_tally_8,
-                                        e_tally_13i, e_tally_4,  e_tally_12, e_tally_10,  e_tally_13,  e_tally_13c,
+const std::array<Tally, 22> RowOrder = {e_tally_13g, e_tally_1,   e_tally_2,   e_tally_5,  e_tally_9,   e_tally_3,
+                                        e_tally_6,   e_tally_13b, e_tally_7,   e_tally_11, e_tally_13e, e_tally_8,
+                                        e_tally_13i, e_tally_4,   e_tally_12,  e_tally_10, e_tally_13,  e_tally_13c,
                                         e_tally_15,  e_tally_13d, e_tally_13j, e_tally_13h};
 
-const std::array<Tally, 22> NumericOrder = {e_tally_1,   e_tally_2,   e_tally_3,   e_tally_4,   e_tally_5,
-                                            e_tally_6,   e_tally_7,   e_tally_8,   e_tally_9,   e_tally_10,
-                                            e_tally_11,  e_tally_12,  e_tally_13,  e_tally_13b, e_tally_13c,
-                                            e_tally_13d, e_tally_13e, e_tally_13g, e_tally_13h, e_tally_13i,
-                                            e_tally_13j, e_tally_15};
+const std::array<Tally, 22> NumericOrder = {
+    e_tally_1,   e_tally_2,   e_tally_3,   e_tally_4,   e_tally_5,   e_tally_6,   e_tally_7,   e_tally_8,
+    e_tally_9,   e_tally_10,  e_tally_11,  e_tally_12,  e_tally_13,  e_tally_13b, e_tally_13c, e_tally_13d,
+    e_tally_13e, e_tally_13g, e_tally_13h, e_tally_13i, e_tally_13j, e_tally_15};
 
 Tally tallyOf(std::string_view key) {
     static constexpr std::pair<std::string_view, Tally> kKeys[] = {

@@ -359,7 +359,6 @@ public:
     void PageControl1Change(forms::TObject* Sender);
 
 private:
-
     // A notes memo of at most 255 characters, scrolling vertically.
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);

@@ -1,10 +1,10 @@
 // The field handlers of the Run Details window wired to their controls: the checked fields by
 // their rows (form2_fields_table.cpp) and the fields that only mark the item changed.
+#include "windows/run/form2_fields.h"
 #include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
 #include "windows/run/form2.h"
-#include "windows/run/form2_fields.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -74,7 +74,8 @@ void TForm2::wireFields() {
         }
     }
     for (const FlagOnly& row : kFlagOnly)
-        for (std::string_view name : row.controls) changeEvent(control(name)) = forms::handler(this, &TForm2::Edit15Change);
+        for (std::string_view name : row.controls)
+            changeEvent(control(name)) = forms::handler(this, &TForm2::Edit15Change);
     for (std::string_view name : kFlagOnlyToggles) control(name).OnClick = forms::handler(this, &TForm2::Edit15Change);
 }
 

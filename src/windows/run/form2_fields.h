@@ -28,11 +28,11 @@ enum class FieldEvent { Change, Exit };
 
 enum class FieldTest {
     None,
-    ValidChoice,        // one of the combo's items exactly, or the combo disabled
+    ValidChoice,                 // one of the combo's items exactly, or the combo disabled
     NotApplicableOrValidChoice,  // "N.A." whether listed or not, else a valid choice
-    ListSelection,      // the combo has a selected entry
-    WholeNumber,        // a 32-bit integer, decimal or "$"/"0x" hexadecimal
-    Number,             // a floating-point number with "." as separator
+    ListSelection,               // the combo has a selected entry
+    WholeNumber,                 // a 32-bit integer, decimal or "$"/"0x" hexadecimal
+    Number,                      // a floating-point number with "." as separator
 };
 
 enum class FailureReport {

@@ -92,8 +92,9 @@ void copiesCaptions(TForm2& w, forms::TWinControl& field) {
         forms::TLabel* costing;
         forms::TLabel* outwork;
     };
-    for (const Captions& c : {Captions{w.ComboBox40, w.Label68, w.Label139}, Captions{w.ComboBox42, w.Label71, w.Label140},
-                              Captions{w.ComboBox43, w.Label77, w.Label141}, Captions{w.ComboBox21, w.Label68, w.Label142}})
+    for (const Captions& c :
+         {Captions{w.ComboBox40, w.Label68, w.Label139}, Captions{w.ComboBox42, w.Label71, w.Label140},
+          Captions{w.ComboBox43, w.Label77, w.Label141}, Captions{w.ComboBox21, w.Label68, w.Label142}})
         if (c.quantity == &field) {
             const std::string copies = field.Text() + " Copies";
             c.costing->setCaption(copies);
@@ -120,13 +121,12 @@ void TForm2::Edit28Exit(forms::TObject*) {
         if (count % 4 == 0) {
             ComboBox25->setText(rtl::MoneyText(static_cast<long double>(count) / 4));
             ItemChanged = true;
-            costing::runTallies(std::initializer_list<costing::Tally>{costing::e_tally_5, costing::e_tally_6,
-                                                                      costing::e_tally_13b, costing::e_tally_7,
-                                                                      costing::e_tally_8, costing::e_tally_9,
-                                                                      costing::e_tally_13i, costing::e_tally_10,
-                                                                      costing::e_tally_12, costing::e_tally_13,
-                                                                      costing::e_tally_13d, costing::e_tally_13e},
-                                "l");
+            // The rows that count leaves, binding (13c) apart.
+            static const costing::Tally kLeafRows[] = {
+                costing::e_tally_5,  costing::e_tally_6,  costing::e_tally_13b, costing::e_tally_7,
+                costing::e_tally_8,  costing::e_tally_9,  costing::e_tally_13i, costing::e_tally_10,
+                costing::e_tally_12, costing::e_tally_13, costing::e_tally_13d, costing::e_tally_13e};
+            costing::runTallies(kLeafRows, "l");
             jobs::ManualCostingNote(*this);
             return;
         }

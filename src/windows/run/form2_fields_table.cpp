@@ -28,20 +28,13 @@ std::vector<costing::Tally> tallies(std::initializer_list<std::string_view> keys
     return out;
 }
 
-std::vector<costing::Tally> numericOrder() {
-    return {costing::NumericOrder.begin(), costing::NumericOrder.end()};
-}
-
-// The rows that price the leaves of a pad or book: binding, leaves per item and, without binding
-// (13c), the page count.
-std::vector<costing::Tally> leafRows() {
-    return tallies({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13e", "13c"});
-}
+std::vector<costing::Tally> numericOrder() { return {costing::NumericOrder.begin(), costing::NumericOrder.end()}; }
 
 std::vector<FieldRule> buildRules() {
     using enum ChangedMark;
     using enum NoteStep;
     using enum FieldEvent;
+    // clang-format off
     return {
         // Pre Press: the labour hours.
         {.handler = "Edit15Exit", .control = "Edit15", .event = Exit, .page = kPrePress,
@@ -143,20 +136,22 @@ std::vector<FieldRule> buildRules() {
         {.handler = "ComboBox61Change", .control = "ComboBox61",
          .first = {ValidChoice, Msg, "Invalid Input for Lamination"}, .mark = After, .tallies = tallies({"6"})},
         {.handler = "ComboBox61Exit", .control = "ComboBox61", .event = Exit, .tallies = tallies({"15"})},
-        {.handler = "ComboBox58Change", .control = "ComboBox58", .first = {ValidChoice, Msg, "Invalid Input for Binding"},
-         .mark = Before, .writes = leavesPerPad,
+        {.handler = "ComboBox58Change", .control = "ComboBox58",
+         .first = {ValidChoice, Msg, "Invalid Input for Binding"}, .mark = Before, .writes = leavesPerPad,
          .tallies = tallies({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13c", "13e"}),
          .note = OnSuccess},
         {.handler = "ComboBox25Change", .control = "ComboBox25", .page = kFinishing,
          .first = {WholeNumber, PageFocusMsg, "Invalid Input for Leaves per Pad/Item"}, .mark = After,
-         .tallies = leafRows(), .note = OnSuccess},
+         .tallies = tallies({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13e", "13c"}),
+         .note = OnSuccess},
         {.handler = "ComboBox12Change", .control = "ComboBox12", .first = {ValidChoice, Msg, "Invalid Input for Folds"},
          .mark = After, .tallies = tallies({"12"}), .note = OnSuccess},
         {.handler = "ComboBox30Change", .control = "ComboBox30",
          .first = {ValidChoice, Msg, "Invalid Input for Collating"}, .mark = After,
          .tallies = tallies({"10", "12", "13", "8", "5"}), .note = OnSuccess},
-        {.handler = "ComboBox13Change", .control = "ComboBox13", .first = {ValidChoice, Msg, "Invalid Input for Die Cut"},
-         .mark = After, .writes = dieCutCostFields, .tallies = tallies({"8"}), .note = OnSuccess},
+        {.handler = "ComboBox13Change", .control = "ComboBox13",
+         .first = {ValidChoice, Msg, "Invalid Input for Die Cut"}, .mark = After, .writes = dieCutCostFields,
+         .tallies = tallies({"8"}), .note = OnSuccess},
         {.handler = "Edit13Exit", .control = "Edit13", .event = Exit, .page = kFinishing,
          .first = {Number, MsgPageFocus, "Invalid Input for Die Cut Setup Cost"}, .writes = rewriteAsMoney,
          .tallies = tallies({"8"})},
@@ -170,30 +165,32 @@ std::vector<FieldRule> buildRules() {
          .mark = After, .tallies = tallies({"6", "13b"}), .note = OnSuccess},
 
         // Packaging.
-        {.handler = "ComboBox9Change", .control = "ComboBox9", .first = {ValidChoice, Msg, "Invalid Input for Packaging"},
-         .mark = After, .writes = packagingOther, .tallies = tallies({"13h"})},
+        {.handler = "ComboBox9Change", .control = "ComboBox9",
+         .first = {ValidChoice, Msg, "Invalid Input for Packaging"}, .mark = After, .writes = packagingOther,
+         .tallies = tallies({"13h"})},
 
         // The page control.
         {.handler = "PageControl1Change", .control = "PageControl1", .special = &TForm2::PageControl1Change},
     };
+    // clang-format on
 }
 
 bool passes(const FieldCheck& check, forms::TWinControl& field) {
     const std::string& text = field.Text();
     const auto* combo = dynamic_cast<const forms::TComboBox*>(&field);
     switch (check.test) {
-    case None:
-        return true;
-    case ValidChoice:
-        return jobs::isValidChoice(text, *combo);
-    case NotApplicableOrValidChoice:
-        return text == "N.A." || jobs::isValidChoice(text, *combo);
-    case ListSelection:
-        return jobs::hasListSelection(*combo);
-    case WholeNumber:
-        return jobs::isWholeNumber(text);
-    case Number:
-        return jobs::isNumber(text);
+        case None:
+            return true;
+        case ValidChoice:
+            return jobs::isValidChoice(text, *combo);
+        case NotApplicableOrValidChoice:
+            return text == "N.A." || jobs::isValidChoice(text, *combo);
+        case ListSelection:
+            return jobs::hasListSelection(*combo);
+        case WholeNumber:
+            return jobs::isWholeNumber(text);
+        case Number:
+            return jobs::isNumber(text);
     }
     return false;
 }
@@ -209,20 +206,20 @@ void error(std::string_view message) {
 
 void report(TForm2& window, const FieldRule& rule, const FieldCheck& check, forms::TWinControl& field) {
     switch (check.report) {
-    case Msg:
-        error(check.message);
-        break;
-    case PageFocusMsg:
-        showPageAndFocus(window, rule.page, field);
-        error(check.message);
-        break;
-    case MsgPageFocus:
-        error(check.message);
-        showPageAndFocus(window, rule.page, field);
-        break;
-    case Removed:
-        jobs::RemovedSettingNote(field.Text());
-        break;
+        case Msg:
+            error(check.message);
+            break;
+        case PageFocusMsg:
+            showPageAndFocus(window, rule.page, field);
+            error(check.message);
+            break;
+        case MsgPageFocus:
+            error(check.message);
+            showPageAndFocus(window, rule.page, field);
+            break;
+        case Removed:
+            jobs::RemovedSettingNote(field.Text());
+            break;
     }
 }
 

@@ -188,8 +188,8 @@ TEST_F(FieldsTest, ABadValueIsNamedInItsOwnWayAndNothingIsRepriced) {
         else
             dynamic_cast<forms::TComboBox*>(field)->userSetText(c.typed);
 
-        const BoxSeen atBox = c.pageAtBox ? BoxSeen{c.message, c.pageAtBox, c.field}
-                                          : BoxSeen{c.message, "TabSheet6", "Button15"};
+        const BoxSeen atBox =
+            c.pageAtBox ? BoxSeen{c.message, c.pageAtBox, c.field} : BoxSeen{c.message, "TabSheet6", "Button15"};
         EXPECT_EQ(seen, std::vector<BoxSeen>{atBox});
         const char* pageAfter = c.pageAfter ? c.pageAfter : atBox.page.c_str();
         EXPECT_EQ(nameOf(Form2->PageControl1->ActivePage()), pageAfter);
@@ -299,8 +299,8 @@ TEST_F(FieldsTest, DieCutCostsAndLeavesPerItemFollowTheirChoices) {
     forms::TComboBox* dieCut = choice("ComboBox13");
     Form2->Edit13->setText("12.00");
     dieCut->userSetText("Yes");
-    for (forms::TControl* c : std::vector<forms::TControl*>{Form2->Edit13, Form2->Label237, Form2->Edit14,
-                                                            Form2->Label238})
+    for (forms::TControl* c :
+         std::vector<forms::TControl*>{Form2->Edit13, Form2->Label237, Form2->Edit14, Form2->Label238})
         EXPECT_TRUE(c->Enabled()) << c->Name();
     EXPECT_EQ(Form2->Label237->Caption(), "Setup Cost *:");
     EXPECT_EQ(Form2->Label238->Caption(), "Cost per 1000 *:");
@@ -308,8 +308,8 @@ TEST_F(FieldsTest, DieCutCostsAndLeavesPerItemFollowTheirChoices) {
     EXPECT_EQ(Form2->Label238->Font().Color, forms::clRed);
 
     dieCut->userSetText("No");
-    for (forms::TControl* c : std::vector<forms::TControl*>{Form2->Edit13, Form2->Label237, Form2->Edit14,
-                                                            Form2->Label238})
+    for (forms::TControl* c :
+         std::vector<forms::TControl*>{Form2->Edit13, Form2->Label237, Form2->Edit14, Form2->Label238})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_EQ(Form2->Label237->Caption(), "Setup Cost:");
     EXPECT_EQ(Form2->Label238->Caption(), "Cost per 1000:");
@@ -393,8 +393,7 @@ TEST_F(FieldsTest, APageCountSetsTheLeavesPerItemAndAFractionEndsAtItsConversion
 // pages left over their share. With no section, no pages, a 4-page section or no second cut
 // nothing is written; the final size is asked for in every case that converts the page count.
 TEST_F(FieldsTest, TheImpositionSetsNumberOutAndSecondCutsFromThePageCount) {
-    forms::TComboBox* imposition =
-        choice("ComboBox57", {"None", "4 Page", "8 Page", "16 Page", "32 Page", "64 Page"});
+    forms::TComboBox* imposition = choice("ComboBox57", {"None", "4 Page", "8 Page", "16 Page", "32 Page", "64 Page"});
     struct Case {
         const char* pages;
         const char* size;
@@ -403,10 +402,9 @@ TEST_F(FieldsTest, TheImpositionSetsNumberOutAndSecondCutsFromThePageCount) {
         const char* cuts;       // after
     };
     const Case cases[] = {
-        {"16", "16 Page", "1", "3", "0.19"},     {"20", "16 Page", "1", "3", "0.34"},
-        {"40", "32 Page", "2", "4", "0.17"},     {"24", "8 Page", "1", "2", "0.38"},
-        {"16", "16 Page", "0", "kept", "0"},     {"16", "4 Page", "1", "kept", "1"},
-        {"16", "None", "1", "kept", "1"},        {"0", "16 Page", "1", "kept", "1"},
+        {"16", "16 Page", "1", "3", "0.19"}, {"20", "16 Page", "1", "3", "0.34"}, {"40", "32 Page", "2", "4", "0.17"},
+        {"24", "8 Page", "1", "2", "0.38"},  {"16", "16 Page", "0", "kept", "0"}, {"16", "4 Page", "1", "kept", "1"},
+        {"16", "None", "1", "kept", "1"},    {"0", "16 Page", "1", "kept", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pages) + " on " + c.size);
@@ -438,8 +436,9 @@ TEST_F(FieldsTest, TheImpositionSetsNumberOutAndSecondCutsFromThePageCount) {
 // Stock choices that have left the settings are noted by name and price nothing; "N.A." needs no
 // item as the CBF stock, but must be one as the CF stock.
 TEST_F(FieldsTest, AStockNoLongerInTheSettingsIsNotedAndLeavesTheCostsAlone) {
-    const std::string removed = "Please note the 'Old Envelope' has been removed from the settings. Please add this "
-                                "if the costing is to be included and this is a genuine selection.";
+    const std::string removed =
+        "Please note the 'Old Envelope' has been removed from the settings. Please add this "
+        "if the costing is to be included and this is a genuine selection.";
     choice("ComboBox28", {"DL Envelope"})->userSetText("Old Envelope");
     EXPECT_EQ(seenTexts(), std::vector<std::string>{removed});
     EXPECT_EQ(host->boxes().back().request.kind, forms::TMsgDlgType::mtWarning);
@@ -529,9 +528,9 @@ TEST_F(FieldsTest, WastageIsMarkedByTypingAndCheckedOnLeaving) {
 
 // Fields whose change only marks the item, on their own events; "Set Off" marks nothing.
 TEST_F(FieldsTest, PlainFieldsAndTogglesOnlyMarkTheItemChanged) {
-    for (const char* name : {"Edit15", "Edit1", "Edit5", "Edit27", "Edit3", "Edit16", "Edit17", "Edit18", "Edit4",
-                             "Edit7", "Edit8", "Edit26", "Edit26b", "Edit26c", "Edit26d", "Edit6", "Edit12",
-                             "Edit13", "Edit14", "Edit19"}) {
+    for (const char* name :
+         {"Edit15", "Edit1",  "Edit5",   "Edit27",  "Edit3",   "Edit16", "Edit17", "Edit18", "Edit4",  "Edit7",
+          "Edit8",  "Edit26", "Edit26b", "Edit26c", "Edit26d", "Edit6",  "Edit12", "Edit13", "Edit14", "Edit19"}) {
         SCOPED_TRACE(name);
         atRest();
         auto* edit = dynamic_cast<forms::TEdit*>(Form2->field(name));
@@ -547,9 +546,9 @@ TEST_F(FieldsTest, PlainFieldsAndTogglesOnlyMarkTheItemChanged) {
         EXPECT_TRUE(Form2->ItemChanged);
         EXPECT_FALSE(repriced());
     }
-    const std::vector<forms::TCheckBox*> toggles = {Form2->Toggle1, Form2->Toggle2, Form2->Toggle3, Form2->Toggle4,
-                                                    Form2->Toggle5, Form2->Toggle6, Form2->Toggle7, Form2->Toggle8,
-                                                    Form2->Toggle9};
+    const std::vector<forms::TCheckBox*> toggles = {Form2->Toggle1, Form2->Toggle2, Form2->Toggle3,
+                                                    Form2->Toggle4, Form2->Toggle5, Form2->Toggle6,
+                                                    Form2->Toggle7, Form2->Toggle8, Form2->Toggle9};
     for (forms::TCheckBox* toggle : toggles) {
         SCOPED_TRACE(toggle->Name());
         atRest();
