@@ -154,29 +154,49 @@ void BM_RepriceSheet(benchmark::State& state, DataFolder folder) {
     });
 }
 
-// The item of slot 1 open in the Run Details window, as its editor holds it; each iteration
-// changes its first quantity and re-prices as the editor does.
+// The item of slot 1 open in the Run Details window, as its editor holds it.
+void openSlot1InEditor() {
+    const jobs::ItemSlot& slot = jobs::slotStore().slot(1);
+    for (const std::string& field : jobs::ItemSlot::fieldNames())
+        if (auto* control = dynamic_cast<forms::TControl*>(Form2->FindComponent(field)))
+            control->setText(slot.text(field));
+    Form2->setCaption(jobs::SlotTitle(1));
+    Form1->RunEditorShown = true;
+    // The cost cells of the other kind's quantity columns are not stored with a quote item:
+    // the editor shows them as zero.
+    for (int i = 0; i < Form2->ComponentCount(); ++i)
+        if (auto* cell = dynamic_cast<forms::TEdit*>(Form2->Components(i)))
+            if (cell->Text().empty() && cell->Name().rfind("Edit_c", 0) == 0) cell->setText("0.00");
+}
+
+// Each iteration changes the open item's first quantity and re-prices as the editor does.
 void BM_EditorFieldChange(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
         Started s(folder);
         s.open(fullSheetPath(s.dataFolder()));
-        const jobs::ItemSlot& slot = jobs::slotStore().slot(1);
-        for (const std::string& field : jobs::ItemSlot::fieldNames())
-            if (auto* control = dynamic_cast<forms::TControl*>(Form2->FindComponent(field)))
-                control->setText(slot.text(field));
-        Form2->setCaption(jobs::SlotTitle(1));
-        Form1->RunEditorShown = true;
+        openSlot1InEditor();
         auto* quantity = dynamic_cast<forms::TControl*>(Form2->FindComponent("ComboBox40"));
         if (!quantity) throw std::logic_error("Form2 has no ComboBox40");
-        // The cost cells of the other kind's quantity columns are not stored with a quote item:
-        // the editor shows them as zero.
-        for (int i = 0; i < Form2->ComponentCount(); ++i)
-            if (auto* cell = dynamic_cast<forms::TEdit*>(Form2->Components(i)))
-                if (cell->Text().empty() && cell->Name().rfind("Edit_c", 0) == 0) cell->setText("0.00");
         bool flip = false;
         for (auto _ : state) {
             quantity->setText((flip = !flip) ? "1250" : "1000");
             costing::est_tallytot2();
+        }
+        s.clean(state);
+    });
+}
+
+// Each iteration changes the wastage of the open item's first run and leaves the field: its exit
+// check and the 22 rows in key order (mode "l").
+void BM_WastageExit(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        openSlot1InEditor();
+        bool flip = false;
+        for (auto _ : state) {
+            Form2->Edit26->setText((flip = !flip) ? "7.5" : "5");
+            Form2->fieldExit(Form2->Edit26);
         }
         s.clean(state);
     });
@@ -318,6 +338,7 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"SettingsWrite", BM_SettingsWrite},
                                      {"RepriceSheet_etall", BM_RepriceSheet},
                                      {"EditorFieldChange_l", BM_EditorFieldChange},
+                                     {"WastageExit", BM_WastageExit},
                                      {"SlotLoad", BM_SlotLoad},
                                      {"ItemStore", BM_ItemStore},
                                      {"PressChange", BM_PressChange}})

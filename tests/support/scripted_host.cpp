@@ -28,6 +28,7 @@ bool ScriptedHost::allAnswersUsed() const {
 }
 
 int ScriptedHost::messageBox(const MessageRequest& request) {
+    if (onBox) onBox(request);
     if (answers_.empty()) {
         if (autoOk_ && request.buttons == mbOK) {
             boxes_.push_back({request, mrOk});

@@ -39,6 +39,10 @@ public:
     // Answers for the print, printer set-up, font and colour dialogs: true to accept.
     void answerDialog(bool accept) { dialogAnswers_.push_back(accept); }
 
+    // Runs as each message box is shown, before it is answered: a test records there what the
+    // windows showed at that moment (the page, the focused control).
+    std::function<void(const forms::MessageRequest&)> onBox;
+
     const std::vector<Shown>& boxes() const { return boxes_; }
     std::vector<std::string> boxTexts() const;
     const std::vector<std::string>& opened() const { return opened_; }

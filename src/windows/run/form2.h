@@ -355,6 +355,28 @@ private:
     void wireStock();
     void wireFields();
 
+public:
+    // The field checks of the Pre Press, Run, Stock, Finishing and Packaging pages and of the run
+    // quantities (form2_fields*.cpp, the table in run_fields::fieldRules). fieldChange and
+    // fieldExit run the row of the control that raised the event: test, report, mark the item
+    // changed, write, re-price in mode "l", note manual costing. Edit15Change and its like only
+    // mark the item changed.
+    void fieldChange(forms::TObject* Sender);
+    void fieldExit(forms::TObject* Sender);
+    void Edit15Change(forms::TObject* Sender);
+    // "No. of Pages:" left: a multiple of 4 sets the leaves per item to a quarter of it and
+    // re-prices the rows that count leaves. A number with a fraction stops at its conversion.
+    void Edit28Exit(forms::TObject* Sender);
+    // "Primary Imposition Size:" chosen: the number out and the second cut count follow from the
+    // page count, then the final size is asked for.
+    void ComboBox57Change(forms::TObject* Sender);
+    // The coverage pair follow each other; the spin edit's change re-prices the item once.
+    void ScrollBar1Change(forms::TObject* Sender);
+    void SpinEdit1Change(forms::TObject* Sender);
+    // A page chosen by the user re-prices the item; pages shown by code fire nothing.
+    void PageControl1Change(forms::TObject* Sender);
+
+private:
     // A notes memo of at most 255 characters, scrolling vertically.
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);
