@@ -311,6 +311,22 @@ public:
     void widprintmodefill();
     // An outwork company entered into the job window's shipping lines (form2_outwork.cpp).
     void outship(const std::string& company);
+    // The outwork companies of the Finishing page (form2_outwork.cpp): a company choice re-prices
+    // row 13j and enters the company into the job window's lines, or frees its line for "N.A.".
+    // Edit20Exit serves all twelve costs and Edit23Change the three operations (which only mark
+    // the item changed).
+    void ComboBox10Change(forms::TObject* Sender);
+    void ComboBox53Change(forms::TObject* Sender);
+    void ComboBox54Change(forms::TObject* Sender);
+    void Edit20Exit(forms::TObject* Sender);
+    void Edit23Change(forms::TObject* Sender);
+    // Attached files and notes (form2_attachments.cpp). Each handler serves every row or note
+    // through its sender: Button26Click the five "File..." buttons, Button17Click the five "Clear"
+    // buttons, Label184Click the five path labels, memo1Change the seven notes' counters.
+    void Button26Click(forms::TObject* Sender);
+    void Button17Click(forms::TObject* Sender);
+    void Label184Click(forms::TObject* Sender);
+    void memo1Change(forms::TObject* Sender);
     // The open item stored back into the slot its caption names (form2_store.cpp).
     void form2exitroutine();
 
@@ -336,8 +352,10 @@ private:
     void wireShow();
     void wireStock();
     void wireFields();
+    void wireOutwork();
 
-    // A notes memo of at most 255 characters, scrolling vertically.
+    // A notes memo, scrolling vertically. Typing is not limited: its counter goes below zero and
+    // the store keeps the first 255 characters.
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);
 
