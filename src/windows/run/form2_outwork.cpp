@@ -19,18 +19,24 @@ namespace {
 struct OutworkRow {
     forms::TComboBox* TForm2::*company;
     forms::TEdit* TForm2::*operation;
-    std::array<forms::TEdit* TForm2::*, 4> costs;
+    std::array<forms::TEdit * TForm2::*, 4> costs;
     const char* refusal;
 };
 
 constexpr int kRun1 = 0, kRun2 = 1, kRun3 = 2, kJob = 3;
 
 const std::array<OutworkRow, 3> kOutworkRows = {{
-    {&TForm2::ComboBox10, &TForm2::Edit23, {&TForm2::Edit20, &TForm2::Edit29, &TForm2::Edit32, &TForm2::Edit35},
+    {&TForm2::ComboBox10,
+     &TForm2::Edit23,
+     {&TForm2::Edit20, &TForm2::Edit29, &TForm2::Edit32, &TForm2::Edit35},
      "Invalid Input for Company name 1"},
-    {&TForm2::ComboBox53, &TForm2::Edit24, {&TForm2::Edit21, &TForm2::Edit30, &TForm2::Edit31, &TForm2::Edit33},
+    {&TForm2::ComboBox53,
+     &TForm2::Edit24,
+     {&TForm2::Edit21, &TForm2::Edit30, &TForm2::Edit31, &TForm2::Edit33},
      "Invalid Input for Company name 2"},
-    {&TForm2::ComboBox54, &TForm2::Edit25, {&TForm2::Edit22, &TForm2::Edit34, &TForm2::Edit36, &TForm2::Edit37},
+    {&TForm2::ComboBox54,
+     &TForm2::Edit25,
+     {&TForm2::Edit22, &TForm2::Edit34, &TForm2::Edit36, &TForm2::Edit37},
      "Invalid Input for Company name 3"},
 }};
 
@@ -108,8 +114,8 @@ void TForm2::Edit20Exit(forms::TObject* Sender) {
     const auto [row, cost] = costPlace(*this, Sender);
     if (row == nullptr) return;
     if (!jobs::isNumber(cost->Text())) {
-        forms::MessageDlg("Invalid Input for " + (this->*row->company)->Text() + " Cost",
-                          forms::TMsgDlgType::mtError, forms::mbOK);
+        forms::MessageDlg("Invalid Input for " + (this->*row->company)->Text() + " Cost", forms::TMsgDlgType::mtError,
+                          forms::mbOK);
         PageControl1->setActivePage(TabSheet4);
         setActiveControl(cost);
         return;

@@ -119,8 +119,12 @@ TEST_F(AttachmentsTest, AClickOpensThePathOnlyAsALocalFile) {
         const char* path;
         bool opened;
     } cases[] = {
-        {"/jobs/artwork.pdf", true},     {"/no/such/file.pdf", true}, {"http://example.org/a.pdf", true},
-        {"mailto:x@y", true},            {"", false},                 {"file:///etc/passwd", true},
+        {"/jobs/artwork.pdf", true},
+        {"/no/such/file.pdf", true},
+        {"http://example.org/a.pdf", true},
+        {"mailto:x@y", true},
+        {"", false},
+        {"file:///etc/passwd", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -156,8 +160,8 @@ TEST_F(AttachmentsTest, AProgramIsNotOpenedFromTheJobSheet) {
     const struct {
         std::string path;
         bool refused;
-    } cases[] = {{program, true}, {launcher, true},  {linkToLauncher, true},
-                 {linkToProgram, true}, {plain, false}, {folder(), false}};
+    } cases[] = {{program, true},       {launcher, true}, {linkToLauncher, true},
+                 {linkToProgram, true}, {plain, false},   {folder(), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const std::size_t boxes = host->boxes().size();

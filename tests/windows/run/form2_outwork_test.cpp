@@ -42,9 +42,9 @@ protected:
         addCompany("Near Binders", "25.00", "One Way");
         addCompany("Acme Folding", "30.00", "One Way");
         jobs::ItemSlot& quote = jobs::slotStore().slot(kQuote1);
-        const std::pair<const char*, const char*> quoteFields[] = {
-            {"ComboBox40", "1000"}, {"ComboBox42", "1000"}, {"ComboBox43", "1000"},
-            {"Edit9", "100.00"},    {"Edit10", "80.00"},    {"Edit11", "60.00"}};
+        const std::pair<const char*, const char*> quoteFields[] = {{"ComboBox40", "1000"}, {"ComboBox42", "1000"},
+                                                                   {"ComboBox43", "1000"}, {"Edit9", "100.00"},
+                                                                   {"Edit10", "80.00"},    {"Edit11", "60.00"}};
         for (const auto& [field, value] : quoteFields) quote.setText(field, value);
         jobs::ItemSlot& job = jobs::slotStore().slot(kJob1);
         for (const char* price : {"Edit8", "Edit_c14"}) job.setText(price, "40.00");
@@ -232,7 +232,8 @@ TEST_F(OutworkTest, ALeftCostBecomesMoneyAndRow13jAddsTheThreeLines) {
         const char* typed;
         const char* shown;
         const char* row13j;
-    } cases[] = {{"12.5", "12.50", "14.00"}, {" 7", "7.00", "8.50"}, {"1e2", "100.00", "101.50"}, {"-2", "-2.00", "-0.50"}};
+    } cases[] = {
+        {"12.5", "12.50", "14.00"}, {" 7", "7.00", "8.50"}, {"1e2", "100.00", "101.50"}, {"-2", "-2.00", "-0.50"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         leave(Form2->Edit29, c.typed);
