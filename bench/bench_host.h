@@ -20,6 +20,7 @@ public:
     bool fontDialog(forms::TFont&) override { return false; }
     bool colorDialog(forms::TColor&) override { return false; }
     bool openDocument(const std::string&) override { return false; }
+    bool openLocalFile(const std::string&) override { return false; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string clipboardText() override { return clipboard_; }
     void formShown(forms::TForm&) override {}

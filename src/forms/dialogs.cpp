@@ -58,6 +58,8 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
 
 bool OpenDocument(const std::string& target) { return host().openDocument(target); }
 
+bool OpenLocalFile(const std::string& path) { return host().openLocalFile(path); }
+
 std::string TClipboard::AsText() const { return host().clipboardText(); }
 void TClipboard::setAsText(const std::string& s) { host().setClipboardText(s); }
 

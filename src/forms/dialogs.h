@@ -16,6 +16,8 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 // Opens a file, web page or "mailto:" address with the desktop's handler.
 bool OpenDocument(const std::string& target);
+// Opens a local file with the desktop's handler; the path is never taken for an address.
+bool OpenLocalFile(const std::string& path);
 
 class TClipboard {
 public:

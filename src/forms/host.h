@@ -79,6 +79,9 @@ public:
     // Opens a file, a web address or a "mailto:" address with the desktop's handler. Never
     // through a command line.
     virtual bool openDocument(const std::string& target) = 0;
+    // Opens the file at this local path with the desktop's handler for its type; the path is
+    // always a file name, never read as a web or mail address, whatever it holds.
+    virtual bool openLocalFile(const std::string& path) = 0;
     virtual void setClipboardText(const std::string& text) = 0;
     virtual std::string clipboardText() = 0;
 

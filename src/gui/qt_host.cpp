@@ -114,6 +114,10 @@ bool QtHost::openDocument(const std::string& target) {
     return QDesktopServices::openUrl(address ? QUrl(t) : QUrl::fromLocalFile(qpath(target)));
 }
 
+bool QtHost::openLocalFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qpath(path)));
+}
+
 void QtHost::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
 
 std::string QtHost::clipboardText() { return cp(QGuiApplication::clipboard()->text()); }

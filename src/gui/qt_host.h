@@ -38,6 +38,7 @@ public:
     bool fontDialog(forms::TFont& font) override;
     bool colorDialog(forms::TColor& color) override;
     bool openDocument(const std::string& target) override;
+    bool openLocalFile(const std::string& path) override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() override;
 

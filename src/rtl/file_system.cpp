@@ -120,6 +120,12 @@ bool FileExists(const std::string& path)
     return isRegular(path);
 }
 
+bool FileIsExecutable(const std::string& path)
+{
+    struct stat st {};
+    return statOf(path, st) && S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
 bool DirectoryExists(const std::string& path)
 {
     struct stat st {};

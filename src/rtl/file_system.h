@@ -14,6 +14,8 @@ bool FileCanReadFirstLine(const std::string& path);
 // Regular files only (a link counts as what it points to).
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// A regular file (a link counts as what it points to) that anyone may execute.
+bool FileIsExecutable(const std::string& path);
 std::int64_t FileSize(const std::string& path);
 // Last-write time as local wall-clock milliseconds since the Unix epoch, cut to the even second
 // as a file date holds it; -1 when there is no such file.

@@ -2,6 +2,7 @@
 #include "forms/com_controls.h"
 #include "forms/form.h"
 #include "forms/menus.h"
+#include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
@@ -27,6 +28,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,6 +344,30 @@ TEST_F(ProgramSmokeTest, TheStockPageInEachOfItsFourLayoutsIsTakenAsAScreenshot)
     Form1->RunEditorShown = false;
     Form1->JobSheetModified = false;
     Form1b->Hide();
+    QApplication::processEvents();
+}
+
+// The Run Details window's Pre Press page through its widgets: a path label shows the pointing
+// hand, and a note typed over two lines counts its line break as two characters.
+TEST_F(ProgramSmokeTest, ThePrePressPageShowsLinksAndCountsATypedNote) {
+    start();
+    Form2->PageControl1->setActivePage(Form2->TabSheet1);
+    Form2->Show();
+    QApplication::processEvents();
+    for (forms::TLabel* path : {Form2->Label184, Form2->Label185, Form2->Label186, Form2->Label187, Form2->Label188}) {
+        QWidget* label = gui::widgetOf(*path);
+        ASSERT_NE(label, nullptr) << path->Name();
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor) << path->Name();
+    }
+    auto* note = qobject_cast<QPlainTextEdit*>(gui::widgetOf(*Form2->memo1));
+    ASSERT_NE(note, nullptr);
+    note->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(note, "ab");
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, "cd");
+    EXPECT_EQ(Form2->memo1->Text(), "ab\r\ncd");
+    EXPECT_EQ(Form2->Label148->Caption(), "Characters left: 249");
+    Form2->Hide();
     QApplication::processEvents();
 }
 

@@ -62,6 +62,7 @@ bool ScriptedHost::inputQuery(const std::string& caption, const std::string& pro
 }
 
 bool ScriptedHost::fileDialog(FileDialogRequest& request) {
+    fileRequests_.push_back(request);
     if (files_.empty()) fail(std::string("Unscripted ") + (request.save ? "save" : "open") + " dialog: \"" + request.title + "\"");
     std::string f = files_.front();
     files_.pop_front();
@@ -84,6 +85,11 @@ bool ScriptedHost::colorDialog(TColor&) { return nextDialogAnswer("colour"); }
 
 bool ScriptedHost::openDocument(const std::string& target) {
     opened_.push_back(target);
+    return true;
+}
+
+bool ScriptedHost::openLocalFile(const std::string& path) {
+    openedFiles_.push_back(path);
     return true;
 }
 

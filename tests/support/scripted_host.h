@@ -45,8 +45,12 @@ public:
 
     const std::vector<Shown>& boxes() const { return boxes_; }
     std::vector<std::string> boxTexts() const;
+    // What was handed to the desktop: addresses and documents, and local files apart.
     const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<std::string>& openedFiles() const { return openedFiles_; }
     const std::vector<std::string>& shownForms() const { return shownForms_; }
+    // The open and save dialogs shown, as they were asked for.
+    const std::vector<forms::FileDialogRequest>& fileRequests() const { return fileRequests_; }
     // Scripts, answers and the like that were queued and never used.
     bool allAnswersUsed() const;
 
@@ -58,6 +62,7 @@ public:
     bool fontDialog(forms::TFont& font) override;
     bool colorDialog(forms::TColor& color) override;
     bool openDocument(const std::string& target) override;
+    bool openLocalFile(const std::string& path) override;
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string clipboardText() override { return clipboard_; }
     void formShown(forms::TForm& form) override;
@@ -79,7 +84,9 @@ private:
     std::map<std::string, std::deque<std::function<void(forms::TForm&)>>> modalScripts_;
     std::vector<Shown> boxes_;
     std::vector<std::string> opened_;
+    std::vector<std::string> openedFiles_;
     std::vector<std::string> shownForms_;
+    std::vector<forms::FileDialogRequest> fileRequests_;
     std::string clipboard_;
     bool autoOk_ = false;
 };

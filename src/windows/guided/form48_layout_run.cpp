@@ -116,6 +116,7 @@ void TForm48::buildPrePressStep() {
         // The caption is the attached file's path; empty means no file.
         forms::TLabel* path = ui_.label(Panel12, f.pathName, "", 40, top + 6, 380);
         path->setFont({"Tahoma", 8, forms::fsUnderline, forms::clBlue});
+        path->setCursor(forms::TCursor::crHandPoint);
         this->*f.path = path;
         this->*f.choose = ui_.button(Panel12, f.chooseName, "File...", 428, top, 75);
         forms::TButton* clear = ui_.button(Panel12, f.clearName, "Clear", 508, top, 75);

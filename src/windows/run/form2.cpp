@@ -122,6 +122,7 @@ void TForm2::wire() {
     wireShow();
     wireStock();
     wireFields();
+    wireOutwork();
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.
@@ -212,7 +213,6 @@ forms::TControl* TForm2::field(const std::string& name) const {
 forms::TRichEdit* TForm2::notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top,
                                 int width, int height) {
     auto* m = ui_.place<forms::TRichEdit>(parent, name, left, top, width, height);
-    m->setMaxLength(255);
     m->setScrollBars(forms::TScrollStyle::ssVertical);
     return m;
 }

@@ -329,6 +329,22 @@ public:
     void ComboBox71Change(forms::TObject* Sender);
     // An outwork company entered into the job window's shipping lines (form2_outwork.cpp).
     void outship(const std::string& company);
+    // The outwork companies of the Finishing page (form2_outwork.cpp): a company choice re-prices
+    // row 13j and enters the company into the job window's lines, or frees its line for "N.A.".
+    // Edit20Exit serves all twelve costs and Edit23Change the three operations (which only mark
+    // the item changed).
+    void ComboBox10Change(forms::TObject* Sender);
+    void ComboBox53Change(forms::TObject* Sender);
+    void ComboBox54Change(forms::TObject* Sender);
+    void Edit20Exit(forms::TObject* Sender);
+    void Edit23Change(forms::TObject* Sender);
+    // Attached files and notes (form2_attachments.cpp). Each handler serves every row or note
+    // through its sender: Button26Click the five "File..." buttons, Button17Click the five "Clear"
+    // buttons, Label184Click the five path labels, memo1Change the seven notes' counters.
+    void Button26Click(forms::TObject* Sender);
+    void Button17Click(forms::TObject* Sender);
+    void Label184Click(forms::TObject* Sender);
+    void memo1Change(forms::TObject* Sender);
     // The open item stored back into the slot its caption names (form2_store.cpp).
     void form2exitroutine();
 
@@ -354,6 +370,7 @@ private:
     void wireShow();
     void wireStock();
     void wireFields();
+    void wireOutwork();
 
 public:
     // The field checks of the Pre Press, Run, Stock, Finishing and Packaging pages and of the run
@@ -377,7 +394,8 @@ public:
     void PageControl1Change(forms::TObject* Sender);
 
 private:
-    // A notes memo of at most 255 characters, scrolling vertically.
+    // A notes memo, scrolling vertically. Typing is not limited: its counter goes below zero and
+    // the store keeps the first 255 characters.
     forms::TRichEdit* notes(forms::TWinControl* parent, const forms::layout::Name& name, int left, int top, int width,
                             int height);
 

@@ -67,6 +67,7 @@ void TForm2::buildPrePressPage() {
         auto* path = ui_.label(page, a.pathName, "", 24, top + 6, 436);
         path->setFontColor(forms::clBlue);
         path->setFontStyle(forms::fsUnderline);
+        path->setCursor(forms::TCursor::crHandPoint);
         this->*a.path = path;
         this->*a.file = ui_.button(page, a.fileName, "File...", 468, top, 70);
         // Nothing to clear until a file is picked.

@@ -142,7 +142,7 @@ TEST_F(RunDetailsWindowTest, ControlsHaveTheirKindsAndDesignValues) {
     }
     for (forms::TRichEdit* memo :
          {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7}) {
-        EXPECT_EQ(memo->MaxLength(), 255) << memo->Name();
+        EXPECT_EQ(memo->MaxLength(), 0) << memo->Name();
         EXPECT_EQ(memo->Text(), "") << memo->Name();
     }
     EXPECT_EQ(Form2->SpinEdit1->MinValue(), 0);
