@@ -276,13 +276,17 @@ TEST_F(ItemStoreTest, NewPlatesAreCountedOverTheTickedSlotsOfEachKind) {
 // Some accepted edits mark nothing changed (the plate size among them): the store marks the sheet
 // itself when the slot changed, and only then.
 TEST_F(ItemStoreTest, AChangedSlotMarksTheSheetModifiedEvenWhenTheItemWasNotMarked) {
-    jobs::loadSlot(1);
-    jobs::form2exitroutine();
-    jobs::loadSlot(1);
-    Form1->JobSheetModified = false;
-    Form2->ItemChanged = false;
-    jobs::form2exitroutine();
-    EXPECT_FALSE(Form1->JobSheetModified);
+    // An item that has been stored once, opened and stored again unchanged: with and without runs.
+    for (const char* quantity : {"0", "1000"}) {
+        slot(1).setText("ComboBox40", quantity);
+        jobs::loadSlot(1);
+        jobs::form2exitroutine();
+        jobs::loadSlot(1);
+        Form1->JobSheetModified = false;
+        Form2->ItemChanged = false;
+        jobs::form2exitroutine();
+        EXPECT_FALSE(Form1->JobSheetModified) << quantity;
+    }
 
     jobs::loadSlot(1);
     Form2->ComboBox52->setText("SRA3 (320x450mm)");
