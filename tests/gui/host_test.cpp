@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace gui_testing {
 namespace {
@@ -67,6 +68,21 @@ TEST_F(HostTest, MessageBoxesShowTheKindAndButtonsAndReturnTheAnswer) {
         EXPECT_EQ(text, QString::fromUtf8("Delete job “Spring”?"));
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttonCount, c.buttonCount);
+    }
+}
+
+// Escape presses the box's cancel button, as the class library's boxes do: No in a Yes/No question,
+// unlike the close box, which answers neither.
+TEST_F(HostTest, EscapePressesCancelOrElseNo) {
+    const std::pair<TMsgDlgButtons, int> cases[] = {{mbYesNo, mrNo}, {mbYesNoCancel, mrCancel}, {mbOK, mrOk}};
+    for (const auto& [buttons, result] : cases) {
+        SCOPED_TRACE(result);
+        later([] {
+            QMessageBox* box = topLevel<QMessageBox>();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MessageDlg("Delete job?", TMsgDlgType::mtConfirmation, buttons), result);
     }
 }
 
