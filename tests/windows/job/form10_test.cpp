@@ -202,6 +202,14 @@ TEST_F(QuoteCopyTest, TheChosenRunBecomesTheJobRun) {
         EXPECT_EQ(job.text(field), quote.text(field)) << field;
     EXPECT_EQ(Form1b->Edit109->Text(), Form1b->Edit108->Text());
     EXPECT_EQ(Form1b->Edit109->Text(), "303.00");
+    // The job side follows the quote side: an empty job list takes the quote entries.
+    EXPECT_EQ(entries(false), (std::vector<std::string>{"Quote item 1", "Quote item 2", "Quote item 3"}));
+    EXPECT_TRUE(Form1->Job11->Visible());
+    EXPECT_FALSE(Form1->Job41->Visible());
+    EXPECT_EQ(Form1b->Label84->Caption(), "1. Quote item 1");
+    EXPECT_EQ(Form1b->Button4->Caption(), "Quote item 2...");
+    EXPECT_TRUE(Form1b->CheckBox3->Checked());
+    EXPECT_TRUE(Form1b->Button25->Enabled());
 }
 
 TEST_F(QuoteCopyTest, AnUntickedQuoteGivesItsSharedFieldsOnly) {
