@@ -61,7 +61,8 @@ void freePositionsPast(bool quote, int used) {
         itemControls(SlotNumber(quote, p)).showButton->setCaption(freeCaption(SlotNumber(quote, p)));
     const std::size_t columns = quote ? 3 : 1;
     for (std::size_t column = 0; column < columns; ++column)
-        for (int p = used + 1; p <= kItemsPerKind; ++p) itemControls(SlotNumber(quote, p)).totals[column]->setText("0.00");
+        for (int p = used + 1; p <= kItemsPerKind; ++p)
+            itemControls(SlotNumber(quote, p)).totals[column]->setText("0.00");
     for (int p = used + 1; p <= kItemsPerKind; ++p)
         itemControls(SlotNumber(quote, p)).totalLabel->setCaption(positionDigit(p) + ".");
 }
@@ -82,8 +83,7 @@ void enableEditAndDelete(bool quote) {
 bool removeSelected(bool quote) {
     forms::TListBox* list = listOf(quote);
     const int index = list->ItemIndex();
-    const std::string question =
-        "Do you want to delete the " + list->Items()[index] + (quote ? " Quote?" : " Job?");
+    const std::string question = "Do you want to delete the " + list->Items()[index] + (quote ? " Quote?" : " Job?");
     if (forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes) return false;
     Form1->JobSheetModified = true;
     const int deleted = index + 1;
@@ -115,7 +115,8 @@ void shiftSlot(int from, int to) {
     for (int i : kept) keptTexts.push_back(target.text(i));
     target = store.slot(from);
     for (std::size_t i = 0; i < kept.size(); ++i) target.setText(kept[i], keptTexts[i]);
-    store.SlotFreshDefaults[static_cast<std::size_t>(to - 1)] = store.SlotFreshDefaults[static_cast<std::size_t>(from - 1)];
+    store.SlotFreshDefaults[static_cast<std::size_t>(to - 1)] =
+        store.SlotFreshDefaults[static_cast<std::size_t>(from - 1)];
 }
 
 void deleteItem(bool quote) {

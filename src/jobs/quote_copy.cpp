@@ -39,7 +39,8 @@ const std::vector<int>& sharedFields() {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string& n = names[i];
             if (isCostCell(n)) continue;
-            if (static_cast<int>(i) == ItemSlot::fieldIndex("Edit8") || static_cast<int>(i) == ItemSlot::fieldIndex("ComboBox21"))
+            if (static_cast<int>(i) == ItemSlot::fieldIndex("Edit8") ||
+                static_cast<int>(i) == ItemSlot::fieldIndex("ComboBox21"))
                 continue;
             out.push_back(static_cast<int>(i));
         }
@@ -133,13 +134,14 @@ void OKroutine() {
     w.Button25->setEnabled(true);
     w.Button26->setEnabled(true);
     for (int k = 1; k <= kItemsPerKind; ++k)
-        itemControls(SlotNumber(false, k)).editMenuItem->setVisible(
-            itemControls(SlotNumber(true, k)).editMenuItem->Visible());
+        itemControls(SlotNumber(false, k))
+            .editMenuItem->setVisible(itemControls(SlotNumber(true, k)).editMenuItem->Visible());
     for (int k = 1; k <= kItemsPerKind; ++k)
-        itemControls(SlotNumber(false, k)).editMenuItem->setCaption(
-            itemControls(SlotNumber(true, k)).editMenuItem->Caption());
+        itemControls(SlotNumber(false, k))
+            .editMenuItem->setCaption(itemControls(SlotNumber(true, k)).editMenuItem->Caption());
     for (int k = 1; k <= kItemsPerKind; ++k)
-        itemControls(SlotNumber(false, k)).totalLabel->setCaption(itemControls(SlotNumber(true, k)).totalLabel->Caption());
+        itemControls(SlotNumber(false, k))
+            .totalLabel->setCaption(itemControls(SlotNumber(true, k)).totalLabel->Caption());
 
     for (int k = 1; k <= kItemsPerKind; ++k)
         copySharedFields(slotStore().slot(SlotNumber(true, k)), slotStore().slot(SlotNumber(false, k)));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace gui_testing {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(HostTest, MessageBoxesShowTheKindAndButtonsAndReturnTheAnswer) {
         {"no", TMsgDlgType::mtConfirmation, mbYesNoCancel, QMessageBox::No, mrNo, QMessageBox::Question, 3},
         {"closed with cancel", TMsgDlgType::mtWarning, mbYesNoCancel, QMessageBox::NoButton, mrCancel,
          QMessageBox::Warning, 3},
-        {"closed yes/no", TMsgDlgType::mtConfirmation, mbYesNo, QMessageBox::NoButton, mrCancel,
-         QMessageBox::Question, 2},
+        {"closed yes/no", TMsgDlgType::mtConfirmation, mbYesNo, QMessageBox::NoButton, mrCancel, QMessageBox::Question,
+         2},
         {"closed ok", TMsgDlgType::mtError, mbOK, QMessageBox::NoButton, mrOk, QMessageBox::Critical, 1},
         {"custom ok", TMsgDlgType::mtCustom, mbOKCancel, QMessageBox::Ok, mrOk, QMessageBox::NoIcon, 2},
         {"information", TMsgDlgType::mtInformation, mbOK, QMessageBox::Ok, mrOk, QMessageBox::Information, 1},
@@ -67,6 +68,21 @@ TEST_F(HostTest, MessageBoxesShowTheKindAndButtonsAndReturnTheAnswer) {
         EXPECT_EQ(text, QString::fromUtf8("Delete job “Spring”?"));
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttonCount, c.buttonCount);
+    }
+}
+
+// Escape presses the box's cancel button, as the class library's boxes do: No in a Yes/No question,
+// unlike the close box, which answers neither.
+TEST_F(HostTest, EscapePressesCancelOrElseNo) {
+    const std::pair<TMsgDlgButtons, int> cases[] = {{mbYesNo, mrNo}, {mbYesNoCancel, mrCancel}, {mbOK, mrOk}};
+    for (const auto& [buttons, result] : cases) {
+        SCOPED_TRACE(result);
+        later([] {
+            QMessageBox* box = topLevel<QMessageBox>();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MessageDlg("Delete job?", TMsgDlgType::mtConfirmation, buttons), result);
     }
 }
 

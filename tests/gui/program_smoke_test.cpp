@@ -19,7 +19,9 @@
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -249,6 +251,62 @@ TEST_F(ProgramSmokeTest, TheShippingPageShowsTwoPricedLinesAndIsTakenAsAScreensh
     EXPECT_EQ(Form1b->Edit43a->Text(), Form1b->Edit43->Text());
     EXPECT_NE(Form1b->Edit43a->Text(), "0.00");
     EXPECT_TRUE(photograph(*Form1b, "program_Form1b_shipping.png"));
+    Form1b->Hide();
+    QApplication::processEvents();
+}
+
+// "Copy Details from Quotes to Job Sheets..." on a sheet with two quote items whose adjustments
+// differ: the copy window with both rows asking and the adjustments list dropped down, photographed
+// with the list drawn over it, then cancelled.
+TEST_F(ProgramSmokeTest, TheCopyWindowWithTwoRowsAndTheAdjustmentsListOpenIsTakenAsAScreenshot) {
+    start();
+    Form1->New1Click(nullptr);
+    QApplication::processEvents();
+    forms::TCheckBox* includeBoxes[] = {Form1b->CheckBox6, Form1b->CheckBox7};
+    for (int item : {1, 2}) {
+        jobs::ItemSlot& slot = jobs::slotStore().slot(jobs::SlotNumber(true, item));
+        for (const auto& [field, value] : {std::pair{"ComboBox40", "1000"},
+                                           {"ComboBox42", "2500"},
+                                           {"ComboBox43", "5000"},
+                                           {"Edit9", item == 1 ? "120.00" : "80.50"},
+                                           {"Edit10", item == 1 ? "210.00" : "150.00"},
+                                           {"Edit11", item == 1 ? "380.00" : "260.00"}})
+            slot.setText(field, value);
+        includeBoxes[item - 1]->setChecked(true);
+    }
+    Form1b->Edit30->setText("5.00");
+    Form1b->Edit31->setText("0.00");
+    Form1b->Edit32->setText("0.00");
+    forms::TForm* copyWindow = form("Form10");
+    ASSERT_NE(copyWindow, nullptr);
+    auto* adjustments = dynamic_cast<forms::TControl*>(copyWindow->FindComponent("ComboBox7"));
+    auto* cancel = dynamic_cast<forms::TButton*>(copyWindow->FindComponent("Button2"));
+    bool photographed = false;
+    int rowsAsking = 0;
+    QTimer::singleShot(200, [&] {
+        for (const char* row : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"})
+            rowsAsking += dynamic_cast<forms::TControl*>(copyWindow->FindComponent(row))->Enabled();
+        gui::FormView* view = host_->viewOf(*copyWindow);
+        auto* combo = qobject_cast<QComboBox*>(gui::widgetOf(*adjustments));
+        if (view && combo && view->window()->isVisible()) {
+            combo->showPopup();
+            QApplication::processEvents();
+            QWidget* popup = combo->view()->window();
+            QImage picture = view->window()->grab().toImage();
+            const QPoint at = view->window()->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
+            QPainter painter(&picture);
+            painter.drawImage(at, popup->grab().toImage());
+            painter.end();
+            photographed = picture.save(QDir(PRESSVANE_GUI_OUTPUT).filePath("program_Form10.png"));
+            combo->hidePopup();
+        }
+        cancel->userClick();
+    });
+    Form1b->Button14Click(nullptr);
+    EXPECT_TRUE(photographed);
+    EXPECT_EQ(rowsAsking, 2);
+    EXPECT_TRUE(Form1b->Visible());
+    Form1->JobSheetModified = false;
     Form1b->Hide();
     QApplication::processEvents();
 }

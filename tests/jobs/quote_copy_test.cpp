@@ -1,6 +1,6 @@
+#include "jobs/quote_copy.h"
 #include "costing/item_cells.h"
 #include "jobs/item_slot.h"
-#include "jobs/quote_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -95,7 +95,9 @@ void TForm10::wire() {
     Button1->OnClick = forms::handler(this, &TForm10::Button1Click);
 }
 
-forms::TComboBox* TForm10::runChoice(int item) const { return this->*kRows.at(static_cast<std::size_t>(item - 1)).choice; }
+forms::TComboBox* TForm10::runChoice(int item) const {
+    return this->*kRows.at(static_cast<std::size_t>(item - 1)).choice;
+}
 
 forms::TLabel* TForm10::runLabel(int item) const { return this->*kRows.at(static_cast<std::size_t>(item - 1)).label; }
 

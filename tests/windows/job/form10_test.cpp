@@ -1,3 +1,4 @@
+#include "windows/job/form10.h"
 #include "costing/item_cells.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
@@ -5,7 +6,6 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/quote_copy.h"
-#include "windows/job/form10.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 
@@ -18,8 +18,8 @@
 
 namespace {
 
-using jobs::slotStore;
 using jobs::SlotNumber;
+using jobs::slotStore;
 
 jobs::ItemSlot& quoteSlot(int k) { return slotStore().slot(SlotNumber(true, k)); }
 jobs::ItemSlot& jobSlot(int k) { return slotStore().slot(SlotNumber(false, k)); }
@@ -78,20 +78,44 @@ TEST_F(QuoteCopyTest, TheTotalsChoicesOfferWhatTheQuoteRunsDiffer) {
     const Case cases[] = {
         {"same adjustments", false, {"0.00", "0.00", "0.00"}, none, {lock}, "0.00"},
         {"adjustments picked", false, {"5.00", "0.00", "0.00"}, pick(1), {lock}, "5.00"},
-        {"adjustments not picked", false, {"5.00", "0.00", "0.00"}, none,
-         {"Please select a run option for Adjustments"}, nullptr},
-        {"adjustments' Please Select... picked", false, {"5.00", "0.00", "0.00"}, pick(0),
-         {"Please select a run option for Adjustments"}, nullptr},
+        {"adjustments not picked",
+         false,
+         {"5.00", "0.00", "0.00"},
+         none,
+         {"Please select a run option for Adjustments"},
+         nullptr},
+        {"adjustments' Please Select... picked",
+         false,
+         {"5.00", "0.00", "0.00"},
+         pick(0),
+         {"Please select a run option for Adjustments"},
+         nullptr},
         {"adjustments typed", false, {"5.00", "0.00", "0.00"}, type("12.5"), {lock}, "12.5"},
-        {"adjustments not a number", false, {"5.00", "0.00", "0.00"}, type("abc"),
-         {"Invalid Input for Adjustments"}, nullptr},
+        {"adjustments not a number",
+         false,
+         {"5.00", "0.00", "0.00"},
+         type("abc"),
+         {"Invalid Input for Adjustments"},
+         nullptr},
         {"same discounts", true, {"2.50", "2.50", "2.50"}, none, {lock}, "2.50"},
         {"discount picked", true, {"0.00", "0.00", "10.00"}, pick(3), {lock}, "10.00"},
-        {"discount not picked", true, {"0.00", "0.00", "10.00"}, none, {"Please select a run option for Discount"},
+        {"discount not picked",
+         true,
+         {"0.00", "0.00", "10.00"},
+         none,
+         {"Please select a run option for Discount"},
          nullptr},
-        {"discount's Please Select... picked", true, {"0.00", "0.00", "10.00"}, pick(0),
-         {"Please select a run option for Discount"}, nullptr},
-        {"discount not a number", true, {"0.00", "0.00", "10.00"}, type("abc"), {"Invalid Input for Discount"},
+        {"discount's Please Select... picked",
+         true,
+         {"0.00", "0.00", "10.00"},
+         pick(0),
+         {"Please select a run option for Discount"},
+         nullptr},
+        {"discount not a number",
+         true,
+         {"0.00", "0.00", "10.00"},
+         type("abc"),
+         {"Invalid Input for Discount"},
          nullptr},
     };
     for (const Case& c : cases) {
@@ -150,8 +174,9 @@ TEST_F(QuoteCopyTest, TheChosenRunBecomesTheJobRun) {
         const char* job;
         const char* run3;
         const char* value;
-    } runFields[] = {{"ComboBox21", "ComboBox43", "3500"}, {"Edit8", "Edit11", "303.00"}, {"Edit26d", "Edit26c", "7.5"},
-                     {"Edit35", "Edit32", "31.00"},        {"Edit33", "Edit31", "32.00"},  {"Edit37", "Edit36", "33.00"}};
+    } runFields[] = {{"ComboBox21", "ComboBox43", "3500"}, {"Edit8", "Edit11", "303.00"},
+                     {"Edit26d", "Edit26c", "7.5"},        {"Edit35", "Edit32", "31.00"},
+                     {"Edit33", "Edit31", "32.00"},        {"Edit37", "Edit36", "33.00"}};
     for (const auto& f : runFields) quote.setText(f.run3, f.value);
     const std::vector<std::string> keys = costing::CostCells::rowKeys();
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -177,6 +202,14 @@ TEST_F(QuoteCopyTest, TheChosenRunBecomesTheJobRun) {
         EXPECT_EQ(job.text(field), quote.text(field)) << field;
     EXPECT_EQ(Form1b->Edit109->Text(), Form1b->Edit108->Text());
     EXPECT_EQ(Form1b->Edit109->Text(), "303.00");
+    // The job side follows the quote side: an empty job list takes the quote entries.
+    EXPECT_EQ(entries(false), (std::vector<std::string>{"Quote item 1", "Quote item 2", "Quote item 3"}));
+    EXPECT_TRUE(Form1->Job11->Visible());
+    EXPECT_FALSE(Form1->Job41->Visible());
+    EXPECT_EQ(Form1b->Label84->Caption(), "1. Quote item 1");
+    EXPECT_EQ(Form1b->Button4->Caption(), "Quote item 2...");
+    EXPECT_TRUE(Form1b->CheckBox3->Checked());
+    EXPECT_TRUE(Form1b->Button25->Enabled());
 }
 
 TEST_F(QuoteCopyTest, AnUntickedQuoteGivesItsSharedFieldsOnly) {
@@ -313,9 +346,12 @@ TEST_F(QuoteCopyTest, JobPositionsPastTheQuotesEndFree) {
         const char* boxCaption;
         const char* labelCaption;
     } freed[] = {
-        {Form1b->Button5, Form1b->CheckBox4, Form1b->Label103, Form1b->Edit97, Form1->Job41, "Show Job 4...", "Job 4", "4."},
-        {Form1b->Button3, Form1b->CheckBox5, Form1b->Label104, Form1b->Edit93, Form1->Job51, "Show Job 5...", "Job 5", "5."},
-        {Form1b->Button7, Form1b->CheckBox12, Form1b->Label105, Form1b->Edit89, Form1->Job61, "Show Job 6...", "Job 6", "6."},
+        {Form1b->Button5, Form1b->CheckBox4, Form1b->Label103, Form1b->Edit97, Form1->Job41, "Show Job 4...", "Job 4",
+         "4."},
+        {Form1b->Button3, Form1b->CheckBox5, Form1b->Label104, Form1b->Edit93, Form1->Job51, "Show Job 5...", "Job 5",
+         "5."},
+        {Form1b->Button7, Form1b->CheckBox12, Form1b->Label105, Form1b->Edit89, Form1->Job61, "Show Job 6...", "Job 6",
+         "6."},
     };
     for (const auto& f : freed) {
         SCOPED_TRACE(f.caption);

@@ -1,10 +1,10 @@
 #include "costing/job_totals.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "item_lists_fixture.h"
 #include "jobs/item_lists.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
-#include "item_lists_fixture.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -18,8 +18,8 @@
 
 namespace {
 
-using jobs::slotStore;
 using jobs::SlotNumber;
+using jobs::slotStore;
 
 class ItemListsTest : public jobs_test::ItemSheetTest {
 protected:
@@ -50,7 +50,9 @@ TEST_F(ItemListsTest, AddWalksTheFreePositionsWhileTheUserWantsAnother) {
         std::vector<int> opened;
     };
     const Case cases[] = {
-        {"Yes each time walks to slot 6, which asks nothing", {forms::mrYes, forms::mrYes, forms::mrYes, forms::mrYes, forms::mrYes}, {1, 2, 3, 4, 5, 6}},
+        {"Yes each time walks to slot 6, which asks nothing",
+         {forms::mrYes, forms::mrYes, forms::mrYes, forms::mrYes, forms::mrYes},
+         {1, 2, 3, 4, 5, 6}},
         {"a closed question goes on as Yes does", {-1, forms::mrNo}, {1, 2}},
         {"No ends", {forms::mrNo}, {1}},
     };
@@ -207,7 +209,8 @@ protected:
     DeleteItemTest() {
         Form1->RetallyEnabled = false;
         fillSlots();
-        for (int s = 1; s <= jobs::kSlotCount; ++s) slotStore().slot(s).setText("ComboBox1", "Item " + std::to_string(s));
+        for (int s = 1; s <= jobs::kSlotCount; ++s)
+            slotStore().slot(s).setText("ComboBox1", "Item " + std::to_string(s));
     }
     void use(bool quote, int count) {
         for (int k = 1; k <= count; ++k) useItem(quote, k, slotStore().slot(SlotNumber(quote, k)).text("ComboBox1"));
@@ -333,9 +336,9 @@ TEST_F(ItemListsTest, DeleteAnsweredNoOrClosedChangesNothingButRetotals) {
 TEST_F(DeleteItemTest, TheShiftRoutinesMoveTheirOwnPairOfSlots) {
     using Shift = void (TForm1b::*)();
     const std::pair<Shift, std::pair<int, int>> shifts[] = {
-        {&TForm1b::p2to1p, {2, 1}},    {&TForm1b::p3to2p, {3, 2}},   {&TForm1b::p4to3p, {4, 3}},
-        {&TForm1b::p5to4p, {5, 4}},    {&TForm1b::p6to5p, {6, 5}},   {&TForm1b::p8to7p, {8, 7}},
-        {&TForm1b::p9to8p, {9, 8}},    {&TForm1b::p10to9p, {10, 9}}, {&TForm1b::p11to10p, {11, 10}},
+        {&TForm1b::p2to1p, {2, 1}},     {&TForm1b::p3to2p, {3, 2}},   {&TForm1b::p4to3p, {4, 3}},
+        {&TForm1b::p5to4p, {5, 4}},     {&TForm1b::p6to5p, {6, 5}},   {&TForm1b::p8to7p, {8, 7}},
+        {&TForm1b::p9to8p, {9, 8}},     {&TForm1b::p10to9p, {10, 9}}, {&TForm1b::p11to10p, {11, 10}},
         {&TForm1b::p12to11p, {12, 11}},
     };
     for (const auto& [shift, pair] : shifts) {
