@@ -182,31 +182,13 @@ struct Situation {
 };
 
 void apply(forms::TControl& c, Cell cell, const Situation& s) {
-    switch (cell) {
-        case Cell::Keep:
-            return;
-        case Cell::On:
-            c.setEnabled(true);
-            return;
-        case Cell::Off:
-            c.setEnabled(false);
-            return;
-        case Cell::Shown:
-            c.setVisible(true);
-            return;
-        case Cell::Hidden:
-            c.setVisible(false);
-            return;
-        case Cell::CbfStock:
-            c.setEnabled(!s.duplicateSet);
-            return;
-        case Cell::Digital:
-            c.setEnabled(s.digital);
-            return;
-        case Cell::Press:
-            c.setEnabled(!s.digital);
-            return;
+    if (cell == Cell::Keep) return;
+    if (cell == Cell::Shown || cell == Cell::Hidden) {
+        c.setVisible(cell == Cell::Shown);
+        return;
     }
+    c.setEnabled(cell == Cell::On || (cell == Cell::CbfStock && !s.duplicateSet) ||
+                 (cell == Cell::Digital && s.digital) || (cell == Cell::Press && !s.digital));
 }
 
 // The guided editor's two-line caption of the size through the press, set before anything else.
