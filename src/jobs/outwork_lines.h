@@ -15,10 +15,13 @@ namespace jobs {
 void outship(const std::string& company);
 
 // The eight lines as they stand (companies, enabled states, the 32 costs, their tax shares and
-// the sheet's changed mark), taken when an item editor is shown.
+// the sheet's changed mark), taken each time an item editor is shown, before it enters its
+// companies; a later keep replaces an earlier one.
 void keepOutworkLines();
-// Puts the kept lines back as they were and forgets them; the caller then runs the job totals.
-// With nothing kept since the last restore, nothing changes.
+// Puts the kept lines back as they were and forgets them: the first step of an editor's Cancel,
+// so that a Cancel answered "No" shows the editor again over the lines as they were, and it
+// enters its companies afresh. The caller then runs the job totals. With nothing kept since the
+// last restore, nothing changes.
 void restoreOutworkLines();
 
 }  // namespace jobs

@@ -206,8 +206,17 @@ TEST_F(OutworkTest, ANewCompanyTakesTheFirstFreeLineAndAListedOneChangesNoLine) 
 }
 
 // With all eight lines taken a new company finds no line; a free line before the taken ones is
-// the first free line.
+// the first free line. Lines rebuilt from free, as after a stored or deleted item, are each priced
+// as they are filled and keep their prices while the next ones are.
 TEST_F(OutworkTest, OutshipFillsOnlyAFreeLine) {
+    for (int line = 1; line <= costing::kOutworkLines; ++line) place(line, "N.A.", {"0.00", "0.00", "0.00", "0.00"});
+    for (const char* name : {"Swift Finishing", "Near Binders", "Swift Finishing"}) Form2->outship(name);
+    EXPECT_EQ(company(1), "Swift Finishing");
+    EXPECT_EQ(lineCosts(1), (Costs{"50.00", "50.00", "50.00", "50.00"}));
+    EXPECT_EQ(company(2), "Near Binders");
+    EXPECT_EQ(lineCosts(2), (Costs{"25.00", "25.00", "25.00", "25.00"}));
+    EXPECT_EQ(company(3), "N.A.");
+
     for (int line = 1; line <= costing::kOutworkLines; ++line)
         place(line, "Foil Masters", {"7.00", "7.00", "7.00", "7.00"});
     auto before = lines();
@@ -339,6 +348,14 @@ TEST_F(OutworkTest, CancelPutsTheJobWindowsLinesAndTotalsBack) {
     ASSERT_EQ(company(4), "Acme Folding");
     ASSERT_NE(jobWindowTexts(), texts);
 
+    // Cancel answered "No" shows the window again, which keeps the lines and enters the item's
+    // companies once more; the next Cancel goes back to the lines before the first showing.
+    jobs::restoreOutworkLines();
+    jobs::keepOutworkLines();
+    for (forms::TComboBox* c : {Form2->ComboBox10, Form2->ComboBox53, Form2->ComboBox54})
+        if (c->Text() != "N.A.") Form2->outship(c->Text());
+    ASSERT_EQ(company(3), "Near Binders");
+    ASSERT_EQ(company(4), "Acme Folding");
     jobs::restoreOutworkLines();
     costing::est_tally();
     EXPECT_EQ(lines(), lineStates);
