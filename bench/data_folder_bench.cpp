@@ -271,6 +271,45 @@ void BM_PressChange(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// Quote 1 of the open twelve-slot sheet, loaded untimed, then shown in the Run Details window (the
+// host closes it at once) and cancelled, as "Edit..." and Cancel do.
+void BM_SlotShowCancel(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) {
+            state.PauseTiming();
+            jobs::loadSlot(1);
+            state.ResumeTiming();
+            Form2->ShowModal();
+            Form2->Cancelroutine();
+        }
+        // The window shown is the one measured; any other box or window spoils the figure.
+        const std::vector<std::string>& boxes = s.session().host().boxTexts();
+        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form2"; }))
+            s.session().host().clearBoxes();
+        s.clean(state);
+    });
+}
+
+// The job window's eight shipping lines rebuilt from the open twelve-slot sheet, whose slots name
+// eight outwork companies between them.
+void BM_ShippingRefresh(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (int slot = 1; slot <= jobs::kSlotCount; ++slot) {
+            jobs::ItemSlot& item = jobs::slotStore().slot(slot);
+            item.setFlag(jobs::isQuoteSlot(slot) ? "RadioButton1" : "RadioButton7", true);
+            item.setText("ComboBox10", "Outwork " + std::to_string(slot % 8 + 1));
+            item.setText("ComboBox53", "Outwork " + std::to_string((slot + 3) % 8 + 1));
+            item.setText("ComboBox54", "N.A.");
+        }
+        for (auto _ : state) Form2->outship_refresh();
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -341,7 +380,9 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"WastageExit", BM_WastageExit},
                                      {"SlotLoad", BM_SlotLoad},
                                      {"ItemStore", BM_ItemStore},
-                                     {"PressChange", BM_PressChange}})
+                                     {"PressChange", BM_PressChange},
+                                     {"SlotShowCancel", BM_SlotShowCancel},
+                                     {"ShippingRefresh", BM_ShippingRefresh}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 

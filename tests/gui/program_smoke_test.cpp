@@ -405,6 +405,55 @@ TEST_F(ProgramSmokeTest, TheStockPageInEachOfItsFourLayoutsIsTakenAsAScreenshot)
     QApplication::processEvents();
 }
 
+// A docket-book quote with no press, loaded and shown modally as the openers show it: the Run page
+// with its red labels and the Stock page with the docket rows, each photographed, then Cancel. The
+// re-pricing warns that no press is chosen; those boxes are closed as they come.
+TEST_F(ProgramSmokeTest, ADocketBookQuoteShowsItsRunAndStockPagesAndIsTakenAsScreenshots) {
+    start();
+    Form1->New1Click(nullptr);
+    QApplication::processEvents();
+    jobs::ItemSlot& slot = jobs::slotStore().slot(1);
+    slot.setText("ComboBox1", "Docket Books");
+    slot.setText("ComboBox41", "Please Select...");
+    slot.setText("ComboBox22", "Please Select...");
+    slot.setText("ComboBox7", "Duplicate CB and CF");
+    bool runTaken = false;
+    bool stockTaken = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        gui::FormView* view = host_->viewOf(*Form2);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (!view || modal != view->window())) {
+            modal->close();
+            return;
+        }
+        // The window's timer turns to "Pre Press" once after the showing; the pages come after it.
+        if (!view || !Form2->PrePressPageSet || Form2->ModalResult() != forms::mrNone) return;
+        Form2->PageControl1->setActivePage(Form2->TabSheet7);
+        QApplication::processEvents();
+        runTaken = photograph(*Form2, "program_Form2_docket_run.png");
+        Form2->PageControl1->setActivePage(Form2->TabSheet2);
+        QApplication::processEvents();
+        stockTaken = photograph(*Form2, "program_Form2_docket_stock.png");
+        Form2->Button2->userClick();
+    });
+    user.start(50);
+    jobs::loadSlot(1);
+    EXPECT_EQ(Form2->ShowModal(), forms::mrCancel);
+    Form2->Cancelroutine();
+    user.stop();
+    EXPECT_TRUE(runTaken);
+    EXPECT_TRUE(stockTaken);
+    EXPECT_EQ(Form2->Label44->Caption(), "Press/Digital Printer *:");
+    EXPECT_EQ(Form2->Label44->Font().Color, forms::clRed);
+    EXPECT_EQ(Form2->Label28->Font().Color, forms::clRed);
+    EXPECT_EQ(Form2->Label2->Caption(), "CB Stock:");
+    EXPECT_FALSE(Form2->Visible());
+    Form1->JobSheetModified = false;
+    Form1b->Hide();
+    QApplication::processEvents();
+}
+
 // The Run Details window's Pre Press page through its widgets: a path label shows the pointing
 // hand, and a note typed over two lines counts its line break as two characters.
 TEST_F(ProgramSmokeTest, ThePrePressPageShowsLinksAndCountsATypedNote) {

@@ -313,6 +313,11 @@ TEST_F(ShowTest, CancelAsksBeforeDroppingChangesAndNoShowsTheTypedValuesAgain) {
 // The show's own writes (outwork costs, notes) are no changes of the user's: OK marks nothing.
 TEST_F(ShowTest, OkAfterOnlyViewingLeavesTheSheetUnmarked) {
     set(kQuote1, {{"memo2", "a%%%\nb"}, {"ComboBox53", "N.A."}, {"Edit24", "left over"}, {"Edit21", "9.00"}});
+    // As the field change handlers do: any change marks the item changed.
+    for (forms::TCustomEdit* field :
+         {static_cast<forms::TCustomEdit*>(Form2->memo2), static_cast<forms::TCustomEdit*>(Form2->Edit21),
+          static_cast<forms::TCustomEdit*>(Form2->Edit24)})
+        field->OnChange = [](forms::TObject*) { Form2->ItemChanged = true; };
     Form1->JobSheetModified = false;
     EXPECT_EQ(open(kQuote1, [](TForm2& f) { f.setModalResult(forms::mrOk); }), forms::mrOk);
     EXPECT_FALSE(Form1->JobSheetModified);
