@@ -137,7 +137,7 @@ protected:
     // The Run Details window holds the item of the slot, its costing automatic or locked.
     static void openRunEditor(int slotNumber, const Fields& item, bool automatic = true) {
         for (const auto& [name, text] : item) setField(name, text);
-        Form2->SpinEdit1->setValue(5);
+        setField("SpinEdit1", "5");
         Form2->setCaption(jobs::SlotTitle(slotNumber));
         Form1->RunEditorShown = true;
         const bool quote = jobs::isQuoteSlot(slotNumber);

@@ -646,4 +646,21 @@ TEST_F(RepricingOrderTest, WastageRunsTheRowsInKeyOrderAndAFullRepricingInPageOr
     EXPECT_FALSE(repriced());
 }
 
+// A quantity's captions follow its prices: while the rows are priced the columns still show the
+// quantity before.
+TEST_F(RepricingOrderTest, AQuantityCaptionsItsColumnsOnlyOnceThePricesAreIn) {
+    std::vector<std::string> captionsWhilePricing;
+    host->onBox = [&](const forms::MessageRequest& r) {
+        if (r.text.starts_with("Please note the Gone"))
+            captionsWhilePricing.push_back(Form2->Label68->Caption() + " | " + Form2->Label139->Caption());
+    };
+    Form2->Label68->setCaption("before");
+    Form2->Label139->setCaption("Run 1");
+    Form2->ComboBox40->userSetText("1500");
+    ASSERT_FALSE(captionsWhilePricing.empty());
+    for (const std::string& captions : captionsWhilePricing) EXPECT_EQ(captions, "before | Run 1");
+    EXPECT_EQ(Form2->Label68->Caption(), "1500 Copies");
+    EXPECT_EQ(Form2->Label139->Caption(), "1500 Copies");
+}
+
 }  // namespace
