@@ -14,6 +14,7 @@
 #include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "jobs/outwork_lines.h"
 #include "jobs/shipping_companies.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
@@ -96,6 +97,8 @@ void resetShowFlags(TForm2& f) {
     f.ItemChanged = false;
     Form1->SlotJustLoaded = false;
     f.PrePressPageSet = false;
+    // Cancel puts the job window's shipping lines back as they were before the item was shown.
+    jobs::keepOutworkLines();
 }
 
 void writePrePressRate(TForm2& f) {
@@ -412,6 +415,8 @@ void TForm2::OKroutine() {
 // "No" to discarding shows the item again with every typed value; it then ends with OK (stored) or
 // with Cancel, which asks again while the item holds changes.
 void TForm2::Cancelroutine() {
+    // First, so that a showing again after "No" keeps the lines as they were before the edit.
+    jobs::restoreOutworkLines();
     while (true) {
         Form1->RunEditorShown = false;
         if (!ItemChanged || forms::MessageDlg("Disregard changes to job?", forms::TMsgDlgType::mtConfirmation,
