@@ -17,8 +17,10 @@
 #include "windows/run/form2.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jobs {
@@ -54,9 +56,12 @@ std::string storedNote(const std::string& text) {
     return out;
 }
 
+std::array<forms::TRichEdit*, 7> notes() {
+    return {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7};
+}
+
 void treatNotes() {
-    for (forms::TRichEdit* memo :
-         {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7}) {
+    for (forms::TRichEdit* memo : notes()) {
         if (memo->Text().size() > kNoteLimit) memo->setText(memo->Text().substr(0, kNoteLimit));
         memo->setText(storedNote(memo->Text()));
     }
@@ -171,6 +176,17 @@ void retotal() {
     costing::est_tally();
 }
 
+// The item as the Run Details window showed it, in the form the store writes it (notes included),
+// with the slot it came from.
+struct ShownItem {
+    int slotNumber = 0;
+    ItemSlot fields;
+};
+std::optional<ShownItem>& shownItem() {
+    static std::optional<ShownItem> item;
+    return item;
+}
+
 std::vector<int> indexesOfKind(bool quote) {
     std::vector<int> indexes = loadedFieldIndexes(quote);
     const char* const others = quote ? "c" : "efg";
@@ -197,6 +213,20 @@ bool inputsDiffer(const ItemSlot& a, const ItemSlot& b) {
 
 }  // namespace
 
+void noteShownItem() {
+    const int slotNumber = slotOfCaption(Form2->Caption());
+    if (slotNumber == 0) {
+        shownItem().reset();
+        return;
+    }
+    ShownItem shown{slotNumber, slotStore().slot(slotNumber)};
+    storeInto(shown.fields, isQuoteSlot(slotNumber));
+    for (forms::TRichEdit* memo : notes()) shown.fields.setText(memo->Name(), storedNote(memo->Text()));
+    shownItem() = std::move(shown);
+}
+
+void forgetShownItem() { shownItem().reset(); }
+
 int slotOfCaption(const std::string& caption) {
     for (int s = 1; s <= kSlotCount; ++s)
         if (caption == SlotTitle(s)) return s;
@@ -215,7 +245,10 @@ void form2exitroutine() {
     const int slotNumber = slotOfCaption(Form2->Caption());
     if (slotNumber != 0) {
         ItemSlot& slot = slotStore().slot(slotNumber);
-        const ItemSlot before = slot;
+        // Compared with what the window showed, where it showed this slot: the show's own writes
+        // (a docket stock set to "N.A." for a sheet item, a free outwork line's costs) are not edits.
+        const std::optional<ShownItem> shown = std::exchange(shownItem(), std::nullopt);
+        const ItemSlot before = shown && shown->slotNumber == slotNumber ? shown->fields : slot;
         storeInto(slot, isQuoteSlot(slotNumber));
         // Not every accepted edit marks the item changed (plate size, colour option, the outwork
         // costs among others): a slot whose inputs changed marks the sheet, so closing it asks to save.

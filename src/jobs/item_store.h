@@ -17,6 +17,12 @@ namespace jobs {
 // whatever the editor's own changed flag says: some accepted edits do not set it.
 void form2exitroutine();
 
+// The Run Details window has shown the item of the slot its caption names: the next store of that
+// slot marks the sheet only where the window then holds other inputs than it showed. Cancel forgets
+// it; a store without it compares with the slot as it was.
+void noteShownItem();
+void forgetShownItem();
+
 // The slot (1 to 12) whose title is exactly `caption`, or 0.
 int slotOfCaption(const std::string& caption);
 

@@ -2,6 +2,7 @@
 // the docket-book stock rows of both item editors and the job window's outwork shipping lines.
 #include "windows/run/form2.h"
 
+#include "costing/job_columns.h"
 #include "costing/shared_rules.h"
 #include "forms/com_controls.h"
 #include "forms/component.h"
@@ -13,6 +14,7 @@
 #include "forms/timer.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
+#include "jobs/item_store.h"
 #include "jobs/job_sheet.h"
 #include "jobs/outwork_lines.h"
 #include "jobs/shipping_companies.h"
@@ -358,25 +360,6 @@ void enableJobWindowAfterCancel() {
     enable({Form1b->Button8, Form1b->BitBtn1}, true);
 }
 
-// The job window's eight outwork shipping lines: company, then the costs of runs 1 to 3 and the job.
-struct ShippingLine {
-    forms::TComboBox* company;
-    std::array<forms::TEdit*, 4> costs;
-};
-
-std::array<ShippingLine, jobs::kShippingLines> shippingLines() {
-    TForm1b& b = *Form1b;
-    return {{
-        {b.ComboBox1, {b.Edit61, b.Edit65, b.Edit69, b.Edit7}},
-        {b.ComboBox53, {b.Edit62, b.Edit66, b.Edit70, b.Edit53}},
-        {b.ComboBox54, {b.Edit63, b.Edit67, b.Edit71, b.Edit54}},
-        {b.ComboBox12, {b.Edit64, b.Edit68, b.Edit72, b.Edit55}},
-        {b.ComboBox16, {b.Edit73, b.Edit77, b.Edit81, b.Edit56}},
-        {b.ComboBox15, {b.Edit74, b.Edit78, b.Edit82, b.Edit57}},
-        {b.ComboBox14, {b.Edit75, b.Edit79, b.Edit83, b.Edit58}},
-        {b.ComboBox13, {b.Edit76, b.Edit80, b.Edit84, b.Edit59}},
-    }};
-}
 
 }  // namespace
 
@@ -394,6 +377,8 @@ void TForm2::FormShow(forms::TObject*) {
     // The show's own writes (outwork costs, notes, leaves, New/Reprint) are not the user's changes;
     // a showing again after "No" to discarding keeps the changes made before it.
     ItemChanged = ReshowKeepsChanges;
+    // What OK's store compares with: the item as first shown, not as a showing again after "No".
+    if (!ReshowKeepsChanges) jobs::noteShownItem();
 }
 
 // Runs every 100 ms for the whole run, shown or not: the first tick after a showing turns to
@@ -438,6 +423,7 @@ void TForm2::Cancelroutine() {
     }
     startup::run().QuietLocks = true;
     ItemChanged = false;
+    jobs::forgetShownItem();
     releaseNeverStoredSlot(*this);
     enableJobWindowAfterCancel();
 }
@@ -505,7 +491,8 @@ void TForm2::dbupdate() {
 // Rebuilds the shipping lines from the stored items. A company past the eighth line has no line,
 // so its shipping would drop out of the totals unseen: the user is told which.
 void TForm2::outship_refresh() {
-    for (const ShippingLine& line : shippingLines()) {
+    for (int k = 1; k <= costing::kOutworkLines; ++k) {
+        const costing::OutworkLine line = costing::outworkLine(k);
         line.company->setText("N.A.");
         line.company->setEnabled(false);
         for (forms::TEdit* cost : line.costs) {
@@ -516,7 +503,7 @@ void TForm2::outship_refresh() {
     const std::vector<std::string> companies = jobs::shippingCompanies();
     std::string left;
     for (std::size_t k = 0; k < companies.size(); ++k) {
-        if (k < static_cast<std::size_t>(jobs::kShippingLines))
+        if (k < static_cast<std::size_t>(costing::kOutworkLines))
             outship(companies[k]);
         else
             left += (left.empty() ? "" : ", ") + companies[k];

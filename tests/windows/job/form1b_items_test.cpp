@@ -209,8 +209,13 @@ protected:
     DeleteItemTest() {
         Form1->RetallyEnabled = false;
         fillSlots();
-        for (int s = 1; s <= jobs::kSlotCount; ++s)
+        // The shipping lines rebuilt after a delete would price the awkward texts' companies; the
+        // slots name none, so the moves alone are tested.
+        for (int s = 1; s <= jobs::kSlotCount; ++s) {
             slotStore().slot(s).setText("ComboBox1", "Item " + std::to_string(s));
+            for (const char* company : {"ComboBox10", "ComboBox53", "ComboBox54"})
+                slotStore().slot(s).setText(company, "N.A.");
+        }
     }
     void use(bool quote, int count) {
         for (int k = 1; k <= count; ++k) useItem(quote, k, slotStore().slot(SlotNumber(quote, k)).text("ComboBox1"));

@@ -128,6 +128,9 @@ TEST_F(ItemMenusTest, EveryItemCommandClearsTheToolBarHighlight) {
         ASSERT_EQ(Form1->Panel8_b->BevelOuter(), forms::TBevelCut::bvLowered);
         Seen seen;
         if (item == Form1->Quote31) closeWith(forms::mrCancel, seen);
+        // Add opens the guided editor and the copy its window; the script closes both unchanged.
+        for (const char* window : {"TForm48", "TForm10"})
+            host->onModal(window, [](forms::TForm& form) { form.setModalResult(forms::mrCancel); });
         item->setEnabled(true);
         item->userClick();
         EXPECT_EQ(Form1->Panel8_b->BevelOuter(), forms::TBevelCut::bvNone);

@@ -312,7 +312,9 @@ TEST_F(ShowTest, CancelAsksBeforeDroppingChangesAndNoShowsTheTypedValuesAgain) {
 
 // The show's own writes (outwork costs, notes) are no changes of the user's: OK marks nothing.
 TEST_F(ShowTest, OkAfterOnlyViewingLeavesTheSheetUnmarked) {
-    set(kQuote1, {{"memo2", "a%%%\nb"}, {"ComboBox53", "N.A."}, {"Edit24", "left over"}, {"Edit21", "9.00"}});
+    // The free outwork line's operation and costs as the show writes them: a slot that held other
+    // texts there would be stored changed, and the store marks the sheet for that.
+    set(kQuote1, {{"memo2", "a%%%\nb"}, {"ComboBox53", "N.A."}, {"Edit24", ""}, {"Edit21", "0.00"}});
     // As the field change handlers do: any change marks the item changed.
     for (forms::TCustomEdit* field :
          {static_cast<forms::TCustomEdit*>(Form2->memo2), static_cast<forms::TCustomEdit*>(Form2->Edit21),
@@ -321,6 +323,21 @@ TEST_F(ShowTest, OkAfterOnlyViewingLeavesTheSheetUnmarked) {
     Form1->JobSheetModified = false;
     EXPECT_EQ(open(kQuote1, [](TForm2& f) { f.setModalResult(forms::mrOk); }), forms::mrOk);
     EXPECT_FALSE(Form1->JobSheetModified);
+}
+
+// The store compares with what the window showed: an input changed by a handler that does not mark
+// the item, here the plate size, still marks the sheet.
+TEST_F(ShowTest, OkAfterAnUnmarkedEditMarksTheSheet) {
+    Form1->JobSheetModified = false;
+    EXPECT_EQ(open(kQuote1,
+                   [](TForm2& f) {
+                       f.ComboBox23->setText("Changed plate");
+                       f.setModalResult(forms::mrOk);
+                   }),
+              forms::mrOk);
+    EXPECT_FALSE(Form2->ItemChanged);
+    EXPECT_TRUE(Form1->JobSheetModified);
+    EXPECT_EQ(slot(kQuote1).text("ComboBox23"), "Changed plate");
 }
 
 // The store keeps a line break as "%%%" before the break's line feed.
@@ -538,6 +555,10 @@ TEST_F(ShippingLinesTest, CompaniesAreListedOnceInSlotOrder) {
     slot(kQuote2).setFlag("RadioButton2", true);
     for (int s : {kQuote1, kQuote2, kJob1}) tick(s);
     EXPECT_EQ(jobs::shippingCompanies(), (std::vector<std::string>{"B", "A", "D"}));
+    Form2->outship_refresh();
+    std::vector<std::string> lines;
+    for (forms::TComboBox* c : companyFields()) lines.push_back(c->Text());
+    EXPECT_EQ(lines, (std::vector<std::string>{"B", "A", "D", "N.A.", "N.A.", "N.A.", "N.A.", "N.A."}));
 
     // An item deleted from the sheet leaves its texts in the freed slot, but not its shipping.
     tick(kJob1, false);
