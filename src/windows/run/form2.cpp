@@ -123,6 +123,10 @@ void TForm2::wire() {
     wireStock();
     wireFields();
     wireOutwork();
+    wireOptions();
+    wireInks();
+    wireLabour();
+    wireSizes();
 }
 
 // The window is built once and never rebuilt, so the controls of the slot fields are found once.

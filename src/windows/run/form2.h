@@ -371,6 +371,14 @@ private:
     void wireStock();
     void wireFields();
     void wireOutwork();
+    // Options and costing page (form2_option_changes.cpp).
+    void wireOptions();
+    // Ink buttons and the ink details dialog (form2_inks.cpp).
+    void wireInks();
+    // Labour calculator and coverage dialog (form2_labour.cpp).
+    void wireLabour();
+    // Custom sizes and sheet layout pictures (form2_sizes.cpp).
+    void wireSizes();
 
 public:
     // The field checks of the Pre Press, Run, Stock, Finishing and Packaging pages and of the run

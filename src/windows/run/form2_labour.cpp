@@ -1,0 +1,3 @@
+#include "windows/run/form2.h"
+
+void TForm2::wireLabour() {}
