@@ -2,6 +2,7 @@
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_load.h"
+#include "jobs/item_slot.h"
 #include "jobs/jobs_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
@@ -273,6 +274,45 @@ TEST_F(CheckTest, TheDigitalEditionNeedsNoNumberingPosition) {
     EXPECT_EQ(pressOk(), forms::mrNone);
     addDigitalMarker();
     EXPECT_EQ(pressOk(), forms::mrOk);
+}
+
+// The modal showing as the item openers run it: OK stores the typed quantity into the slot; a
+// failed check keeps the window open until the script cancels.
+TEST_F(CheckTest, OnlyAPassingCheckLetsTheItemBeStored) {
+    host->onModal("Form2", [](forms::TForm&) {
+        Form2->ComboBox40->setText("750");
+        Form2->Button1->userClick();
+    });
+    ASSERT_EQ(Form2->ShowModal(), forms::mrOk);
+    Form2->OKroutine();
+    EXPECT_EQ(jobs::slotStore().slot(1).text("ComboBox40"), "750");
+
+    load(1);
+    host->onModal("Form2", [](forms::TForm&) {
+        Form2->ComboBox40->setText("800");
+        Form2->Edit20->setText("abc");
+        Form2->Button1->userClick();
+        EXPECT_EQ(Form2->ModalResult(), forms::mrNone);
+        Form2->Button2->Click();
+    });
+    EXPECT_EQ(Form2->ShowModal(), forms::mrCancel);
+    Form2->Cancelroutine();
+    EXPECT_EQ(jobs::slotStore().slot(1).text("ComboBox40"), "750");
+    EXPECT_EQ(newBoxTexts().back(), "Invalid Input for " + Form2->ComboBox10->Text() + " Cost");
+}
+
+// A cost cell that the closing re-pricing cannot read (a damaged file under manual costing) is
+// reported and the window stays open.
+TEST_F(CheckTest, ARePricingThatFailsKeepsTheWindowOpen) {
+    jobs::ItemSlot& slot = jobs::slotStore().slot(1);
+    slot.setFlag("RadioButton1", false);
+    slot.setFlag("RadioButton2", true);
+    load(1);
+    Form2->ComboBox40->setText("1000");
+    Form2->costCell('e', "5")->setText("abc");
+    EXPECT_EQ(pressOk(), forms::mrNone);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("'abc' is not a valid"), std::string::npos) << boxes()[0];
 }
 
 class ImpressionsTest : public CheckTest {
