@@ -310,6 +310,24 @@ void BM_ShippingRefresh(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// A description chosen in the Run Details window holding Quote 1 of the open sheet: the stock
+// layout, the automatic quantities, every row re-priced and the docket rows laid out. The
+// description goes back and forth between a booklet and docket books, so both layouts run.
+void BM_DescriptionChange(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        jobs::loadSlot(1);
+        Form1->RunEditorShown = true;
+        bool flip = false;
+        for (auto _ : state) {
+            Form2->ComboBox1->setText((flip = !flip) ? "Booklet" : "Docket Books");
+            Form2->ComboBox1Change(Form2->ComboBox1);
+        }
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -382,7 +400,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"ItemStore", BM_ItemStore},
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
-                                     {"ShippingRefresh", BM_ShippingRefresh}})
+                                     {"ShippingRefresh", BM_ShippingRefresh},
+                                     {"DescriptionChange", BM_DescriptionChange}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 

@@ -373,6 +373,25 @@ private:
     void wireOutwork();
     // Options and costing page (form2_option_changes.cpp).
     void wireOptions();
+
+public:
+    // The product and option choices of the Run Details window (form2_option_changes.cpp). Each
+    // runs on the user's choice or typing only: a choice that is no item of its list (a typed drill
+    // that is not picked) is refused with an error box and changes nothing; otherwise the item is
+    // changed, the dependent fields follow, the rows the choice prices are re-priced in mode "l",
+    // and the manual-costing note shows while this window is active. The docket paper type takes a
+    // removed choice with the removed-setting note, re-prices nothing and never notes.
+    void ComboBox1Change(forms::TObject* Sender);
+    void ComboBox5Change(forms::TObject* Sender);
+    void ComboBox31Change(forms::TObject* Sender);
+    void ComboBox7Change(forms::TObject* Sender);
+    void ComboBox8Change(forms::TObject* Sender);
+    void ComboBox26Change(forms::TObject* Sender);
+    void ComboBox27Change(forms::TObject* Sender);
+    void ComboBox11Change(forms::TObject* Sender);
+    void ComboBox14Change(forms::TObject* Sender);
+
+private:
     // Ink buttons and the ink details dialog (form2_inks.cpp).
     void wireInks();
     // Labour calculator and coverage dialog (form2_labour.cpp).
