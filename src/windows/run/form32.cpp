@@ -45,6 +45,7 @@ TForm32::TForm32(forms::TComponent* owner) : forms::TForm(owner, "TForm32", "For
     Button2 = ui_.button(this, "Button2", "Cancel", 520, 332);
     Button2->setCancel(true);
     Button2->setModalResult(forms::mrCancel);
+    wire();
 }
 
 void TForm32::buildMethodGroups() {

@@ -3,6 +3,9 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
+#include <array>
+#include <string>
+
 namespace forms {
 class TButton;
 class TComboBox;
@@ -60,7 +63,48 @@ public:
     forms::TLabel* Label123 = nullptr;
     forms::TButton *Button1 = nullptr, *Button2 = nullptr;
 
+    // Opens the dialog on one ink row of an item editor: the caption names the ink, `colourName`
+    // is the ink's name edit and `cells` its columns 1 to 15. The row is loaded without an
+    // estimate, the radios follow its method code and OKroutine runs when the user confirms. A
+    // coverage that is not a whole number stops it with the conversion error before anything shows.
+    // True when the dialog closed with OK.
+    bool openInkRow(const std::string& caption, const forms::TEdit& colourName,
+                    const std::array<forms::TEdit*, 15>& cells);
+
+    void FormShow(forms::TObject* Sender);
+    void RadioButton1Click(forms::TObject* Sender);
+    void RadioButton2Click(forms::TObject* Sender);
+    void RadioButton3Click(forms::TObject* Sender);
+    void RadioButton4Click(forms::TObject* Sender);
+    void RadioButton8Click(forms::TObject* Sender);
+    void ScrollBar1Change(forms::TObject* Sender);
+    void SpinEdit1Change(forms::TObject* Sender);
+    void ComboBox5Change(forms::TObject* Sender);
+    // ComboBox1 to ComboBox4, told apart by the sender.
+    void ComboBox1Change(forms::TObject* Sender);
+    // Edit5 to Edit8, told apart by the sender.
+    void Edit5Exit(forms::TObject* Sender);
+    // Edit2, Edit3, Edit4 and Edit9, told apart by the sender.
+    void Edit2Exit(forms::TObject* Sender);
+    void Button1Click(forms::TObject* Sender);
+    // Writes the dialog's ink into the rows its caption names, in both item editors, and re-prices
+    // the open item's ink and printing rows.
+    void OKroutine();
+    // The run estimates of the predefined colour or of the mixture, into Edit3, Edit4, Edit9, Edit2.
+    void predefup();
+    void predefup2();
+
 private:
+    void wire();
+    // Lays the dialog out for the costing method that is on; `showing` for the show handler.
+    void layOut(bool showing);
+    void runLabels(bool estimate);
+    void mixingDetails();
+    void coverageChanged();
+    void setCoverage(int value);
+    // True while the dialog itself writes the coverage controls: no estimate follows.
+    bool coverageFromCode_ = false;
+
     void buildMethodGroups();
     void buildColourFields();
     void buildMixingGroup();
