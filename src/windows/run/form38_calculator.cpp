@@ -51,8 +51,8 @@ void TForm38::FormShow(forms::TObject*) {
     Label4->setCaption("using your hourly rate of " + currencyPrefix() + " " + Form9->Edit7->Text());
     Label3->setCaption(currencyPrefix() + " 0.00");
     Edit1->setText(Form9->Edit7->Text());
-    ComboBox1->setText("0 Mins");
     ComboBox1->setItemIndex(-1);
+    ComboBox1->setText("0 Mins");
 }
 
 void TForm38::ComboBox1Change(forms::TObject*) {
