@@ -12,7 +12,7 @@ TForm38::TForm38(forms::TComponent* owner) : forms::TForm(owner, "TForm38", "For
     setPosition(forms::TPosition::poScreenCenter);
     setFontName("Tahoma");
     setFontSize(8);
-    SetBounds(0, 0, 300, 290);
+    SetBounds(0, 0, 300, 264);
 
     const forms::layout::Builder ui(*this);
     constexpr int kLeft = 16;
