@@ -401,6 +401,12 @@ public:
 private:
     // Labour calculator and coverage dialog (form2_labour.cpp).
     void wireLabour();
+
+public:
+    // "Labor Calculator...": the labour calculator with the tag "other" (form2_labour.cpp).
+    void Button27Click(forms::TObject* Sender);
+
+private:
     // Custom sizes and sheet layout pictures (form2_sizes.cpp).
     void wireSizes();
 

@@ -257,6 +257,10 @@ public:
     };
     std::array<ProcessColour, 4> ProcessColours{};
 
+    // Copies the settings lists into the guided editor's choice lists (form4_combos.cpp); empty
+    // until the guided editor's choices are filled from the settings.
+    void updatecombos();
+
 private:
     static constexpr int kListGroupWidth = 240;
     static constexpr int kListGroupHeight = 248;
