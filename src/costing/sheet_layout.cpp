@@ -4,6 +4,8 @@
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace costing {
@@ -33,11 +35,15 @@ SideTexts readSize(const std::string& size, bool metric) {
     return s;
 }
 
-long double bleedMm(const std::string& text, bool metric) {
+// A margin as typed, in its own unit; one that is no number counts as 0, and absurd ones are held
+// inside the range of a size.
+long double bleedValue(const std::string& text) {
     long double value = 0;
-    if (!rtl::TryStrToFloat(text, value)) return 0;
-    return metric ? value : inchesToMm(value);
+    if (!rtl::TryStrToFloat(text, value) || !std::isfinite(static_cast<double>(value))) return 0;
+    return std::clamp<long double>(value, -1000000000.0L, 1000000000.0L);
 }
+
+long double toMm(long double value, bool metric) { return metric ? value : inchesToMm(value); }
 
 // Pieces of p1 x p2 on s1 x s2, upright; 0 when a piece side or the sheet is not above 0.
 std::int64_t fitted(std::int64_t s1, std::int64_t s2, std::int64_t p1, std::int64_t p2) {
@@ -82,11 +88,12 @@ SheetLayout workOutSheetLayout(const SheetLayoutInput& in) {
     SideTexts final = readSize(in.finalSize, metric);
 
     SheetLayout z;
-    const long double left = bleedMm(in.bleedLeft, metric), right = bleedMm(in.bleedRight, metric);
-    const long double top = bleedMm(in.bleedTop, metric), bottom = bleedMm(in.bleedBottom, metric);
-    // The printable area, as the number out works it out: never below 0.
-    const std::int64_t ax = std::max<std::int64_t>(0, printed.x - static_cast<std::int64_t>(left + right));
-    const std::int64_t ay = std::max<std::int64_t>(0, printed.y - static_cast<std::int64_t>(top + bottom));
+    const long double left = bleedValue(in.bleedLeft), right = bleedValue(in.bleedRight);
+    const long double top = bleedValue(in.bleedTop), bottom = bleedValue(in.bleedBottom);
+    // The printable area, as the number out works it out: each pair of margins added in its own
+    // unit before the change to millimetres, and never below 0.
+    const std::int64_t ax = std::max<std::int64_t>(0, printed.x - wholeMillimetres(toMm(left + right, metric)));
+    const std::int64_t ay = std::max<std::int64_t>(0, printed.y - wholeMillimetres(toMm(top + bottom, metric)));
 
     if (isFoldedLayoutProduct(in.description)) {
         if (final.x > final.y) {
@@ -120,10 +127,10 @@ SheetLayout workOutSheetLayout(const SheetLayoutInput& in) {
     z.pieceXText = caption(piece.x, piece.xInches, metric);
     z.pieceYText = caption(piece.y, piece.yInches, metric);
     if (!stockMode) {
-        z.bleedLeftMm = left;
-        z.bleedRightMm = right;
-        z.bleedTopMm = top;
-        z.bleedBottomMm = bottom;
+        z.bleedLeftMm = toMm(left, metric);
+        z.bleedRightMm = toMm(right, metric);
+        z.bleedTopMm = toMm(top, metric);
+        z.bleedBottomMm = toMm(bottom, metric);
     }
 
     z.fits = z.outerX > 0 && z.outerY > 0 && z.pieceX > 0 && z.pieceY > 0;
