@@ -27,8 +27,8 @@ namespace gui_testing {
 namespace {
 
 // The real program on the Qt host with a copy of the default data folder, and Quote 1 of a new
-// sheet loaded into the Run Details window: an SRA3 sheet through the press out of the first
-// stock of the settings, 90 x 55 mm final pieces and 3 mm bleeds.
+// sheet loaded into the Run Details window: an SRA3 sheet through the press out of an SRA2 stock, 90 x 55 mm final
+// pieces and 3 mm bleeds.
 class SizesPictureTest : public ::testing::Test {
 protected:
     SizesPictureTest() {
@@ -45,7 +45,12 @@ protected:
         QApplication::processEvents();
         jobs::loadSlot(1);
         Form2->ComboBox1->setText("Business Cards");
-        Form2->ComboBox2->setText(Form4->ListBox1->Items()[0]);
+        // An SRA2 stock when the settings have one, so that two printed sheets come out of it.
+        const forms::TStringList& stockSizes = Form4->ListBox1c->Items();
+        int stock = 0;
+        for (int i = stockSizes.Count() - 1; i >= 0; --i)
+            if (stockSizes[i].find("450x640mm") != std::string::npos) stock = i;
+        Form2->ComboBox2->setText(Form4->ListBox1->Items()[stock]);
         Form2->ComboBox22->setText("SRA3 (320x450mm)");
         Form2->ComboBox48->setText("90x55mm");
         for (forms::TEdit* e : {Form2->Edit171, Form2->Edit172, Form2->Edit173, Form2->Edit174}) e->setText("3");

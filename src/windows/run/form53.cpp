@@ -17,12 +17,12 @@ TForm53::TForm53(forms::TComponent* owner) : forms::TForm(owner, "TForm53", "For
     setCaption(kStockCaption);
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 560, 620);
+    SetBounds(0, 0, 600, 620);
     setColor(forms::clWhite);
 
     const forms::layout::Builder ui(*this);
     // First, so that every label and shape lies above the picture.
-    PaintBox1 = ui.place<forms::TPaintBox>(this, "PaintBox1", 0, 0, 560, 620);
+    PaintBox1 = ui.place<forms::TPaintBox>(this, "PaintBox1", 0, 0, 600, 620);
 
     Shape1 = ui.place<forms::TShape>(this, "Shape1", 136, 96, 400, 400);
     Shape2 = ui.place<forms::TShape>(this, "Shape2", 128, 88, 400, 400);
@@ -44,12 +44,11 @@ TForm53::TForm53(forms::TComponent* owner) : forms::TForm(owner, "TForm53", "For
     Label2 = ui.label(this, "Label2", "", 128, 53);
     Label3 = ui.label(this, "Label3", "", 24, 88);
     Label4 = ui.label(this, "Label4", "", 84, 88);
-    for (forms::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label10, Label8})
-        l->setTransparent(true);
+    for (forms::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label10, Label8}) l->setTransparent(true);
 
-    Label7 = ui.label(this, "Label7", "", 16, 512, 528);
-    Label9 = ui.label(this, "Label9", "", 16, 532, 528);
-    Button1 = ui.button(this, "Button1", "Close", 468, 556);
+    Label7 = ui.label(this, "Label7", "", 16, 512, 568);
+    Label9 = ui.label(this, "Label9", "", 16, 532, 568);
+    Button1 = ui.button(this, "Button1", "Close", 508, 556);
     Button1->setModalResult(forms::mrOk);
     Button1->setDefault(true);
     Button1->setCancel(true);

@@ -1,10 +1,10 @@
+#include "windows/run/form51.h"
 #include "forms/application.h"
 #include "forms/std_controls.h"
 #include "jobs/item_load.h"
 #include "jobs/jobs_fixture.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
-#include "windows/run/form51.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ protected:
     // dialog showed when it opened is kept.
     void type(const char* description, const char* length, const char* width, bool inches) {
         host->onModal("Form51", [=, this](forms::TForm&) {
-            opened = {Form51->Caption(), Form51->Label1->Caption(), Form51->Edit1->Text(), Form51->Edit2->Text(),
+            opened = {Form51->Caption(),     Form51->Label1->Caption(),
+                      Form51->Edit1->Text(), Form51->Edit2->Text(),
                       Form51->Edit3->Text(), Form51->RadioButton2->Checked() ? "Inches" : "Millimeters"};
             Form51->Edit1->userSetText(description);
             Form51->Edit2->userSetText(length);

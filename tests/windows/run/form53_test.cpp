@@ -1,3 +1,4 @@
+#include "windows/run/form53.h"
 #include "forms/application.h"
 #include "forms/canvas.h"
 #include "forms/ext_controls.h"
@@ -5,7 +6,6 @@
 #include "jobs/item_load.h"
 #include "jobs/jobs_fixture.h"
 #include "windows/run/form2.h"
-#include "windows/run/form53.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +265,8 @@ TEST_F(SheetLayoutTest, TheDetailsButtonsNoteTheDefaultArrangementAndOpenTheirMo
     Form2->Button24->Click();
     Form2->Button25->Click();
     EXPECT_EQ(captions, (std::vector<std::string>{TForm53::kStockCaption, TForm53::kPrintedCaption}));
-    const std::string note = "Please note the following default arrangement is not updated if the quantities are overridden";
+    const std::string note =
+        "Please note the following default arrangement is not updated if the quantities are overridden";
     EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{note, note}));
 }
 
