@@ -4,6 +4,7 @@
 #include "costing/job_columns.h"
 #include "costing/tallies.h"
 #include "forms/dialogs.h"
+#include "forms/ext_controls.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_load.h"
@@ -19,6 +20,7 @@
 #include "startup/settings_scans.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/run/form53.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form63.h"
 
@@ -328,6 +330,27 @@ void BM_DescriptionChange(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// The sheet layout picture of 1.6 million pieces (10 x 10 mm on 1600 x 100000 mm media): shown and
+// painted once, as its "Details..." button shows it.
+void BM_SheetLayoutShowPaint(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        Form2->ComboBox2->Items().Clear();
+        Form2->ComboBox2->Items().Add("Bench Media");
+        Form4->ListBox1c->Items().Clear();
+        Form4->ListBox1c->Items().Add("1600x100000mm");
+        Form2->ComboBox2->setText("Bench Media");
+        Form2->ComboBox22->setText("10x10mm");
+        Form53->setCaption(TForm53::kStockCaption);
+        for (auto _ : state) {
+            Form53->FormShow(Form53);
+            Form53->PaintBox1->paint();
+        }
+        if (Form53->layout().count != 1600000) state.SkipWithError("the layout does not count 1.6 million pieces");
+        s.clean(state);
+    });
+}
+
 // The press of quote slot 1 of the first job, looked for in every job file of the list.
 void BM_SettingsScan(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
@@ -401,7 +424,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
                                      {"ShippingRefresh", BM_ShippingRefresh},
-                                     {"DescriptionChange", BM_DescriptionChange}})
+                                     {"DescriptionChange", BM_DescriptionChange},
+                                     {"SheetLayoutShowPaint", BM_SheetLayoutShowPaint}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 

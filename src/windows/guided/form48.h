@@ -53,6 +53,9 @@ public:
     // questions (form48_sizes.cpp).
     void nout1();
     void nout2();
+    // The size boxes' change handlers, which a custom size delivered here runs (form48_sizes.cpp).
+    void ComboBox22Change(forms::TObject* Sender);
+    void ComboBox48Change(forms::TObject* Sender);
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,

@@ -411,6 +411,18 @@ private:
     void wireSizes();
 
 public:
+    // "Custom Size..." beside the size through the press (Button21) and beside the final product
+    // size (Button22): the custom size dialog delivers to both editors and runs this window's size
+    // handler. "Details..." beside the automatic quantities: the stock sheet layout (Button24), and
+    // once the four bleed margins are numbers the printed sheet layout (Button25).
+    void Button21Click(forms::TObject* Sender);
+    void Button22Click(forms::TObject* Sender);
+    void Button24Click(forms::TObject* Sender);
+    void Button25Click(forms::TObject* Sender);
+
+private:
+
+public:
     // The field checks of the Pre Press, Run, Stock, Finishing and Packaging pages and of the run
     // quantities (form2_fields*.cpp, the table in run_fields::fieldRules). fieldChange and
     // fieldExit run the row of the control that raised the event: test, report, mark the item
