@@ -102,7 +102,8 @@ TEST_F(CheckTest, EachBadFieldIsNamedOnItsPageWithTheFocusOnIt) {
         {"ComboBox22", "210 x297mm", "Invalid Input for Size of Sheet/Media through Press/Digital Printer",
          "TabSheet2"},
         {"ComboBox48", "21x29.7cm", "Invalid Input for Final Product Size", "TabSheet2"},
-        {"ComboBox7", "zzz", "Invalid Input for Type of Paper", "TabSheet2", [] { Form2->ComboBox7->setEnabled(true); }},
+        {"ComboBox7", "zzz", "Invalid Input for Type of Paper", "TabSheet2",
+         [] { Form2->ComboBox7->setEnabled(true); }},
         {"ComboBox65", "zzz", "Invalid Input for Custom Processes 1", "TabSheet5",
          [] { Form2->ComboBox65->setEnabled(true); }},
         {"ComboBox10", "zzz", "Invalid Input for Company Name 1", "TabSheet4",
@@ -115,7 +116,8 @@ TEST_F(CheckTest, EachBadFieldIsNamedOnItsPageWithTheFocusOnIt) {
         {"Edit19", "", "Invalid Input for Packaging Other", "TabSheet8", [] { offer("ComboBox9", "Other"); }},
         {"ComboBox41", "Please Select...", "Invalid Input for Press", "TabSheet7"},
         {"ComboBox42", "Please Select", "Invalid Input for Run 2", "TabSheet7"},
-        {"Edit3", "", "Invalid Input for Standing Plate Date", "TabSheet7", [] { offer("ComboBox31", "Standing Plate"); }},
+        {"Edit3", "", "Invalid Input for Standing Plate Date", "TabSheet7",
+         [] { offer("ComboBox31", "Standing Plate"); }},
         {"ComboBox32", "Please select", "Invalid Input for CB Color", "TabSheet2"},
         {"Edit4", "", "Invalid Input for Number From", "TabSheet7", [] { offer("ComboBox8", "Yes"); }},
         {"Edit7", "", "Invalid Input for Position of Number", "TabSheet7",
@@ -145,7 +147,8 @@ TEST_F(CheckTest, EachBadFieldIsNamedOnItsPageWithTheFocusOnIt) {
         {"Edit38", "", "Invalid Input for No. of Hours Cutting/Guillotining (Wide Format Only)", "TabSheet2"},
         {"ComboBox44", "x", "Invalid Input for No. of Light Color Wash ups", "TabSheet7"},
         {"ComboBox45", "3000000000", "Invalid Input for No. of Dark Color Wash ups", "TabSheet7"},
-        {"Edit37", "abc", "Invalid Input for Acme Folding Cost", "TabSheet4", [] { offer("ComboBox54", "Acme Folding"); }},
+        {"Edit37", "abc", "Invalid Input for Acme Folding Cost", "TabSheet4",
+         [] { offer("ComboBox54", "Acme Folding"); }},
     };
     for (const BadField& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " \"" + c.text + "\"");
@@ -165,10 +168,10 @@ TEST_F(CheckTest, SizesPassByTheirUnitBracketsAndNumbers) {
         bool passes;
     };
     const std::vector<Size> sizes = {
-        {"A4 (210x297mm)", true},    {"210x297mm", true},          {"Legal (8\xBDx14\")", true},
-        {"8x10\xBD\"", true},        {"210x297", true},            {"8\xBCx10\xBE\"", true},
-        {"210 x297mm", false},       {"21x29.7cm", false},         {"Box (210x297mm)", false},
-        {"A4 (210x297mm", false},    {"x210mm", false},            {"210X297mm", false},
+        {"A4 (210x297mm)", true}, {"210x297mm", true},  {"Legal (8\xBDx14\")", true},
+        {"8x10\xBD\"", true},     {"210x297", true},    {"8\xBCx10\xBE\"", true},
+        {"210 x297mm", false},    {"21x29.7cm", false}, {"Box (210x297mm)", false},
+        {"A4 (210x297mm", false}, {"x210mm", false},    {"210X297mm", false},
         {"8x10\xBD", true},
     };
     for (const Size& s : sizes) {
@@ -184,9 +187,9 @@ TEST_F(CheckTest, OnlyTheAlwaysRowsReportAfterAFailure) {
     set("ComboBox1", "");
     set("ComboBox22", "Box (210x297mm)");
     EXPECT_EQ(pressOk(), forms::mrNone);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{
-                           "Invalid Input for Description",
-                           "Invalid Input for Size of Sheet/Media through Press/Digital Printer"}));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"Invalid Input for Description",
+                                        "Invalid Input for Size of Sheet/Media through Press/Digital Printer"}));
     EXPECT_EQ(page(), "TabSheet2");
     EXPECT_EQ(focused(), "ComboBox22");
 
@@ -194,10 +197,9 @@ TEST_F(CheckTest, OnlyTheAlwaysRowsReportAfterAFailure) {
     set("ComboBox5", "Three");
     set("Edit26", "ten");
     EXPECT_EQ(pressOk(), forms::mrNone);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{
-                           "Invalid Input for Description",
-                           "Invalid Input for Size of Sheet/Media through Press/Digital Printer",
-                           "Invalid Input for Left Bleed Margin"}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Invalid Input for Description",
+                                                 "Invalid Input for Size of Sheet/Media through Press/Digital Printer",
+                                                 "Invalid Input for Left Bleed Margin"}));
     EXPECT_EQ(focused(), "Edit171");
 }
 
