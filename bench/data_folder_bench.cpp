@@ -19,6 +19,7 @@
 #include "startup/settings_scans.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/run/form32.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form63.h"
 
@@ -213,6 +214,23 @@ void BM_SlotLoad(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// "Ink 1..." of the Run Details window holding Quote 1 of the open sheet: the dialog loaded from
+// the row, laid out and shown (the unattended host closes it), then its OK routine: the row
+// written into both editors and the item's ink and printing rows re-priced.
+void BM_InkRowOk(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        jobs::loadSlot(1);
+        Form2->Button3->setEnabled(true);
+        for (auto _ : state) {
+            Form2->Button3->userClick();
+            Form32->OKroutine();
+        }
+        s.clean(state);
+    });
+}
+
 // Quote 1 of the open twelve-slot sheet stored back from the Run Details window, as OK does: the
 // slot's fields and job window entries, the outwork shipping lines rebuilt and priced, and the
 // totals twice. The outwork companies of the settings are spread over the slots' outwork fields
@@ -380,6 +398,7 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"WastageExit", BM_WastageExit},
                                      {"SlotLoad", BM_SlotLoad},
                                      {"ItemStore", BM_ItemStore},
+                                     {"InkRowOk", BM_InkRowOk},
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
                                      {"ShippingRefresh", BM_ShippingRefresh}})
