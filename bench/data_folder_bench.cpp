@@ -227,6 +227,10 @@ void BM_InkRowOk(benchmark::State& state, DataFolder folder) {
             Form2->Button3->userClick();
             Form32->OKroutine();
         }
+        // The dialog shown is the one measured; any other box or window spoils the figure.
+        const std::vector<std::string>& boxes = s.session().host().boxTexts();
+        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form32"; }))
+            s.session().host().clearBoxes();
         s.clean(state);
     });
 }
