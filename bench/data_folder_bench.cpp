@@ -20,6 +20,7 @@
 #include "startup/settings_scans.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/run/form32.h"
 #include "windows/run/form53.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form63.h"
@@ -211,6 +212,27 @@ void BM_SlotLoad(benchmark::State& state, DataFolder folder) {
         Started s(folder);
         s.open(fullSheetPath(s.dataFolder()));
         for (auto _ : state) jobs::loadSlot(1);
+        s.clean(state);
+    });
+}
+
+// "Ink 1..." of the Run Details window holding Quote 1 of the open sheet: the dialog loaded from
+// the row, laid out and shown (the unattended host closes it), then its OK routine: the row
+// written into both editors and the item's ink and printing rows re-priced.
+void BM_InkRowOk(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        jobs::loadSlot(1);
+        Form2->Button3->setEnabled(true);
+        for (auto _ : state) {
+            Form2->Button3->userClick();
+            Form32->OKroutine();
+        }
+        // The dialog shown is the one measured; any other box or window spoils the figure.
+        const std::vector<std::string>& boxes = s.session().host().boxTexts();
+        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form32"; }))
+            s.session().host().clearBoxes();
         s.clean(state);
     });
 }
@@ -421,6 +443,7 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"WastageExit", BM_WastageExit},
                                      {"SlotLoad", BM_SlotLoad},
                                      {"ItemStore", BM_ItemStore},
+                                     {"InkRowOk", BM_InkRowOk},
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
                                      {"ShippingRefresh", BM_ShippingRefresh},

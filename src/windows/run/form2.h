@@ -394,10 +394,12 @@ public:
 private:
     // Ink buttons and the ink details dialog (form2_inks.cpp).
     void wireInks();
+
 public:
     // The twelve "Ink..." buttons, told apart by the sender: each opens the ink details dialog on
     // its ink row.
     void Button3Click(forms::TObject* Sender);
+
 private:
     // Labour calculator and coverage dialog (form2_labour.cpp).
     void wireLabour();

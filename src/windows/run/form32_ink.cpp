@@ -100,7 +100,9 @@ void TForm32::setCoverage(int value) {
 
 bool TForm32::openInkRow(const std::string& caption, const forms::TEdit& colourName,
                          const std::array<forms::TEdit*, 15>& cells) {
-    const auto column = [&cells](int c) -> const std::string& { return cells[static_cast<std::size_t>(c - 1)]->Text(); };
+    const auto column = [&cells](int c) -> const std::string& {
+        return cells[static_cast<std::size_t>(c - 1)]->Text();
+    };
     const std::string& coverageText = column(6);
     const int coverage = coverageText.empty() ? 0 : std::clamp(rtl::StrToInt(coverageText), 0, 100);
 
@@ -120,8 +122,8 @@ bool TForm32::openInkRow(const std::string& caption, const forms::TEdit& colourN
     }
 
     int code = 0;
-    if (rtl::TryStrToInt(column(15), code) && std::to_string(code) == column(15) && code % 10 >= 1 &&
-        code % 10 <= 5 && code >= 1 && code <= 25) {
+    if (rtl::TryStrToInt(column(15), code) && std::to_string(code) == column(15) && code % 10 >= 1 && code % 10 <= 5 &&
+        code >= 1 && code <= 25) {
         forms::TRadioButton* const methods[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton8};
         forms::TRadioButton* const mixings[] = {RadioButton5, RadioButton6, RadioButton7};
         methods[code % 10 - 1]->setChecked(true);
@@ -365,10 +367,10 @@ void TForm32::OKroutine() {
     const int mixing = RadioButton6->Checked() ? 1 : RadioButton7->Checked() ? 2 : 0;
     const std::string code = costing::inkMethodCodeText(method, mixing);
     const std::string coverage = std::to_string(SpinEdit1->Value());
-    const std::string values[15] = {Edit2->Text(),     Edit3->Text(),     Edit4->Text(),     Edit9->Text(),
-                                    ComboBox5->Text(), coverage,          ComboBox1->Text(), ComboBox2->Text(),
-                                    ComboBox3->Text(), ComboBox4->Text(), Edit5->Text(),     Edit6->Text(),
-                                    Edit7->Text(),     Edit8->Text(),     code};
+    const std::string values[15] = {
+        Edit2->Text(), Edit3->Text(),     Edit4->Text(),     Edit9->Text(),     ComboBox5->Text(),
+        coverage,      ComboBox1->Text(), ComboBox2->Text(), ComboBox3->Text(), ComboBox4->Text(),
+        Edit5->Text(), Edit6->Text(),     Edit7->Text(),     Edit8->Text(),     code};
     // The colour name first: its change handler re-prices with the row as it stood.
     const std::string name = Edit1->Text();
     for (int row : rows) {

@@ -22,8 +22,8 @@ constexpr int kQuote1 = 1;
 constexpr int kJob2 = 8;
 
 // A new sheet with Quote 1 open in the Run Details window: metric, "A4 (210x297mm)", QTY 1 1000 at
-// 10 % wastage, printed on both sides, no binding, "Business Cards", no. out 1, one original, coverage area 5, and an ink
-// list of "N.A." 0.00, "Ten" 10.00, "Twenty" 20.00, "Thirty" 30.00.
+// 10 % wastage, printed on both sides, no binding, "Business Cards", no. out 1, one original, coverage area 5, and an
+// ink list of "N.A." 0.00, "Ten" 10.00, "Twenty" 20.00, "Thirty" 30.00.
 class InkDialogTest : public jobs_test::JobsTest {
 protected:
     InkDialogTest() {
@@ -46,11 +46,20 @@ protected:
         Form4->ComboBox32->setText("Metric");
         Form4->Edit45->setText("5");
         jobs::ItemSlot& slot = jobs::slotStore().slot(kQuote1);
-        for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"ComboBox22", "A4 (210x297mm)"}, {"ComboBox40", "1000"}, {"ComboBox42", "0"},
-                 {"ComboBox43", "1000"}, {"Edit26", "10"}, {"Edit26b", "10"}, {"Edit26c", "10"},
-                 {"ComboBox58", "N.A."}, {"ComboBox1", "Business Cards"}, {"ComboBox49", "1"},
-                 {"ComboBox64", "1"}, {"ComboBox29", "Sheetwork"}, {"ComboBox5", "Double Sided"}})
+        for (const auto& [field, text] :
+             std::vector<std::pair<const char*, const char*>>{{"ComboBox22", "A4 (210x297mm)"},
+                                                              {"ComboBox40", "1000"},
+                                                              {"ComboBox42", "0"},
+                                                              {"ComboBox43", "1000"},
+                                                              {"Edit26", "10"},
+                                                              {"Edit26b", "10"},
+                                                              {"Edit26c", "10"},
+                                                              {"ComboBox58", "N.A."},
+                                                              {"ComboBox1", "Business Cards"},
+                                                              {"ComboBox49", "1"},
+                                                              {"ComboBox64", "1"},
+                                                              {"ComboBox29", "Sheetwork"},
+                                                              {"ComboBox5", "Double Sided"}})
             slot.setText(field, text);
         load(kQuote1);
     }
@@ -103,9 +112,17 @@ TEST_F(InkDialogTest, TheRowsCodeSelectsTheRadiosAndAnyOtherCodeKeepsTheLastShow
         const char* code;
         const char* expected;  // "" for the radios of the showing before
     };
-    const Case cases[] = {{"13", "mixture/Easy Mix"}, {"25", "average/Hard Mix"}, {"3", "mixture/No Mixing"},
-                          {"1", "estimate/No Mixing"}, {"14", "ignore/Easy Mix"}, {"", ""},
-                          {"0", ""}, {"6", ""}, {"16", ""}, {"31", ""}, {"N.A.", ""}};
+    const Case cases[] = {{"13", "mixture/Easy Mix"},
+                          {"25", "average/Hard Mix"},
+                          {"3", "mixture/No Mixing"},
+                          {"1", "estimate/No Mixing"},
+                          {"14", "ignore/Easy Mix"},
+                          {"", ""},
+                          {"0", ""},
+                          {"6", ""},
+                          {"16", ""},
+                          {"31", ""},
+                          {"N.A.", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         // The showing before: predefined with "Hard Mix".
@@ -243,8 +260,11 @@ TEST_F(InkDialogTest, OkRefusesInOrderAndTheDialogStaysOpen) {
          "Unable to add Ink - Invalid Input for Color 3"},
         {"percentage 2", [&](TForm32& f) { mixture(f), f.Edit6->setText("forty"); },
          "Unable to add Ink - Invalid Input for Color 2 Percentage"},
-        {"total", [&](TForm32& f) { mixture(f), f.Edit5->setText("50"), f.Edit6->setText("30"),
-                                    f.ComboBox3->setText("Ten"), f.Edit7->setText("19.9"); },
+        {"total",
+         [&](TForm32& f) {
+             mixture(f), f.Edit5->setText("50"), f.Edit6->setText("30"), f.ComboBox3->setText("Ten"),
+                 f.Edit7->setText("19.9");
+         },
          "Unable to add Ink - Invalid Total for Mixing Percentages, this must equal 100%"},
         {"predefined", [](TForm32& f) { f.RadioButton2->userCheck(), f.ComboBox5->setText("None"); },
          "Unable to add Ink - Invalid Input for Predefined Color"},
@@ -429,7 +449,7 @@ TEST_F(InkDialogTest, RunLabelsFollowTheItemKind) {
         EXPECT_EQ(f.ModalResult(), forms::mrNone);  // a disabled run is checked too
     });
     EXPECT_EQ(labels, (std::array<std::string, 4>{"Job Cost:", "Quote Run 1 (1000 Copies) *:",
-                                                 "Quote Run 2 (0 Copies):", "Quote Run 3 (1000 Copies) *:"}));
+                                                  "Quote Run 2 (0 Copies):", "Quote Run 3 (1000 Copies) *:"}));
     EXPECT_FALSE(run2Enabled);
 
     jobs::slotStore().slot(kJob2).setText("ComboBox21", "250");
@@ -441,8 +461,8 @@ TEST_F(InkDialogTest, RunLabelsFollowTheItemKind) {
         jobEnabled = f.Edit2->Enabled();
         run1Enabled = f.Edit3->Enabled();
     });
-    EXPECT_EQ(labels, (std::array<std::string, 4>{"Job Cost (250 Copies) *:", "Quote Run 1:", "Quote Run 2:",
-                                                 "Quote Run 3:"}));
+    EXPECT_EQ(labels,
+              (std::array<std::string, 4>{"Job Cost (250 Copies) *:", "Quote Run 1:", "Quote Run 2:", "Quote Run 3:"}));
     EXPECT_TRUE(jobEnabled);
     EXPECT_FALSE(run1Enabled);
 }
@@ -493,8 +513,8 @@ TEST_F(InkDialogTest, SingleSidedDisablesTheSide2Buttons) {
     for (const char* sides : {"Single Sided", "Double Sided"}) {
         jobs::slotStore().slot(kQuote1).setText("ComboBox5", sides);
         load(kQuote1);
-        for (forms::TButton* b : {Form2->Button7, Form2->Button8, Form2->Button9, Form2->Button10, Form2->Button14,
-                                  Form2->Button13})
+        for (forms::TButton* b :
+             {Form2->Button7, Form2->Button8, Form2->Button9, Form2->Button10, Form2->Button14, Form2->Button13})
             EXPECT_EQ(b->Enabled(), std::string(sides) == "Double Sided") << sides;
     }
 }
