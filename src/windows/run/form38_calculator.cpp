@@ -58,8 +58,7 @@ void TForm38::FormShow(forms::TObject*) {
 void TForm38::ComboBox1Change(forms::TObject*) {
     const std::string text = ComboBox1->Text();
     const auto& choices = timeChoices();
-    const auto it =
-        std::find_if(choices.begin(), choices.end(), [&](const TimeChoice& c) { return c.text == text; });
+    const auto it = std::find_if(choices.begin(), choices.end(), [&](const TimeChoice& c) { return c.text == text; });
     if (it == choices.end()) {
         errorBox(kInvalidTime);
         return;

@@ -24,8 +24,8 @@ protected:
     }
 };
 
-// On a new job sheet of a new installation, every slot holds a locked copy of the Run Details window's item with "0" for each empty text, and
-// slot 1 is an automatic quote with 1.0 and 0.5 pre-press hours.
+// On a new job sheet of a new installation, every slot holds a locked copy of the Run Details window's item with "0"
+// for each empty text, and slot 1 is an automatic quote with 1.0 and 0.5 pre-press hours.
 TEST_F(LabourRepriceTest, YesRepricesTheStoredSlotsAtTheNewRate) {
     host->setAutoOk(true);
     Form1->datedropdown();

@@ -72,10 +72,18 @@ TEST_F(LabourCalculatorTest, TheTimeChoicesAndTheirCosts) {
         int index;
         const char* text;
         int minutes;
-    } table[] = {{0, "1 Min", 1},           {1, "2 Mins", 2},          {58, "59 Mins", 59},
-                 {59, "1 Hour", 60},        {60, "1 Hour, 5 Mins", 65}, {70, "1 Hour, 55 Mins", 115},
-                 {71, "2 Hours", 120},      {72, "2 Hour, 5 Mins", 125}, {82, "2 Hour, 55 Mins", 175},
-                 {83, "3 Hours", 180},      {84, "3 Hours, 15 Mins", 195}, {106, "8 Hours, 45 Mins", 525},
+    } table[] = {{0, "1 Min", 1},
+                 {1, "2 Mins", 2},
+                 {58, "59 Mins", 59},
+                 {59, "1 Hour", 60},
+                 {60, "1 Hour, 5 Mins", 65},
+                 {70, "1 Hour, 55 Mins", 115},
+                 {71, "2 Hours", 120},
+                 {72, "2 Hour, 5 Mins", 125},
+                 {82, "2 Hour, 55 Mins", 175},
+                 {83, "3 Hours", 180},
+                 {84, "3 Hours, 15 Mins", 195},
+                 {106, "8 Hours, 45 Mins", 525},
                  {107, "9 Hours", 540}};
     for (const Choice& c : table) {
         EXPECT_EQ(choices[c.index].text, c.text);
@@ -88,7 +96,8 @@ TEST_F(LabourCalculatorTest, TheTimeChoicesAndTheirCosts) {
         const char* rate;
         const char* time;
         const char* label;
-    } costs[] = {{"40.00", "1 Hour, 30 Mins", "$ 60.00"}, {"12.50", "9 Hours", "$ 112.50"}, {"40.00", "1 Min", "$ 0.67"}};
+    } costs[] = {
+        {"40.00", "1 Hour, 30 Mins", "$ 60.00"}, {"12.50", "9 Hours", "$ 112.50"}, {"40.00", "1 Min", "$ 0.67"}};
     host->setAutoOk(true);
     for (const Cost& c : costs) {
         Form9->Edit7->setText(c.rate);

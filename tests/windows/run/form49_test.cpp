@@ -74,8 +74,14 @@ TEST_F(CoverageDialogTest, ThePairsMirrorWithinTheRange) {
     int spinChanges = 0, barChanges = 0;
     const auto spinHandler = Form49->SpinEdit1->OnChange;
     const auto barHandler = Form49->ScrollBar1->OnChange;
-    Form49->SpinEdit1->OnChange = [&](forms::TObject* s) { ++spinChanges; spinHandler(s); };
-    Form49->ScrollBar1->OnChange = [&](forms::TObject* s) { ++barChanges; barHandler(s); };
+    Form49->SpinEdit1->OnChange = [&](forms::TObject* s) {
+        ++spinChanges;
+        spinHandler(s);
+    };
+    Form49->ScrollBar1->OnChange = [&](forms::TObject* s) {
+        ++barChanges;
+        barHandler(s);
+    };
     Form49->ScrollBar1->userScroll(forms::TScrollCode::scBottom);
     EXPECT_EQ(Form49->SpinEdit1->Value(), 100);
     EXPECT_EQ(Form49->SpinEdit1->Text(), "100");
