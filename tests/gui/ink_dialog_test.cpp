@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "forms/form.h"
 #include "forms/std_controls.h"
 #include "gui/form_view.h"
@@ -25,41 +27,12 @@
 namespace gui_testing {
 namespace {
 
-// The real program on the Qt host in a new user's installation, as the smoke tests start it.
-class InkDialogGuiTest : public ::testing::Test {
-protected:
-    InkDialogGuiTest() {
-        const std::string home = QDir(home_.path()).absolutePath().toStdString();
-        const std::string data = home + "/data/";
-        std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory(home + "/wexoconfig");
-        rtl::writeWholeFile(home + "/wexoconfig/path.dat", data + "\r\nanna\r\n");
-        rtl::setHomeFolderForTests(home);
-        program_ = std::make_unique<program::Program>(host_);
-    }
-    ~InkDialogGuiTest() override {
-        host_->releaseViews();
-        program_.reset();
-        rtl::setHomeFolderForTests("");
-    }
-
-    bool photograph(forms::TForm& f, const QString& file) {
-        gui::FormView* view = host_->viewOf(f);
-        if (!view) return false;
-        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(file);
-        return view->window()->grab().save(path) && !QImage(path).isNull();
-    }
-
-    QTemporaryDir home_;
-    std::shared_ptr<gui::QtHost> host_ = std::make_shared<gui::QtHost>();
-    std::unique_ptr<program::Program> program_;
-};
+using InkDialogGuiTest = ProgramTest;
 
 // "Ink 1..." of the Run Details window opens the ink details dialog on ink 1 of side 1; it is
 // photographed in the estimate layout and again after the user chooses the mixture, then cancelled.
 TEST_F(InkDialogGuiTest, TheInkButtonOpensTheDialogInTheEstimateAndMixtureLayouts) {
-    program_->app().MainForm()->Show();
-    QApplication::processEvents();
+    start();
     Form1->New1Click(nullptr);
     QApplication::processEvents();
     jobs::loadSlot(1);

@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
@@ -34,26 +36,10 @@ namespace {
 
 // The real program on the Qt host in a new user's installation, with a job file holding Quote 1
 // "Flyers" and Job 1 "Posters" open in the job window.
-class ItemMenuTest : public ::testing::Test {
+class ItemMenuTest : public ProgramTest {
 protected:
-    ItemMenuTest() {
-        const std::string home = QDir(home_.path()).absolutePath().toStdString();
-        data_ = home + "/data/";
-        std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data_, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory(home + "/wexoconfig");
-        rtl::writeWholeFile(home + "/wexoconfig/path.dat", data_ + "\r\nanna\r\n");
-        rtl::setHomeFolderForTests(home);
-        program_ = std::make_unique<program::Program>(host_);
-    }
-    ~ItemMenuTest() override {
-        host_->releaseViews();
-        program_.reset();
-        rtl::setHomeFolderForTests("");
-    }
-
     void openSheetWithTwoItems() {
-        program_->app().MainForm()->Show();
-        QApplication::processEvents();
+        start();
         Form1->New1Click(nullptr);
         QApplication::processEvents();
         jobs::ItemSlot& quote = jobs::slotStore().slot(jobs::SlotNumber(true, 1));
@@ -64,7 +50,7 @@ protected:
         job.setText("ComboBox21", "500");
         Form1b->CheckBox6->setChecked(true);
         Form1b->CheckBox1->setChecked(true);
-        const std::string path = data_ + "items.pjf";
+        const std::string path = dataFolder() + "items.pjf";
         Form1->SaveDialog1->FileName = path;
         jobs::savefile3();
         Form1->OpenDialog1->FileName = path;
@@ -80,21 +66,10 @@ protected:
                     if (a->text().remove('&') == text) return a;
         return nullptr;
     }
-    bool photograph(forms::TForm& f, const QString& file) {
-        gui::FormView* view = host_->viewOf(f);
-        if (!view) return false;
-        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(file);
-        return view->window()->grab().save(path) && !QImage(path).isNull();
-    }
     void showPage(forms::TTabSheet* page) {
         Form2->PageControl1->setActivePage(page);
         QApplication::processEvents();
     }
-
-    QTemporaryDir home_;
-    std::string data_;
-    std::shared_ptr<gui::QtHost> host_ = std::make_shared<gui::QtHost>();
-    std::unique_ptr<program::Program> program_;
 };
 
 // The Quotes and Jobs menus open the item in the Run Details window, modal over the job window,

@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "forms/com_controls.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
@@ -27,36 +29,9 @@ namespace gui_testing {
 namespace {
 
 // The real program on the Qt host in a new user's installation, brought up to its main window.
-class LabourDialogsTest : public ::testing::Test {
+class LabourDialogsTest : public ProgramTest {
 protected:
-    LabourDialogsTest() {
-        const std::string home = QDir(home_.path()).absolutePath().toStdString();
-        const std::string data = home + "/data/";
-        std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory(home + "/wexoconfig");
-        rtl::writeWholeFile(home + "/wexoconfig/path.dat", data + "\r\nanna\r\n");
-        rtl::setHomeFolderForTests(home);
-        program_ = std::make_unique<program::Program>(host_);
-        program_->app().MainForm()->Show();
-        QApplication::processEvents();
-    }
-    ~LabourDialogsTest() override {
-        host_->releaseViews();
-        program_.reset();
-        rtl::setHomeFolderForTests("");
-    }
-
-    // Saves a picture of the form's window in the build folder; false when there is none.
-    bool photograph(forms::TForm& f, const QString& file) {
-        gui::FormView* view = host_->viewOf(f);
-        if (!view || !view->window()->isVisible()) return false;
-        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(file);
-        return view->window()->grab().save(path) && !QImage(path).isNull();
-    }
-
-    QTemporaryDir home_;
-    std::shared_ptr<gui::QtHost> host_ = std::make_shared<gui::QtHost>();
-    std::unique_ptr<program::Program> program_;
+    LabourDialogsTest() { start(); }
 };
 
 // The calculator from the main menu, a time chosen, photographed and cancelled: the rate stays.

@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "costing/job_totals.h"
 #include "forms/com_controls.h"
 #include "forms/form.h"
@@ -48,43 +50,7 @@
 namespace gui_testing {
 namespace {
 
-// The real program on the Qt host in a new user's installation: a home folder of its own whose
-// configuration folder names a copy of the default data folder. start() runs start-up, which reads
-// the settings and sets up the empty sheet that the job window totals whenever it shows.
-class ProgramSmokeTest : public ::testing::Test {
-protected:
-    ProgramSmokeTest() {
-        const std::string home = QDir(home_.path()).absolutePath().toStdString();
-        const std::string data = home + "/data/";
-        std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory(home + "/wexoconfig");
-        rtl::writeWholeFile(home + "/wexoconfig/path.dat", data + "\r\nanna\r\n");
-        rtl::setHomeFolderForTests(home);
-        program_ = std::make_unique<program::Program>(host_);
-    }
-    ~ProgramSmokeTest() override {
-        host_->releaseViews();
-        program_.reset();
-        rtl::setHomeFolderForTests("");
-    }
-
-    void start() {
-        program_->app().MainForm()->Show();
-        QApplication::processEvents();
-    }
-    forms::TForm* form(const char* name) { return program_->app().findForm(name); }
-    // Saves a picture of the form's window in the build folder; false when there is none.
-    bool photograph(forms::TForm& f, const QString& file) {
-        gui::FormView* view = host_->viewOf(f);
-        if (!view) return false;
-        const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(file);
-        return view->window()->grab().save(path) && !QImage(path).isNull();
-    }
-
-    QTemporaryDir home_;
-    std::shared_ptr<gui::QtHost> host_ = std::make_shared<gui::QtHost>();
-    std::unique_ptr<program::Program> program_;
-};
+using ProgramSmokeTest = ProgramTest;
 
 // The main window comes up. Any box or modal window that start-up shows is answered by closing it,
 // so the test never waits for a user; the default data folder brings the program up without one.

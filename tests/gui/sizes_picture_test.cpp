@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "forms/std_controls.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
@@ -29,18 +31,10 @@ namespace {
 // The real program on the Qt host with a copy of the default data folder, and Quote 1 of a new
 // sheet loaded into the Run Details window: an SRA3 sheet through the press out of an SRA2 stock, 90 x 55 mm final
 // pieces and 3 mm bleeds.
-class SizesPictureTest : public ::testing::Test {
+class SizesPictureTest : public ProgramTest {
 protected:
     SizesPictureTest() {
-        const std::string home = QDir(home_.path()).absolutePath().toStdString();
-        const std::string data = home + "/data/";
-        std::filesystem::copy(PRESSVANE_DEFAULT_DATA, data, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory(home + "/wexoconfig");
-        rtl::writeWholeFile(home + "/wexoconfig/path.dat", data + "\r\nanna\r\n");
-        rtl::setHomeFolderForTests(home);
-        program_ = std::make_unique<program::Program>(host_);
-        program_->app().MainForm()->Show();
-        QApplication::processEvents();
+        start();
         Form1->New1Click(nullptr);
         QApplication::processEvents();
         jobs::loadSlot(1);
@@ -55,12 +49,7 @@ protected:
         Form2->ComboBox48->setText("90x55mm");
         for (forms::TEdit* e : {Form2->Edit171, Form2->Edit172, Form2->Edit173, Form2->Edit174}) e->setText("3");
     }
-    ~SizesPictureTest() override {
-        Form1->JobSheetModified = false;
-        host_->releaseViews();
-        program_.reset();
-        rtl::setHomeFolderForTests("");
-    }
+    ~SizesPictureTest() override { Form1->JobSheetModified = false; }
 
     // Shows the window modeless, saves its picture in the build folder and hides it again.
     QImage photograph(forms::TForm& f, const QString& file) {
@@ -83,9 +72,6 @@ protected:
         return n;
     }
 
-    QTemporaryDir home_;
-    std::shared_ptr<gui::QtHost> host_ = std::make_shared<gui::QtHost>();
-    std::unique_ptr<program::Program> program_;
 };
 
 TEST_F(SizesPictureTest, TheCustomSizeDialogIsTakenAsAScreenshot) {

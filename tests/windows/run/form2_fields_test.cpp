@@ -8,6 +8,7 @@
 #include "rtl/text.h"
 #include "windows/job/form1b.h"
 #include "windows/run/form2.h"
+#include "windows/run/open_item.h"
 
 #include <gtest/gtest.h>
 
@@ -63,32 +64,20 @@ protected:
 
     static void setUp(int slotNumber, const std::vector<std::pair<const char*, const char*>>& quantities,
                       bool automatic) {
-        jobs::ItemSlot& slot = slotStore().slot(slotNumber);
-        for (const auto& [field, quantity] : quantities) slot.setText(field, quantity);
-        const bool quote = jobs::isQuoteSlot(slotNumber);
-        slot.setFlag(quote ? "RadioButton1" : "RadioButton7", automatic);
-        slot.setFlag(quote ? "RadioButton2" : "RadioButton8", !automatic);
+        run_test::setUpSlot(slotNumber, quantities, automatic);
     }
 
     void open(int slotNumber) {
-        jobs::loadSlot(slotNumber);
-        Form1->RunEditorShown = true;
-        forms::Screen->setActiveForm(Form2);
-        atRest();
-    }
-
-    // The cost page showing, the focus on its "Refresh" button, the totals settled, the item
-    // unchanged, no boxes seen, and a Total Cost that any tally's closing totals overwrite (a
-    // changed Total Cost goes to the run's price and does not mark the item).
-    void atRest() {
-        Form2->PageControl1->setActivePage(Form2->TabSheet6);
-        forms::atBoundary([] { Form2->Button15->SetFocus(); });
-        costing::est_tallytot();
-        Form2->Edit_e14->setText("planted");
-        Form2->ItemChanged = false;
+        run_test::openItem(slotNumber);
         seen.clear();
     }
-    static bool repriced() { return Form2->Edit_e14->Text() != "planted"; }
+
+    // The item settled as run_test::settleOpenItem leaves it, and no boxes seen.
+    void atRest() {
+        run_test::settleOpenItem();
+        seen.clear();
+    }
+    static bool repriced() { return run_test::repriced(); }
 
     // The user types into the field and moves on to the "Refresh" button.
     static void leave(forms::TWinControl* field, const std::string& typed) {

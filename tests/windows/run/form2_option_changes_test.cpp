@@ -8,6 +8,7 @@
 #include "jobs/jobs_fixture.h"
 #include "windows/job/form1b.h"
 #include "windows/run/form2.h"
+#include "windows/run/open_item.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>
@@ -57,32 +58,23 @@ protected:
 
     static void setUp(int slotNumber, const std::vector<std::pair<const char*, const char*>>& quantities,
                       bool automatic) {
+        run_test::setUpSlot(slotNumber, quantities, automatic);
         jobs::ItemSlot& slot = slotStore().slot(slotNumber);
-        for (const auto& [field, quantity] : quantities) slot.setText(field, quantity);
         for (std::string_view key : CostCells::kRowKeys)
             for (char column : CostCells::kColumns)
                 if (key != "20" && key != "14m") slot.setText(CostCells::cellName(column, key), "0.00");
-        const bool quote = jobs::isQuoteSlot(slotNumber);
-        slot.setFlag(quote ? "RadioButton1" : "RadioButton7", automatic);
-        slot.setFlag(quote ? "RadioButton2" : "RadioButton8", !automatic);
     }
 
     void open(int slotNumber) {
-        jobs::loadSlot(slotNumber);
-        Form1->RunEditorShown = true;
-        forms::Screen->setActiveForm(Form2);
-        atRest();
+        run_test::openItem(slotNumber);
+        seen.clear();
     }
 
     void atRest() {
-        Form2->PageControl1->setActivePage(Form2->TabSheet6);
-        forms::atBoundary([] { Form2->Button15->SetFocus(); });
-        costing::est_tallytot();
-        Form2->Edit_e14->setText("planted");
-        Form2->ItemChanged = false;
+        run_test::settleOpenItem();
         seen.clear();
     }
-    static bool repriced() { return Form2->Edit_e14->Text() != "planted"; }
+    static bool repriced() { return run_test::repriced(); }
 
     // An enabled choice that lists these items besides its own.
     static forms::TComboBox* choice(forms::TComboBox* c, const std::vector<std::string>& items) {
