@@ -103,7 +103,8 @@ int rememberedMillimetres(const std::string& size, bool width) {
 std::string inches(const std::string& size, bool width) {
     const Side side = readSide(size, width);
     if (side.unit == Unit::Inches) return side.number;
-    return rtl::IntToStr(rtl::Trunc(numberOf(side.number) * 10 / 254));
+    // Whole inches, held inside the range of a size like the millimetres of the same text.
+    return rtl::IntToStr(wholeMillimetres(numberOf(side.number) * 10 / 254));
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {

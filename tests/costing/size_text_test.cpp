@@ -43,6 +43,8 @@ TEST(SizeTextTest, ReadersTakeWidthAndHeightByTheUnitNearestTheEnd) {
         {"Odd (x\")", 0, 0, "", ""},
         // A unit without an "x" to its left has a height but no width.
         {"297mm", 0, 297, "0", "11"},
+        // An absurd length is held at the cap in both units, never out of range.
+        {"5x5" + std::string(40, '3') + "mm", 5, 1000000000, "0", "1000000000"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.text);
