@@ -47,13 +47,15 @@ void TForm48::wire() {
         for (std::size_t column = 0; column < costing::CostCells::kColumns.size(); ++column)
             costCellAt(static_cast<int>(column), static_cast<int>(row))->OnChange =
                 forms::handler(this, &TForm48::costCellChange);
+    wireShow();
+    wireFields();
+    wireSizes();
+    wireInks();
+    wireChoices();
+    wireCost();
 }
 
 forms::TPanel* TForm48::stepPanel(int n) const {
     if (n < 1 || n > 18) return nullptr;
     return this->*kStepPanels[static_cast<size_t>(n - 1)];
 }
-
-void TForm48::okroutine() {}
-
-void TForm48::Cancelroutine() {}

@@ -5,6 +5,7 @@
 #include "forms/layout.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,51 @@ public:
     // The size boxes' change handlers, which a custom size delivered here runs (form48_sizes.cpp).
     void ComboBox22Change(forms::TObject* Sender);
     void ComboBox48Change(forms::TObject* Sender);
+
+    // The twin of a field: the Run Details window's control of the same name (letter case
+    // ignored), which holds the item; nullptr for a control of this window's own (form48_twin.cpp).
+    forms::TControl* twin(const forms::TControl& field) const;
+    // Copies the field's text, ticked state or selection into its twin, whose own handlers then run
+    // as for any write from code.
+    void copyToTwin(const forms::TControl& field);
+    // Writes a text into the named field on this window and into its twin.
+    void setBoth(const std::string& name, const std::string& text);
+    // Re-prices the cost rows of the keys ("8", "13b") in that order, in mode "l".
+    static void reprice(std::initializer_list<std::string_view> rowKeys);
+
+    // ---- Showing, steps, trail, OK and Cancel (form48_show.cpp, form48_steps.cpp) ----
+    void wireShow();
+    void FormShow(forms::TObject* Sender);
+    void FormDestroy(forms::TObject* Sender);
+    void Button15Click(forms::TObject* Sender);
+    void panelhide();
+    void dispdisp();
+    void breadcrumbs();
+    void Button1Click(forms::TObject* Sender);
+    void Button2Click(forms::TObject* Sender);
+    void Button17Click(forms::TObject* Sender);
+
+    // ---- Field handlers, pre-press hours, notes and attached files (form48_fields*.cpp,
+    // form48_prepress.cpp) ----
+    void wireFields();
+
+    // ---- Sizes, number out, imposition, media and the step tests (form48_sizes.cpp,
+    // form48_checks.cpp) ----
+    void wireSizes();
+    // The tests of the shown step, run by Next before it leaves the step: true when the step may be
+    // left.
+    bool checkStep(const forms::TPanel* step);
+
+    // ---- Colour counts, ink rows, CMYK and side copy (form48_inks.cpp, form48_cmyk.cpp) ----
+    void wireInks();
+    void spacaa();
+    void spacaaa(forms::TObject* Sender);
+
+    // ---- Product, press and stock choices (form48_choices.cpp) ----
+    void wireChoices();
+
+    // ---- Cost page (form48_costing.cpp) ----
+    void wireCost();
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,

@@ -11,3 +11,5 @@ void TForm48::nout2() {}
 void TForm48::ComboBox22Change(forms::TObject*) {}
 
 void TForm48::ComboBox48Change(forms::TObject*) {}
+
+void TForm48::wireSizes() {}
