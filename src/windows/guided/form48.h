@@ -84,6 +84,8 @@ public:
     // ---- Field handlers, pre-press hours, notes and attached files (form48_fields*.cpp,
     // form48_prepress.cpp) ----
     void wireFields();
+    // A pre-press hour field changed (also bound to the job column's cost cells): the item changed.
+    void Edit15Change(forms::TObject* Sender);
 
     // ---- Sizes, number out, imposition, media and the step tests (form48_sizes.cpp,
     // form48_checks.cpp) ----

@@ -2,4 +2,8 @@
 // the rows that depend on it.
 #include "windows/guided/form48.h"
 
+#include "windows/run/form2.h"
+
 void TForm48::wireFields() {}
+
+void TForm48::Edit15Change(forms::TObject*) { Form2->ItemChanged = true; }
