@@ -96,8 +96,28 @@ public:
 
     // ---- Colour counts, ink rows, CMYK and side copy (form48_inks.cpp, form48_cmyk.cpp) ----
     void wireInks();
+    // Applies the colour counts to the ink rows, the plates, the sides and the printing method;
+    // spacaaa does the same but leaves the printing method as it stands. Both change nothing while
+    // either count is not one of its items.
     void spacaa();
     void spacaaa(forms::TObject* Sender);
+    void spacaChange(forms::TObject* Sender);
+    void spacbChange(forms::TObject* Sender);
+    // The twelve "Ink..." buttons, told apart by the sender: each opens the ink details dialog on
+    // its ink row.
+    void Button3Click(forms::TObject* Sender);
+    // The number of distinct colour names among the twelve ink rows, gathered in ComboBox63.
+    int diffinkcount();
+    void diffinkcount2(const std::string& colour);
+    // The light and dark wash-up counts.
+    void ComboBox44Change(forms::TObject* Sender);
+    void ComboBox45Change(forms::TObject* Sender);
+    // "Set First 4 Colors to CMYK..." of side 1 (or of both sides) and of side 2, "Colors on Side 2
+    // to Match Side 1" and the finishing step's "Labor Calculator..." (form48_cmyk.cpp).
+    void Button19Click(forms::TObject* Sender);
+    void Button20Click(forms::TObject* Sender);
+    void Button16Click(forms::TObject* Sender);
+    void Button18Click(forms::TObject* Sender);
 
     // ---- Product, press and stock choices (form48_choices.cpp) ----
     void wireChoices();
