@@ -24,12 +24,12 @@ namespace guided_inks {
 
 InkRow inkRow(const TForm48& f, int row) {
     const InkRow rows[] = {
-        {f.Label10, f.combobox4, f.Button3},   {f.Label24, f.Combobox16, f.Button4},
-        {f.Label25, f.Combobox17, f.Button5},  {f.Label26, f.Combobox18, f.Button6},
-        {f.Label79, f.Edit76, f.Button11},     {f.Label80, f.Edit77, f.Button12},
-        {f.Label43, f.Combobox36, f.Button7},  {f.Label46, f.Combobox37, f.Button8},
-        {f.Label47, f.Combobox38, f.Button9},  {f.Label48, f.Combobox39, f.Button10},
-        {f.Label85, f.Edit78, f.Button14},     {f.Label82, f.Edit79, f.Button13},
+        {f.Label10, f.combobox4, f.Button3},  {f.Label24, f.Combobox16, f.Button4},
+        {f.Label25, f.Combobox17, f.Button5}, {f.Label26, f.Combobox18, f.Button6},
+        {f.Label79, f.Edit76, f.Button11},    {f.Label80, f.Edit77, f.Button12},
+        {f.Label43, f.Combobox36, f.Button7}, {f.Label46, f.Combobox37, f.Button8},
+        {f.Label47, f.Combobox38, f.Button9}, {f.Label48, f.Combobox39, f.Button10},
+        {f.Label85, f.Edit78, f.Button14},    {f.Label82, f.Edit79, f.Button13},
     };
     return rows[row - 1];
 }
@@ -187,7 +187,8 @@ void washUpChanged(TForm48& f, forms::TComboBox& field, const char* invalid) {
 void TForm48::wireInks() {
     spaca->OnChange = forms::handler(this, &TForm48::spacaChange);
     spacb->OnChange = forms::handler(this, &TForm48::spacbChange);
-    for (int row = 1; row <= 12; ++row) inkRow(*this, row).button->OnClick = forms::handler(this, &TForm48::Button3Click);
+    for (int row = 1; row <= 12; ++row)
+        inkRow(*this, row).button->OnClick = forms::handler(this, &TForm48::Button3Click);
     ComboBox44->OnChange = forms::handler(this, &TForm48::ComboBox44Change);
     ComboBox45->OnChange = forms::handler(this, &TForm48::ComboBox45Change);
     Button19->OnClick = forms::handler(this, &TForm48::Button19Click);
@@ -215,9 +216,7 @@ void TForm48::Button3Click(forms::TObject* Sender) {
         const guided_inks::InkRow r = inkRow(*this, row);
         if (r.button != Sender) continue;
         // The caption alone tells the dialog's OK which rows to write.
-        const std::string side = row > 6                             ? "Side 2"
-                                 : ComboBox29->Text() == "Sheetwork" ? "Side 1"
-                                                                     : "Both Sides";
+        const std::string side = row > 6 ? "Side 2" : ComboBox29->Text() == "Sheetwork" ? "Side 1" : "Both Sides";
         const std::string caption = "Ink " + std::to_string((row - 1) % 6 + 1) + ", " + side + " Details";
         std::array<forms::TEdit*, 15> cells{};
         for (int c = 1; c <= 15; ++c) cells[static_cast<std::size_t>(c - 1)] = inkCell(row, c);

@@ -41,10 +41,16 @@ protected:
         Form4->ComboBox32->setText("Metric");
         Form4->Edit45->setText("400");
         applyCounts(4, 0, "Sheetwork");
-        for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"ComboBox22", "450x320mm"}, {"ComboBox40", "1000"}, {"ComboBox42", "1000"}, {"ComboBox43", "0"},
-                 {"ComboBox21", "1000"}, {"Edit26", "5"}, {"Edit26b", "5"}, {"Edit26c", "5"}, {"Edit26d", "5"},
-                 {"ComboBox49", "4"}})
+        for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{{"ComboBox22", "450x320mm"},
+                                                                                          {"ComboBox40", "1000"},
+                                                                                          {"ComboBox42", "1000"},
+                                                                                          {"ComboBox43", "0"},
+                                                                                          {"ComboBox21", "1000"},
+                                                                                          {"Edit26", "5"},
+                                                                                          {"Edit26b", "5"},
+                                                                                          {"Edit26c", "5"},
+                                                                                          {"Edit26d", "5"},
+                                                                                          {"ComboBox49", "4"}})
             Form48->setBoth(field, text);
         settle();
     }
@@ -84,9 +90,22 @@ TEST_F(CmykTest, TheAmountsFollowTheCoverageAreaOfTheMeasurementSystem) {
         for (int row = 1; row <= 4; ++row) {
             for (bool guided : {true, false}) {
                 const std::vector<std::string> t = rowTexts(row, guided);
-                const std::vector<std::string> expected = {
-                    kColours[row - 1], c.amount, c.amount, c.amount, "0.00", kColours[row - 1], "25", "N.A.", "N.A.",
-                    "N.A.",            "N.A.",   "0.00",   "0.00",   "0.00", "0.00",            "2"};
+                const std::vector<std::string> expected = {kColours[row - 1],
+                                                           c.amount,
+                                                           c.amount,
+                                                           c.amount,
+                                                           "0.00",
+                                                           kColours[row - 1],
+                                                           "25",
+                                                           "N.A.",
+                                                           "N.A.",
+                                                           "N.A.",
+                                                           "N.A.",
+                                                           "0.00",
+                                                           "0.00",
+                                                           "0.00",
+                                                           "0.00",
+                                                           "2"};
                 EXPECT_EQ(t, expected) << row << (guided ? " guided" : " run details");
             }
         }

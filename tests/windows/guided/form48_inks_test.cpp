@@ -39,9 +39,9 @@ TEST_F(InkStepTest, FourColoursOnOneSideClearTheOtherRowsAndSetSheetwork) {
     }
     for (const char* field : {"ComboBox5", "ComboBox35", "ComboBox29"}) {
         SCOPED_TRACE(field);
-        EXPECT_EQ(Form48->FindComponent(field) ? dynamic_cast<forms::TControl*>(Form48->FindComponent(field))->Text()
-                                               : "",
-                  Form2->field(field)->Text());
+        EXPECT_EQ(
+            Form48->FindComponent(field) ? dynamic_cast<forms::TControl*>(Form48->FindComponent(field))->Text() : "",
+            Form2->field(field)->Text());
     }
     EXPECT_EQ(Form48->ComboBox5->Text(), "Single Sided");
     EXPECT_EQ(Form48->ComboBox35->Text(), "4");
@@ -177,8 +177,9 @@ TEST_F(InkButtonTest, TheCaptionNamesTheRowBySideAndMethod) {
         const char* method;
         const char* caption;
     };
-    for (const Case& c : {Case{1, "Sheetwork", "Ink 1, Side 1 Details"}, Case{6, "Work and Tumble", "Ink 6, Both Sides Details"},
-                          Case{7, "Work and Turn", "Ink 1, Side 2 Details"}, Case{12, "Sheetwork", "Ink 6, Side 2 Details"}}) {
+    for (const Case& c :
+         {Case{1, "Sheetwork", "Ink 1, Side 1 Details"}, Case{6, "Work and Tumble", "Ink 6, Both Sides Details"},
+          Case{7, "Work and Turn", "Ink 1, Side 2 Details"}, Case{12, "Sheetwork", "Ink 6, Side 2 Details"}}) {
         Form48->setBoth("ComboBox29", c.method);
         std::string caption;
         open(inkButton(c.row), [&caption](TForm32& f) { caption = f.Caption(); });
@@ -191,8 +192,8 @@ TEST_F(InkButtonTest, OnlyTheFifteenCodesMoveTheRadios) {
         const char* code;
         const char* radios;  // "" for the showing before
     };
-    for (const Case& c : {Case{"13", "3/1"}, Case{"22", "2/2"}, Case{"25", "5/2"}, Case{"", ""}, Case{"0", ""},
-                          Case{" 3", ""}}) {
+    for (const Case& c :
+         {Case{"13", "3/1"}, Case{"22", "2/2"}, Case{"25", "5/2"}, Case{"", ""}, Case{"0", ""}, Case{" 3", ""}}) {
         SCOPED_TRACE(c.code);
         // The showing before: "Ignore Costing" with "Easy Mix".
         Form48->inkCell(3, 15)->setText("14");
@@ -284,8 +285,7 @@ TEST_F(WashUpTest, MoreWashUpsThanColoursWarnButStand) {
 
 TEST_F(WashUpTest, AWashUpMustBeAWholeNumberOfAnySize) {
     names({"Black", "Cyan"});
-    const std::vector<std::string> refused =
-        boxesAfter([] { Form48->ComboBox44->userSetText(""); });
+    const std::vector<std::string> refused = boxesAfter([] { Form48->ComboBox44->userSetText(""); });
     EXPECT_EQ(refused, std::vector<std::string>{"Invalid Input for Light Color Wash up"});
     EXPECT_EQ(Form48->ActiveControl(), Form48->ComboBox44);
     EXPECT_FALSE(repriced());

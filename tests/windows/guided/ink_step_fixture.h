@@ -29,7 +29,7 @@ inline forms::TEdit* runName(int row) {
 
 inline forms::TButton* inkButton(int row) {
     TForm48& f = *Form48;
-    forms::TButton* const buttons[] = {f.Button3, f.Button4, f.Button5,  f.Button6,  f.Button11, f.Button12,
+    forms::TButton* const buttons[] = {f.Button3, f.Button4, f.Button5, f.Button6,  f.Button11, f.Button12,
                                        f.Button7, f.Button8, f.Button9, f.Button10, f.Button14, f.Button13};
     return buttons[row - 1];
 }
@@ -81,7 +81,8 @@ protected:
 
     static std::vector<std::string> rowTexts(int row, bool guided) {
         std::vector<std::string> texts{(guided ? guidedName(row) : runName(row))->Text()};
-        for (int c = 1; c <= 15; ++c) texts.push_back((guided ? Form48->inkCell(row, c) : Form2->inkCell(row, c))->Text());
+        for (int c = 1; c <= 15; ++c)
+            texts.push_back((guided ? Form48->inkCell(row, c) : Form2->inkCell(row, c))->Text());
         return texts;
     }
 
