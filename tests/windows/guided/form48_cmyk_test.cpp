@@ -243,6 +243,20 @@ TEST_F(CmykTest, Side2MatchesSide1OnlyForItsInksInUse) {
     EXPECT_EQ(Form2->Combobox36->Text(), "Gold");
 }
 
+// A new job item's quote quantities are whatever its defaults hold; they must not stop the command.
+TEST_F(CmykTest, ANewJobItemTakesTheProcessColoursToo) {
+    openNew(false);
+    Form48->setCaption(Form2->Caption());
+    for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
+             {"ComboBox22", "450x320mm"}, {"ComboBox21", "1000"}, {"Edit26d", "5"}, {"ComboBox49", "4"}})
+        Form48->setBoth(field, text);
+    const std::size_t boxes = host->boxes().size();
+    EXPECT_EQ(run(Form48->Button19, 25), "Ink Coverage for CMYK Colors - Side 1");
+    EXPECT_EQ(host->boxes().size(), boxes);
+    EXPECT_EQ(Form2->Combobox4->Text(), "Cyan");
+    EXPECT_EQ(Form2->inkCell(1, 15)->Text(), "2");
+}
+
 // The calculator saves a new hourly rate for everyone; the open item's pre-press costs follow it
 // only at their next pricing.
 TEST_F(InkStepTest, TheLabourCalculatorSavesANewRateOnly) {
