@@ -141,7 +141,7 @@ void run(TForm48& g, const ChoiceRule& rule, forms::TWinControl& field) {
     else
         g.copyToTwin(field);
     if (rule.then != nullptr) rule.then(g);
-    for (std::string_view row : rule.rows) TForm48::reprice({row});
+    for (std::string_view row : rule.rows) repriceRows({row});
     if (rule.note) closeWithNote(g, false);
 }
 
@@ -180,7 +180,7 @@ void TForm48::SpinEdit1Change(forms::TObject*) {
     ScrollBar1->setPosition(coverage);
     Form2->SpinEdit1->setValue(coverage);
     Form2->ScrollBar1->setPosition(coverage);
-    reprice({"6"});
+    repriceRows({"6"});
 }
 
 void TForm48::ScrollBar1Change(forms::TObject*) { SpinEdit1->setValue(ScrollBar1->Position()); }

@@ -2,6 +2,7 @@
 
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
+#include "costing/tally_order.h"
 #include "forms/application.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
@@ -9,6 +10,7 @@
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
+#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -33,6 +35,25 @@ void closeWithNote(TForm48& editor, bool withTrail) {
     if (forms::Screen->ActiveForm() != &editor) return;
     jobs::ManualCostingNote(editor);
     if (withTrail) editor.breadcrumbs();
+}
+
+bool impressionsUnread() {
+    const int press = costing::itemPress(Form2->ComboBox41->Text(), false);
+    return press >= 0 && costing::isMechanicalPress(costing::PressType(press)) &&
+           !jobs::isNumber(Form2->Edit158->Text());
+}
+
+void repriceRows(std::initializer_list<std::string_view> rowKeys) {
+    const bool skipPrinting = impressionsUnread();
+    for (std::string_view key : rowKeys)
+        if (!(skipPrinting && key == "6")) TForm48::reprice({key});
+}
+
+void repriceAll() {
+    const bool skipPrinting = impressionsUnread();
+    const costing::Tally printing = costing::tallyOf("6");
+    for (costing::Tally tally : costing::NumericOrder)
+        if (!(skipPrinting && tally == printing)) tally("l");
 }
 
 bool isLayoutBook(const std::string& description) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TForm48;
 
@@ -24,6 +26,15 @@ void pressWarning(TForm48& editor);
 // The manual-costing note and, where the handler names it, the step trail: both only while the
 // guided editor is the active form.
 void closeWithNote(TForm48& editor, bool withTrail);
+
+// The printing row reads a mechanical press's impressions per hour as a number. While they are
+// none, the handlers leave that row for the stock step's test on Next to report, rather than
+// end their re-pricing with a conversion error.
+bool impressionsUnread();
+// The rows of the keys in that order, in mode "l", the printing row only while it can be read.
+void repriceRows(std::initializer_list<std::string_view> rowKeys);
+// Every row in key order (costing::NumericOrder), on the same terms.
+void repriceAll();
 
 // Product classes by description. The layout steps of the product handler know six books; the
 // seventh spelling "Books (Without Cover)" is not among them.

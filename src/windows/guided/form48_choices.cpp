@@ -142,7 +142,7 @@ void TForm48::ComboBox1Change(forms::TObject*) {
     }
     nout1();
     copyToTwin(*ComboBox1);
-    reprice({"9", "5", "6", "13b", "1", "2", "4"});
+    repriceRows({"9", "5", "6", "13b", "1", "2", "4"});
     closeWithNote(*this, true);
     Form2->dbupdate();
 }
@@ -176,7 +176,7 @@ void TForm48::ComboBox41Change(forms::TObject*) {
         standingPlateDate(*this);
     }
     Form2->dbupdate();
-    reprice({"1", "2", "6", "4", "3", "13b"});
+    repriceRows({"1", "2", "6", "4", "3", "13b"});
     closeWithNote(*this, true);
 }
 

@@ -42,7 +42,7 @@ void TForm48::ComboBox31Change(forms::TObject*) {
     if (standing) setBoth("ComboBox3", "No Film - Standing Plate");
     placePlates(*this, !standing);
     copyToTwin(*ComboBox31);
-    reprice({"2"});
+    repriceRows({"2"});
     closeWithNote(*this, false);
 }
 
@@ -83,7 +83,7 @@ void TForm48::ComboBox64Exit(forms::TObject*) {
                                 Form2->Label176, Form2->Label177, Form2->Label178})
         note->setVisible(perOriginal);
     copyToTwin(*ComboBox64);
-    costing::runTallies(costing::NumericOrder, "l");
+    repriceAll();
     Label250->setCaption("No. of Originals: " + originals);
     Label163->setCaption("No. of Originals: " + originals);
     closeWithNote(*this, false);

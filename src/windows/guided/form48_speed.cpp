@@ -52,7 +52,7 @@ void TForm48::ComboBox2Change(forms::TObject*) {
     Form2->ItemChanged = true;
     copyToTwin(*ComboBox2);
     nout1();
-    reprice({"5", "6", "9"});
+    repriceRows({"5", "6", "9"});
     closeWithNote(*this, false);
 }
 
@@ -79,6 +79,6 @@ void TForm48::Edit158Change(forms::TObject*) {
         Edit158->SetFocus();
     }
     copyToTwin(*Edit158);
-    reprice({"6"});
+    repriceRows({"6"});
     closeWithNote(*this, false);
 }
