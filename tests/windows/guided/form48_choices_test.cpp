@@ -527,3 +527,32 @@ TEST_F(GuidedChoicesTest, PaperTypeOpensTheCbfColourForThreeParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under manual costing the note follows the re-pricing, only while this window is the active form.
+TEST_F(GuidedChoicesTest, ManualCostingNoteOnlyWhileTheEditorIsActive) {
+    const std::string note =
+        "Please note the costs for this quote have not been updated as these are set to manual costing, and changes "
+        "are not automatically carried through";
+    Form48->RadioButton2->setChecked(true);
+    Form48->ComboBox1->userSetText("Posters");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{note});
+    forms::Screen->setActiveForm(Form2);
+    Form48->ComboBox1->userSetText("Letterheads");
+    Form48->ComboBox41->userSetText(kDigital);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{note});
+    EXPECT_EQ(run("ComboBox1"), "Letterheads");
+}
+
+// Leaving the description hands it on and lays out the Run Details window's stock page for it.
+TEST_F(GuidedChoicesTest, LeavingTheDescriptionLaysOutTheStockPage) {
+    Form48->ComboBox1->setText("Envelopes");
+    Form48->ComboBox1->SetFocus();
+    Form48->ComboBox41->SetFocus();
+    EXPECT_EQ(run("ComboBox1"), "Envelopes");
+    EXPECT_TRUE(Form2->ComboBox28->Enabled());
+    EXPECT_FALSE(Form2->ComboBox2->Enabled());
+}
+
+}  // namespace
