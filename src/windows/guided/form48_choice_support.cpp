@@ -57,8 +57,8 @@ void repriceAll() {
 }
 
 bool isLayoutBook(const std::string& description) {
-    constexpr std::array<std::string_view, 6> kBooks = {"Book (Without Cover)", "Magazine", "Magazines",
-                                                        "Booklet",              "Booklets", "Books, Booklets and Magazines"};
+    constexpr std::array<std::string_view, 6> kBooks = {
+        "Book (Without Cover)", "Magazine", "Magazines", "Booklet", "Booklets", "Books, Booklets and Magazines"};
     for (std::string_view book : kBooks)
         if (description == book) return true;
     return false;

@@ -57,10 +57,11 @@ void docketDefaults(TForm48& g) {
     g.setBoth("ComboBox58", "Padding");
     if (Form2->ComboBox58->Items().IndexOfExact("Staple Stitched") >= 0) g.setBoth("ComboBox58", "Staple Stitched");
     g.setBoth("ComboBox7", "Duplicate CB and CF");
-    enable({g.GroupBox3, g.ComboBox25, g.Label45, g.ComboBox26, g.Label315, g.ComboBox61, g.Label44, g.ComboBox58,
-            g.Label316, g.ComboBox12, g.Label317, g.Label318, g.ComboBox30, g.Label319, g.ComboBox13, g.Label320,
-            g.ComboBox14, g.Label321, g.ComboBox15, g.Label322, g.GroupBox4, g.Toggle1, g.Toggle2},
-           true);
+    enable(
+        {g.GroupBox3,  g.ComboBox25, g.Label45,    g.ComboBox26, g.Label315,   g.ComboBox61, g.Label44,    g.ComboBox58,
+         g.Label316,   g.ComboBox12, g.Label317,   g.Label318,   g.ComboBox30, g.Label319,   g.ComboBox13, g.Label320,
+         g.ComboBox14, g.Label321,   g.ComboBox15, g.Label322,   g.GroupBox4,  g.Toggle1,    g.Toggle2},
+        true);
     enable({g.ComboBox27, g.Label36, g.Edit6, g.Label37}, g.ComboBox26->Text() == "Yes");
     enable({g.Edit13, g.Label237, g.Edit14, g.Label238}, g.ComboBox13->Text() == "Yes");
     enable({g.Edit12, g.Label200}, g.ComboBox14->Text() == "Yes");

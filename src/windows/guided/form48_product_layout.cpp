@@ -20,16 +20,38 @@ struct FinishingPlace {
     int envelopeTop;
 };
 constexpr FinishingPlace kFinishing[] = {
-    {"Label315", 23, -1},  {"ComboBox26", 20, -1}, {"Label36", 23, -1},   {"ComboBox27", 20, -1},
-    {"Label37", 23, -1},   {"Edit6", 20, -1},      {"Label44", 49, -1},   {"ComboBox61", 46, -1},
-    {"Label316", 75, -1},  {"ComboBox58", 72, -1}, {"Label45", 101, -1},  {"ComboBox25", 98, -1},
-    {"Label317", 124, -1}, {"Label318", 138, -1},  {"ComboBox12", 128, -1},
+    {"Label315", 23, -1},
+    {"ComboBox26", 20, -1},
+    {"Label36", 23, -1},
+    {"ComboBox27", 20, -1},
+    {"Label37", 23, -1},
+    {"Edit6", 20, -1},
+    {"Label44", 49, -1},
+    {"ComboBox61", 46, -1},
+    {"Label316", 75, -1},
+    {"ComboBox58", 72, -1},
+    {"Label45", 101, -1},
+    {"ComboBox25", 98, -1},
+    {"Label317", 124, -1},
+    {"Label318", 138, -1},
+    {"ComboBox12", 128, -1},
     // Collating and perforation move up to the first two rows.
-    {"Label319", 159, 23}, {"ComboBox30", 156, 20}, {"Label321", 211, 49}, {"ComboBox14", 208, 46},
-    {"Label200", 211, 49}, {"Edit12", 208, 46},
-    {"Label320", 185, -1}, {"ComboBox13", 182, -1}, {"Label237", 185, -1}, {"Edit13", 182, -1},
-    {"Label238", 185, -1}, {"Edit14", 182, -1},     {"Label322", 237, -1}, {"ComboBox15", 234, -1},
-    {"GroupBox4", 46, -1}, {"Button18", 124, -1},
+    {"Label319", 159, 23},
+    {"ComboBox30", 156, 20},
+    {"Label321", 211, 49},
+    {"ComboBox14", 208, 46},
+    {"Label200", 211, 49},
+    {"Edit12", 208, 46},
+    {"Label320", 185, -1},
+    {"ComboBox13", 182, -1},
+    {"Label237", 185, -1},
+    {"Edit13", 182, -1},
+    {"Label238", 185, -1},
+    {"Edit14", 182, -1},
+    {"Label322", 237, -1},
+    {"ComboBox15", 234, -1},
+    {"GroupBox4", 46, -1},
+    {"Button18", 124, -1},
 };
 
 // Tops of the impressions box and the stock notes as built, under the three stock rows.
@@ -45,9 +67,9 @@ constexpr int kEnvelopeNotesWithoutImpressionsTop = 156;
 
 void TForm48::productLayout(bool envelope) {
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{
-             Button21, Button22, Label144, Label151, Label152, ComboBox2, Label13, ComboBox60, ComboBox62, ComboBox22,
-             Label134, Label28, ComboBox48, Label99, ComboBox50, Label197, ComboBox20, Label14, ComboBox49, Label120,
-             GroupBox5})
+             Button21,   Button22,   Label144,   Label151, Label152,   ComboBox2,  Label13,
+             ComboBox60, ComboBox62, ComboBox22, Label134, Label28,    ComboBox48, Label99,
+             ComboBox50, Label197,   ComboBox20, Label14,  ComboBox49, Label120,   GroupBox5})
         c->setVisible(!envelope);
     ComboBox28->setVisible(envelope);
     Label119->setVisible(envelope);

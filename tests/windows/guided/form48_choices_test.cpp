@@ -67,8 +67,8 @@ protected:
     }
     static std::vector<std::string> unpricedRows() {
         std::vector<std::string> keys;
-        for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "13b", "13c",
-                                "13d", "13e", "13g", "13h", "13i", "13j", "15"})
+        for (const char* key : {"1",  "2",  "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",  "11",
+                                "12", "13", "13b", "13c", "13d", "13e", "13g", "13h", "13i", "13j", "15"})
             if (Form2->costCell('e', key)->Text() == kUnpriced) keys.push_back(key);
         return keys;
     }
@@ -218,9 +218,8 @@ TEST_F(GuidedChoicesTest, DocketBooksArePaddedOnDuplicatePaper) {
 // A printer uses no plates, wash ups or press inks.
 TEST_F(GuidedChoicesTest, DigitalPrinterClearsThePressValues) {
     for (const char* count : {"ComboBox35", "ComboBox47", "ComboBox44", "ComboBox45"}) both(count, "2");
-    const std::vector<std::string> names = {"combobox4",  "Combobox16", "Combobox17", "Combobox18",
-                                            "Edit76",     "Edit77",     "Combobox36", "Combobox37",
-                                            "Combobox38", "Combobox39", "Edit78",     "Edit79"};
+    const std::vector<std::string> names = {"combobox4",  "Combobox16", "Combobox17", "Combobox18", "Edit76", "Edit77",
+                                            "Combobox36", "Combobox37", "Combobox38", "Combobox39", "Edit78", "Edit79"};
     for (const std::string& name : names) both(name, "Process Cyan");
     for (int row = 1; row <= 12; ++row)
         for (int column = 1; column <= 5; ++column) {
@@ -386,9 +385,9 @@ TEST_F(GuidedChoicesTest, PlatesFollowThePlateKindAndThePrintingMethod) {
     EXPECT_FALSE(Form48->Edit3->Enabled());
     EXPECT_EQ(Form48->Label38->Caption(), "Standing Plate Date:");
     EXPECT_EQ(Form48->Label38->Font().Color, forms::clWindowText);
-    EXPECT_EQ(unpricedRows(), (std::vector<std::string>{"1", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                                        "13", "13b", "13c", "13d", "13e", "13g", "13h", "13i", "13j",
-                                                        "15"}));
+    EXPECT_EQ(unpricedRows(),
+              (std::vector<std::string>{"1",  "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",  "11", "12",
+                                        "13", "13b", "13c", "13d", "13e", "13g", "13h", "13i", "13j", "15"}));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{});
 
     Form48->ComboBox31->userSetText("Plate");
@@ -399,10 +398,9 @@ TEST_F(GuidedChoicesTest, PlatesFollowThePlateKindAndThePrintingMethod) {
 
 // One original needs no "(per original)" notes; every row is priced again for a new count.
 TEST_F(GuidedChoicesTest, OriginalsShowThePerOriginalNotesAndRepriceEveryRow) {
-    const std::vector<forms::TLabel*> notes = {Form48->Label177, Form48->Label178, Form48->Label180,
-                                               Form48->Label181, Form48->Label182, Form2->Label174,
-                                               Form2->Label175,  Form2->Label176,  Form2->Label177,
-                                               Form2->Label178};
+    const std::vector<forms::TLabel*> notes = {Form48->Label177, Form48->Label178, Form48->Label180, Form48->Label181,
+                                               Form48->Label182, Form2->Label174,  Form2->Label175,  Form2->Label176,
+                                               Form2->Label177,  Form2->Label178};
     for (const char* count : {"1", "2", "1"}) {
         Form48->ComboBox64->setText(count);
         Form48->ComboBox64->SetFocus();
