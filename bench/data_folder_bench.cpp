@@ -3,6 +3,7 @@
 #include "bench_session.h"
 #include "costing/job_columns.h"
 #include "costing/tallies.h"
+#include "forms/application.h"
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
 #include "forms/grids.h"
@@ -18,6 +19,7 @@
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
 #include "startup/settings_scans.h"
+#include "windows/guided/form48.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
@@ -352,6 +354,33 @@ void BM_DescriptionChange(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// A description chosen in the guided editor holding Quote 1 of the open sheet, as the user types
+// it: the book defaults, the sheet layout of the stock and finishing steps, the number out, seven
+// rows re-priced, the step trail and the docket rows laid out. "Booklet" and "Booklets" take turns
+// so that every iteration is a change and both are laid out as books.
+void BM_GuidedDescriptionChange(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        jobs::loadSlot(1);
+        for (const std::string& field : jobs::ItemSlot::fieldNames()) {
+            auto* own = dynamic_cast<forms::TControl*>(Form48->FindComponent(field));
+            forms::TControl* twin = Form2->field(field);
+            if (own != nullptr && twin != nullptr && dynamic_cast<forms::TComboBox*>(own) != nullptr)
+                own->setText(twin->Text());
+        }
+        Form48->setCaption(jobs::SlotTitle(1));
+        // Costed automatically, so that the rows are written and no note comes up.
+        Form2->RadioButton1->setChecked(true);
+        Form48->RadioButton1->setChecked(true);
+        Form1->GuidedEditorShown = true;
+        forms::Screen->setActiveForm(Form48);
+        bool flip = false;
+        for (auto _ : state) Form48->ComboBox1->userSetText((flip = !flip) ? "Booklet" : "Booklets");
+        s.clean(state);
+    });
+}
+
 // The sheet layout picture of 1.6 million pieces (10 x 10 mm on 1600 x 100000 mm media): shown and
 // painted once, as its "Details..." button shows it.
 void BM_SheetLayoutShowPaint(benchmark::State& state, DataFolder folder) {
@@ -448,6 +477,7 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"SlotShowCancel", BM_SlotShowCancel},
                                      {"ShippingRefresh", BM_ShippingRefresh},
                                      {"DescriptionChange", BM_DescriptionChange},
+                                     {"GuidedDescriptionChange", BM_GuidedDescriptionChange},
                                      {"SheetLayoutShowPaint", BM_SheetLayoutShowPaint}})
         benchmark::RegisterBenchmark(name, body, folders.front())->Unit(benchmark::kMicrosecond)->UseRealTime();
 }

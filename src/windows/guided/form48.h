@@ -121,6 +121,33 @@ public:
 
     // ---- Product, press and stock choices (form48_choices.cpp) ----
     void wireChoices();
+    // The product reshapes the stock and finishing steps and the item's defaults; the press
+    // clears what a printer does not use; both need a press from the list first
+    // (form48_choices.cpp).
+    void ComboBox1Change(forms::TObject* Sender);
+    void ComboBox1Exit(forms::TObject* Sender);
+    void ComboBox41Change(forms::TObject* Sender);
+    void ComboBox41Exit(forms::TObject* Sender);
+    // The stock and the impressions per hour, advised against the press's and the stock's limits
+    // (form48_speed.cpp).
+    void ComboBox2Change(forms::TObject* Sender);
+    void Edit158Change(forms::TObject* Sender);
+    // Plate, printing method and originals (form48_plates.cpp).
+    void ComboBox31Change(forms::TObject* Sender);
+    void ComboBox29Change(forms::TObject* Sender);
+    void ComboBox29Exit(forms::TObject* Sender);
+    void ComboBox64Exit(forms::TObject* Sender);
+    // The smaller choices of the stock, printer, film and docket steps, one table of rows
+    // (form48_choice_rules.cpp): choiceChange and choiceExit run the row of the sender.
+    void wireChoiceRules();
+    void choiceChange(forms::TObject* Sender);
+    void choiceExit(forms::TObject* Sender);
+    void SpinEdit1Change(forms::TObject* Sender);
+    void ScrollBar1Change(forms::TObject* Sender);
+    void Button23Click(forms::TObject* Sender);
+    // The stock and finishing steps laid out for an envelope or for any other product
+    // (form48_product_layout.cpp).
+    void productLayout(bool envelope);
 
     // ---- Cost page (form48_costing.cpp) ----
     void wireCost();
