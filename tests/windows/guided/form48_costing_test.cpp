@@ -113,9 +113,9 @@ TEST_F(GuidedCostPageTest, AnAcceptedCellIsMoneyOnBothPagesAndRetotalsItsColumn)
         const char* costPrice;
     };
     const Case cases[] = {
-        {"12", "12.00", "212.00"},     {" 7.5", "7.50", "207.50"},   {".5", "0.50", "200.50"},
-        {".", "0.00", "200.00"},       {"-.", "0.00", "200.00"},     {"+.", "0.00", "200.00"},
-        {"2E3", "2000.00", "2200.00"}, {"-3.5", "-3.50", "196.50"},  {"123456.789", "123456.80", "123656.80"},
+        {"12", "12.00", "212.00"},     {" 7.5", "7.50", "207.50"},  {".5", "0.50", "200.50"},
+        {".", "0.00", "200.00"},       {"-.", "0.00", "200.00"},    {"+.", "0.00", "200.00"},
+        {"2E3", "2000.00", "2200.00"}, {"-3.5", "-3.50", "196.50"}, {"123456.789", "123456.80", "123656.80"},
     };
     for (const bool quote : {true, false}) {
         open(quote);
@@ -127,9 +127,9 @@ TEST_F(GuidedCostPageTest, AnAcceptedCellIsMoneyOnBothPagesAndRetotalsItsColumn)
                     leave(cell(column, key), c.typed);
                     EXPECT_EQ(cell(column, key)->Text(), c.shown);
                     EXPECT_EQ(twin(column, key)->Text(), c.shown);
-                    for (forms::TEdit* total : {cell(column, "20"), twin(column, "20"), cell(column, "14"),
-                                                twin(column, "14")})
-                        EXPECT_EQ(total->Text(), c.costPrice) << total->Name();
+                    for (forms::TEdit* figure :
+                         {cell(column, "20"), twin(column, "20"), cell(column, "14"), twin(column, "14")})
+                        EXPECT_EQ(figure->Text(), c.costPrice) << figure->Name();
                     EXPECT_TRUE(boxesSince(before).empty());
                     EXPECT_EQ(Form48->ActiveControl(), Form48->Button15);
                     Form48->setBoth(CostCells::cellName(column, key), "0.00");
@@ -195,9 +195,9 @@ TEST_F(GuidedCostPageTest, KeystrokesMarkTheItemChangedInTheMarkedCellsOnly) {
         bool marks;
     };
     const Case cases[] = {
-        {true, "Edit_e13a", true},  {true, "Edit_g14m", true},  {true, "Edit_f20", true},
-        {true, "Edit_e5", false},   {true, "Edit_f13i", false}, {false, "Edit_c5", true},
-        {false, "Edit_c13a", true}, {false, "Edit_c14m", true}, {false, "Edit_c13i", false},
+        {true, "Edit_e13a", true},   {true, "Edit_g14m", true},  {true, "Edit_f20", true},
+        {true, "Edit_e5", false},    {true, "Edit_f13i", false}, {false, "Edit_c5", true},
+        {false, "Edit_c13a", true},  {false, "Edit_c14m", true}, {false, "Edit_c13i", false},
         {false, "Edit_c13j", false},
     };
     for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(GuidedCostPageTest, TheMarkupRetotalsItsColumnAndARefusedJobMarkupComesFr
     EXPECT_EQ(Form48->Edit_e14m->Text(), "-20.00");
     EXPECT_EQ(Form2->Edit_e14m->Text(), "-20.00");
     EXPECT_EQ(Form48->Edit_e20->Text(), "200.00");
-    for (forms::TEdit* total : {Form48->Edit_e14, Form2->Edit_e14, Form2->Edit9}) EXPECT_EQ(total->Text(), "160.00");
+    for (forms::TEdit* figure : {Form48->Edit_e14, Form2->Edit_e14, Form2->Edit9}) EXPECT_EQ(figure->Text(), "160.00");
 
     Form48->Edit_f14m->setText("10");
     leave(Form48->Edit_f20, Form48->Edit_f20->Text());
@@ -262,7 +262,7 @@ TEST_F(GuidedCostPageTest, TheMarkupRetotalsItsColumnAndARefusedJobMarkupComesFr
 // Manual costing opens the computed cells and changes nothing; automatic costing locks them and
 // re-prices the item over typed values on both windows. Additional Costs and Markup % stay open
 // throughout, Cost Price stays shut. Each pair acts only on the columns of its kind.
-TEST_F(GuidedCostPageTest, TheCostingChoiceLocksOrOpensItsColumnsAndAutomaticRepricing) {
+TEST_F(GuidedCostPageTest, TheCostingChoiceLocksOrOpensItsColumnsAndAutomaticCostingReprices) {
     struct Case {
         bool quote;
         forms::TRadioButton* TForm48::*automatic;
