@@ -116,6 +116,7 @@ TEST_F(GuidedCostPageTest, AnAcceptedCellIsMoneyOnBothPagesAndRetotalsItsColumn)
         {"12", "12.00", "212.00"},     {" 7.5", "7.50", "207.50"},  {".5", "0.50", "200.50"},
         {".", "0.00", "200.00"},       {"-.", "0.00", "200.00"},    {"+.", "0.00", "200.00"},
         {"2E3", "2000.00", "2200.00"}, {"-3.5", "-3.50", "196.50"}, {"123456.789", "123456.80", "123656.80"},
+        {" -.e2", "0.00", "200.00"},
     };
     for (const bool quote : {true, false}) {
         open(quote);
@@ -145,7 +146,7 @@ TEST_F(GuidedCostPageTest, ARefusedCellShowsInvalidInputAndBringsBackTheStoredTe
         open(quote);
         const char column = quote ? 'e' : 'c';
         store(column, "13b", "12.5");
-        for (const char* typed : {"", "   ", "1,50", "7.5 ", "-", "E3", "1e5000", "abc"}) {
+        for (const char* typed : {"", "   ", "1,50", "7.5 ", "-", "E3", ".E", "-.5.", "1e5000", "abc"}) {
             SCOPED_TRACE(std::string(1, column) + " typed \"" + typed + "\"");
             Form48->setBoth(CostCells::cellName(column, "20"), "planted");
             const std::size_t before = host->boxes().size();
