@@ -4,10 +4,8 @@
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
-#include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
-#include "rtl/numbers.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
 
@@ -118,7 +116,7 @@ void costCellChange(TForm2& editor, forms::TObject* Sender) {
     if (row == "13g") Form48->costCell(column, row)->setText(cell->Text());
 }
 
-void costCellChange(TForm48& editor, forms::TObject* Sender) {
+void costCellChange(TForm48&, forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     char column = 0;
     std::string row;
@@ -126,13 +124,6 @@ void costCellChange(TForm48& editor, forms::TObject* Sender) {
     if (row == "14") {
         Form2->costCell(column, row)->setText(cell->Text());
         priceEdit(column)->setText(cell->Text());
-        return;
-    }
-    if (column == 'f' && row == "6" && !rtl::IsStrictNumber(cell->Text())) {
-        forms::ShowMessage("Invalid Input");
-        for (int slot = 1; slot <= jobs::kSlotCount; ++slot)
-            if (editor.Caption() == jobs::SlotTitle(slot))
-                cell->setText(jobs::slotStore().slot(slot).text(cell->Name()));
         return;
     }
     const bool marksChange = column == 'c' ? row != "13i" && row != "13j" : row == "13a" || row == "14m" || row == "20";

@@ -23,9 +23,10 @@ void estr4();
 // A cost cell of the Run Details window changed: a Total Cost cell goes to the run's "Price:"
 // edit, the others mark the item changed (Pre-Press also reaches its guided twin).
 void costCellChange(TForm2& editor, forms::TObject* Sender);
-// A cost cell of the guided editor changed (by a copy from the Run Details window): a Total Cost
-// goes back to that window's cell and "Price:" edit, some cells mark the item changed, and a
-// non-number in Edit_f6 is refused.
+// A cost cell of the guided editor changed, typed or copied from the Run Details window: a Total
+// Cost goes to that window's cell and "Price:" edit, and the Additional Costs, Markup % and Cost
+// Price cells and the job column's cells but Embossing and Outwork mark the item changed. Nothing
+// is checked here: the cells check themselves when left (costing/guided_cost_cells.h).
 void costCellChange(TForm48& editor, forms::TObject* Sender);
 
 }  // namespace costing

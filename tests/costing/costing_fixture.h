@@ -53,9 +53,10 @@ protected:
         }
     }
 
-    // Selects a costing choice of the Run Details window without its click handler. The automatic
-    // choices re-price the whole open item, which reads every field; these tests set up only the
-    // fields of the rows they price, one row at a time.
+    // Selects a costing choice of either item editor without its click handler. The automatic
+    // choices re-price the whole open item, which reads every field, and the guided editor's
+    // choices select their Run Details twin; these tests set up only the fields of the rows they
+    // price, one row at a time, and the two editors' choices apart where that is what they test.
     static void chooseCosting(forms::TRadioButton* choice) {
         const forms::TNotifyEvent handler = std::exchange(choice->OnClick, nullptr);
         choice->setChecked(true);

@@ -465,7 +465,7 @@ TEST_F(CuttingRowsTest, BindingWritesStoredSlotsInModeGOnlyAndHonoursTheGuidedEd
     Form48->setCaption(jobs::SlotTitle(4));
     Form1->GuidedEditorShown = true;
     chooseCosting(Form2->RadioButton2);
-    Form48->RadioButton1->setChecked(true);
+    chooseCosting(Form48->RadioButton1);
     setEditor({{"ComboBox58", "Perfect Bound"}});
     costing::e_tally_13c("l");
     EXPECT_EQ(stored(5, "Edit_e13c"), "0.00") << "priced, and dropped in mode l";
@@ -524,7 +524,7 @@ TEST_F(CuttingRowsTest, DieCutJobItemFollowsTheRunDetailsRadioAlone) {
     setEditor({{"ComboBox13", "Yes"}, {"Edit13", "25.00"}});
     Form48->setCaption(jobs::SlotTitle(9));
     Form1->GuidedEditorShown = true;
-    Form48->RadioButton7->setChecked(true);
+    chooseCosting(Form48->RadioButton7);
     Form2->Edit_c8->setText("1.00");
     costing::e_tally_8("l");
     EXPECT_EQ(Form2->Edit_c8->Text(), "1.00");

@@ -462,7 +462,7 @@ TEST_F(FinishingRowsTest, EmbossingWritesStoredSlotsOnlyInModeG) {
 
     Form48->setCaption(jobs::SlotTitle(4));
     Form1->GuidedEditorShown = true;
-    Form48->RadioButton1->setChecked(true);
+    chooseCosting(Form48->RadioButton1);
     chooseCosting(Form2->RadioButton2);
     costing::e_tally_13i("l");
     EXPECT_EQ(Form2->Edit_g13i->Text(), "35.00") << "priced from the Run Details window's controls";
@@ -472,7 +472,7 @@ TEST_F(FinishingRowsTest, EmbossingWritesStoredSlotsOnlyInModeG) {
     setCells("13i", "12.34");
     openRunEditor(9, false);
     Form48->setCaption(jobs::SlotTitle(9));
-    Form48->RadioButton7->setChecked(true);
+    chooseCosting(Form48->RadioButton7);
     Form1->GuidedEditorShown = true;
     costing::e_tally_13i("l");
     EXPECT_EQ(Form2->Edit_c13i->Text(), "12.34") << "a job item takes no answer from the guided editor";

@@ -384,7 +384,7 @@ TEST_F(InkRowsTest, GuidedEditorItemIsPricedFromTheRunDetailsWindow) {
     Form48->setCaption(jobs::SlotTitle(9));
     Form1->GuidedEditorShown = true;
     chooseCosting(Form2->RadioButton7);
-    Form48->RadioButton7->setChecked(true);
+    chooseCosting(Form48->RadioButton7);
     Form2->inkCell(3, 5)->setText("Black");
     Form2->inkCell(3, 15)->setText("2");
 

@@ -270,7 +270,7 @@ TEST_F(PressRowsTest, EachRowWritesByItsOwnStoreAndLiveRules) {
 TEST_F(PressRowsTest, OnlyTheFilmIsWrittenFromTheGuidedEditorAlone) {
     Form48->setCaption(jobs::SlotTitle(2));
     Form1->GuidedEditorShown = true;
-    Form48->RadioButton1->setChecked(true);
+    chooseCosting(Form48->RadioButton1);
     chooseCosting(Form2->RadioButton2);
     setRunDetails(baseItem());
     for (const RowUnderTest& row : kRows)

@@ -417,12 +417,12 @@ TEST_F(StockRowsTest, PrePressOfTheOpenItemFollowsEitherEditorsAutomaticCosting)
     Form1->RunEditorShown = false;
     Form48->setCaption(jobs::SlotTitle(2));
     Form1->GuidedEditorShown = true;
-    Form48->RadioButton1->setChecked(true);
+    chooseCosting(Form48->RadioButton1);
     chooseCosting(Form2->RadioButton2);
     costing::e_tally_13g("l");
     EXPECT_EQ(liveCells("13g"), (Cells{"80.00", "80.00", "80.00"})) << "the guided editor's radio counts";
 
-    Form48->RadioButton2->setChecked(true);
+    chooseCosting(Form48->RadioButton2);
     Form2->Edit15->setText("bad");
     Form2->Edit_e13g->setText("12.00");
     EXPECT_NO_THROW(costing::e_tally_13g("l")) << "a locked open item is not read";

@@ -42,9 +42,8 @@ public:
     forms::TEdit* costCellAt(int column, int row) const { return costCells_.at(column, row); }
     // Step panel Panel1 to Panel18; nullptr outside that range.
     forms::TPanel* stepPanel(int n) const;
-    // A cost cell changed by a copy from the Run Details window (costing/editor_totals.h): a
-    // Total Cost goes back to that window's cell and "Price:" edit, some cells mark the item
-    // changed, and a non-number in Edit_f6 is refused.
+    // A cost cell changed, typed or written by code (costing/editor_totals.h): a Total Cost goes
+    // to the Run Details window's cell and "Price:" edit, some cells mark the item changed.
     void costCellChange(forms::TObject* Sender);
     // Run by the job window's Add once the editor has closed: okroutine after OK stores the item,
     // Cancelroutine after any other result leaves a new position free again.
@@ -151,6 +150,26 @@ public:
 
     // ---- Cost page (form48_costing.cpp) ----
     void wireCost();
+    // The exit check of every cost cell but Total Cost (costing/guided_cost_cells.h): a number
+    // becomes money text here and in the twin and its column is totalled; anything else is refused
+    // and the slot's stored text comes back on both windows.
+    void CostCellCheck(forms::TObject* Sender);
+    // Lock (false) or open (true) the computed cells of the quote columns e, f and g (edoff) or of
+    // the job column c (edoff2); Additional Costs, Markup % and Cost Price keep their state. These
+    // are this window's own; jobs::edoff and edoff2 are the Run Details window's.
+    void edoff(bool enabled);
+    void edoff2(bool enabled);
+    // The costing choices of the item's kind lock or open their columns, then select their twin,
+    // whose own click re-prices the item under "Automatic Costing". The hidden run 2 and run 3
+    // choices only pass their state on.
+    void RadioButton1Click(forms::TObject* Sender);
+    void RadioButton2Click(forms::TObject* Sender);
+    void RadioButton3Click(forms::TObject* Sender);
+    void RadioButton4Click(forms::TObject* Sender);
+    void RadioButton5Click(forms::TObject* Sender);
+    void RadioButton6Click(forms::TObject* Sender);
+    void RadioButton7Click(forms::TObject* Sender);
+    void RadioButton8Click(forms::TObject* Sender);
 
     // Step panels; Panel4 belongs to no step.
     forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
