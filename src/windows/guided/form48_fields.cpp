@@ -23,12 +23,12 @@ forms::TNotifyEvent& changeEvent(forms::TControl& control) {
 
 // Fields whose change only marks the item changed: the hours and costs are copied when they are
 // left, and the wastage fields are tested together then.
-constexpr std::string_view kFlagOnly[] = {"Edit15", "Edit16",  "Edit17",  "Edit18", "Edit13",
+constexpr std::string_view kFlagOnly[] = {"Edit15", "Edit16",  "Edit17",  "Edit18",  "Edit13",
                                           "Edit14", "Edit26b", "Edit26c", "Edit26d", "Edit26"};
 
 // Fields that check nothing and price nothing: the item changed, the value copied. The custom
 // processes do it when they are left, the check boxes when they are clicked.
-constexpr std::string_view kPlainChanges[] = {"Edit3", "Edit1",  "Edit5",  "Edit27", "Edit4", "Edit7",
+constexpr std::string_view kPlainChanges[] = {"Edit3", "Edit1",  "Edit5",  "Edit27", "Edit4",  "Edit7",
                                               "Edit6", "Edit12", "Edit23", "Edit24", "Edit25", "Edit19"};
 constexpr std::string_view kPlainExits[] = {"ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68", "ComboBox69"};
 constexpr std::string_view kPlainClicks[] = {"Toggle1", "Toggle2", "Toggle3", "Toggle4",
@@ -50,7 +50,8 @@ void TForm48::wireFields() {
             changeEvent(c) = forms::handler(this, &TForm48::fieldChange);
     }
     for (std::string_view name : kFlagOnly) changeEvent(control(name)) = forms::handler(this, &TForm48::Edit15Change);
-    for (std::string_view name : kPlainChanges) changeEvent(control(name)) = forms::handler(this, &TForm48::Edit3Change);
+    for (std::string_view name : kPlainChanges)
+        changeEvent(control(name)) = forms::handler(this, &TForm48::Edit3Change);
     for (std::string_view name : kPlainExits)
         dynamic_cast<forms::TWinControl&>(control(name)).OnExit = forms::handler(this, &TForm48::Edit3Change);
     for (std::string_view name : kPlainClicks) control(name).OnClick = forms::handler(this, &TForm48::Edit3Change);
@@ -64,8 +65,8 @@ void TForm48::wireFields() {
     ComboBox26->OnChange = forms::handler(this, &TForm48::ComboBox26Change);
     for (forms::TComboBox* company : {ComboBox10, ComboBox53, ComboBox54})
         company->OnChange = forms::handler(this, &TForm48::ComboBox10Change);
-    for (forms::TEdit* cost : {Edit20, Edit29, Edit32, Edit35, Edit21, Edit30, Edit31, Edit33, Edit22, Edit34, Edit36,
-                               Edit37})
+    for (forms::TEdit* cost :
+         {Edit20, Edit29, Edit32, Edit35, Edit21, Edit30, Edit31, Edit33, Edit22, Edit34, Edit36, Edit37})
         cost->OnExit = forms::handler(this, &TForm48::Edit20Exit);
     wirePrePress();
 }

@@ -31,12 +31,12 @@ enum class FieldEvent { Change, Exit };
 
 enum class FieldTest {
     None,
-    ValidChoice,          // one of the combo's items exactly, or the combo disabled
-    FinishingChoice,      // a valid choice, tested only while the finishing question reads "Yes"
-    ExactChoice,          // one of the combo's items exactly, disabled or not
-    Number,               // a decimal number, exponent allowed, nothing after it
-    DecimalWholeNumber,   // blanks, a sign and decimal digits only, within 32 bits
-    NumberingMachines,    // exactly one of "0" to "16"
+    ValidChoice,         // one of the combo's items exactly, or the combo disabled
+    FinishingChoice,     // a valid choice, tested only while the finishing question reads "Yes"
+    ExactChoice,         // one of the combo's items exactly, disabled or not
+    Number,              // a decimal number, exponent allowed, nothing after it
+    DecimalWholeNumber,  // blanks, a sign and decimal digits only, within 32 bits
+    NumberingMachines,   // exactly one of "0" to "16"
 };
 
 // Where a refused field takes the focus back: not at all, before its box or after it.

@@ -68,8 +68,8 @@ void showColumns(TForm48& w, Run run, bool shown) {
             show({w.Label130, w.Label142, w.Edit35, w.Edit33, w.Edit37}, shown);
             if (shown) {
                 show({w.Label108, w.Label139, w.Edit20, w.Edit21, w.Edit22}, false);
-                for (forms::TControl* c : std::initializer_list<forms::TControl*>{w.Label130, w.Label142, w.Edit35,
-                                                                                   w.Edit33, w.Edit37})
+                for (forms::TControl* c :
+                     std::initializer_list<forms::TControl*>{w.Label130, w.Label142, w.Edit35, w.Edit33, w.Edit37})
                     c->setLeft(376);
             }
             break;

@@ -80,8 +80,8 @@ void packagingOther(TForm48& w, forms::TWinControl& field) {
 void rewriteAsMoney(TForm48&, forms::TWinControl& field) { field.setText(rtl::MoneyText(field.Text())); }
 
 std::vector<FieldRule> buildRules() {
-    const std::vector<costing::Tally> leafRows = tallies({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13",
-                                                          "13d", "13e", "13c"});
+    const std::vector<costing::Tally> leafRows =
+        tallies({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13e", "13c"});
     // clang-format off
     return {
         // Pre-press: the labour hours. Their twins mark the item as they take the text.
@@ -145,9 +145,8 @@ bool isDecimalWholeNumber(const std::string& text) {
     if (i == std::string::npos) return false;
     if (text[i] == '+' || text[i] == '-') ++i;
     if (i == text.size()) return false;
-    const bool digits =
-        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
-                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool digits = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
     int value = 0;
     return digits && rtl::TryStrToInt(text, value);
 }

@@ -48,11 +48,13 @@ protected:
         for (const char* quantity : {"ComboBox40", "ComboBox42", "ComboBox43", "ComboBox21"})
             Form2->field(quantity)->setText("1000");
         for (forms::TForm* editor : std::vector<forms::TForm*>{Form2, Form48}) {
-            const char* choice = quote ? (automatic ? "RadioButton1" : "RadioButton2")
-                                       : (automatic ? "RadioButton7" : "RadioButton8");
+            const char* choice =
+                quote ? (automatic ? "RadioButton1" : "RadioButton2") : (automatic ? "RadioButton7" : "RadioButton8");
             dynamic_cast<forms::TRadioButton*>(editor->FindComponent(choice))->setChecked(true);
         }
-        host->onBox = [this](const forms::MessageRequest& r) { seen.push_back({r.text, nameOf(Form48->ActiveControl())}); };
+        host->onBox = [this](const forms::MessageRequest& r) {
+            seen.push_back({r.text, nameOf(Form48->ActiveControl())});
+        };
         settle();
     }
     void settle() {
@@ -155,10 +157,8 @@ TEST_F(FieldHandlersTest, ARefusedValueStaysInTheFieldAndNeverReachesTheItem) {
         {Form48->ComboBox59, false, "17", "Invalid Input for No. of Numbering Machines", nullptr, nullptr, false},
         {Form48->ComboBox59, false, " 1", "Invalid Input for No. of Numbering Machines", nullptr, nullptr, false},
         {Form48->ComboBox61, false, "gloss", "Invalid Input for Lamination", "Button1", "ComboBox61", false},
-        {Form48->ComboBox25, false, "1.5", "Invalid Input for Leaves per Pad/Item", "ComboBox25", "ComboBox25",
-         false},
-        {Form48->ComboBox25, false, "$10", "Invalid Input for Leaves per Pad/Item", "ComboBox25", "ComboBox25",
-         false},
+        {Form48->ComboBox25, false, "1.5", "Invalid Input for Leaves per Pad/Item", "ComboBox25", "ComboBox25", false},
+        {Form48->ComboBox25, false, "$10", "Invalid Input for Leaves per Pad/Item", "ComboBox25", "ComboBox25", false},
         {Form48->Edit13, true, "", "Invalid Input for Die Cut Setup Cost", "Button1", "Edit13", false},
         {Form48->Edit14, true, "1e", "Invalid Input for Die Cut Cost per 1000", "Button1", "Edit14", false},
         {Form48->ComboBox58, false, "Spiral", "Invalid Input for Binding", "ComboBox58", "ComboBox58", false},
@@ -314,8 +314,8 @@ TEST_F(FieldHandlersTest, QuantitiesShowTheirColumnsAndPlaceTheCostingChoice) {
         return controls;
     }();
     for (forms::TControl* c : columnF) EXPECT_FALSE(c->Visible()) << c->Name();
-    for (forms::TControl* c : std::vector<forms::TControl*>{Form48->RadioButton1, Form48->RadioButton2,
-                                                            Form48->Button15, Form48->Label250})
+    for (forms::TControl* c :
+         std::vector<forms::TControl*>{Form48->RadioButton1, Form48->RadioButton2, Form48->Button15, Form48->Label250})
         EXPECT_EQ(c->Left(), 208) << c->Name();
     EXPECT_EQ(Form48->Bevel2->Width(), 425);
     EXPECT_EQ(Form2->ComboBox42->Text(), "0");
