@@ -5,6 +5,7 @@
 // is measured in a fresh process of this program (--peak-child=FOLDER) and reported in the context.
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "guided_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
                                         kb < 0 ? "failed" : std::to_string(kb / 1024) + " MB");
         }
         bench::registerDataFolderBenchmarks(folders, options.scanLimit);
+        bench::registerGuidedBenchmarks(folders);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -53,13 +53,6 @@ std::vector<std::string> recordPaths(const std::string& dataFolder) {
     return paths;
 }
 
-// The first job of a generated folder has every slot present.
-std::string fullSheetPath(const std::string& dataFolder) {
-    const std::vector<std::string> paths = recordPaths(dataFolder);
-    if (paths.empty()) throw std::runtime_error(dataFolder + "joblist3.dat holds no record");
-    return dataFolder + std::filesystem::path(paths.front()).filename().string();
-}
-
 // A session started on the folder, the whole start-up done, no box met.
 class Started {
 public:
@@ -435,6 +428,12 @@ void BM_ScanReadFloor(benchmark::State& state, DataFolder folder) {
 }
 
 }  // namespace
+
+std::string fullSheetPath(const std::string& dataFolder) {
+    const std::vector<std::string> paths = recordPaths(dataFolder);
+    if (paths.empty()) throw std::runtime_error(dataFolder + "joblist3.dat holds no record");
+    return dataFolder + std::filesystem::path(paths.front()).filename().string();
+}
 
 std::vector<DataFolder> dataFoldersUnder(const std::string& root) {
     std::vector<DataFolder> folders;

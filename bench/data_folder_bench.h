@@ -11,6 +11,9 @@ struct DataFolder {
     int jobs = 0;      // the N of its name "jobs-N"
 };
 
+// The first job of a generated folder, which has every slot present.
+std::string fullSheetPath(const std::string& dataFolder);
+
 // The folders "jobs-N" under root, smallest first.
 std::vector<DataFolder> dataFoldersUnder(const std::string& root);
 

@@ -85,6 +85,29 @@ public:
     void wireFields();
     // A pre-press hour field changed (also bound to the job column's cost cells): the item changed.
     void Edit15Change(forms::TObject* Sender);
+    // The checked fields' change and exit, each run by its row (form48_fields.h).
+    void fieldChange(forms::TObject* Sender);
+    void fieldExit(forms::TObject* Sender);
+    // A plain field (texts, custom processes, check boxes): the item changed, the value copied.
+    void Edit3Change(forms::TObject* Sender);
+    // The four quantities: the item changed even when refused; columns, prices, captions and the
+    // costing choice's place.
+    void ComboBox40Change(forms::TObject* Sender);
+    // Leaving any wastage field tests all four in turn, each copied and priced by itself.
+    void Edit26Exit(forms::TObject* Sender);
+    void ComboBox58Change(forms::TObject* Sender);
+    void ComboBox8Change(forms::TObject* Sender);
+    void ComboBox26Change(forms::TObject* Sender);
+    // The outwork companies of lines 1 to 3, and the twelve costs.
+    void ComboBox10Change(forms::TObject* Sender);
+    void Edit20Exit(forms::TObject* Sender);
+    // The notes, the attached files and their links (form48_prepress.cpp).
+    void wirePrePress();
+    void memo1Change(forms::TObject* Sender);
+    void memo1Exit(forms::TObject* Sender);
+    void Button26Click(forms::TObject* Sender);
+    void Button31Click(forms::TObject* Sender);
+    void Label184Click(forms::TObject* Sender);
 
     // ---- Sizes, number out, imposition, media and the step tests (form48_sizes.cpp,
     // form48_checks.cpp) ----
