@@ -1,0 +1,5 @@
+#include "guided_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {}  // namespace
