@@ -269,4 +269,32 @@ TEST_F(GuidedStepsTest, ARemovedPressHasNoTrail) {
     }
 }
 
+// Leaving "Ink" prices the ink, paper, printing and row 9 again; leaving "Packaging" prices every
+// row in key order, which the order of the removed-setting notes shows.
+TEST_F(GuidedStepsTest, LeavingInkAndPackagingPricesTheirRows) {
+    open("Flyers", kMechanical);
+    Form2->ComboBox40->setText("1000");
+    Form2->ComboBox2->setText("Removed Stock");
+    Form2->ComboBox3->setText("Removed Film");
+    Form2->ComboBox58->setText("Removed Binding");
+    Form2->ComboBox9->setText("Removed Box");
+    auto note = [](const std::string& name, const std::string& kind) {
+        return "Please note the " + name + " " + kind +
+               " has been removed from the settings. Please add this again so the cost can be calculated";
+    };
+    auto notesOf = [&](Step leaving) {
+        const std::size_t before = host->boxes().size();
+        showOnly(leaving);
+        Form48->Button1Click(nullptr);
+        std::vector<std::string> texts;
+        for (std::size_t i = before; i < host->boxes().size(); ++i) texts.push_back(host->boxes()[i].request.text);
+        return texts;
+    };
+    EXPECT_EQ(notesOf(Step::Ink), std::vector<std::string>{note("Removed Stock", "stock")});
+    EXPECT_EQ(notesOf(Step::Film), std::vector<std::string>{});
+    EXPECT_EQ(notesOf(Step::Packaging),
+              (std::vector<std::string>{note("Removed Film", "film"), note("Removed Stock", "stock"),
+                                        note("Removed Binding", "binding"), note("Removed Box", "packaging")}));
+}
+
 }  // namespace
