@@ -56,31 +56,32 @@ void append(std::vector<std::string>& to, std::initializer_list<std::vector<std:
 // The edits and lists of the copy-in, in the order it copies them (the ink grid and the cost cells
 // come between the two).
 std::vector<std::string> copiedEdits() {
-    std::vector<std::string> names = {"Edit3", "Edit1", "Edit26", "Edit26b", "Edit26c", "Edit26d", "Edit4",
-                                      "Edit7", "Edit6", "Edit5", "Edit2",   "Edit158"};
+    std::vector<std::string> names = {"Edit3", "Edit1", "Edit26", "Edit26b", "Edit26c", "Edit26d",
+                                      "Edit4", "Edit7", "Edit6",  "Edit5",   "Edit2",   "Edit158"};
     append(names, {series("Edit", 8, 19), series("Edit", 76, 79), series("Edit", 20, 25), series("Edit", 27, 38),
                    series("Edit", 171, 174)});
     return names;
 }
 
 std::vector<std::string> copiedLists() {
-    std::vector<std::string> names = {"ComboBox41", "ComboBox71", "ComboBox70", "ComboBox1",  "ComboBox31", "ComboBox35",
-                                      "ComboBox5",  "ComboBox23", "ComboBox3",  "ComboBox29", "ComboBox21", "ComboBox40",
-                                      "ComboBox42", "ComboBox43", "ComboBox2",  "ComboBox28", "ComboBox20", "ComboBox22",
-                                      "ComboBox8",  "ComboBox7",  "ComboBox32", "ComboBox33", "ComboBox34", "Combobox4"};
-    append(names, {series("Combobox", 16, 18), series("Combobox", 36, 39),
-                   {"ComboBox44", "ComboBox45", "ComboBox26", "ComboBox27", "ComboBox6",  "ComboBox19", "ComboBox11",
-                    "ComboBox24", "ComboBox25", "ComboBox12", "ComboBox14", "ComboBox13", "ComboBox15", "ComboBox30",
-                    "ComboBox47", "ComboBox46", "ComboBox49", "ComboBox48", "ComboBox50", "ComboBox51", "ComboBox52",
-                    "ComboBox9",  "ComboBox10"},
+    std::vector<std::string> names = {
+        "ComboBox41", "ComboBox71", "ComboBox70", "ComboBox1",  "ComboBox31", "ComboBox35", "ComboBox5",  "ComboBox23",
+        "ComboBox3",  "ComboBox29", "ComboBox21", "ComboBox40", "ComboBox42", "ComboBox43", "ComboBox2",  "ComboBox28",
+        "ComboBox20", "ComboBox22", "ComboBox8",  "ComboBox7",  "ComboBox32", "ComboBox33", "ComboBox34", "Combobox4"};
+    append(names, {series("Combobox", 16, 18),
+                   series("Combobox", 36, 39),
+                   {"ComboBox44", "ComboBox45", "ComboBox26", "ComboBox27", "ComboBox6",  "ComboBox19",
+                    "ComboBox11", "ComboBox24", "ComboBox25", "ComboBox12", "ComboBox14", "ComboBox13",
+                    "ComboBox15", "ComboBox30", "ComboBox47", "ComboBox46", "ComboBox49", "ComboBox48",
+                    "ComboBox50", "ComboBox51", "ComboBox52", "ComboBox9",  "ComboBox10"},
                    series("ComboBox", 53, 62)});
     return names;
 }
 
 // The cost rows the copy-in brings, per quote column: 1 to 13, 13a to 13e, 13g to 13j and 14.
 constexpr std::array<std::string_view, 23> kCopiedRows = {"1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",
-                                                           "9",   "10",  "11",  "12",  "13",  "13a", "13b", "13c",
-                                                           "13d", "13e", "13g", "13h", "13i", "13j", "14"};
+                                                          "9",   "10",  "11",  "12",  "13",  "13a", "13b", "13c",
+                                                          "13d", "13e", "13g", "13h", "13i", "13j", "14"};
 
 void addPair(TForm48& f, forms::TControl* own, forms::TControl* twin, const std::string& name) {
     if (own == nullptr || twin == nullptr) throw std::logic_error("The guided editor's " + name + " has no twin");
@@ -207,8 +208,8 @@ void resetNotes(TForm48& f) {
 }
 
 void copyTicks(TForm48& f) {
-    for (forms::TCheckBox* box : {f.Toggle1, f.Toggle2, f.Toggle3, f.Toggle4, f.Toggle5, f.Toggle6, f.Toggle7,
-                                  f.Toggle8, f.Toggle9})
+    for (forms::TCheckBox* box :
+         {f.Toggle1, f.Toggle2, f.Toggle3, f.Toggle4, f.Toggle5, f.Toggle6, f.Toggle7, f.Toggle8, f.Toggle9})
         box->setChecked(dynamic_cast<forms::TCheckBox&>(*f.twin(*box)).Checked());
     for (forms::TRadioButton* radio : {f.RadioButton1, f.RadioButton2, f.RadioButton7, f.RadioButton8})
         radio->setChecked(dynamic_cast<forms::TRadioButton&>(*f.twin(*radio)).Checked());
@@ -216,8 +217,8 @@ void copyTicks(TForm48& f) {
 
 // This step's own list of book products ("Books (Without Cover)" is not among them).
 void bookSides(TForm48& f) {
-    for (const char* d : {"Magazine", "Book (Without Cover)", "Magazines", "Booklet", "Booklets",
-                          "Books, Booklets and Magazines"})
+    for (const char* d :
+         {"Magazine", "Book (Without Cover)", "Magazines", "Booklet", "Booklets", "Books, Booklets and Magazines"})
         if (f.ComboBox1->Text() == d) f.ComboBox5->setText("Double Sided");
 }
 
@@ -267,15 +268,15 @@ void writeMandatoryLabels(TForm48& f) {
         std::string name;
     };
     const Row rows[] = {
-        {f.ComboBox1, f.Label1, "Description"},       {f.ComboBox41, f.Label2, press},
-        {f.ComboBox31, f.Label9, "Plate"},            {f.ComboBox52, f.Label199, "Plate Size"},
-        {f.ComboBox21, f.Label115, "QTY"},            {f.ComboBox40, f.Label64, "QTY 1"},
-        {f.ComboBox42, f.Label74, "QTY 2"},           {f.ComboBox43, f.Label101, "QTY 3"},
-        {f.ComboBox3, f.Label67, "Film"},             {f.ComboBox28, f.Label119, "Envelope Stock"},
-        {f.ComboBox22, f.Label28, press},             {f.ComboBox48, f.Label99, "Final Product Size"},
-        {f.ComboBox32, f.Label39, "CB Color"},        {f.ComboBox33, f.Label40, "CBF Color"},
-        {f.ComboBox34, f.Label41, "CF Color"},        {f.ComboBox27, f.Label36, "Bit Size"},
-        {f.ComboBox6, f.Label44, "Lamination"},       {f.ComboBox25, f.Label45, "Leaves per Pad/Item"},
+        {f.ComboBox1, f.Label1, "Description"}, {f.ComboBox41, f.Label2, press},
+        {f.ComboBox31, f.Label9, "Plate"},      {f.ComboBox52, f.Label199, "Plate Size"},
+        {f.ComboBox21, f.Label115, "QTY"},      {f.ComboBox40, f.Label64, "QTY 1"},
+        {f.ComboBox42, f.Label74, "QTY 2"},     {f.ComboBox43, f.Label101, "QTY 3"},
+        {f.ComboBox3, f.Label67, "Film"},       {f.ComboBox28, f.Label119, "Envelope Stock"},
+        {f.ComboBox22, f.Label28, press},       {f.ComboBox48, f.Label99, "Final Product Size"},
+        {f.ComboBox32, f.Label39, "CB Color"},  {f.ComboBox33, f.Label40, "CBF Color"},
+        {f.ComboBox34, f.Label41, "CF Color"},  {f.ComboBox27, f.Label36, "Bit Size"},
+        {f.ComboBox6, f.Label44, "Lamination"}, {f.ComboBox25, f.Label45, "Leaves per Pad/Item"},
     };
     for (const Row& r : rows) {
         if (jobs::isPlaceholder(r.list->Text()))
@@ -294,8 +295,8 @@ void layOutStockStep(TForm48& f) {
           f.Label13},
          !envelope);
     show({f.ComboBox28, f.Label119}, envelope);
-    show({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120,
-          f.ComboBox48, f.ComboBox49, f.ComboBox50, f.GroupBox5},
+    show({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120, f.ComboBox48,
+          f.ComboBox49, f.ComboBox50, f.GroupBox5},
          !envelope);
     if (!envelope) {
         f.Edit158->setTop(338);
@@ -341,8 +342,8 @@ void enableDependentFields(TForm48& f) {
     dependent({f.Edit3, f.Label38}, standing, f.Label38, "Standing Plate Date*:", "Standing Plate Date:");
     f.ComboBox3->setEnabled(!standing);
     if (standing) f.ComboBox3->setText("No Film - Standing Plate");
-    dependent({f.Edit6, f.ComboBox27, f.Label36, f.Label37}, f.ComboBox26->Text() == "Yes", f.Label37, "Position *:",
-              "Position:");
+    dependent({f.Edit6, f.ComboBox27, f.Label36, f.Label37}, f.ComboBox26->Text() == "Yes", f.Label37,
+              "Position *:", "Position:");
     enable({f.ComboBox19}, f.ComboBox6->Text() != "None");
     enable({f.Edit5, f.Label21}, f.ComboBox11->Text() != "No");
     label(f.Label21, f.ComboBox11->Text() == "Yes" ? "Position *:" : "Position:",
@@ -355,8 +356,8 @@ void enableDependentFields(TForm48& f) {
     dependent({f.Edit4, f.Edit7, f.Label27, f.Label31, f.Label149, f.ComboBox59}, numbered, f.Label27,
               "Numbered From *:", "Numbered From:");
     dependent({}, numbered, f.Label31, "Position of Number *:", "Position of Number:");
-    dependent({f.Label61, f.Edit19}, f.ComboBox9->Text() == "Other", f.Label61, "Packaging Other *:",
-              "Packaging Other :", true);
+    dependent({f.Label61, f.Edit19}, f.ComboBox9->Text() == "Other", f.Label61,
+              "Packaging Other *:", "Packaging Other :", true);
 }
 
 // A line without a company loses its costs and operation on both windows; a company gets its line
@@ -478,16 +479,35 @@ void disableJobWindowItemButtons(TForm48&) {
 }
 
 using ShowStep = void (*)(TForm48&);
-constexpr ShowStep kShowSteps[] = {
-    newItemValues,         showJobWindow,        writeOriginals,       placeInkCommands,
-    showQuantities,        copyIn,               resetNotes,           copyTicks,
-    bookSides,             priceItem,            takeCaption,          markEarlyStep,
-    showFirstStep,         resetFlags,           writePrePressRate,    writeMandatoryLabels,
-    layOutStockStep,       enableDocketColours,  enableDependentFields, enterOutworkLines,
-    writeQuantityHeadings, fillFreshSlot,        layOutSide2,          resetOutworkQuestion,
-    layOutCostColumns,     layOutInkRowsAndStock, writeCharactersLeft, buildTrail,
-    disableJobWindowItemButtons,
-};
+constexpr ShowStep kShowSteps[] = {newItemValues,
+                                   showJobWindow,
+                                   writeOriginals,
+                                   placeInkCommands,
+                                   showQuantities,
+                                   copyIn,
+                                   resetNotes,
+                                   copyTicks,
+                                   bookSides,
+                                   priceItem,
+                                   takeCaption,
+                                   markEarlyStep,
+                                   showFirstStep,
+                                   resetFlags,
+                                   writePrePressRate,
+                                   writeMandatoryLabels,
+                                   layOutStockStep,
+                                   enableDocketColours,
+                                   enableDependentFields,
+                                   enterOutworkLines,
+                                   writeQuantityHeadings,
+                                   fillFreshSlot,
+                                   layOutSide2,
+                                   resetOutworkQuestion,
+                                   layOutCostColumns,
+                                   layOutInkRowsAndStock,
+                                   writeCharactersLeft,
+                                   buildTrail,
+                                   disableJobWindowItemButtons};
 static_assert(std::size(kShowSteps) == 29);
 
 }  // namespace

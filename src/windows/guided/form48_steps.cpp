@@ -213,26 +213,39 @@ void presetNumbering(TForm48& f) {
 
 void leave(TForm48& f, Step step) {
     switch (step) {
-        case Step::Run: f.Button2->setEnabled(true); break;
-        case Step::General: Form2->branch(); break;
+        case Step::Run:
+            f.Button2->setEnabled(true);
+            break;
+        case Step::General:
+            Form2->branch();
+            break;
         case Step::Colors:
             deriveFromColours(f);
             TForm48::reprice({"2", "4"});
             f.Button2->setEnabled(true);
             break;
-        case Step::Film: TForm48::reprice({"13b"}); break;
+        case Step::Film:
+            TForm48::reprice({"13b"});
+            break;
         case Step::Ink:
-        case Step::Stock: TForm48::reprice({"13b", "5", "6", "9"}); break;
+        case Step::Stock:
+            TForm48::reprice({"13b", "5", "6", "9"});
+            break;
         case Step::DigitalPrinter:
-        case Step::WideFormatPrinter: Form1->GuidedEarlyStep = false; break;
-        case Step::DocketBooks: presetNumbering(f); break;
+        case Step::WideFormatPrinter:
+            Form1->GuidedEarlyStep = false;
+            break;
+        case Step::DocketBooks:
+            presetNumbering(f);
+            break;
         case Step::Packaging:
             costing::runTallies(costing::NumericOrder, "l");
             f.dispdisp();
             Form1->JobSheetModified = true;
             f.Button1->setCaption("Finish");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

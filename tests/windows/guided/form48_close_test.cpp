@@ -46,8 +46,9 @@ protected:
     static std::vector<bool> itemButtons() {
         TForm1b& b = *Form1b;
         std::vector<bool> on;
-        for (forms::TControl* c : std::vector<forms::TControl*>{b.Button15, b.Button16, b.Button23, b.Button24,
-                                                                b.Button25, b.Button26, b.Button14, b.Button8, b.BitBtn1})
+        for (forms::TControl* c :
+             std::vector<forms::TControl*>{b.Button15, b.Button16, b.Button23, b.Button24, b.Button25, b.Button26,
+                                           b.Button14, b.Button8, b.BitBtn1})
             on.push_back(c->Enabled());
         return on;
     }

@@ -183,7 +183,9 @@ protected:
         s.setText("ComboBox42", "1000");
         s.setText("ComboBox43", "2000");
         s.setText("ComboBox53", "Bindery Co");
-        s.setText("Edit24", "\xA3" "5 perfect binding");
+        s.setText("Edit24",
+                  "\xA3"
+                  "5 perfect binding");
         s.setText("Edit_e14m", "25");
         s.setText("Edit_f14m", "25");
         s.setText("Edit_g14m", "25");
@@ -219,12 +221,11 @@ protected:
     // product that is no docket.
     static bool declared(const std::string& name) {
         static const std::set<std::string> names = {
-            "ComboBox60", "Edit9", "Edit10", "Edit11",
-            "ComboBox70", "Edit38",    "Edit171",   "Edit172",   "Edit173",   "Edit174",    "Edit_e14m",
-            "Edit_f14m",  "Edit_g14m", "Edit_e14",  "Edit_f14",  "Edit_g14",  "ComboBox64", "ComboBox65",
-            "ComboBox66", "ComboBox67", "ComboBox68", "ComboBox69", "memo1",     "memo2",      "memo3",
-            "memo4",      "memo5",     "memo6",     "memo7",     "Label184",  "Label185",   "Label186",
-            "Label187",   "Label188"};
+            "ComboBox60", "Edit9",    "Edit10",     "Edit11",     "ComboBox70", "Edit38",     "Edit171",
+            "Edit172",    "Edit173",  "Edit174",    "Edit_e14m",  "Edit_f14m",  "Edit_g14m",  "Edit_e14",
+            "Edit_f14",   "Edit_g14", "ComboBox64", "ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68",
+            "ComboBox69", "memo1",    "memo2",      "memo3",      "memo4",      "memo5",      "memo6",
+            "memo7",      "Label184", "Label185",   "Label186",   "Label187",   "Label188"};
         return names.count(name) > 0;
     }
 };
@@ -242,7 +243,9 @@ TEST_F(GuidedRoundTripTest, CancelKeepsTheItemAndThePositionAsTheyWere) {
             EXPECT_EQ(after.at(name), text) << name;
         }
     EXPECT_EQ(Form2->ComboBox1->Text(), "Flyers \xBC fold");
-    EXPECT_EQ(Form2->Edit24->Text(), "\xA3" "5 perfect binding");
+    EXPECT_EQ(Form2->Edit24->Text(),
+              "\xA3"
+              "5 perfect binding");
     EXPECT_TRUE(Form2->RadioButton2->Checked());
     EXPECT_EQ(Form2->Edit_e14m->Text(), "30");
     EXPECT_EQ(Form2->Edit38->Text(), "0.0");

@@ -112,7 +112,9 @@ TEST_F(GuidedStepsTest, PreviousFromDocketBooksGoesToThePressStep) {
         open("Invoice Books", press);
         showOnly(Step::DocketBooks);
         Form48->Button2Click(nullptr);
-        EXPECT_EQ(shown(), press == kMechanical ? "Ink" : press == kDigital ? "Digital Printer" : "Wide Format Printer");
+        EXPECT_EQ(shown(), press == kMechanical ? "Ink"
+                           : press == kDigital  ? "Digital Printer"
+                                                : "Wide Format Printer");
     }
 }
 
@@ -219,8 +221,8 @@ TEST_F(GuidedStepsTest, TrailsReadAsTheRoute) {
     };
     const Case cases[] = {
         {"Flyers", kMechanical, "bc1_a3", "bc1_b3", "bc1_c3", "bc1_d3", "Run > Pre-Press >", "General",
-         "> No. of Colors > Film > Ink > Stock > Spec. Req 1 > Spec. Req 2 >", "Finishing > Outwork > Packaging > Finish",
-         true},
+         "> No. of Colors > Film > Ink > Stock > Spec. Req 1 > Spec. Req 2 >",
+         "Finishing > Outwork > Packaging > Finish", true},
         {"Flyers", kMechanical, "bc1_a9", "bc1_b9", "bc1_c9", "bc1_d9",
          "Run > Pre-Press > General > No. of Colors > Film > Ink > Stock >", "Spec. Req 1", "> Spec. Req 2 >",
          "Finishing > Outwork > Packaging > Finish", true},
@@ -249,11 +251,12 @@ TEST_F(GuidedStepsTest, TrailsReadAsTheRoute) {
         EXPECT_EQ(b->Font().Color, forms::clRed);
         EXPECT_EQ(b->Top(), c.firstLine ? a->Top() : d->Top());
         EXPECT_LT(a->Top(), d->Top());
-        const std::vector<forms::TLabel*> line = c.firstLine ? std::vector<forms::TLabel*>{a, b, cc}
-                                                             : std::vector<forms::TLabel*>{cc, b, d};
+        const std::vector<forms::TLabel*> line =
+            c.firstLine ? std::vector<forms::TLabel*>{a, b, cc} : std::vector<forms::TLabel*>{cc, b, d};
         for (std::size_t k = 1; k < line.size(); ++k) {
             if (line[k - 1]->Caption().empty()) continue;
-            EXPECT_LT(line[k - 1]->Left() + line[k - 1]->Width(), line[k]->Left() + (line[k]->Caption().empty() ? 1 : 0))
+            EXPECT_LT(line[k - 1]->Left() + line[k - 1]->Width(),
+                      line[k]->Left() + (line[k]->Caption().empty() ? 1 : 0))
                 << line[k]->Name();
         }
         for (forms::TLabel* l : {a, b, cc, d}) EXPECT_LE(l->Left() + l->Width(), l->Parent()->ClientWidth());
