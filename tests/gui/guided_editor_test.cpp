@@ -7,7 +7,6 @@
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 #include "windows/run/form32.h"
 
 #include <QAbstractButton>
