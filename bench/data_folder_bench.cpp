@@ -311,6 +311,22 @@ void BM_SlotShowCancel(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// Quote 1 of the open twelve-slot sheet opened in the guided editor as "Add..." opens it: the
+// loader, the new item's defaults and the editor's showing (the copy-in, the totals, the layout
+// of its steps and the trail).
+void BM_GuidedAddShow(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) {
+            jobs::loadSlot(1);
+            Form1->presets48();
+            Form48->FormShow(Form48);
+        }
+        s.clean(state);
+    });
+}
+
 // The job window's eight shipping lines rebuilt from the open twelve-slot sheet, whose slots name
 // eight outwork companies between them.
 void BM_ShippingRefresh(benchmark::State& state, DataFolder folder) {
@@ -474,6 +490,7 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"InkRowOk", BM_InkRowOk},
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
+                                     {"GuidedAddShow", BM_GuidedAddShow},
                                      {"ShippingRefresh", BM_ShippingRefresh},
                                      {"DescriptionChange", BM_DescriptionChange},
                                      {"GuidedDescriptionChange", BM_GuidedDescriptionChange},

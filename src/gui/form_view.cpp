@@ -243,6 +243,11 @@ void FormView::dropGhosts() {
     }
 }
 
+void FormView::setOwner(QWidget* owner) {
+    if (mainWindow_ || !window_ || window_->parentWidget() == owner) return;
+    window_->setParent(owner, window_->windowFlags());
+}
+
 void FormView::show() {
     buildChildren(form_);
     dropGhosts();

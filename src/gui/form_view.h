@@ -39,6 +39,9 @@ public:
     QWidget* client() const { return client_; }
     QMenuBar* menuBar() const;
 
+    // Puts a dialog's window above another owner before it is shown again; the main window keeps
+    // none.
+    void setOwner(QWidget* owner);
     // Makes widgets for controls added since the last showing, drops those of controls that are
     // gone, attaches every peer (pushing every property) and shows the window.
     void show();

@@ -55,7 +55,13 @@ void QtHost::releaseViews() {
 }
 
 void QtHost::destroyViews() {
-    // Dialogs first: their windows belong to the main window.
+    // Dialogs first: their windows belong to the main window, each given back to it first, since
+    // a dialog shown modally from another belongs to that one.
+    QWidget* main = nullptr;
+    if (FormView* m = mainForm_ ? viewOf(*mainForm_) : nullptr) main = m->window();
+    for (auto& [form, view] : views_)
+        if (form != mainForm_) view->setOwner(main);
+    modalForms_.clear();
     for (auto it = views_.begin(); it != views_.end();)
         it = it->first == mainForm_ ? std::next(it) : views_.erase(it);
     views_.clear();
@@ -124,18 +130,26 @@ std::string QtHost::clipboardText() { return cp(QGuiApplication::clipboard()->te
 
 void QtHost::formShown(TForm& form) {
     auto& view = views_[&form];
+    const bool main = Application && Application->MainForm() == &form;
+    QWidget* owner = nullptr;
+    if (!main && Application && Application->MainForm())
+        if (FormView* m = viewOf(*Application->MainForm())) owner = m->window();
+    // A modal window's owner is the modal window that opened it, so it stays above that one even
+    // when the opener stays on top.
+    if (form.isModal() && !modalForms_.empty())
+        if (FormView* opener = viewOf(*modalForms_.back())) owner = opener->window();
     if (!view) {
-        const bool main = Application && Application->MainForm() == &form;
         if (main) mainForm_ = &form;
-        QWidget* owner = nullptr;
-        if (!main && Application && Application->MainForm())
-            if (FormView* m = viewOf(*Application->MainForm())) owner = m->window();
         view = std::make_unique<FormView>(form, peers_, main, owner);
+    } else if (!main) {
+        view->setOwner(owner);
     }
+    if (form.isModal()) modalForms_.push_back(&form);
     view->show();
 }
 
 void QtHost::formHidden(TForm& form) {
+    std::erase(modalForms_, &form);
     if (FormView* v = viewOf(form)) v->hide();
 }
 

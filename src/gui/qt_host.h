@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 class QTimer;
@@ -62,6 +63,9 @@ private:
     const forms::TForm* mainForm_ = nullptr;
     std::unique_ptr<QTimer> ticker_;
     std::unique_ptr<QPrinter> printer_;
+    // The modal forms showing, innermost last: a window shown modally stacks above the one that
+    // opened it.
+    std::vector<const forms::TForm*> modalForms_;
 };
 
 }  // namespace gui

@@ -18,6 +18,7 @@ TForm48::TForm48(forms::TComponent* owner) : forms::TForm(owner, "TForm48", "For
     SetBounds(0, 0, 660, 652);
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
+    setFormStyle(forms::TFormStyle::fsStayOnTop);
 
     buildFrame();
     buildTrails();

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace forms {
 class TBevel;
@@ -79,6 +81,12 @@ public:
     void Button1Click(forms::TObject* Sender);
     void Button2Click(forms::TObject* Sender);
     void Button17Click(forms::TObject* Sender);
+    // Set while Cancel shows the editor again after "No" to discarding: the fields the showing
+    // resets come back from their twins, and the item keeps its changed mark.
+    bool ReshowKeepsChanges = false;
+    // The copy-in's pairs of a field of this window and its twin, in the order the showing copies
+    // them; found by name at the first showing.
+    std::vector<std::pair<forms::TControl*, forms::TControl*>> copyInPairs;
 
     // ---- Field handlers, pre-press hours, notes and attached files (form48_fields*.cpp,
     // form48_prepress.cpp) ----

@@ -29,10 +29,19 @@ class GuidedTest : public jobs_test::JobsTest {
 protected:
     // Opens position `position` (1 to 6) of the quote or job items of a new sheet.
     void openNew(bool quote, int position = 1) {
+        loadNew(quote, position);
+        showEditor();
+    }
+    // The first half of openNew: the position loaded into the Run Details window with the new
+    // item's defaults, the editor not shown yet, so a test can set what the slot holds.
+    void loadNew(bool quote, int position = 1) {
         Form1->datedropdown();
         Form1->newjob();
         load(quote, position);
         Form1->presets48();
+    }
+    // The second half: the editor's showing, as the active form.
+    static void showEditor() {
         Form48->FormShow(Form48);
         forms::Screen->setActiveForm(Form48);
     }

@@ -58,6 +58,8 @@ TEST_F(ItemListsTest, AddWalksTheFreePositionsWhileTheUserWantsAnother) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // OK stores each item, so every case starts from a sheet with no items.
+        Form1->newjob();
         guidedSlots.clear();
         const std::size_t before = host->boxes().size();
         for (std::size_t i = 0; i < c.opened.size(); ++i) answerGuided(forms::mrOk);
@@ -77,7 +79,8 @@ TEST_F(ItemListsTest, AddTakesTheFirstFreePositionAndStopsAtCancel) {
     Form1b->Button24Click(nullptr);
     EXPECT_EQ(guidedSlots, std::vector<int>{SlotNumber(false, 3)});
     EXPECT_TRUE(newBoxTexts().empty());
-    EXPECT_FALSE(Form1b->Visible());
+    // The editor shows the job window behind itself; Cancel leaves it there.
+    EXPECT_TRUE(Form1b->Visible());
 }
 
 TEST_F(ItemListsTest, AddOnFiveItemsOpensTheSixthWithoutTheQuestion) {
