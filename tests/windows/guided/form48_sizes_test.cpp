@@ -210,6 +210,27 @@ TEST_F(SizesTest, NumberOutOnAWideFormatPrinterUsesTheRollAndSkipsMissingSetting
     EXPECT_FALSE(repriced());
 }
 
+// The Run Details window's stock layout works out this window's quantities too, but only while the
+// guided editor is at its first steps and the Run Details window is not showing the item itself.
+TEST_F(SizesTest, TheRunDetailsLayoutWorksOutTheseQuantitiesOnlyAtTheFirstSteps) {
+    stock("720x1020mm");
+    Form48->ComboBox22->setText("320x450mm");
+    Form48->ComboBox48->setText("A4 (210x297mm)");
+    struct Case {
+        bool earlyStep;
+        bool runEditorShown;
+        const char* sheets;
+    };
+    for (const Case& c : {Case{false, false, "7"}, Case{true, true, "7"}, Case{true, false, "4"}}) {
+        SCOPED_TRACE(std::to_string(c.earlyStep) + std::to_string(c.runEditorShown));
+        for (const char* name : kQuantities) dynamic_cast<forms::TControl*>(Form48->FindComponent(name))->setText("7");
+        Form1->GuidedEarlyStep = c.earlyStep;
+        Form1->RunEditorShown = c.runEditorShown;
+        Form2->branch();
+        EXPECT_EQ(Form48->ComboBox20->Text(), c.sheets);
+    }
+}
+
 // The books' number out follows the main signature and the leftover pages' share of a smaller
 // one; with nothing to share out the counts stay, and the reminder comes in every case.
 TEST_F(SizesTest, ImpositionSharesOutTheLeftoverPagesOrLeavesTheCounts) {
