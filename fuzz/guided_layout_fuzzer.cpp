@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned flags = f[0].empty() ? 0u : static_cast<unsigned char>(f[0][0]);
     fuzz::expectingReportedErrors([&] {
         Form4->ComboBox32->setText(flags & 1u ? "Imperial" : "Metric");
-        const char* press = flags & 16u ? (flags & 2u ? "Wide Format Printer" : "Offset Press SRA2 (4 Colour)")
-                                        : "Gone Press";
+        const char* press =
+            flags & 16u ? (flags & 2u ? "Wide Format Printer" : "Offset Press SRA2 (4 Colour)") : "Gone Press";
         Form48->setBoth("ComboBox41", press);
         Form48->setBoth("ComboBox1", f[1]);
         Form4->ListBox1c->Items().Clear();

@@ -10,7 +10,6 @@
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
-#include "windows/run/form2.h"
 
 #include <string>
 #include <string_view>
@@ -277,8 +276,7 @@ const std::vector<StepTest>& booksStep() {
         {"", Kind::Condition, "Invalid Input for Primary Imposition Size", "ComboBox57", Runs::First, nullptr,
          [](const TForm48& w) {
              const std::string& s = w.ComboBox57->Text();
-             return s != "None" && s != "4 Page" && s != "8 Page" && s != "16 Page" && s != "32 Page" &&
-                    s != "64 Page";
+             return s != "None" && s != "4 Page" && s != "8 Page" && s != "16 Page" && s != "32 Page" && s != "64 Page";
          }},
     };
     return tests;
@@ -373,12 +371,10 @@ bool TForm48::specreq() {
         return false;
     };
     if (!yesOrNo(crease)) return fail({ComboBox11}, false, nullptr, "Invalid Input for Crease");
-    if (!jobs::isValidChoice(embossing, *ComboBox55))
-        return fail({}, true, ComboBox55, "Invalid Input for Embossing");
+    if (!jobs::isValidChoice(embossing, *ComboBox55)) return fail({}, true, ComboBox55, "Invalid Input for Embossing");
     if (numbered == "Yes" && !countText(ComboBox59->Text(), 0, 16))
         return fail({}, true, ComboBox8, "Invalid Input for No. of Numbering Machines");
-    if (crease != "No" && Edit5->Text().empty())
-        return fail({Edit5}, true, Edit5, "Invalid Input for Crease Position");
+    if (crease != "No" && Edit5->Text().empty()) return fail({Edit5}, true, Edit5, "Invalid Input for Crease Position");
     if (embossing != "No" && Edit27->Text().empty()) return fail({Edit27}, true, Edit27, "Invalid Input for Position");
     if (!digital && !yesOrNo(numbered)) return fail({ComboBox8}, true, ComboBox8, "Invalid Input for Numbered");
     if (!digital && numbered != "No" && Edit4->Text().empty())

@@ -139,9 +139,10 @@ bool TForm48::mediacheck() {
     long double m = 0;
     long double w = 0;
     if (!rtl::TryStrToFloat(maximum, m) || !rtl::TryStrToFloat(width, w) || w <= m) return true;
-    std::string text = "Invalid Input for Wide Format Media, the media is too wide for the wide format printer you "
-                       "have selected.\n\r\n\rThe media is " +
-                       width;
+    std::string text =
+        "Invalid Input for Wide Format Media, the media is too wide for the wide format printer you "
+        "have selected.\n\r\n\rThe media is " +
+        width;
     if (costing::metricSettings())
         text += "mm wide which is bigger than the maximum allowable width of " + maximum + "mm";
     else

@@ -56,9 +56,9 @@ void TForm48::spaceChange(forms::TObject*) {
     for (const char* name : {"ComboBox11", "ComboBox55", "ComboBox8"}) setBoth(name, "No");
     setBoth("ComboBox59", "0");
     Form2->ItemChanged = true;
-    enable({memo4, Label159, Label161, GroupBox1, Edit1, Label304, ComboBox11, Label305, ComboBox55, Label306,
-            ComboBox8, Label23, Edit5, Label21, Edit27, Label117, Edit4, Label27, Edit7, Label31, ComboBox59,
-            Label149},
+    enable({memo4,      Label159, Label161,  GroupBox1, Edit1,      Label304, ComboBox11, Label305,
+            ComboBox55, Label306, ComboBox8, Label23,   Edit5,      Label21,  Edit27,     Label117,
+            Edit4,      Label27,  Edit7,     Label31,   ComboBox59, Label149},
            false);
 }
 
@@ -73,9 +73,9 @@ void TForm48::spadChange(forms::TObject*) {
             spad->setText("Yes");
             return;
         }
-        enable({memo2, Label323, Label170, GroupBox3, ComboBox26, Label315, ComboBox61, Label44, ComboBox58, Label316,
-                ComboBox12, Label317, Label318, ComboBox30, Label319, ComboBox13, Label320, ComboBox14, Label321,
-                ComboBox15, Label322, GroupBox4, Toggle1, Toggle2},
+        enable({memo2,      Label323,   Label170,   GroupBox3,  ComboBox26, Label315,   ComboBox61, Label44,
+                ComboBox58, Label316,   ComboBox12, Label317,   Label318,   ComboBox30, Label319,   ComboBox13,
+                Label320,   ComboBox14, Label321,   ComboBox15, Label322,   GroupBox4,  Toggle1,    Toggle2},
                true);
         enable({ComboBox27, Label36, Edit6, Label37}, ComboBox26->Text() == "Yes");
         enable({Edit13, Label237, Edit14, Label238}, ComboBox13->Text() == "Yes");
@@ -94,10 +94,10 @@ void TForm48::spadChange(forms::TObject*) {
     setBoth("Edit13", "0.00");
     setBoth("Edit14", "0.00");
     Form2->ItemChanged = true;
-    enable({memo2, Label323, Label170, GroupBox3, ComboBox26, Label315, ComboBox61, Label44, ComboBox58, Label316,
-            ComboBox12, Label317, Label318, ComboBox30, Label319, ComboBox13, Label320, ComboBox14, Label321,
-            ComboBox15, Label322, GroupBox4, Toggle1, Toggle2, ComboBox27, Label36, Edit6, Label37, Edit13, Label237,
-            Edit14, Label238, Edit12, Label200, ComboBox25, Label45},
+    enable({memo2,    Label323,   Label170, GroupBox3, ComboBox26, Label315, ComboBox61, Label44,    ComboBox58,
+            Label316, ComboBox12, Label317, Label318,  ComboBox30, Label319, ComboBox13, Label320,   ComboBox14,
+            Label321, ComboBox15, Label322, GroupBox4, Toggle1,    Toggle2,  ComboBox27, Label36,    Edit6,
+            Label37,  Edit13,     Label237, Edit14,    Label238,   Edit12,   Label200,   ComboBox25, Label45},
            false);
     // Binding "N.A." holds the Run Details window's leaves at 1 and closed, as its own binding does.
     enable({Form2->ComboBox25, Form2->Label32}, false);

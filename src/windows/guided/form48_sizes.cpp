@@ -7,7 +7,6 @@
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
-#include "costing/tallies.h"
 #include "forms/application.h"
 #include "forms/dialogs.h"
 #include "forms/handler.h"
@@ -16,7 +15,6 @@
 #include "rtl/errors.h"
 #include "rtl/text.h"
 #include "windows/guided/form48_sizes.h"
-#include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/run/form51.h"
 #include "windows/run/form53.h"
@@ -50,8 +48,7 @@ void sizeCostingNote() {
     const char* key = nullptr;
     if (caption.starts_with("Quote Details") && !Form2->RadioButton1->Checked()) key = "ManualCostingNote.Quote";
     if (caption.starts_with("Job Sheet Details") && !Form2->RadioButton7->Checked()) key = "ManualCostingNote.Job";
-    if (key != nullptr)
-        forms::MessageDlg(jobs::editorMessage(key), forms::TMsgDlgType::mtWarning, forms::mbOK);
+    if (key != nullptr) forms::MessageDlg(jobs::editorMessage(key), forms::TMsgDlgType::mtWarning, forms::mbOK);
 }
 
 // Width and length of a size text in whole millimetres; nullopt when a number cannot be read.
@@ -66,8 +63,8 @@ std::optional<std::pair<int, int>> sizeOf(const std::string& size) {
 // The stock sheet, or the media roll on a wide-format printer; nullopt when the stock or media has
 // no entry in its settings list or its size cannot be read.
 std::optional<std::pair<int, int>> stockSheet(bool metric) {
-    const int pressRow =
-        std::max(0, lastAmong(Form2->ComboBox41->Items(), Form48->ComboBox41->Text(), Form4->ListBox6->Items().Count()));
+    const int pressRow = std::max(
+        0, lastAmong(Form2->ComboBox41->Items(), Form48->ComboBox41->Text(), Form4->ListBox6->Items().Count()));
     if (costing::isWideFormat(costing::PressType(pressRow))) {
         const int media = jobs::getindex(*Form2->ComboBox70);
         const forms::TStringList& widths = Form4->ListBox32b->Items();
@@ -92,8 +89,8 @@ std::optional<std::pair<int, int>> stockSheet(bool metric) {
 namespace guided {
 
 bool isSpreadProduct(const std::string& d) {
-    return d == "Magazine" || d == "Magazines" || d == "Book Cover" || d == "Book (Without Cover)" ||
-           d == "Booklet" || d == "Booklets" || d == "Books, Booklets and Magazines";
+    return d == "Magazine" || d == "Magazines" || d == "Book Cover" || d == "Book (Without Cover)" || d == "Booklet" ||
+           d == "Booklets" || d == "Books, Booklets and Magazines";
 }
 
 std::optional<Quantities> workOutQuantities(const LayoutSizes& z, int cutsPerDivision) {
@@ -101,12 +98,12 @@ std::optional<Quantities> workOutQuantities(const LayoutSizes& z, int cutsPerDiv
     // layout that does not exist.
     for (const std::int64_t side : {z.stockX, z.stockY, z.sheetX, z.sheetY, z.areaX, z.areaY, z.finalX, z.finalY})
         if (side <= 0 || side > kMaxSide) return std::nullopt;
-    const costing::StageCount sheets = costing::stageCount(static_cast<int>(z.stockX), static_cast<int>(z.stockY),
-                                                           static_cast<int>(z.sheetX), static_cast<int>(z.sheetY),
-                                                           cutsPerDivision);
-    const costing::StageCount pieces = costing::stageCount(static_cast<int>(z.areaX), static_cast<int>(z.areaY),
-                                                           static_cast<int>(z.finalX), static_cast<int>(z.finalY),
-                                                           cutsPerDivision);
+    const costing::StageCount sheets =
+        costing::stageCount(static_cast<int>(z.stockX), static_cast<int>(z.stockY), static_cast<int>(z.sheetX),
+                            static_cast<int>(z.sheetY), cutsPerDivision);
+    const costing::StageCount pieces =
+        costing::stageCount(static_cast<int>(z.areaX), static_cast<int>(z.areaY), static_cast<int>(z.finalX),
+                            static_cast<int>(z.finalY), cutsPerDivision);
     if (sheets.count == 0 || pieces.count == 0) return std::nullopt;
     return Quantities{sheets.count, pieces.count, sheets.cuts, pieces.cuts};
 }

@@ -50,13 +50,13 @@ void goodStock() {
     Form48->ComboBox41->setText("Offset Press SRA2 (4 Colour)");
     Form48->ComboBox1->setText("Flyers");
     Form48->ComboBox2->setText(Form48->ComboBox2->Items()[0]);
-    for (const auto& [name, text] : std::vector<std::pair<forms::TControl*, const char*>>{
-             {Form48->ComboBox22, "SRA3 (320x450mm)"},
-             {Form48->ComboBox48, "A4 (210x297mm)"},
-             {Form48->ComboBox50, "Double"},
-             {Form48->Edit158, "5000"},
-             {Form48->ComboBox20, "1"},
-             {Form48->ComboBox49, "2"}})
+    for (const auto& [name, text] :
+         std::vector<std::pair<forms::TControl*, const char*>>{{Form48->ComboBox22, "SRA3 (320x450mm)"},
+                                                               {Form48->ComboBox48, "A4 (210x297mm)"},
+                                                               {Form48->ComboBox50, "Double"},
+                                                               {Form48->Edit158, "5000"},
+                                                               {Form48->ComboBox20, "1"},
+                                                               {Form48->ComboBox49, "2"}})
         name->setText(text);
 }
 
@@ -137,8 +137,14 @@ TEST_F(StepChecksTest, RunQuantitiesOfAQuoteDifferAndAJobHasOne) {
 
 TEST_F(StepChecksTest, AJobItemNeedsItsRunQuantity) {
     open(false);
-    set({{"Edit26", "5"}, {"Edit26b", "5"}, {"Edit26c", "5"}, {"Edit26d", "5"}, {"ComboBox40", "0"},
-         {"ComboBox42", "0"}, {"ComboBox43", "0"}, {"ComboBox21", "0"}});
+    set({{"Edit26", "5"},
+         {"Edit26b", "5"},
+         {"Edit26c", "5"},
+         {"Edit26d", "5"},
+         {"ComboBox40", "0"},
+         {"ComboBox42", "0"},
+         {"ComboBox43", "0"},
+         {"ComboBox21", "0"}});
     EXPECT_FALSE(check(Form48->Panel16));
     EXPECT_EQ(boxes(), std::vector<std::string>{"Please enter a run quantity for Run 1"});
     EXPECT_EQ(focused(), "ComboBox21");
@@ -174,7 +180,8 @@ TEST_F(StepChecksTest, ColoursPagesPressAndPackaging) {
          "Please select a description"},
         {&TForm48::Panel14, {{"ComboBox9", "Other"}, {"Edit19", ""}}, "Invalid Input for Packaging Other"},
         // Last: the refused pages keep the focus, and leaving them would tell again.
-        {&TForm48::Panel8, {{"Edit28", "50"}, {"ComboBox57", "16 Page"}},
+        {&TForm48::Panel8,
+         {{"Edit28", "50"}, {"ComboBox57", "16 Page"}},
          "Invalid Input for No. of Pages, this number should be able to be divided by 4"},
     };
     for (const Case& c : cases) {
@@ -229,12 +236,17 @@ protected:
     SpecialRequirementsTest() {
         open(true);
         Form48->GroupBox1->setEnabled(true);
-        for (forms::TWinControl* c : std::vector<forms::TWinControl*>{Form48->ComboBox11, Form48->ComboBox55,
-                                                                      Form48->ComboBox8, Form48->ComboBox59,
-                                                                      Form48->Edit4, Form48->Edit7})
+        for (forms::TWinControl* c :
+             std::vector<forms::TWinControl*>{Form48->ComboBox11, Form48->ComboBox55, Form48->ComboBox8,
+                                              Form48->ComboBox59, Form48->Edit4, Form48->Edit7})
             c->setEnabled(true);
-        set({{"space", "Yes"}, {"ComboBox11", "No"}, {"ComboBox55", "No"}, {"ComboBox8", "Yes"},
-             {"ComboBox59", "1"}, {"Edit4", "1001"}, {"Edit7", "Top right"}});
+        set({{"space", "Yes"},
+             {"ComboBox11", "No"},
+             {"ComboBox55", "No"},
+             {"ComboBox8", "Yes"},
+             {"ComboBox59", "1"},
+             {"Edit4", "1001"},
+             {"Edit7", "Top right"}});
     }
 };
 
@@ -339,16 +351,16 @@ TEST_F(FinishingTest, NoThenYesLeavesTheFinishingResetInBothWindows) {
     Form48->spad->userSetText("No");
     Form48->spad->userSetText("Yes");
     for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{{"ComboBox26", "No"},
-                                                                                      {"ComboBox12", "No"},
-                                                                                      {"ComboBox13", "No"},
-                                                                                      {"ComboBox14", "No"},
-                                                                                      {"ComboBox15", "No"},
-                                                                                      {"ComboBox30", "No"},
-                                                                                      {"ComboBox61", "N.A."},
-                                                                                      {"ComboBox58", "N.A."},
-                                                                                      {"ComboBox25", "1"},
-                                                                                      {"Edit13", "0.00"},
-                                                                                      {"Edit14", "0.00"}}) {
+                                                                                     {"ComboBox12", "No"},
+                                                                                     {"ComboBox13", "No"},
+                                                                                     {"ComboBox14", "No"},
+                                                                                     {"ComboBox15", "No"},
+                                                                                     {"ComboBox30", "No"},
+                                                                                     {"ComboBox61", "N.A."},
+                                                                                     {"ComboBox58", "N.A."},
+                                                                                     {"ComboBox25", "1"},
+                                                                                     {"Edit13", "0.00"},
+                                                                                     {"Edit14", "0.00"}}) {
         EXPECT_EQ(field(name)->Text(), text) << name;
         EXPECT_EQ(Form2->field(name)->Text(), text) << name;
     }

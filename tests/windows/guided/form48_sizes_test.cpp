@@ -81,11 +81,10 @@ TEST_F(SizesTest, TheSizeBoxesAcceptOnlySizeTexts) {
         const char* finalMessage;  // nullptr: accepted
     };
     const Case cases[] = {
-        {"A4 (210x297mm)", nullptr},       {"210x297mm", nullptr},
-        {"SRA3 (320x450mm)", nullptr},     {"Letter (8\xBDx11\")", nullptr},
-        {"8\xBDx5\xBD\"", nullptr},        {"210 x 297 mm", kFinalSize},
-        {"210x297", kFinalZero},           {"A4 (210x297mm", kFinalSize},
-        {"Box (10x20mm)", kFinalSize},     {"x297mm", kFinalSize},
+        {"A4 (210x297mm)", nullptr},      {"210x297mm", nullptr},        {"SRA3 (320x450mm)", nullptr},
+        {"Letter (8\xBDx11\")", nullptr}, {"8\xBDx5\xBD\"", nullptr},    {"210 x 297 mm", kFinalSize},
+        {"210x297", kFinalZero},          {"A4 (210x297mm", kFinalSize}, {"Box (10x20mm)", kFinalSize},
+        {"x297mm", kFinalSize},
     };
     stock("720x1020mm");
     for (const Case& c : cases) {
@@ -143,29 +142,89 @@ TEST_F(SizesTest, NumberOutLaysOutBothStagesOrLeavesEverything) {
     };
     const std::array<const char*, 4> none = {"0", "0", "0", "0"};
     const Case cases[] = {
-        {"straight beats turned", "720x1020mm", "320x450mm", "A4 (210x297mm)", "Flyers", "Double", none,
+        {"straight beats turned",
+         "720x1020mm",
+         "320x450mm",
+         "A4 (210x297mm)",
+         "Flyers",
+         "Double",
+         none,
          {"4", "2", "8", "6"}},
-        {"turned beats straight", "640x900mm", "450x320mm", "A4 (210x297mm)", "Flyers", "Double", none,
+        {"turned beats straight",
+         "640x900mm",
+         "450x320mm",
+         "A4 (210x297mm)",
+         "Flyers",
+         "Double",
+         none,
          {"4", "2", "4", "6"}},
         {"single cuts", "640x900mm", "450x320mm", "A4 (210x297mm)", "Flyers", "Single", none, {"4", "2", "2", "5"}},
-        {"a tie keeps the straight layout and its cuts", "300x500mm", "250x120mm", "100x100mm", "Flyers", "Double",
-         none, {"4", "2", "10", "6"}},
-        {"a 1 mm leftover adds no trim", "641x900mm", "320x450mm", "320x450mm", "Flyers", "Double", none,
+        {"a tie keeps the straight layout and its cuts",
+         "300x500mm",
+         "250x120mm",
+         "100x100mm",
+         "Flyers",
+         "Double",
+         none,
+         {"4", "2", "10", "6"}},
+        {"a 1 mm leftover adds no trim",
+         "641x900mm",
+         "320x450mm",
+         "320x450mm",
+         "Flyers",
+         "Double",
+         none,
          {"4", "1", "4", "0"}},
-        {"a 2 mm leftover adds two", "642x900mm", "320x450mm", "320x450mm", "Flyers", "Double", none,
+        {"a 2 mm leftover adds two",
+         "642x900mm",
+         "320x450mm",
+         "320x450mm",
+         "Flyers",
+         "Double",
+         none,
          {"4", "1", "6", "0"}},
-        {"a booklet lies open", "720x1020mm", "320x450mm", "A5 (148x210mm)", "Booklet", "Double", none,
+        {"a booklet lies open",
+         "720x1020mm",
+         "320x450mm",
+         "A5 (148x210mm)",
+         "Booklet",
+         "Double",
+         none,
          {"4", "2", "8", "6"}},
-        {"flyers lie as they are", "720x1020mm", "320x450mm", "A5 (148x210mm)", "Flyers", "Double", none,
+        {"flyers lie as they are",
+         "720x1020mm",
+         "320x450mm",
+         "A5 (148x210mm)",
+         "Flyers",
+         "Double",
+         none,
          {"4", "4", "8", "8"}},
-        {"bleeds come off the printed sheet", "720x1020mm", "320x450mm", "100x100mm", "Flyers", "Double",
-         {"10", "10", "5", "5"}, {"4", "12", "8", "12"}},
+        {"bleeds come off the printed sheet",
+         "720x1020mm",
+         "320x450mm",
+         "100x100mm",
+         "Flyers",
+         "Double",
+         {"10", "10", "5", "5"},
+         {"4", "12", "8", "12"}},
         {"a sheet larger than the stock", "320x450mm", "500x707mm", "A4 (210x297mm)", "Flyers", "Double", none, {}},
         {"a final piece larger than the sheet", "720x1020mm", "320x450mm", "500x707mm", "Flyers", "Double", none, {}},
-        {"bleeds as wide as the sheet", "720x1020mm", "320x450mm", "A4 (210x297mm)", "Flyers", "Double",
-         {"160", "160", "0", "0"}, {}},
-        {"bleeds wider than the sheet both ways", "720x1020mm", "320x450mm", "10x10mm", "Flyers", "Double",
-         {"400", "400", "500", "500"}, {}},
+        {"bleeds as wide as the sheet",
+         "720x1020mm",
+         "320x450mm",
+         "A4 (210x297mm)",
+         "Flyers",
+         "Double",
+         {"160", "160", "0", "0"},
+         {}},
+        {"bleeds wider than the sheet both ways",
+         "720x1020mm",
+         "320x450mm",
+         "10x10mm",
+         "Flyers",
+         "Double",
+         {"400", "400", "500", "500"},
+         {}},
         {"a sheet that reads as 0", "720x1020mm", "320x450", "A4 (210x297mm)", "Flyers", "Double", none, {}},
         {"a stock that reads as 0", "SRA3", "320x450mm", "A4 (210x297mm)", "Flyers", "Double", none, {}},
     };
@@ -242,9 +301,8 @@ TEST_F(SizesTest, ImpositionSharesOutTheLeftoverPagesOrLeavesTheCounts) {
         const char* cuts;
     };
     const Case cases[] = {
-        {"20", "16 Page", "8", "2", "0.3000"}, {"32", "16 Page", "8", "3", "0.1875"},
-        {"20", "4 Page", "8", "16", "8"},      {"0", "None", "8", "16", "8"},
-        {"abc", "16 Page", "8", "16", "8"},    {"0", "16 Page", "8", "16", "8"},
+        {"20", "16 Page", "8", "2", "0.3000"}, {"32", "16 Page", "8", "3", "0.1875"}, {"20", "4 Page", "8", "16", "8"},
+        {"0", "None", "8", "16", "8"},         {"abc", "16 Page", "8", "16", "8"},    {"0", "16 Page", "8", "16", "8"},
         {"20", "16 Page", "0", "16", "0"},     {"-8", "8 Page", "8", "2", "0.3750"},
     };
     for (const Case& c : cases) {
@@ -280,8 +338,8 @@ TEST_F(SizesTest, PagesMustDivideByFourAndSetTheLeavesInBothWindows) {
         EXPECT_EQ(focused(), "Edit28");
         EXPECT_NE(Form2->Edit28->Text(), pages);
     }
-    for (const auto& [pages, leaves] : std::vector<std::pair<const char*, const char*>>{
-             {"0", "0.00"}, {"-8", "-2.00"}, {"20", "5.00"}}) {
+    for (const auto& [pages, leaves] :
+         std::vector<std::pair<const char*, const char*>>{{"0", "0.00"}, {"-8", "-2.00"}, {"20", "5.00"}}) {
         SCOPED_TRACE(pages);
         markQuantities();
         Form2->Edit_e5->setText("123.45");
