@@ -138,6 +138,7 @@ void TForm48::wireSizes() {
 }
 
 void TForm48::focusIfShown(forms::TWinControl* control) {
+    if (control == nullptr) return;
     for (const forms::TControl* c = control; c != nullptr && c != this; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return;
     control->SetFocus();
@@ -232,8 +233,8 @@ void TForm48::nout2() {
 void TForm48::ComboBox20Change(forms::TObject*) {
     Form2->ItemChanged = true;
     if (!jobs::isWholeNumber(ComboBox20->Text())) {
-        focusIfShown(ComboBox20);
         errorBox("Invalid Input for No. of Printed Sheets out of Stock Sheet");
+        focusIfShown(ComboBox20);
         return;
     }
     copyToTwin(*ComboBox20);
@@ -244,8 +245,8 @@ void TForm48::ComboBox20Change(forms::TObject*) {
 void TForm48::ComboBox49Change(forms::TObject*) {
     Form2->ItemChanged = true;
     if (!jobs::isNumber(ComboBox49->Text())) {
-        focusIfShown(ComboBox49);
         errorBox("Invalid Input for No. of Printed Sheet");
+        focusIfShown(ComboBox49);
         return;
     }
     copyToTwin(*ComboBox49);

@@ -269,6 +269,43 @@ TEST_F(SizesTest, NumberOutOnAWideFormatPrinterUsesTheRollAndSkipsMissingSetting
     EXPECT_FALSE(repriced());
 }
 
+// Typed counts are priced at once; a refused one is marked changed but reaches neither the twin nor
+// the prices. The cut style works the quantities out again.
+TEST_F(SizesTest, TypedCountsAndCutStyle) {
+    struct Case {
+        forms::TComboBox* TForm48::*box;
+        const char* typed;
+        const char* message;  // nullptr: taken
+        bool marked;
+    };
+    const Case cases[] = {
+        {&TForm48::ComboBox20, "2.5", "Invalid Input for No. of Printed Sheets out of Stock Sheet", true},
+        {&TForm48::ComboBox20, "3", nullptr, true},
+        {&TForm48::ComboBox49, "x", "Invalid Input for No. of Printed Sheet", true},
+        {&TForm48::ComboBox49, "2.5", nullptr, true},
+        {&TForm48::ComboBox50, "Triple", "Invalid Input for Internal Guillotining Cuts", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::TComboBox* box = Form48->*c.box;
+        const std::string twinBefore = Form2->field(box->Name())->Text();
+        markQuantities();
+        Form2->ItemChanged = false;
+        forgetBoxes();
+        box->userSetText(c.typed);
+        EXPECT_EQ(boxes(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(Form2->field(box->Name())->Text(), c.message ? twinBefore : std::string(c.typed));
+        EXPECT_EQ(Form2->ItemChanged, c.marked);
+        EXPECT_EQ(repriced(), c.message == nullptr);
+    }
+    stock("640x900mm");
+    Form48->ComboBox22->setText("450x320mm");
+    Form48->ComboBox48->setText("A4 (210x297mm)");
+    Form48->ComboBox50->userSetText("Single");
+    EXPECT_EQ(Form2->ComboBox50->Text(), "Single");
+    EXPECT_EQ(quantities(), (std::vector<std::string>{"4", "2", "2", "5"}));
+}
+
 // The Run Details window's stock layout works out this window's quantities too, but only while the
 // guided editor is at its first steps and the Run Details window is not showing the item itself.
 TEST_F(SizesTest, TheRunDetailsLayoutWorksOutTheseQuantitiesOnlyAtTheFirstSteps) {
