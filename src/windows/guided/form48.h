@@ -123,6 +123,46 @@ public:
     // The tests of the shown step, run by Next before it leaves the step: true when the step may be
     // left.
     bool checkStep(const forms::TPanel* step);
+    // The size boxes' exits and the other handlers of the stock and books steps.
+    void Button36Click(forms::TObject* Sender);
+    void ComboBox22Exit(forms::TObject* Sender);
+    void ComboBox48Exit(forms::TObject* Sender);
+    void ComboBox20Change(forms::TObject* Sender);
+    void ComboBox49Change(forms::TObject* Sender);
+    void ComboBox50Change(forms::TObject* Sender);
+    // Also bound to ComboBox51: the cut counts are copied, nothing more.
+    void ComboBox46Change(forms::TObject* Sender);
+    // Bound to Edit171 to Edit174: the bleed margins mark the item changed and are copied.
+    void Edit171Change(forms::TObject* Sender);
+    void Button21Click(forms::TObject* Sender);
+    void Button22Click(forms::TObject* Sender);
+    void Button24Click(forms::TObject* Sender);
+    void Button25Click(forms::TObject* Sender);
+    void Edit28Exit(forms::TObject* Sender);
+    void ComboBox57Change(forms::TObject* Sender);
+    void ComboBox70Change(forms::TObject* Sender);
+    void ComboBox70Exit(forms::TObject* Sender);
+    // The chosen media is no wider than the chosen wide-format printer takes; when it is wider the
+    // user has been told. A media or printer that cannot be found, or a width that is no number,
+    // sets no limit.
+    bool mediacheck();
+    // The four bleed margins of the stock step, left, right, top and bottom: the first that is not
+    // a number is focused and named in an error box, and the answer is false.
+    bool bleedsValid();
+    // The "Spec. Req 1" and "Finishing" tests, which their questions run as well: true when they
+    // pass.
+    bool specreq();
+    bool finish();
+    // The four yes/no questions: docket numbering, special requirements, finishing, outwork.
+    void spacdChange(forms::TObject* Sender);
+    void spaceChange(forms::TObject* Sender);
+    void spadChange(forms::TObject* Sender);
+    void spacefChange(forms::TObject* Sender);
+    // Moves the focus to the control only when it can take it: it and every parent up to this
+    // window are visible and enabled, so it stands on the shown step. Otherwise the focus stays.
+    void focusIfShown(forms::TWinControl* control);
+    // Hides every step panel and shows this one.
+    void showStep(forms::TPanel* step);
 
     // ---- Colour counts, ink rows, CMYK and side copy (form48_inks.cpp, form48_cmyk.cpp) ----
     void wireInks();

@@ -313,6 +313,12 @@ TEST_F(StockPageTest, TheAutomaticQuantitiesAndHoursFollowOnlyFromTheGuidedEdito
         Form1->GuidedEarlyStep = true;
         Form2->ComboBox49->setText("99");
         Form2->Edit38->setText("1.25");
+        // The guided editor holds the same item, as its showing copies it in; its own number out
+        // follows the Run Details window's.
+        Form2->ComboBox41->setText(kOffset);
+        for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox22", "ComboBox48", "ComboBox41", "ComboBox49",
+                                 "ComboBox50", "Edit171", "Edit172", "Edit173", "Edit174"})
+            dynamic_cast<forms::TControl*>(Form48->FindComponent(name))->setText(Form2->field(name)->Text());
         layOut("Flyers", kOffset);
         EXPECT_EQ(Form2->Edit38->Text(), runEditorShown ? "1.25" : "0.00");
         EXPECT_EQ(Form2->ComboBox49->Text(), runEditorShown ? "99" : "4");
