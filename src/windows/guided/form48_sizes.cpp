@@ -145,8 +145,8 @@ void TForm48::focusIfShown(forms::TWinControl* control) {
 }
 
 void TForm48::showStep(forms::TPanel* step) {
-    for (int n = 1; n <= 18; ++n) stepPanel(n)->Hide();
-    step->Show();
+    panelhide();
+    step->setVisible(true);
 }
 
 bool TForm48::bleedsValid() {

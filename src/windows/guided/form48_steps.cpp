@@ -249,11 +249,6 @@ void leave(TForm48& f, Step step) {
     }
 }
 
-void showStep(TForm48& f, Step step) {
-    f.panelhide();
-    (f.*guided::info(step).panel)->setVisible(true);
-}
-
 // The slot of the editor's caption and what its slot button reads while the slot is free.
 struct SlotRow {
     int slot;
@@ -311,7 +306,7 @@ void TForm48::Button1Click(forms::TObject*) {
     const std::vector<Step> steps = itemRoute(*this);
     for (const guided::StepInfo& s : guided::kSteps)
         if (s.step > shown && std::find(steps.begin(), steps.end(), s.step) != steps.end()) {
-            showStep(*this, s.step);
+            showStep(this->*guided::info(s.step).panel);
             return;
         }
 }
@@ -321,7 +316,7 @@ void TForm48::Button2Click(forms::TObject*) {
     const std::vector<Step> steps = itemRoute(*this);
     for (auto it = guided::kSteps.rbegin(); it != guided::kSteps.rend(); ++it) {
         if (it->step >= shown || std::find(steps.begin(), steps.end(), it->step) == steps.end()) continue;
-        showStep(*this, it->step);
+        showStep(this->*guided::info(it->step).panel);
         if (shown == Step::Finish) Button1->setCaption("Next >");
         if (it->step == Step::Run) Button2->setEnabled(false);
         return;
