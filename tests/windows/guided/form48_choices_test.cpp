@@ -125,6 +125,8 @@ TEST_F(GuidedChoicesTest, BookletFoldsTheFinishedSizeAndPrintsBothSides) {
         {"Metric", "Square (150x150mm)", "75.0x150.0mm"},
         {"Imperial", "A4 (210x297mm)", "8.3x5.8\""},
     };
+    // No printed-sheet size, so that the number out finds no layout of its own.
+    both("ComboBox22", "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finished);
         Form4->ComboBox32->setText(c.measurement);
@@ -361,6 +363,9 @@ TEST_F(GuidedChoicesTest, PlatesFollowThePlateKindAndThePrintingMethod) {
     Form48->spaca->setText("4");
     Form48->spacb->setText("2");
     both("ComboBox29", "Sheetwork");
+    // The counts are set without their routine, which closes the printing method whenever the
+    // two sides differ; it stays open here so that its own handler can be chosen.
+    Form48->ComboBox29->setEnabled(true);
     Form48->ComboBox31->userSetText("Standing Plate");
     EXPECT_EQ(inBoth("ComboBox47"), "6");
     EXPECT_EQ(inBoth("ComboBox35"), "0");
@@ -536,6 +541,12 @@ TEST_F(GuidedChoicesTest, ManualCostingNoteOnlyWhileTheEditorIsActive) {
     Form48->RadioButton2->setChecked(true);
     Form48->ComboBox1->userSetText("Posters");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{note});
+    // The Run Details window's own ink-name handler gives the note while that window is active;
+    // its ink names already read as a printer leaves them, so that only this window's handlers
+    // could show one here.
+    for (const char* ink : {"combobox4", "Combobox16", "Combobox17", "Combobox18", "Edit76", "Edit77", "Combobox36",
+                            "Combobox37", "Combobox38", "Combobox39", "Edit78", "Edit79"})
+        both(ink, "N.A.");
     forms::Screen->setActiveForm(Form2);
     Form48->ComboBox1->userSetText("Letterheads");
     Form48->ComboBox41->userSetText(kDigital);
