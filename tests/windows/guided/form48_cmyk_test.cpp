@@ -247,6 +247,8 @@ TEST_F(CmykTest, Side2MatchesSide1OnlyForItsInksInUse) {
 TEST_F(CmykTest, ANewJobItemTakesTheProcessColoursToo) {
     openNew(false);
     Form48->setCaption(Form2->Caption());
+    // The show lays the ink rows out afresh for the new item's one colour.
+    applyCounts(4, 0, "Sheetwork");
     for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
              {"ComboBox22", "450x320mm"}, {"ComboBox21", "1000"}, {"Edit26d", "5"}, {"ComboBox49", "4"}})
         Form48->setBoth(field, text);
