@@ -44,9 +44,10 @@ protected:
         host->setAutoOk(true);
         Form48->setCaption(Form2->Caption());
         Form1->GuidedEditorShown = true;
-        // A column of quantity "0" is zeroed by the totals whatever its costing.
+        // A column of quantity "0" is zeroed by the totals whatever its costing; the show has
+        // already copied the new item's quantities in, so both windows take these.
         for (const char* quantity : {"ComboBox40", "ComboBox42", "ComboBox43", "ComboBox21"})
-            Form2->field(quantity)->setText("1000");
+            Form48->setBoth(quantity, "1000");
         for (forms::TForm* editor : std::vector<forms::TForm*>{Form2, Form48}) {
             const char* choice =
                 quote ? (automatic ? "RadioButton1" : "RadioButton2") : (automatic ? "RadioButton7" : "RadioButton8");
