@@ -270,20 +270,24 @@ TEST_F(SizesTest, NumberOutOnAWideFormatPrinterUsesTheRollAndSkipsMissingSetting
 }
 
 // Typed counts are priced at once; a refused one is marked changed but reaches neither the twin nor
-// the prices. The cut style works the quantities out again.
+// the prices. A number out with a fraction is taken, but the printing row counts whole pieces out of
+// the sheet: its conversion error ends the pricing after the paper row. The cut style works the
+// quantities out again.
 TEST_F(SizesTest, TypedCountsAndCutStyle) {
     struct Case {
         forms::TComboBox* TForm48::*box;
         const char* typed;
-        const char* message;  // nullptr: taken
+        const char* message;  // nullptr: none
         bool marked;
+        bool taken;  // reaches the twin and the prices
     };
     const Case cases[] = {
-        {&TForm48::ComboBox20, "2.5", "Invalid Input for No. of Printed Sheets out of Stock Sheet", true},
-        {&TForm48::ComboBox20, "3", nullptr, true},
-        {&TForm48::ComboBox49, "x", "Invalid Input for No. of Printed Sheet", true},
-        {&TForm48::ComboBox49, "2.5", nullptr, true},
-        {&TForm48::ComboBox50, "Triple", "Invalid Input for Internal Guillotining Cuts", false},
+        {&TForm48::ComboBox20, "2.5", "Invalid Input for No. of Printed Sheets out of Stock Sheet", true, false},
+        {&TForm48::ComboBox20, "3", nullptr, true, true},
+        {&TForm48::ComboBox49, "x", "Invalid Input for No. of Printed Sheet", true, false},
+        {&TForm48::ComboBox49, "2.5", "'2.5' is not a valid integer value.", true, true},
+        {&TForm48::ComboBox49, "3", nullptr, true, true},
+        {&TForm48::ComboBox50, "Triple", "Invalid Input for Internal Guillotining Cuts", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -294,9 +298,9 @@ TEST_F(SizesTest, TypedCountsAndCutStyle) {
         forgetBoxes();
         box->userSetText(c.typed);
         EXPECT_EQ(boxes(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(Form2->field(box->Name())->Text(), c.message ? twinBefore : std::string(c.typed));
+        EXPECT_EQ(Form2->field(box->Name())->Text(), c.taken ? std::string(c.typed) : twinBefore);
         EXPECT_EQ(Form2->ItemChanged, c.marked);
-        EXPECT_EQ(repriced(), c.message == nullptr);
+        EXPECT_EQ(repriced(), c.taken);
     }
     stock("640x900mm");
     Form48->ComboBox22->setText("450x320mm");
