@@ -4,12 +4,13 @@
 #include "costing/shared_rules.h"
 #include "costing/stock_rows.h"
 #include "forms/strings.h"
+#include "jobs/editor_checks.h"
 
 namespace costing {
 
 std::optional<int> pressInSettings(int position, const std::string& press, bool tell) {
     if (position >= 0) return position;
-    if (tell) warnRemovedSetting(press, "press");
+    if (tell && !jobs::isPlaceholder(press)) warnRemovedSetting(press, "press");
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ namespace costing {
 // The press at the position the row's own lookup gave (-1 for none). A press in no entry gives
 // nullopt, so the row prices what depends on the press as 0, after the removed-setting warning
 // when `tell` is set (the paper and printing rows' wording: "Please note the X press has been
-// removed ...").
+// removed ..."). A placeholder such as "Please Select..." chose no press and is never told.
 std::optional<int> pressInSettings(int position, const std::string& press, bool tell);
 
 // The price of `name` from `prices`, at the first entry of `names` equal to it; a name in no entry

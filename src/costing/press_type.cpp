@@ -3,6 +3,7 @@
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
+#include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "windows/run/form2.h"
@@ -74,7 +75,8 @@ int pressChoice(const std::string& press, bool firstEqual) {
 int itemPress(const std::string& press, bool tell) {
     int found = pressChoice(press);
     if (found < 0) found = findPress(press);
-    if (found < 0 && tell) warnRemovedSetting(press, "press");
+    // "Please Select..." names no press at all: nothing was removed, the row just prices 0.00.
+    if (found < 0 && tell && !jobs::isPlaceholder(press)) warnRemovedSetting(press, "press");
     return found;
 }
 

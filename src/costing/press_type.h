@@ -17,7 +17,8 @@ int pressChoice(const std::string& press, bool firstEqual = false);
 // The press an item names, as the paper and printing rows find it: the last press choice of
 // exactly that name, else the last press of the list equal with "Colour" read as "Color". A press
 // in neither has been removed from the settings: the answer is -1, after telling the user when
-// `tell` is set, and the row prices "0.00" rather than the first press.
+// `tell` is set (never for a placeholder such as "Please Select...", which chose no press), and the
+// row prices "0.00" rather than the first press.
 int itemPress(const std::string& press, bool tell);
 
 // The printing method (TForm4.ListBox6e) of the press at that position, "" outside the list.

@@ -97,11 +97,13 @@ TEST_F(GuidedShowTest, LabelsFollowTheItem) {
         openWith(true, {{"ComboBox1", "Flyers"}, {c.field, c.text}});
         EXPECT_EQ(look(Form48->*c.label), c.expected);
     }
-    // A standing plate needs no film; any other plate keeps the film the item names.
-    openWith(true, {{"ComboBox31", "New Plate"}, {"ComboBox3", "Film A3"}});
-    EXPECT_EQ(Form48->ComboBox3->Text(), "Film A3");
+    // A standing plate needs no film; any other plate keeps the film the item names (one of the
+    // settings' films, as the fresh position is priced when shown).
+    const std::string film = "No Film - CTP (Computer to Plate) SRA2 (450x640mm)";
+    openWith(true, {{"ComboBox31", "New Plate"}, {"ComboBox3", film}});
+    EXPECT_EQ(Form48->ComboBox3->Text(), film);
     EXPECT_TRUE(Form48->ComboBox3->Enabled());
-    openWith(true, {{"ComboBox31", "Standing Plate"}, {"ComboBox3", "Film A3"}});
+    openWith(true, {{"ComboBox31", "Standing Plate"}, {"ComboBox3", film}});
     EXPECT_EQ(Form48->ComboBox3->Text(), "No Film - Standing Plate");
     EXPECT_FALSE(Form48->ComboBox3->Enabled());
 
