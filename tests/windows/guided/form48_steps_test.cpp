@@ -90,7 +90,14 @@ TEST_F(GuidedStepsTest, TheRouteFollowsProductAndPress) {
 
 // Next walks the route and Previous walks it back, whatever the way in.
 TEST_F(GuidedStepsTest, NextAndPreviousWalkTheRouteOfTheItem) {
-    open("Docket Books", kDigital);
+    loadNew(true);
+    Form2->ComboBox1->setText("Docket Books");
+    Form2->ComboBox41->setText(kDigital);
+    // Values every step accepts: a run quantity, and where the numbering starts and stands.
+    Form2->ComboBox40->setText("1000");
+    Form2->Edit4->setText("1");
+    Form2->Edit7->setText("Top right");
+    showEditor();
     const std::vector<Step> route = guided::route("Docket Books", kDigital);
     for (std::size_t k = 0; k < route.size(); ++k) {
         EXPECT_EQ(shown(), guided::info(route[k]).word);
@@ -146,6 +153,9 @@ TEST_F(GuidedStepsTest, LeavingTheColourCountsDerivesPlatesAndWashUps) {
 
 TEST_F(GuidedStepsTest, NumberingOnTheDocketStepPresetsTheSpecialRequirements) {
     open("Docket Books", kDigital);
+    // The step accepts only a paper type of the settings' list.
+    for (forms::TComboBox* paper : {Form2->ComboBox7, Form48->ComboBox7})
+        paper->Items().Add("Triplicate CB, CBF and CF");
     Form48->ComboBox7->setText("Triplicate CB, CBF and CF");
     Form48->spacd->setText("Yes");
     showOnly(Step::DocketBooks);
