@@ -194,12 +194,21 @@ protected:
         s.setText("Edit_e5", "12.34");
         s.setText("ComboBox64", "3");
         s.setText("ComboBox66", "Round Corners");
+        // Plates and printing method as the editor's colour counts give them on every showing:
+        // one colour on side 1, none on side 2.
+        s.setText("ComboBox35", "1");
+        s.setText("ComboBox29", "Sheetwork");
         s.setText("Label184", "/tmp/art.pdf");
         s.setText("memo2", "Old notes");
         s.setFlag("RadioButton1", false);
         s.setFlag("RadioButton2", true);
+        // The item was added through the guided editor, whose first showing took the position's
+        // fresh defaults.
+        jobs::slotStore().SlotFreshDefaults[0] = false;
         guided_test::load(true, 1);
         Form1->presets48();
+        ASSERT_EQ(Form48->spaca->Text(), "1");
+        ASSERT_EQ(Form48->spacb->Text(), "0");
         Form4->Edit170->setText("30");
         for (forms::TEdit* cell : {Form48->Edit_e14m, Form48->Edit_f14m, Form48->Edit_g14m}) cell->setText("30");
     }
