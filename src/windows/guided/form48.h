@@ -84,6 +84,9 @@ public:
     // Set while Cancel shows the editor again after "No" to discarding: the fields the showing
     // resets come back from their twins, and the item keeps its changed mark.
     bool ReshowKeepsChanges = false;
+    // Set while the showing runs: the cost rows it prices follow from what the item already holds
+    // and leave the item's changed mark as it was.
+    bool Showing = false;
     // The copy-in's pairs of a field of this window and its twin, in the order the showing copies
     // them; found by name at the first showing.
     std::vector<std::pair<forms::TControl*, forms::TControl*>> copyInPairs;

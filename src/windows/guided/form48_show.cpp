@@ -524,6 +524,10 @@ void TForm48::wireShow() {
 // automatic quantities) is shown and the rest still run, so the job window's buttons and the
 // first step always follow. The mark-up goes into the twins just before the totals.
 void TForm48::FormShow(forms::TObject*) {
+    struct Guard {
+        bool& showing;
+        ~Guard() { showing = false; }
+    } guard{Showing = true};
     for (std::size_t k = 0; k < std::size(kShowSteps); ++k) {
         if (kShowSteps[k] == priceItem) forms::atBoundary([&] { markupIntoTwins(*this); });
         forms::atBoundary([&] { kShowSteps[k](*this); });

@@ -32,6 +32,12 @@ void TForm48::setBoth(const std::string& name, const std::string& text) {
     other->setText(text);
 }
 
+// The Run Details window marks the item changed when a cost cell changes; the rows the showing
+// prices (automatic quantities, colour counts) are no change by the user, so a Cancel straight
+// after the showing asks nothing.
 void TForm48::reprice(std::initializer_list<std::string_view> rowKeys) {
+    const bool byShowing = Form48 != nullptr && Form48->Showing;
+    const bool changed = Form2->ItemChanged;
     for (std::string_view key : rowKeys) costing::tallyOf(key)("l");
+    if (byShowing) Form2->ItemChanged = changed;
 }
