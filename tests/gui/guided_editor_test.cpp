@@ -66,6 +66,8 @@ TEST_F(GuidedEditorGuiTest, AddOpensTheGuidedEditorAboveTheJobWindow) {
         });
         Form32->ShowModal();
 
+        // Next tests each step: the new quote needs its first run quantity to leave the first one.
+        Form48->ComboBox40->setText("1000");
         for (int k = 0; k < 20 && !Form48->Panel15->Visible(); ++k) {
             Form48->Button1->userClick();
             QApplication::processEvents();
