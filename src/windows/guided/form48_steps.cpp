@@ -4,7 +4,6 @@
 #include "costing/press_type.h"
 #include "costing/tally_order.h"
 #include "forms/dialogs.h"
-#include "forms/layout.h"
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
@@ -133,19 +132,24 @@ Step shownStep(const TForm48& f) {
 
 std::vector<Step> itemRoute(const TForm48& f) { return guided::route(f.ComboBox1->Text(), f.ComboBox41->Text()); }
 
-// The parts of one trail line side by side, each as wide as its caption needs; a line too long for
-// the panel at that measure is measured tighter, so the parts never overlap.
+// The parts of one trail line side by side, each as wide as its bold caption needs (about 7 pixels
+// a character); a line longer than the panel shares the panel's width out in proportion, so the
+// parts still follow one another without overlapping.
 void placeLine(std::initializer_list<forms::TLabel*> parts) {
-    auto width = [](const std::string& caption, bool tight) {
-        if (caption.empty()) return 1;
-        return tight ? 5 * static_cast<int>(caption.size()) + 2 : forms::layout::Builder::captionWidth(caption);
+    auto width = [](const std::string& caption) {
+        return caption.empty() ? 1 : 7 * static_cast<int>(caption.size()) + 2;
     };
-    int total = 0;
-    for (forms::TLabel* l : parts) total += width(l->Caption(), false) + kTrailGap;
-    const bool tight = total > kTrailRight - kTrailLeft;
+    int text = 0, gaps = 0;
+    for (forms::TLabel* l : parts) {
+        text += width(l->Caption());
+        gaps += kTrailGap;
+    }
+    const int room = kTrailRight - kTrailLeft - gaps;
     int left = kTrailLeft;
     for (forms::TLabel* l : parts) {
-        const int w = std::min(width(l->Caption(), tight), kTrailRight - left);
+        int w = width(l->Caption());
+        if (text > room) w = w * room / text;
+        w = std::min(w, kTrailRight - left);
         l->setLeft(left);
         l->setWidth(std::max(w, 1));
         if (!l->Caption().empty()) left = std::min(left + w + kTrailGap, kTrailRight - 1);
