@@ -17,8 +17,8 @@ void TForm48::buildInkStep() {
     // The colour commands stand under the last ink row in use; the wash-up block and the notes follow
     // them. These are the places for one colour on side 1.
     Button19 = ui_.button(Panel5, "Button19", "Set First 4 Colors to CMYK...", 32, 157, 170);
-    Button20 = ui_.button(Panel5, "Button20", "Set First 4 Colors to CMYK...", 280, 157, 170);
-    Button16 = ui_.button(Panel5, "Button16", "Colors on Side 2 to Match Side 1", 456, 157, 170);
+    Button20 = ui_.button(Panel5, "Button20", "Set First 4 Colors to CMYK...", 272, 157, 160);
+    Button16 = ui_.button(Panel5, "Button16", "Colors on Side 2 to Match Side 1", 438, 157, 192);
     for (forms::TButton* b : {Button19, Button20, Button16}) b->setEnabled(false);
     Bevel1 = ui_.place<forms::TBevel>(Panel5, "Bevel1", 8, 197, 617, 2);
     Bevel1->setShape(forms::TBevelShape::bsTopLine);
