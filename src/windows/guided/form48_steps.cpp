@@ -3,6 +3,7 @@
 
 #include "costing/press_type.h"
 #include "costing/tally_order.h"
+#include "forms/canvas.h"
 #include "forms/dialogs.h"
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
@@ -132,22 +133,25 @@ Step shownStep(const TForm48& f) {
 
 std::vector<Step> itemRoute(const TForm48& f) { return guided::route(f.ComboBox1->Text(), f.ComboBox41->Text()); }
 
-// The parts of one trail line side by side, each as wide as its bold caption needs (about 7 pixels
-// a character); a line longer than the panel shares the panel's width out in proportion, so the
+// The parts of one trail line side by side, each as wide as its bold caption measures in the
+// label's font; a line longer than the panel shares the panel's width out in proportion, so the
 // parts still follow one another without overlapping.
 void placeLine(std::initializer_list<forms::TLabel*> parts) {
-    auto width = [](const std::string& caption) {
-        return caption.empty() ? 1 : 7 * static_cast<int>(caption.size()) + 2;
+    auto width = [](const forms::TLabel& l) {
+        if (l.Caption().empty()) return 1;
+        forms::TCanvas measure;
+        measure.Font = l.Font();
+        return measure.TextWidth(l.Caption()) + 2;
     };
     int text = 0, gaps = 0;
     for (forms::TLabel* l : parts) {
-        text += width(l->Caption());
+        text += width(*l);
         gaps += kTrailGap;
     }
     const int room = kTrailRight - kTrailLeft - gaps;
     int left = kTrailLeft;
     for (forms::TLabel* l : parts) {
-        int w = width(l->Caption());
+        int w = width(*l);
         if (text > room) w = w * room / text;
         w = std::min(w, kTrailRight - left);
         l->setLeft(left);
