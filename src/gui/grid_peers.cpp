@@ -4,17 +4,91 @@
 #include "gui/convert.h"
 #include "forms/ext_controls.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace gui {
 
 using forms::Property;
 
+// The table's view of the grid's cells. Row and column counts change only through reset(), as the
+// view requires; texts, headers and flags are read from the control whenever the view asks.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(StringGridPeer& peer) : QAbstractTableModel(peer.widget()), peer_(peer) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || !peer_.reachable()) return {};
+        const forms::TStringGrid& g = peer_.c_;
+        const int col = index.column() + peer_.headerCols(), row = index.row() + peer_.headerRows();
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return qs(g.Cells(col, row));
+            case Qt::BackgroundRole:
+                if (row < g.FixedRows() || col < g.FixedCols()) return peer_.widget()->palette().button();
+                return {};
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole || !peer_.reachable()) return {};
+        const forms::TStringGrid& g = peer_.c_;
+        if (o == Qt::Horizontal) return peer_.headerRows() ? qs(g.Cells(section + peer_.headerCols(), 0)) : QString();
+        return peer_.headerCols() ? qs(g.Cells(0, section + peer_.headerRows())) : QString();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid() || !peer_.reachable()) return Qt::NoItemFlags;
+        const forms::TStringGrid& g = peer_.c_;
+        const int col = index.column() + peer_.headerCols(), row = index.row() + peer_.headerRows();
+        if (row < g.FixedRows() || col < g.FixedCols()) return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+               (g.hasOption(forms::goEditing) ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+
+    // The user finished editing a cell: the control stores it (and its handler may change it).
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || peer_.dirty_) return false;
+        const int col = index.column() + peer_.headerCols(), row = index.row() + peer_.headerRows();
+        if (!peer_.fromUser([&] { peer_.c_.userEditCell(col, row, cp(value.toString())); })) return false;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+    // New counts: the view forgets its rows and asks again for what it shows.
+    void reset(int rows, int cols) {
+        beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
+        endResetModel();
+    }
+
+    // Same counts, new texts: the view repaints what is on screen.
+    void changed() {
+        if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+        if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+    }
+
+private:
+    StringGridPeer& peer_;
+    int rows_ = 0, cols_ = 0;
+};
+
 StringGridPeer::StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite& site)
-    : WidgetPeer(c, new QTableWidget(parent), site), c_(c) {
+    : WidgetPeer(c, new QTableView(parent), site), c_(c) {
+    model_ = new GridModel(*this);
+    table()->setModel(model_);
     table()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table()->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     for (QHeaderView* h : {table()->horizontalHeader(), table()->verticalHeader()}) {
@@ -24,18 +98,9 @@ StringGridPeer::StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite&
         // A click on a fixed cell is the grid's click, at the grid's coordinates.
         watch(h->viewport());
     }
-    connect(table(), &QTableWidget::currentCellChanged, this,
-            [this](int row, int col, int, int) { userCellChanged(row, col); });
-    connect(table(), &QTableWidget::itemSelectionChanged, this, [this] { userRangeChanged(); });
-    connect(table(), &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (dirty_) return;
-        const int col = item->column() + headerCols();
-        const int row = item->row() + headerRows();
-        if (fromUser([&] { c_.userEditCell(col, row, cp(item->text())); })) {
-            const QSignalBlocker block(table());
-            item->setText(qs(c_.Cells(col, row)));
-        }
-    });
+    connect(table()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) { userCellChanged(now.row(), now.column()); });
+    connect(table()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userRangeChanged(); });
     connect(table()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (!dirty_) fromUser([&] { c_.userScroll(v + c_.FixedRows(), c_.LeftCol()); });
     });
@@ -44,7 +109,7 @@ StringGridPeer::StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite&
     });
 }
 
-QTableWidget* StringGridPeer::table() const { return static_cast<QTableWidget*>(widget()); }
+QTableView* StringGridPeer::table() const { return static_cast<QTableView*>(widget()); }
 
 int StringGridPeer::headerRows() const { return std::min(c_.FixedRows(), 1); }
 int StringGridPeer::headerCols() const { return std::min(c_.FixedCols(), 1); }
@@ -82,45 +147,34 @@ void StringGridPeer::pushOptions() {
 void StringGridPeer::pushCells() {
     auto* t = table();
     const int hr = headerRows(), hc = headerCols();
-    t->setRowCount(c_.RowCount() - hr);
-    t->setColumnCount(c_.ColCount() - hc);
+    const int rows = c_.RowCount() - hr, cols = c_.ColCount() - hc;
+    if (rows != model_->rowCount() || cols != model_->columnCount())
+        model_->reset(rows, cols);
+    else
+        model_->changed();
     t->horizontalHeader()->setVisible(hr > 0);
     t->verticalHeader()->setVisible(hc > 0);
     if (hr > 0) t->horizontalHeader()->setFixedHeight(c_.RowHeights(0));
     if (hc > 0) t->verticalHeader()->setFixedWidth(c_.ColWidths(0));
-    QStringList top, left;
-    for (int col = hc; col < c_.ColCount(); ++col) top << (hr ? qs(c_.Cells(col, 0)) : QString());
-    for (int row = hr; row < c_.RowCount(); ++row) left << (hc ? qs(c_.Cells(0, row)) : QString());
-    t->setHorizontalHeaderLabels(top);
-    t->setVerticalHeaderLabels(left);
-    const QBrush fixedBrush = t->palette().button();
-    const Qt::ItemFlags editable = c_.hasOption(forms::goEditing) ? Qt::ItemIsEditable : Qt::NoItemFlags;
-    for (int row = hr; row < c_.RowCount(); ++row) {
-        t->setRowHeight(row - hr, c_.RowHeights(row));
-        for (int col = hc; col < c_.ColCount(); ++col) {
-            QTableWidgetItem* item = t->item(row - hr, col - hc);
-            if (!item) {
-                item = new QTableWidgetItem;
-                t->setItem(row - hr, col - hc, item);
-            }
-            const QString text = qs(c_.Cells(col, row));
-            if (item->text() != text) item->setText(text);
-            const bool fixed = row < c_.FixedRows() || col < c_.FixedCols();
-            item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable | editable);
-            item->setBackground(fixed ? fixedBrush : QBrush());
-        }
-    }
-    for (int col = hc; col < c_.ColCount(); ++col) t->setColumnWidth(col - hc, c_.ColWidths(col));
+    // Most rows keep the default height; only the others are sized one by one.
+    QHeaderView* vh = t->verticalHeader();
+    if (vh->defaultSectionSize() != c_.DefaultRowHeight()) vh->setDefaultSectionSize(c_.DefaultRowHeight());
+    for (int row = hr; row < c_.RowCount(); ++row)
+        if (vh->sectionSize(row - hr) != c_.RowHeights(row)) vh->resizeSection(row - hr, c_.RowHeights(row));
+    for (int col = hc; col < c_.ColCount(); ++col)
+        if (t->columnWidth(col - hc) != c_.ColWidths(col)) t->setColumnWidth(col - hc, c_.ColWidths(col));
 }
 
 void StringGridPeer::pushSelection() {
     auto* t = table();
+    QItemSelectionModel* sel = t->selectionModel();
     const int hr = headerRows(), hc = headerCols();
-    t->setCurrentCell(c_.Row() - hr, c_.Col() - hc, QItemSelectionModel::NoUpdate);
-    t->clearSelection();
+    sel->setCurrentIndex(model_->index(c_.Row() - hr, c_.Col() - hc), QItemSelectionModel::NoUpdate);
+    sel->clearSelection();
     const forms::TRect s = c_.Selection();
     if (s.Left >= hc && s.Top >= hr)
-        t->setRangeSelected(QTableWidgetSelectionRange(s.Top - hr, s.Left - hc, s.Bottom - hr, s.Right - hc), true);
+        sel->select(QItemSelection(model_->index(s.Top - hr, s.Left - hc), model_->index(s.Bottom - hr, s.Right - hc)),
+                    QItemSelectionModel::Select);
     t->verticalScrollBar()->setValue(c_.TopRow() - c_.FixedRows());
     t->horizontalScrollBar()->setValue(c_.LeftCol() - c_.FixedCols());
 }
@@ -138,15 +192,16 @@ void StringGridPeer::userCellChanged(int row, int col) {
 
 void StringGridPeer::userRangeChanged() {
     if (dirty_ || !c_.hasOption(forms::goRangeSelect) || c_.hasOption(forms::goRowSelect)) return;
-    const auto ranges = table()->selectedRanges();
+    const QItemSelection ranges = table()->selectionModel()->selection();
     if (ranges.size() != 1) return;
-    const QTableWidgetSelectionRange r = ranges.first();
-    if (r.rowCount() * r.columnCount() <= 1) return;
+    const QItemSelectionRange r = ranges.first();
+    if (r.height() * r.width() <= 1) return;
     const int hr = headerRows(), hc = headerCols();
-    const int curRow = table()->currentRow(), curCol = table()->currentColumn();
+    const QModelIndex current = table()->selectionModel()->currentIndex();
+    const int curRow = current.row(), curCol = current.column();
     // The current cell is the anchor the drag started from; the far corner is where it is now.
-    const int toRow = curRow == r.topRow() ? r.bottomRow() : r.topRow();
-    const int toCol = curCol == r.leftColumn() ? r.rightColumn() : r.leftColumn();
+    const int toRow = curRow == r.top() ? r.bottom() : r.top();
+    const int toCol = curCol == r.left() ? r.right() : r.left();
     fromUser([&] { c_.userSelectRange(curCol + hc, curRow + hr, toCol + hc, toRow + hr); });
 }
 

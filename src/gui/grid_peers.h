@@ -6,20 +6,25 @@
 
 #include <unordered_map>
 
-class QTableWidget;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace gui {
 
-// A string grid as a table. The first fixed row and column are the table's headers, so that they
-// stay in place when the grid scrolls; further fixed rows and columns are grey cells. A grid's
-// cells, selection and options reach the table together, once per return to the event loop.
+class GridModel;
+
+// A string grid as a table view over a model that reads the control's cells when the view paints
+// them, so a grid of a hundred thousand rows costs no more to show than the rows on screen. The
+// first fixed row and column are the table's headers, so that they stay in place when the grid
+// scrolls; further fixed rows and columns are grey cells. A grid's cells, selection and options
+// reach the table together, once per return to the event loop.
 class StringGridPeer : public WidgetPeer {
 public:
     StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite& site);
 
 private:
+    friend class GridModel;
     void push(forms::Property p) override;
     forms::TColor defaultColor() const override { return forms::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
@@ -32,8 +37,9 @@ private:
     // Table rows and columns past the header ones.
     int headerRows() const;
     int headerCols() const;
-    QTableWidget* table() const;
+    QTableView* table() const;
     forms::TStringGrid& c_;
+    GridModel* model_ = nullptr;
     bool dirty_ = false;
 };
 

@@ -13,16 +13,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
-#include <QTreeWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace gui_testing {
 namespace {
@@ -303,15 +305,20 @@ TEST_F(WorkPeerTest, CodeChangesOfTheCommonControlsShowInTheirWidgets) {
     const Case cases[] = {
         {"grid cell",
          [](TWorkForm& f) { f.Grid1->setCells(3, 2, "250"); },
-         [](TWorkForm& f) { return widget<QTableWidget>(*f.Grid1)->item(1, 2)->text() == "250"; },
+         [](TWorkForm& f) {
+             auto* t = widget<QTableView>(*f.Grid1);
+             return t->model()->index(1, 2).data().toString() == "250";
+         },
          {}},
         {"grid fixed row",
          [](TWorkForm& f) { f.Grid1->setCells(3, 0, "Price"); },
-         [](TWorkForm& f) { return widget<QTableWidget>(*f.Grid1)->horizontalHeaderItem(2)->text() == "Price"; },
+         [](TWorkForm& f) {
+             return widget<QTableView>(*f.Grid1)->model()->headerData(2, Qt::Horizontal).toString() == "Price";
+         },
          {}},
         {"grid current cell",
          [](TWorkForm& f) { f.Grid1->setRow(3); },
-         [](TWorkForm& f) { return widget<QTableWidget>(*f.Grid1)->currentRow() == 2; },
+         [](TWorkForm& f) { return widget<QTableView>(*f.Grid1)->currentIndex().row() == 2; },
          {}},
         {"grid size",
          [](TWorkForm& f) {
@@ -319,8 +326,8 @@ TEST_F(WorkPeerTest, CodeChangesOfTheCommonControlsShowInTheirWidgets) {
              f.Grid1->setColWidths(1, 120);
          },
          [](TWorkForm& f) {
-             auto* t = widget<QTableWidget>(*f.Grid1);
-             return t->rowCount() == 7 && t->columnWidth(0) == 120;
+             auto* t = widget<QTableView>(*f.Grid1);
+             return t->model()->rowCount() == 7 && t->columnWidth(0) == 120;
          },
          {}},
         {"tree nodes",
@@ -344,7 +351,9 @@ TEST_F(WorkPeerTest, CodeChangesOfTheCommonControlsShowInTheirWidgets) {
          {}},
         {"status panel",
          [](TWorkForm& f) { f.StatusBar1->Panels()[1]->setText("Job 1002"); },
-         [](TWorkForm& f) { return widget<QStatusBar>(*f.StatusBar1)->findChildren<QLabel*>()[1]->text() == "Job 1002"; },
+         [](TWorkForm& f) {
+             return widget<QStatusBar>(*f.StatusBar1)->findChildren<QLabel*>()[1]->text() == "Job 1002";
+         },
          {}},
         {"tool button down",
          [](TWorkForm& f) { f.LockButton->setDown(true); },
@@ -373,18 +382,57 @@ TEST_F(WorkPeerTest, CodeChangesOfTheCommonControlsShowInTheirWidgets) {
     }
 }
 
+// A folder's list can hold a hundred thousand rows: the table reads the cells it paints from the
+// control instead of holding a copy of each, and scrolling either way keeps control and view as one.
+TEST_F(WorkPeerTest, AGridOfAHundredThousandRowsShowsScrollsAndFollowsItsCells) {
+    constexpr int rows = 100000;
+    forms::TStringGrid& grid = *form->Grid1;
+    grid.setRowCount(rows + 1);
+    for (int row = 1; row <= rows; ++row) {
+        grid.setCells(0, row, std::to_string(row));
+        grid.setCells(1, row, "Job " + std::to_string(row));
+    }
+    QApplication::processEvents();
+    auto* table = widget<QTableView>(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(qobject_cast<QTableWidget*>(table), nullptr);
+    EXPECT_EQ(table->model()->rowCount(), rows);
+    EXPECT_EQ(table->model()->headerData(rows - 1, Qt::Vertical).toString(), QString::number(rows));
+
+    grid.setTopRow(90000);
+    QApplication::processEvents();
+    EXPECT_EQ(table->verticalScrollBar()->value(), 89999);
+    const QModelIndex top = table->indexAt(QPoint(2, 2));
+    EXPECT_EQ(top.row(), 89999);
+    EXPECT_EQ(top.siblingAtColumn(0).data().toString(), "Job 90000");
+
+    table->verticalScrollBar()->setValue(40000);
+    EXPECT_EQ(grid.TopRow(), 40001);
+
+    // A change of one cell, and a change of the row count, reach what the view shows.
+    grid.setTopRow(50000);
+    grid.setCells(1, 50000, "Reprinted");
+    QApplication::processEvents();
+    EXPECT_EQ(table->indexAt(QPoint(2, 2)).data().toString(), "Reprinted");
+    grid.setRowCount(11);
+    QApplication::processEvents();
+    EXPECT_EQ(table->model()->rowCount(), 10);
+    EXPECT_EQ(table->model()->index(9, 0).data().toString(), "Job 10");
+    EXPECT_EQ(table->verticalScrollBar()->value(), grid.TopRow() - 1);
+}
+
 TEST_F(WorkPeerTest, UserInputOnTheCommonControlsGoesThroughTheControls) {
-    auto* table = widget<QTableWidget>(*form->Grid1);
-    table->setCurrentCell(2, 1);
+    auto* table = widget<QTableView>(*form->Grid1);
+    table->setCurrentIndex(table->model()->index(2, 1));
     EXPECT_EQ(form->Grid1->Row(), 3);
     EXPECT_EQ(form->Grid1->Col(), 2);
 
     // A cell that OnSelectCell refuses stays unselected on screen too.
     form->Grid1->OnSelectCell = [](forms::TObject*, int, int row, bool& can) { can = row != 4; };
-    table->setCurrentCell(3, 1);
+    table->setCurrentIndex(table->model()->index(3, 1));
     QApplication::processEvents();
     EXPECT_EQ(form->Grid1->Row(), 3);
-    EXPECT_EQ(table->currentRow(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 2);
 
     auto* tree = widget<QTreeWidget>(*form->Tree1);
     tree->setCurrentItem(tree->topLevelItem(1));

@@ -13,11 +13,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QTableWidget>
-#include <QToolBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 namespace gui_testing {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(ViewTest, TheMainWindowHasItsMenuToolAndStatusBarsAndAMenuCommandOpensAWi
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry(), QRect(0, 420 - form->StatusBar1->Height(), 640, form->StatusBar1->Height()));
     // The grid sits on its page, the page in the page area of its page control.
-    QWidget* grid = widget<QTableWidget>(*form->Grid1);
+    QWidget* grid = widget<QTableView>(*form->Grid1);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->parentWidget(), widget<QWidget>(*form->JobSheet));
     EXPECT_EQ(grid->geometry(), rectOf(*form->Grid1));
@@ -142,7 +142,7 @@ TEST_F(ViewTest, ARightClickPopsUpTheControlsMenuAndItsChoiceRunsTheItem) {
     app->CreateForm(form);
     form->Show();
     QApplication::processEvents();
-    auto* grid = widget<QTableWidget>(*form->Grid1);
+    auto* grid = widget<QTableView>(*form->Grid1);
     QString shown;
     later([&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
