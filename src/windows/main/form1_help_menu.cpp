@@ -1,4 +1,8 @@
 // The main window's Help menu.
+#include "forms/dialogs.h"
+#include "startup/path_file.h"
+#include "startup/run_state.h"
+#include "startup/web_addresses.h"
 #include "windows/main/form1.h"
 #include "windows/run/form38.h"
 
@@ -8,9 +12,25 @@ void TForm1::LabourCostCalculator1Click(forms::TObject*) {
     Form38->openWithTag("other");
 }
 
-// The help, feedback, web-site and About commands do nothing until they are in place.
-void TForm1::Help2Click(forms::TObject*) {}
+// The edition's help file in the configuration folder.
+void TForm1::Help2Click(forms::TObject*) {
+    allpanels();
+    const char* file = !startup::DigitalEdition()       ? "wexohelp.chm"
+                       : startup::run().ResellerEdition ? "quorhelp.chm"
+                                                        : "zalthelp.chm";
+    forms::OpenDocument(startup::configFolderPath() + "/" + file);
+}
+
+void TForm1::PressvaneWebsite1Click(forms::TObject*) {
+    allpanels();
+    forms::OpenDocument(startup::DigitalEdition() ? startup::web::kDigitalProductPage : startup::web::kProductPage);
+}
+
+void TForm1::KordelinWebsite1Click(forms::TObject*) {
+    allpanels();
+    forms::OpenDocument(startup::run().ResellerEdition ? startup::web::kResellerPage : startup::web::kMakerPage);
+}
+
+// The feedback and About commands do nothing until they are in place.
 void TForm1::FeedbackForm1Click(forms::TObject*) {}
-void TForm1::PressvaneWebsite1Click(forms::TObject*) {}
-void TForm1::KordelinWebsite1Click(forms::TObject*) {}
 void TForm1::About1Click(forms::TObject*) {}

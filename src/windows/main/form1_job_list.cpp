@@ -5,28 +5,14 @@
 // start-up and saving rely on.
 void TForm1::joblistread4() {}
 
-// The refresh timer, the grid, its column headers, its button bar and its popup do nothing until the
-// job list is in place.
+// The refresh timer, the grid, its button bar and its popup do nothing until the job list is in
+// place.
 void TForm1::Timer1Timer(forms::TObject*) {}
 
 void TForm1::StringGrid1Click(forms::TObject*) {}
 void TForm1::OpenFile2Click(forms::TObject*) {}
 void TForm1::Delete1Click(forms::TObject*) {}
 void TForm1::PopupMenu1Popup(forms::TObject*) {}
-
-void TForm1::Panel1Click(forms::TObject*) {}
-void TForm1::Panel2Click(forms::TObject*) {}
-void TForm1::Panel3Click(forms::TObject*) {}
-void TForm1::Panel4Click(forms::TObject*) {}
-void TForm1::Panel5Click(forms::TObject*) {}
-void TForm1::Panel6Click(forms::TObject*) {}
-void TForm1::Panel7Click(forms::TObject*) {}
-void TForm1::Panel8Click(forms::TObject*) {}
-void TForm1::Panel9Click(forms::TObject*) {}
-void TForm1::Panel14Click(forms::TObject*) {}
-void TForm1::Panel15Click(forms::TObject*) {}
-void TForm1::Panel16Click(forms::TObject*) {}
-void TForm1::Panel17Click(forms::TObject*) {}
 
 void TForm1::Button12Click(forms::TObject*) {}
 void TForm1::Button13Click(forms::TObject*) {}
