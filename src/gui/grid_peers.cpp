@@ -73,9 +73,20 @@ public:
         endResetModel();
     }
 
-    // Same counts, new texts: the view repaints what is on screen.
-    void changed() {
-        if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    // Same counts, new texts: the view repaints what is on screen. A cell being edited is left out,
+    // so that a change elsewhere does not put back the text the user is typing over.
+    void changed(const QModelIndex& editing) {
+        if (rows_ > 0 && cols_ > 0) {
+            if (!editing.isValid()) {
+                emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+            } else {
+                const int r = editing.row(), c = editing.column();
+                if (r > 0) emit dataChanged(index(0, 0), index(r - 1, cols_ - 1));
+                if (c > 0) emit dataChanged(index(r, 0), index(r, c - 1));
+                if (c + 1 < cols_) emit dataChanged(index(r, c + 1), index(r, cols_ - 1));
+                if (r + 1 < rows_) emit dataChanged(index(r + 1, 0), index(rows_ - 1, cols_ - 1));
+            }
+        }
         if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
         if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
     }
@@ -151,7 +162,7 @@ void StringGridPeer::pushCells() {
     if (rows != model_->rowCount() || cols != model_->columnCount())
         model_->reset(rows, cols);
     else
-        model_->changed();
+        model_->changed(t->indexWidget(t->currentIndex()) ? t->currentIndex() : QModelIndex());
     t->horizontalHeader()->setVisible(hr > 0);
     t->verticalHeader()->setVisible(hc > 0);
     if (hr > 0) t->horizontalHeader()->setFixedHeight(c_.RowHeights(0));

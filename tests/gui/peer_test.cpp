@@ -421,6 +421,32 @@ TEST_F(WorkPeerTest, AGridOfAHundredThousandRowsShowsScrollsAndFollowsItsCells) 
     EXPECT_EQ(table->verticalScrollBar()->value(), grid.TopRow() - 1);
 }
 
+// What the user types into a cell reaches the control when the edit ends, and a change of other
+// cells from code meanwhile leaves the typing alone.
+TEST_F(WorkPeerTest, AnEditedGridCellKeepsItsTypingAndEndsInTheControl) {
+    forms::TStringGrid& grid = *form->Grid1;
+    grid.setOptions(grid.Options() | forms::goEditing);
+    std::string edited;
+    grid.OnSetEditText = [&](forms::TObject*, int col, int row, const std::string& text) {
+        edited = std::to_string(col) + "," + std::to_string(row) + "=" + text;
+    };
+    QApplication::processEvents();
+    auto* table = widget<QTableView>(grid);
+    table->setCurrentIndex(table->model()->index(0, 1));
+    table->edit(table->currentIndex());
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("750");
+    grid.setCells(1, 3, "Envelopes");
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text(), "750");
+    EXPECT_EQ(table->model()->index(2, 0).data().toString(), "Envelopes");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.Cells(2, 1), "750");
+    EXPECT_EQ(edited, "2,1=750");
+}
+
 TEST_F(WorkPeerTest, UserInputOnTheCommonControlsGoesThroughTheControls) {
     auto* table = widget<QTableView>(*form->Grid1);
     table->setCurrentIndex(table->model()->index(2, 1));
