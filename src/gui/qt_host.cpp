@@ -115,9 +115,13 @@ bool QtHost::colorDialog(TColor& color) { return showColorDialog(color, dialogPa
 
 bool QtHost::openDocument(const std::string& target) {
     // Addresses go to the desktop as they are; anything else is a file.
+    return QDesktopServices::openUrl(opensAsAddress(target) ? QUrl(qs(target)) : QUrl::fromLocalFile(qpath(target)));
+}
+
+bool opensAsAddress(const std::string& target) {
     const QString t = qs(target);
-    const bool address = t.contains(QLatin1String("://")) || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-    return QDesktopServices::openUrl(address ? QUrl(t) : QUrl::fromLocalFile(qpath(target)));
+    return !t.startsWith(QLatin1Char('/')) &&
+           (t.contains(QLatin1String("://")) || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive));
 }
 
 bool QtHost::openLocalFile(const std::string& path) {

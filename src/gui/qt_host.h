@@ -68,4 +68,8 @@ private:
     std::vector<const forms::TForm*> modalForms_;
 };
 
+// Whether openDocument hands the target to the desktop as an address ("https://...", "mailto:...")
+// rather than as a file; an absolute path is a file whatever its folder names hold.
+bool opensAsAddress(const std::string& target);
+
 }  // namespace gui

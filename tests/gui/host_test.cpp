@@ -1,8 +1,9 @@
-#include "gui/file_filter.h"
-#include "gui_fixture.h"
-#include "test_forms.h"
 #include "forms/dialogs.h"
+#include "gui/file_filter.h"
+#include "gui/qt_host.h"
+#include "gui_fixture.h"
 #include "rtl/errors.h"
+#include "test_forms.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -119,6 +120,22 @@ TEST_F(HostTest, InputBoxGivesTheTypedTextOrKeepsThePresetWhenCancelled) {
     std::string value = "A4";
     EXPECT_FALSE(InputQuery("Size", "Paper size:", value));
     EXPECT_EQ(value, "A4");
+}
+
+TEST_F(HostTest, AddressesOpenAsThemselvesAndPathsAsFiles) {
+    struct Case {
+        const char* target;
+        bool address;
+    };
+    const Case cases[] = {
+        {"https://www.pressvane.com/", true},
+        {"mailto:ann@example.org?subject=Setup", true},
+        {"MAILTO:ann@example.org", true},
+        {"/home/ann/wexoconfig/wexohelp.chm", false},
+        {"/tmp/a://b/wexoconfig/zalthelp.chm", false},
+        {"/tmp/mailto:x/report.pdf", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gui::opensAsAddress(c.target), c.address) << c.target;
 }
 
 TEST_F(HostTest, ClipboardCarriesTheProgramsTextAsUnicode) {
