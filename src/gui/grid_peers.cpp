@@ -19,7 +19,8 @@ using forms::Property;
 // view requires; texts, headers and flags are read from the control whenever the view asks.
 class GridModel : public QAbstractTableModel {
 public:
-    explicit GridModel(StringGridPeer& peer) : QAbstractTableModel(peer.widget()), peer_(peer) {}
+    // Owned by the peer: the view never reads through a peer that is gone.
+    explicit GridModel(StringGridPeer& peer) : QAbstractTableModel(&peer), peer_(peer) {}
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
