@@ -171,10 +171,12 @@ void joblistread3(TForm1& main) {
     // a shared drive) leaves the grid and the index as they were.
     JobListFile list{std::string()};
     try {
-        list = JobListFile::read();
+        // Anything at the path is read (a folder there is an error); only a missing list reads as empty.
+        const std::string path = listPath();
+        if (rtl::FileExists(path) || rtl::DirectoryExists(path)) list = JobListFile(rtl::readWholeFile(path));
     } catch (const std::exception& e) {
         if (!main.JobListReadFaultShown)
-            forms::MessageDlg("The Job List " + listPath() + " could not be read: " + e.what(),
+            forms::MessageDlg(std::string("The Job List could not be read: ") + e.what(),
                               forms::TMsgDlgType::mtError, forms::mbOK);
         main.JobListReadFaultShown = true;
         return;
