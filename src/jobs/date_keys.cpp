@@ -7,9 +7,9 @@ namespace jobs {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-    "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -103,26 +103,26 @@ Fields splitFields(std::string_view s) {
 DateOrder fieldOrder(DateOrder setting, std::int64_t n1, std::int64_t n2, std::int64_t n3, std::size_t f1Length) {
     DateOrder order = setting;
     switch (setting) {
-    case DateOrder::MonthDayYear:
-        if (n1 > 12) {
-            order = DateOrder::DayMonthYear;
-            if (n3 > 12) order = DateOrder::YearMonthDay;
-            if (n3 > 31) order = DateOrder::DayMonthYear;
-        }
-        if (n1 > 31) order = DateOrder::YearMonthDay;
-        break;
-    case DateOrder::YearMonthDay:
-        if (n2 > 12) order = DateOrder::MonthDayYear;
-        if (n3 > 31) {
-            if (n1 > 12) order = DateOrder::DayMonthYear;
+        case DateOrder::MonthDayYear:
+            if (n1 > 12) {
+                order = DateOrder::DayMonthYear;
+                if (n3 > 12) order = DateOrder::YearMonthDay;
+                if (n3 > 31) order = DateOrder::DayMonthYear;
+            }
+            if (n1 > 31) order = DateOrder::YearMonthDay;
+            break;
+        case DateOrder::YearMonthDay:
             if (n2 > 12) order = DateOrder::MonthDayYear;
-        }
-        if (n2 <= 12 && f1Length == 1) order = DateOrder::DayMonthYear;
-        break;
-    default:
-        if (n1 > 31) order = DateOrder::YearMonthDay;
-        if (n2 > 12) order = DateOrder::MonthDayYear;
-        break;
+            if (n3 > 31) {
+                if (n1 > 12) order = DateOrder::DayMonthYear;
+                if (n2 > 12) order = DateOrder::MonthDayYear;
+            }
+            if (n2 <= 12 && f1Length == 1) order = DateOrder::DayMonthYear;
+            break;
+        default:
+            if (n1 > 31) order = DateOrder::YearMonthDay;
+            if (n2 > 12) order = DateOrder::MonthDayYear;
+            break;
     }
     return order;
 }
@@ -181,7 +181,8 @@ DateKey timestamp2(std::string_view text) {
     // The lowest of the years 2008 to 2099 written in the text, and where it first stands.
     int year = 0;
     std::size_t yearAt = std::string::npos;
-    for (std::size_t at = rest.find("20"); at != std::string::npos && at + 4 <= rest.size(); at = rest.find("20", at + 1))
+    for (std::size_t at = rest.find("20"); at != std::string::npos && at + 4 <= rest.size();
+         at = rest.find("20", at + 1))
         if (isDigit(rest[at + 2]) && isDigit(rest[at + 3])) {
             const int y = 2000 + (rest[at + 2] - '0') * 10 + (rest[at + 3] - '0');
             if (y >= 2008 && (year == 0 || y < year)) {

@@ -21,8 +21,7 @@ using DateKey = std::int64_t;
 
 // The key of day D of month M of year Y at h:m. A month outside 1 to 12 adds no days; day 0 is the
 // last day of the month before. Nothing is validated.
-DateKey timestamp(std::uint16_t hour, std::uint16_t minute, std::uint16_t day, std::uint16_t month,
-                  std::uint16_t year);
+DateKey timestamp(std::uint16_t hour, std::uint16_t minute, std::uint16_t day, std::uint16_t month, std::uint16_t year);
 
 // The key of midnight of the date in a finish text ("5.00pm Thu 25/12/2008") or a date raised
 // ("25/12/08"). The setting's order is the first guess; the size of the fields can override it.

@@ -71,9 +71,8 @@ std::string selectedFolder(const TForm1& main) {
 }
 
 void fillRow(forms::TStringGrid& grid, int row, const JobListEntry& e) {
-    const std::string* texts[] = {&e.dateRaised, &e.initBy,      &e.jobNo, &e.invoiceNo, &e.company,
-                                  &e.contactName, &e.description, &e.kind, &e.status,    &e.finishText,
-                                  &e.filePath};
+    const std::string* texts[] = {&e.dateRaised,  &e.initBy, &e.jobNo,  &e.invoiceNo,  &e.company, &e.contactName,
+                                  &e.description, &e.kind,   &e.status, &e.finishText, &e.filePath};
     for (std::size_t c = 0; c < std::size(texts); ++c) grid.setCells(int(c), row, *texts[c]);
     grid.setCells(11, row, e.dateRaised.empty() ? "0" : std::to_string(e.keyRaised));
     grid.setCells(12, row, e.finishText.empty() ? "0" : std::to_string(e.keyFinish));
@@ -176,8 +175,8 @@ void joblistread3(TForm1& main) {
         if (rtl::FileExists(path) || rtl::DirectoryExists(path)) list = JobListFile(rtl::readWholeFile(path));
     } catch (const std::exception& e) {
         if (!main.JobListReadFaultShown)
-            forms::MessageDlg(std::string("The Job List could not be read: ") + e.what(),
-                              forms::TMsgDlgType::mtError, forms::mbOK);
+            forms::MessageDlg(std::string("The Job List could not be read: ") + e.what(), forms::TMsgDlgType::mtError,
+                              forms::mbOK);
         main.JobListReadFaultShown = true;
         return;
     }

@@ -29,8 +29,8 @@ TEST_F(JobListScreenTest, TheGridShowsOneFoldersRowsAndAnEmptyFolderItsNotice) {
                              {"1002", "Baker & Sons", "Business cards", "No"},
                              {"1003", "Corner Cafe", "Menus", "Paid"}};
     for (const auto& r : rows)
-        list += std::string(r[0]) + "\r\n25/12/08||5.00pm Thu 25/12/2008\r\nanna\r\n\r\n" + r[1] + "\r\nAnn\r\n" + r[2] +
-                "\r\nJob\r\n" + r[3] + "\r\n" + dataFolder() + r[0] + ".pjf||Current Quotes and Jobs\r\n";
+        list += std::string(r[0]) + "\r\n25/12/08||5.00pm Thu 25/12/2008\r\nanna\r\n\r\n" + r[1] + "\r\nAnn\r\n" +
+                r[2] + "\r\nJob\r\n" + r[3] + "\r\n" + dataFolder() + r[0] + ".pjf||Current Quotes and Jobs\r\n";
     rtl::writeWholeFile(dataFolder() + "joblist3.dat", list);
 
     QTimer closer;
@@ -57,8 +57,8 @@ TEST_F(JobListScreenTest, TheGridShowsOneFoldersRowsAndAnEmptyFolderItsNotice) {
     EXPECT_FALSE(main.StringGrid1->Visible());
     bool noticeShown = false;
     for (QLabel* label : view->window()->findChildren<QLabel*>())
-        noticeShown = noticeShown ||
-                      (label->isVisible() && label->text() == "There are no files in the Deleted Quotes and Jobs folder");
+        noticeShown = noticeShown || (label->isVisible() &&
+                                      label->text() == "There are no files in the Deleted Quotes and Jobs folder");
     EXPECT_TRUE(noticeShown);
     EXPECT_TRUE(photograph(main, "job_list_empty_folder.png"));
     closer.stop();

@@ -15,11 +15,17 @@ TEST(DateKeyTest, DayTimeKeysCountSecondsFromTheLastDayOf1999) {
         std::int64_t key;
     };
     const Case cases[] = {
-        {0, 0, 1, 1, 2000, 86400},           {0, 0, 25, 12, 2008, 283564800},    {0, 0, 31, 12, 2008, 284083200},
-        {0, 0, 1, 1, 2009, 284169600},       {0, 0, 31, 3, 2009, 291859200},     {0, 0, 1, 4, 2009, 291945600},
-        {0, 0, 31, 12, 2099, 3155760000LL},  {17, 0, 25, 12, 2008, 283626000},
+        {0, 0, 1, 1, 2000, 86400},
+        {0, 0, 25, 12, 2008, 283564800},
+        {0, 0, 31, 12, 2008, 284083200},
+        {0, 0, 1, 1, 2009, 284169600},
+        {0, 0, 31, 3, 2009, 291859200},
+        {0, 0, 1, 4, 2009, 291945600},
+        {0, 0, 31, 12, 2099, 3155760000LL},
+        {17, 0, 25, 12, 2008, 283626000},
         // Day 0 is the last day of the month before; past 2068 the key outgrows 32 bits.
-        {0, 0, 0, 1, 2009, 284083200},       {3, 14, 18, 1, 2068, 2147483640LL},
+        {0, 0, 0, 1, 2009, 284083200},
+        {3, 14, 18, 1, 2068, 2147483640LL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(jobs::timestamp(std::uint16_t(c.hour), std::uint16_t(c.minute), std::uint16_t(c.day),
@@ -93,8 +99,10 @@ TEST(DateKeyTest, MonthNameTextsGiveTheKeyOfTheirDay) {
 
 TEST(DateKeyTest, ShortDateTextsAreNumeric) {
     const std::pair<const char*, const char*> cases[] = {
-        {"25 December 2008", "25/12/08"},       {"December 25 2008", "12/25/08"},
-        {"2008 December 25", "08/12/25"},       {"December 5 2008", "12/05/08"},
+        {"25 December 2008", "25/12/08"},
+        {"December 25 2008", "12/25/08"},
+        {"2008 December 25", "08/12/25"},
+        {"December 5 2008", "12/05/08"},
         {"5.00pm Thu 25/12/2008", "5.00pm Thu 25/12/08"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(jobs::ShortDateText(text), expected) << text;

@@ -54,8 +54,8 @@ protected:
     void setList(const std::vector<Rec>& records, const std::string& tail = "#\r\n9999\r\n") {
         Lines lines;
         for (const Rec& r : records)
-            for (const std::string* l : {&r.jobNo, &r.dates, &r.initBy, &r.invoice, &r.company, &r.name,
-                                         &r.description, &r.kind, &r.status, &r.path})
+            for (const std::string* l : {&r.jobNo, &r.dates, &r.initBy, &r.invoice, &r.company, &r.name, &r.description,
+                                         &r.kind, &r.status, &r.path})
                 lines.push_back(*l);
         writeBytes(listFile(), joined(lines) + tail);
     }
@@ -125,8 +125,8 @@ TEST_F(JobListReadTest, GridShowsTheSelectedFoldersRecordsAndTheIndexHoldsEveryR
     EXPECT_EQ(index.FilePath[1], d + "1002.pjf");
     EXPECT_EQ(index.Company[1], "ACME ");
     EXPECT_EQ(index.FinishText[2], "0.30am  29/12/2008");
-    EXPECT_EQ(index.DateKeyFinish, (Lines{key(25, 12, 2008), key(26, 12, 2008, 61200), key(29, 12, 2008),
-                                          key(2, 1, 2009, 61200), "61200"}));
+    EXPECT_EQ(index.DateKeyFinish,
+              (Lines{key(25, 12, 2008), key(26, 12, 2008, 61200), key(29, 12, 2008), key(2, 1, 2009, 61200), "61200"}));
     EXPECT_EQ(index.DateKeyRaised[4], "0");
     // Empty companies and names add nothing; "ACME" and "ACME " are one company.
     EXPECT_EQ(index.DistinctCompanies, (Lines{"ACME", jobs::HiddenSampleCompany, "Zed"}));
@@ -151,13 +151,14 @@ TEST_F(JobListReadTest, AnEmptyFolderShowsItsNoticeAndTurnsTheListCommandsOff) {
     EXPECT_TRUE(Form1->Panel10->Visible());
     EXPECT_EQ(Form1->Label86->Caption(), "There are no files in the Jobs 2008 folder");
     EXPECT_EQ(Form1->Label88->Caption(), " Jobs 2008 Folder");
-    for (forms::TControl* c : {static_cast<forms::TControl*>(Form1->Button12), static_cast<forms::TControl*>(Form1->Button13),
-                               static_cast<forms::TControl*>(Form1->Button1), static_cast<forms::TControl*>(Form1->Panel1),
-                               static_cast<forms::TControl*>(Form1->Panel17)})
+    for (forms::TControl* c :
+         {static_cast<forms::TControl*>(Form1->Button12), static_cast<forms::TControl*>(Form1->Button13),
+          static_cast<forms::TControl*>(Form1->Button1), static_cast<forms::TControl*>(Form1->Panel1),
+          static_cast<forms::TControl*>(Form1->Panel17)})
         EXPECT_FALSE(c->Enabled() && c->Visible()) << c->Name();
-    for (forms::TMenuItem* item : {Form1->OpenfromJobList1, Form1->RegenerateJobList1,
-                                   Form1->ImportJobsFromAnotherLocation1, Form1->ExportQuotesJobstoAnotherLocation1,
-                                   Form1->DeleteFromJobList1})
+    for (forms::TMenuItem* item :
+         {Form1->OpenfromJobList1, Form1->RegenerateJobList1, Form1->ImportJobsFromAnotherLocation1,
+          Form1->ExportQuotesJobstoAnotherLocation1, Form1->DeleteFromJobList1})
         EXPECT_FALSE(item->Enabled()) << item->Name();
     EXPECT_EQ(Form1->JobListIndex.size(), 5u);
 
@@ -215,8 +216,12 @@ TEST_F(JobListReadTest, AHeldListLockIsPolledThenAskedAbout) {
         {holder, false, forms::mrYes, {question}, true, false},
         {holder, false, forms::mrNo, {question}, false, true},
         {holder, true, 0, {}, true, true},
-        {"", false, forms::mrOk, {"There is a fault with accessing the Job List. Please close down all copies of this software."},
-         true, true},
+        {"",
+         false,
+         forms::mrOk,
+         {"There is a fault with accessing the Job List. Please close down all copies of this software."},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         setList(shopList());

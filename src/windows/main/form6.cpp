@@ -5,9 +5,7 @@
 
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6(forms::TComponent* owner) : forms::TForm(owner, "TForm6", "Form6") {
-    setCaption("Work In Progress");
-}
+TForm6::TForm6(forms::TComponent* owner) : forms::TForm(owner, "TForm6", "Form6") { setCaption("Work In Progress"); }
 
 jobs::DateKey TForm6::timestamp(std::uint16_t hour, std::uint16_t minute, std::uint16_t day, std::uint16_t month,
                                 std::uint16_t year) {
