@@ -160,7 +160,6 @@ void buildIndex(JobListIndex& index, const JobListFile& list, const std::string&
 }
 
 void joblistread4(TForm1& main) {
-    startup::run().ReadWriteMode = true;
     startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file,
                       [&](bool) { joblistread3(main); });
 }

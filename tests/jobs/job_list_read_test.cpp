@@ -229,6 +229,7 @@ TEST_F(JobListReadTest, AHeldListLockIsPolledThenAskedAbout) {
         setList({shopList()[0]});
         writeBytes(lock, c.line + "\r\n");
         startup::run().QuietLocks = c.quiet;
+        startup::run().ReadWriteMode = true;
         if (c.answer) host->answer(c.answer);
         const std::size_t boxesBefore = newBoxTexts().size();
         const std::int64_t before = rtl::clock().nowMs();
