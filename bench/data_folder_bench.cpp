@@ -102,6 +102,27 @@ void BM_Startup(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// The job list read into the index of every record and the grid of the selected folder.
+void BM_JobListRead(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        for (auto _ : state) Form1->joblistread3();
+        s.clean(state);
+    });
+}
+
+// A refresh-timer tick with nothing changed: two file stamps compared.
+void BM_IdleTimerTick(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        Form1->WelcomeShown = true;
+        Form1->LastPointerY = -1;
+        Form1->Timer1Timer(nullptr);
+        for (auto _ : state) Form1->Timer1Timer(nullptr);
+        s.clean(state);
+    });
+}
+
 void BM_SettingsReadApply(benchmark::State& state, DataFolder folder) {
     guarded(state, [&] {
         Started s(folder);
@@ -478,9 +499,11 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
     each("JobFileSave", BM_JobFileSave, false);
     each("SettingsScan", BM_SettingsScan, true);
     each("ScanReadFloor", BM_ScanReadFloor, true);
+    each("JobListRead", BM_JobListRead, false);
     if (folders.empty()) return;
     // Settings and pricing do not depend on the number of jobs: the smallest folder serves.
     for (const auto& [name, body] : {std::pair<const char*, Body>{"SettingsReadApply", BM_SettingsReadApply},
+                                     {"IdleTimerTick", BM_IdleTimerTick},
                                      {"SettingsWrite", BM_SettingsWrite},
                                      {"RepriceSheet_etall", BM_RepriceSheet},
                                      {"EditorFieldChange_l", BM_EditorFieldChange},

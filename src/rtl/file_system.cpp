@@ -138,6 +138,14 @@ std::int64_t FileSize(const std::string& path)
     return statOf(path, st) && S_ISREG(st.st_mode) ? std::int64_t(st.st_size) : -1;
 }
 
+FileStamp fileStamp(const std::string& path)
+{
+    struct stat st {};
+    if (!statOf(path, st) || !S_ISREG(st.st_mode))
+        return {};
+    return {std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::int64_t(st.st_size)};
+}
+
 std::int64_t FileAgeMs(const std::string& path)
 {
     struct stat st {};
@@ -268,6 +276,10 @@ std::string homeFolder()
 {
     if (!homeOverride().empty())
         return homeOverride();
+    // HOME first, as desktop programs take it, so that a user, a sandbox or a test that sets HOME
+    // gets that folder and the configuration in it; the user database only when HOME is unset or empty.
+    if (const char* env = std::getenv("HOME"); env && *env)
+        return ExcludeTrailingPathDelimiter(env);
     std::string home;
     std::vector<char> buffer(16 * 1024);
     passwd entry{};
@@ -275,8 +287,6 @@ std::string homeFolder()
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found
         && found->pw_dir && *found->pw_dir)
         home = found->pw_dir;
-    else if (const char* env = std::getenv("HOME"))
-        home = env;
     return ExcludeTrailingPathDelimiter(home);
 }
 

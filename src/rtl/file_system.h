@@ -20,6 +20,14 @@ std::int64_t FileSize(const std::string& path);
 // Last-write time as local wall-clock milliseconds since the Unix epoch, cut to the even second
 // as a file date holds it; -1 when there is no such file.
 std::int64_t FileAgeMs(const std::string& path);
+// What tells one version of a file from the next: its modification time to the nanosecond and its
+// size; size -1 when the path is no regular file.
+struct FileStamp {
+    std::int64_t modifiedNs = 0;
+    std::int64_t size = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const std::string& path);
 
 // Creates one folder; its parent must exist.
 bool CreateDir(const std::string& path);
@@ -54,7 +62,7 @@ std::string ExtractFileExt(const std::string& path);
 // Replaces the extension, or appends one when the name has none; extension includes its ".".
 std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
-// The user's home folder, from the system's user database or else $HOME, without a trailing "/".
+// The user's home folder: $HOME when set and not empty, else the system's user database; without a trailing "/".
 // Tests redirect it with setHomeFolderForTests; an empty folder restores the real one.
 std::string homeFolder();
 void setHomeFolderForTests(const std::string& folder);

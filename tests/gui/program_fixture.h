@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "windows/main/form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,9 @@ protected:
 
     void start() {
         program_->app().MainForm()->Show();
+        // The refresh timer would open the welcome window, modal, at its first tick; no test here
+        // waits for it.
+        Form1->WelcomeShown = true;
         QApplication::processEvents();
     }
     forms::TForm* form(const char* name) { return program_->app().findForm(name); }

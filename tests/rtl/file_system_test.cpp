@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -213,6 +214,39 @@ TEST(HomeFolder, TestsRedirectItThroughTheApi)
     EXPECT_EQ(homeFolder(), "/tmp/pressvane-home");
     setHomeFolderForTests("");
     EXPECT_EQ(homeFolder(), real);
+}
+
+TEST(HomeFolder, ComesFromHomeFirstThenTheUserDatabase)
+{
+    const char* saved = std::getenv("HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("HOME", "/tmp/x/", 1);
+    EXPECT_EQ(homeFolder(), "/tmp/x");
+    // Unset or empty: the account's own folder.
+    ::setenv("HOME", "", 1);
+    const std::string account = homeFolder();
+    EXPECT_FALSE(account.empty());
+    EXPECT_NE(account, "/tmp/x");
+    ::unsetenv("HOME");
+    EXPECT_EQ(homeFolder(), account);
+    if (saved) ::setenv("HOME", before.c_str(), 1);
+}
+
+TEST(FileStamp, TellsEveryRewriteApartEvenWithinOneSecond)
+{
+    testing_support::TempFolder folder;
+    const std::string path = folder.path() + "list.dat";
+    EXPECT_EQ(fileStamp(path).size, -1);
+    EXPECT_EQ(fileStamp(folder.path()).size, -1);
+    writeWholeFile(path, "one\r\n");
+    const FileStamp first = fileStamp(path);
+    EXPECT_EQ(first.size, 5);
+    // Same size, same second: the nanoseconds of the modification time still differ.
+    const timespec later[2] = {{0, UTIME_OMIT}, {first.modifiedNs / 1000000000, first.modifiedNs % 1000000000 + 1}};
+    writeWholeFile(path, "two\r\n");
+    ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+    EXPECT_NE(fileStamp(path), first);
+    EXPECT_EQ(fileStamp(path).size, 5);
 }
 
 }  // namespace

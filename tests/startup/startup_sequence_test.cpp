@@ -113,8 +113,8 @@ TEST_F(StartupSequenceTest, StartsOnTheDefaultDataFolderWithoutABox) {
     // The refresh timers run once start-up has finished, from the times of the two watched files.
     EXPECT_TRUE(Form1->Timer1->Enabled());
     EXPECT_TRUE(Form1->Timer2->Enabled());
-    EXPECT_EQ(Form1->FolderFileSeenTime, TForm55::FileLastModified2(dataFile("folders.dat")));
-    EXPECT_EQ(Form1->JobListSeenTime, TForm55::FileLastModified2(dataFile("joblist3.dat")));
+    EXPECT_EQ(Form1->FolderFileSeenStamp, rtl::fileStamp(dataFile("folders.dat")));
+    EXPECT_EQ(Form1->JobListSeenStamp, rtl::fileStamp(dataFile("joblist3.dat")));
 
     const forms::TTreeNode* root = Form1->tv_eg1->Items().GetFirstNode();
     ASSERT_NE(root, nullptr);

@@ -2,7 +2,9 @@
 
 #include "forms/form.h"
 #include "forms/layout.h"
+#include "jobs/job_list_index.h"
 #include "rtl/date_time.h"
+#include "rtl/file_system.h"
 #include "windows/main/grid_sort.h"
 
 #include <array>
@@ -248,10 +250,6 @@ public:
     std::array<std::array<long double, 4>, 8> OutworkTaxShares{};
     // The paths behind the File menu's recent files Filename11 to Filename41; "" for none.
     std::array<std::string, 4> RecentFiles{};
-    // The modification times of joblist3.dat and folders.dat last seen; the refresh timer re-reads
-    // the job list or the folder tree when a file is newer.
-    rtl::TDateTime JobListSeenTime = 0;
-    rtl::TDateTime FolderFileSeenTime = 0;
 
     // Frame handlers.
     void Panel8_bMouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
@@ -436,6 +434,21 @@ public:
     // The grid with its first row selected and the list commands on when the folder lists a quote
     // or job, else the empty-list panel with the list commands off; also when the job window closes.
     void setListState();
+
+    // The job list: the index of every record, the reads of the list and the refresh timer
+    // (form1_list_read.cpp, jobs/job_list_index.h).
+    jobs::JobListIndex JobListIndex;
+    // Reads joblist3.dat into the grid (the selected folder's rows) and the index, without the lock.
+    void joblistread3();
+    // The modification time and size of joblist3.dat and folders.dat last seen; the refresh timer
+    // re-reads the list or the folder tree when either changes.
+    rtl::FileStamp JobListSeenStamp, FolderFileSeenStamp;
+    // The last read of the list failed and said so; the next failure stays quiet.
+    bool JobListReadFaultShown = false;
+    // A timer tick is running (it may hold the modal welcome window open).
+    bool TimerTickRunning = false;
+    // Lays the header panels over the grid's row 0 by the columns' widths (TForm1a.res).
+    void layHeaderPanels() { layColumnHeaders(); }
 
 private:
     // Every event the window handles (form1.cpp).

@@ -1,13 +1,7 @@
 // The main window's job list: its grid, column-header sorts, button bar and popup, and the refresh timer.
 #include "windows/main/form1.h"
 
-// The job list of the main window is not in place yet. Until it is, this does the least that
-// start-up and saving rely on.
-void TForm1::joblistread4() {}
-
-// The refresh timer, the grid, its button bar and its popup do nothing until the job list is in
-// place.
-void TForm1::Timer1Timer(forms::TObject*) {}
+// The grid's button bar and its popup do nothing until the job list's commands are in place.
 
 void TForm1::StringGrid1Click(forms::TObject*) {}
 void TForm1::OpenFile2Click(forms::TObject*) {}

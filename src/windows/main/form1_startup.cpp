@@ -139,8 +139,7 @@ void TForm1::FormShow(forms::TObject*) {
     datedropdown();
     applyTaxTexts();
     applyVariableLengthsMode();
-    JobListSeenTime = TForm55::FileLastModified2(startup::run().DataFolder + "joblist3.dat");
-    FolderFileSeenTime = TForm55::FileLastModified2(startup::run().DataFolder + startup::kFolderFile);
+    jobs::noteListFileStamps(*this);
     nameYearMenus();
     startTimers(true);
 }

@@ -6,6 +6,9 @@
 #include "startup/file_helpers.h"
 #include "startup/job_file_check.h"
 #include "startup/settings_scans.h"
+#include "windows/main/form1.h"
+#include "windows/main/form18.h"
+#include "windows/settings/form4.h"
 
 #include <string>
 
@@ -17,6 +20,11 @@ TForm1a::TForm1a(forms::TComponent* owner) : forms::TForm(owner, "TForm1a", "For
     forms::TListBox** modeLists[] = {&ListBox2, &ListBox3, &ListBox4, &ListBox5};
     for (int i = 0; i < 4; ++i)
         *modeLists[i] = ui.place<forms::TListBox>(this, "ListBox" + std::to_string(i + 2), 8 + 128 * i, 8, 121, 97);
+}
+
+void TForm1a::res() {
+    if (Form4->ComboBox31->Text() == "Yes" && !Form1->WelcomeShown) Form18->ShowModal();
+    Form1->layHeaderPanels();
 }
 
 void TForm1a::fixfile(const std::string& path) { startup::fixfile(path); }

@@ -14,6 +14,10 @@ class TForm1a : public forms::TForm {
 public:
     explicit TForm1a(forms::TComponent* owner);
 
+    // The refresh timer's layout step: the welcome window once per run while the settings ask for
+    // it, then the job list's header panels over the grid's columns.
+    void res();
+
     // The line-end repair (startup::fixfile).
     void fixfile(const std::string& path);
     // The Digivane relabelling of the windows (startup::rdsetup).

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "forms/form.h"
+#include "jobs/date_keys.h"
+
+#include <cstdint>
+#include <string_view>
 
 // "Work In Progress": the quotes and jobs in progress; a stand-in with no controls yet.
 class TForm6 : public forms::TForm {
 public:
     explicit TForm6(forms::TComponent* owner);
+
+    // The date keys of the job lists (jobs/date_keys.h); timestamp3 reads a date text in the order
+    // of the date-format setting.
+    static jobs::DateKey timestamp(std::uint16_t hour, std::uint16_t minute, std::uint16_t day, std::uint16_t month,
+                                   std::uint16_t year);
+    static jobs::DateKey timestamp3(std::string_view text);
+    static jobs::DateKey timestamp2(std::string_view text);
 };
 
 extern TForm6* Form6;

@@ -9,4 +9,8 @@ TForm64::TForm64(forms::TComponent* owner) : forms::TForm(owner, "TForm64", "For
     setCaption("Search Quotes and Jobs");
     const forms::layout::Builder ui(*this);
     ComboBox1 = ui.combo(this, "ComboBox1", 120, 40, 160);
+    ComboBox3 = ui.combo(this, "ComboBox3", 120, 72, 160);
+    ComboBox3->setSorted(true);
+    ComboBox4 = ui.combo(this, "ComboBox4", 120, 104, 160);
+    ComboBox4->setSorted(true);
 }

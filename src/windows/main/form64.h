@@ -13,6 +13,9 @@ public:
 
     // The initiated-by criterion: an empty item, then the user names.
     forms::TComboBox* ComboBox1 = nullptr;
+    // The company and contact-name criteria: every company and name of the job list once, sorted;
+    // each read of the list refills them.
+    forms::TComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr;
 };
 
 extern TForm64* Form64;
