@@ -22,7 +22,6 @@ namespace jobs {
 
 namespace {
 
-constexpr std::size_t kGridColumns = 13;
 // A record with no finish text finishes at 17:00 of the day it was raised.
 constexpr DateKey kFinishOfRaisedDay = 61200;
 
