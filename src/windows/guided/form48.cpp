@@ -33,8 +33,8 @@ TForm48::TForm48(forms::TComponent* owner) : forms::TForm(owner, "TForm48", "For
     buildDocketStep();
     buildStockStep();
     buildBooksStep();
-    buildSpecReq1Step();
-    buildSpecReq2Step();
+    buildSpecialReq1Step();
+    buildSpecialReq2Step();
     buildFinishingStep();
     buildOutworkStep();
     buildPackagingStep();

@@ -152,7 +152,7 @@ public:
     // The four bleed margins of the stock step, left, right, top and bottom: the first that is not
     // a number is focused and named in an error box, and the answer is false.
     bool bleedsValid();
-    // The "Spec. Req 1" and "Finishing" tests, which their questions run as well: true when they
+    // The special requirements and finishing tests, which their questions run as well: true when they
     // pass.
     bool specreq();
     bool finish();
@@ -504,8 +504,8 @@ private:
     void buildStockStep();
     void buildStockSizes();
     void buildBooksStep();
-    void buildSpecReq1Step();
-    void buildSpecReq2Step();
+    void buildSpecialReq1Step();
+    void buildSpecialReq2Step();
     void buildFinishingStep();
     void buildOutworkStep();
     void buildPackagingStep();

@@ -282,7 +282,7 @@ const std::vector<StepTest>& booksStep() {
     return tests;
 }
 
-const std::vector<StepTest>& specReq2Step() {
+const std::vector<StepTest>& specialReq2Step() {
     static const std::vector<StepTest> tests = [] {
         std::vector<StepTest> t;
         for (int k = 1; k <= 5; ++k) {
@@ -341,7 +341,7 @@ bool TForm48::checkStep(const forms::TPanel* step) {
     }
     if (step == Panel8) return runTests(*this, booksStep());
     if (step == Panel9) return specreq();
-    if (step == Panel17) return runTests(*this, specReq2Step());
+    if (step == Panel17) return runTests(*this, specialReq2Step());
     if (step == Panel11) return finish();
     if (step == Panel13) return runTests(*this, outworkStep());
     if (step == Panel14) return runTests(*this, packagingStep());

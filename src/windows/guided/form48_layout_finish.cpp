@@ -6,7 +6,7 @@
 
 #include <string>
 
-void TForm48::buildSpecReq1Step() {
+void TForm48::buildSpecialReq1Step() {
     Label302 = heading(Panel9, "Label302", "Special Requirements 1:");
     Label303 = ui_.label(Panel9, "Label303", "Are There Any Special Requirements as setout below:", 16, 83);
     space = ui_.combo(Panel9, "space", 330, 80, 60, {"No", "Yes"}, "No");
@@ -43,7 +43,7 @@ void TForm48::buildSpecReq1Step() {
     Label161 = ui_.label(GroupBox1, "Label161", "Characters left: 255", 12, 286);
 }
 
-void TForm48::buildSpecReq2Step() {
+void TForm48::buildSpecialReq2Step() {
     Label307 = heading(Panel17, "Label307", "Specific Requirements 2:");
     struct Flag {
         forms::TCheckBox* TForm48::*box;

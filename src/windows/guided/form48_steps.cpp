@@ -36,8 +36,8 @@ const std::array<StepInfo, 17> kSteps = {{
     {Step::DocketBooks, "Docket Books", &TForm48::Panel7, "16"},
     {Step::Stock, "Stock", &TForm48::Panel6, "7"},
     {Step::BooksAndMagazines, "Books and Magazines", &TForm48::Panel8, "8"},
-    {Step::SpecReq1, "Spec. Req 1", &TForm48::Panel9, "9"},
-    {Step::SpecReq2, "Spec. Req 2", &TForm48::Panel17, "10"},
+    {Step::SpecialReq1, "Special Req 1", &TForm48::Panel9, "9"},
+    {Step::SpecialReq2, "Special Req 2", &TForm48::Panel17, "10"},
     {Step::Finishing, "Finishing", &TForm48::Panel11, "11"},
     {Step::Outwork, "Outwork", &TForm48::Panel13, "12"},
     {Step::Packaging, "Packaging", &TForm48::Panel14, "13"},
@@ -71,7 +71,7 @@ std::vector<Step> route(const std::string& description, const std::string& press
     steps.push_back(Step::Stock);
     if (bookProduct(description)) steps.push_back(Step::BooksAndMagazines);
     steps.insert(steps.end(),
-                 {Step::SpecReq1, Step::SpecReq2, Step::Finishing, Step::Outwork, Step::Packaging, Step::Finish});
+                 {Step::SpecialReq1, Step::SpecialReq2, Step::Finishing, Step::Outwork, Step::Packaging, Step::Finish});
     return steps;
 }
 
@@ -95,7 +95,7 @@ std::string joined(std::vector<Step>::const_iterator first, std::vector<Step>::c
 Trail trailOf(const std::vector<Step>& steps, Step at) {
     const bool docketOrBook = std::find(steps.begin(), steps.end(), Step::DocketBooks) != steps.end() ||
                               std::find(steps.begin(), steps.end(), Step::BooksAndMagazines) != steps.end();
-    const auto lineEnd = std::find(steps.begin(), steps.end(), docketOrBook ? Step::SpecReq1 : Step::SpecReq2);
+    const auto lineEnd = std::find(steps.begin(), steps.end(), docketOrBook ? Step::SpecialReq1 : Step::SpecialReq2);
     const auto split = lineEnd == steps.end() ? steps.end() : lineEnd + 1;
     const auto here = std::find(steps.begin(), steps.end(), at);
     if (here == steps.end()) return {};

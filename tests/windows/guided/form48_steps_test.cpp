@@ -66,7 +66,7 @@ TEST_F(GuidedStepsTest, TheRouteFollowsProductAndPress) {
         const char* press;
         V steps;
     };
-    const V tail = {"Spec. Req 1", "Spec. Req 2", "Finishing", "Outwork", "Packaging", "Finish"};
+    const V tail = {"Special Req 1", "Special Req 2", "Finishing", "Outwork", "Packaging", "Finish"};
     auto with = [&](V head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -231,20 +231,20 @@ TEST_F(GuidedStepsTest, TrailsReadAsTheRoute) {
     };
     const Case cases[] = {
         {"Flyers", kMechanical, "bc1_a3", "bc1_b3", "bc1_c3", "bc1_d3", "Run > Pre-Press >", "General",
-         "> No. of Colors > Film > Ink > Stock > Spec. Req 1 > Spec. Req 2 >",
+         "> No. of Colors > Film > Ink > Stock > Special Req 1 > Special Req 2 >",
          "Finishing > Outwork > Packaging > Finish", true},
         {"Flyers", kMechanical, "bc1_a9", "bc1_b9", "bc1_c9", "bc1_d9",
-         "Run > Pre-Press > General > No. of Colors > Film > Ink > Stock >", "Spec. Req 1", "> Spec. Req 2 >",
+         "Run > Pre-Press > General > No. of Colors > Film > Ink > Stock >", "Special Req 1", "> Special Req 2 >",
          "Finishing > Outwork > Packaging > Finish", true},
         {"Booklets", kDigital, "bc1_a12", "bc1_b12", "bc1_c12", "bc1_d12",
-         "Run > Pre-Press > General > Digital Printer > Stock > Books and Magazines > Spec. Req 1 >", "Outwork",
-         "Spec. Req 2 > Finishing >", "> Packaging > Finish", false},
+         "Run > Pre-Press > General > Digital Printer > Stock > Books and Magazines > Special Req 1 >", "Outwork",
+         "Special Req 2 > Finishing >", "> Packaging > Finish", false},
         {"NCR", kWide, "bc1_a13", "bc1_b13", "bc1_c13", "bc1_d13",
-         "Run > Pre-Press > General > Wide Format Printer > Docket Books > Stock > Spec. Req 1 >", "Packaging",
-         "Spec. Req 2 > Finishing > Outwork >", "> Finish", false},
+         "Run > Pre-Press > General > Wide Format Printer > Docket Books > Stock > Special Req 1 >", "Packaging",
+         "Special Req 2 > Finishing > Outwork >", "> Finish", false},
         {"Magazines", kMechanical, "bc1_a10", "bc1_b10", "bc1_c10", "bc1_d10",
-         "Run > Pre-Press > General > No. of Colors > Film > Ink > Stock > Books and Magazines > Spec. Req 1 >",
-         "Spec. Req 2", "", "> Finishing > Outwork > Packaging > Finish", false},
+         "Run > Pre-Press > General > No. of Colors > Film > Ink > Stock > Books and Magazines > Special Req 1 >",
+         "Special Req 2", "", "> Finishing > Outwork > Packaging > Finish", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.description) + " " + c.b);
