@@ -9,6 +9,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
+#include "jobs/item_attachments.h"
 #include "jobs/item_slot.h"
 #include "jobs/outwork_lines.h"
 #include "rtl/numbers.h"
@@ -466,7 +467,7 @@ void layOutInkRowsAndStock(TForm48& f) {
 }
 
 void writeCharactersLeft(TForm48& f) {
-    f.Label158->setCaption("Characters left: " + std::to_string(255 - static_cast<long>(f.memo1->Text().size())));
+    f.Label158->setCaption(jobs::noteCounterCaption(f.memo1->Text()));
 }
 
 void buildTrail(TForm48& f) { f.breadcrumbs(); }
