@@ -53,6 +53,8 @@ struct PrinterInfo {
     std::string name;
     int copies = 1;
     bool landscape = false;
+    // Set when the user chose to print into a file: the PDF written instead of the printer.
+    std::string outputFile;
 };
 
 // Everything that asks the user or reaches outside the program: message boxes, input boxes, the

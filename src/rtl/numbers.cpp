@@ -230,6 +230,18 @@ long double StrToFloatDef(const std::string& s, long double defaultValue)
     return TryStrToFloat(s, value) ? value : defaultValue;
 }
 
+bool isNumberText(const std::string& s)
+{
+    long double value = 0;
+    return IsStrictNumber(s) && TryStrToFloat(s, value);
+}
+
+bool isWholeNumberText(const std::string& s)
+{
+    int value = 0;
+    return TryStrToInt(s, value);
+}
+
 bool TryStrToInt(const std::string& s, int& value)
 {
     return parseInteger(s, value);

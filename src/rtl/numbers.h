@@ -17,6 +17,10 @@ bool IsStrictNumber(const std::string& s);
 // whose value overflows, throws EConvertError("'<text>' is not a valid floating point value").
 long double StrToFloat(const std::string& s);
 bool TryStrToFloat(const std::string& s, long double& value);
+// The grammar of every number field a settings window checks: IsStrictNumber (leading blanks
+// allowed, nothing after the number) and a value StrToFloat converts, so a text that passes always
+// converts.
+bool isNumberText(const std::string& s);
 long double StrToFloatDef(const std::string& s, long double defaultValue);
 
 // Text to integer: leading blanks, an optional sign, then decimal digits, or hexadecimal digits
@@ -25,6 +29,9 @@ long double StrToFloatDef(const std::string& s, long double defaultValue);
 // library does. Errors throw EConvertError("'<text>' is not a valid integer value").
 int StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, int& value);
+// The whole-number grammar of the settings windows: exactly what StrToInt converts (decimal digits
+// or hexadecimal after "$", "x" or "0x"), within the 32-bit range.
+bool isWholeNumberText(const std::string& s);
 int StrToIntDef(const std::string& s, int defaultValue);
 std::int64_t StrToInt64(const std::string& s);
 bool TryStrToInt64(const std::string& s, std::int64_t& value);

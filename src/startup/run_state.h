@@ -34,6 +34,15 @@ struct RunState {
     bool PathFileLoaded = false;
     // Widths of the job-list grid's columns as path.dat holds them.
     std::array<int, kPathFileColumns> JobListColumnWidths{};
+    // Set by any change in the Settings Details or Cost Details window since its last read, so
+    // that Cancel asks before discarding and OK knows there is something to re-price.
+    bool SettingsChanged = false;
+    // Set when the user picked another data folder in the Settings Details window; the folder the
+    // program worked in until then is PreviousDataFolder (with a final "/").
+    bool DataFolderChanged = false;
+    std::string PreviousDataFolder;
+    // True from the moment the data folder move starts, so that a second timer tick starts none.
+    bool FolderMoveStarted = false;
 };
 
 RunState& run();

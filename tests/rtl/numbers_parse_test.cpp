@@ -147,3 +147,15 @@ TEST(Rounding, IntAndFracKeepTheSign)
 
 }  // namespace
 }  // namespace rtl
+
+TEST(NumberGrammars, SettingsFieldsAcceptWhatConverts)
+{
+    for (const char* text : {"5", " 5", "-5", ".5", "5.", "1e2", "1E-2"})
+        EXPECT_TRUE(rtl::isNumberText(text)) << text;
+    for (const char* text : {"", " ", "5 ", "12,5", "1e", ".", "+", "1e99999"})
+        EXPECT_FALSE(rtl::isNumberText(text)) << text;
+    for (const char* text : {"12", "-3", "$1F", "x1F", "0x1f"})
+        EXPECT_TRUE(rtl::isWholeNumberText(text)) << text;
+    for (const char* text : {"12a", "12.5", "2147483648", "", " "})
+        EXPECT_FALSE(rtl::isWholeNumberText(text)) << text;
+}
