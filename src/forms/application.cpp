@@ -58,6 +58,8 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() { host_->processMessages(*this); }
 
+void TApplication::ProcessPaintEvents() { host_->processPaintEvents(); }
+
 void TApplication::HandleException(const std::exception& e) {
     if (dynamic_cast<const rtl::EAbort*>(&e)) return;
     std::string msg = e.what();

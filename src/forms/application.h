@@ -49,6 +49,8 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     void ProcessMessages();
+    // Paints pending changes only (Host::processPaintEvents): for progress bars of long work.
+    void ProcessPaintEvents();
 
     // Shows the message of an exception that escaped an event handler in an error box; the
     // program goes on. EAbort is silent.

@@ -232,8 +232,26 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, std::string name) : TLis
     SetBounds(0, 0, 145, 97);
 }
 
+namespace {
+// The first entry of a folder that has a parent: opening it goes one level up.
+constexpr const char* kParentEntry = "..";
+
+// "" for the root folder or a name without a folder.
+std::string parentFolder(const std::string& folder) {
+    const std::string trimmed = rtl::ExcludeTrailingPathDelimiter(folder);
+    if (trimmed.empty() || trimmed == "/") return {};
+    const std::string parent = rtl::ExtractFilePath(trimmed);
+    return parent.size() > 1 ? rtl::ExcludeTrailingPathDelimiter(parent) : parent;
+}
+}  // namespace
+
 void TDirectoryListBox::Update() {
-    Items().Assign(directory_.empty() ? std::vector<std::string>{} : rtl::ListFolders(directory_));
+    std::vector<std::string> entries;
+    if (!directory_.empty()) {
+        if (!parentFolder(directory_).empty()) entries.emplace_back(kParentEntry);
+        for (std::string& name : rtl::ListFolders(directory_)) entries.push_back(std::move(name));
+    }
+    Items().Assign(entries);
 }
 
 void TDirectoryListBox::setDirectory(const std::string& d) {
@@ -258,7 +276,8 @@ void TDirectoryListBox::setDirLabel(TLabel* l) {
 void TDirectoryListBox::userOpen(int index) {
     atBoundary([&] {
         if (index < 0 || index >= Items().Count()) return;
-        setDirectory(joinPath(directory_, Items()[index]));
+        const std::string& entry = Items()[index];
+        setDirectory(entry == kParentEntry && index == 0 ? parentFolder(directory_) : joinPath(directory_, entry));
     });
 }
 

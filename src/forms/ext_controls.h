@@ -213,7 +213,8 @@ public:
     TLabel* DirLabel() const { return dirLabel_; }
     void setDirLabel(TLabel* l);
     void Update();
-    // The user opens the subfolder at this index (double click).
+    // The user opens the subfolder at this index (double click); the first entry "..", present
+    // below the root, opens the parent folder.
     void userOpen(int index);
 
 private:

@@ -99,6 +99,11 @@ public:
 
     virtual std::vector<std::string> screenFonts() { return {"Arial", "Courier New", "Tahoma", "Times New Roman"}; }
     virtual int pixelsPerInch() { return 96; }
+
+    // Progress windows: paints what is pending (a progress bar's new position) while a long piece
+    // of work holds the message loop; takes no user input and runs no timer, so nothing else of the
+    // program can start meanwhile. Hosts without a screen do nothing.
+    virtual void processPaintEvents() {}
 };
 
 }  // namespace forms

@@ -75,7 +75,7 @@ FormView* QtHost::viewOf(const TForm& form) const {
 
 void QtHost::tick() {
     // Once the program is ending no timer fires again.
-    if (!Application || Application->Terminated()) return;
+    if (!Application || Application->Terminated() || paintingOnly_) return;
     Application->fireDueTimers();
     for (auto& [form, view] : views_) view->syncFocus();
 }
@@ -173,6 +173,15 @@ void QtHost::runLoop(TApplication& app) {
 }
 
 void QtHost::processMessages(TApplication&) { QCoreApplication::processEvents(); }
+
+// The program's timers stay still meanwhile too: a timer's handler could start another command
+// while the work that called this is half done.
+void QtHost::processPaintEvents() {
+    const bool wasPaintingOnly = paintingOnly_;
+    paintingOnly_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    paintingOnly_ = wasPaintingOnly;
+}
 
 std::vector<std::string> QtHost::screenFonts() {
     std::vector<std::string> out;

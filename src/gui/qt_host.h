@@ -48,6 +48,7 @@ public:
     void runModal(forms::TForm& form) override;
     void runLoop(forms::TApplication& app) override;
     void processMessages(forms::TApplication& app) override;
+    void processPaintEvents() override;
 
     std::vector<std::string> screenFonts() override;
     int pixelsPerInch() override;
@@ -62,6 +63,8 @@ private:
     std::map<const forms::TForm*, std::unique_ptr<FormView>> views_;
     const forms::TForm* mainForm_ = nullptr;
     std::unique_ptr<QTimer> ticker_;
+    // True inside processPaintEvents: the program's timers wait.
+    bool paintingOnly_ = false;
     std::unique_ptr<QPrinter> printer_;
     // The modal forms showing, innermost last: a window shown modally stacks above the one that
     // opened it.

@@ -96,6 +96,10 @@ bool readpath() {
 void writepath() {
     RunState& state = run();
     std::string folder = Form4 ? Form4->Edit1->Text() : std::string();
+    // While a move of the data folder is pending, path.dat keeps naming the folder that holds the
+    // data; the move points it at the new one once every file arrived there.
+    const bool movePending = state.DataFolderChanged && !state.PreviousDataFolder.empty();
+    if (movePending) folder = state.PreviousDataFolder;
     if (folder.empty()) folder = state.DataFolder;
     std::string user = Form4 ? Form4->ComboBox25->Text() : std::string();
     if (user.empty()) user = state.UserName;
@@ -104,7 +108,7 @@ void writepath() {
         out.writeLine(user);
         for (const int width : state.JobListColumnWidths) out.writeLine(rtl::IntToStr(width));
     });
-    if (Form4) Form4->Edit1->setText(folder);
+    if (Form4 && !movePending) Form4->Edit1->setText(folder);
 }
 
 bool DigitalEdition() { return fileexists2(configFolderPath() + "/" + kDigitalMarker); }

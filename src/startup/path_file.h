@@ -40,7 +40,8 @@ std::string normaliseDataFolder(const std::string& line);
 bool readpath();
 
 // Rewrites path.dat, atomically, with all 16 lines: the data folder from the Settings Details
-// window's "Files Location:" field (DataFolder when it is empty), the user from its default user
+// window's "Files Location:" field (DataFolder when it is empty; PreviousDataFolder while a move of
+// the data folder is pending), the user from its default user
 // (UserName when empty), and the current column widths. EInOutError when it cannot be written.
 void writepath();
 

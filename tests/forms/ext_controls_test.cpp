@@ -5,6 +5,7 @@
 #include "forms/layout.h"
 #include "support/temp_folder.h"
 #include "rtl/errors.h"
+#include "rtl/file_system.h"
 #include "support/app_fixture.h"
 
 #include <gtest/gtest.h>
@@ -232,12 +233,16 @@ TEST_F(ExtControlsTest, DirectoryListBoxOpensSubfoldersAndCarriesTheFileList) {
     int changes = 0;
     dirs.OnChange = [&](TObject*) { ++changes; };
     dirs.setDirectory(folder.path());
-    EXPECT_EQ(dirs.Items().items(), std::vector<std::string>{"jobs"});
-    dirs.userOpen(0);
+    EXPECT_EQ(dirs.Items().items(), (std::vector<std::string>{"..", "jobs"}));
+    dirs.userOpen(1);
     EXPECT_EQ(dirs.Directory(), folder / "jobs");
     EXPECT_EQ(form->FileListBox1->Items().items(), std::vector<std::string>{"x.pjf"});
     EXPECT_EQ(form->Label1->Caption(), folder / "jobs");
     EXPECT_EQ(changes, 2);
+    dirs.userOpen(0);
+    EXPECT_EQ(dirs.Directory(), rtl::ExcludeTrailingPathDelimiter(folder.path()));
+    dirs.setDirectory("/");
+    EXPECT_TRUE(dirs.Items().Count() == 0 || dirs.Items()[0] != "..");
 }
 
 TEST_F(ExtControlsTest, SplitterResizesTheControlBesideIt) {

@@ -14,6 +14,7 @@
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
+#include "startup/data_folder_move.h"
 #include "startup/file_helpers.h"
 #include "startup/folder_tree.h"
 #include "startup/path_file.h"
@@ -33,9 +34,6 @@
 
 namespace {
 
-// The data files without which the program does not run, in the order they are tested.
-constexpr const char* kRequiredFiles[] = {"jobnofile.dat", "joblist.dat", "joblist3.dat",
-                                          "settings.dat",  "costs.dat",   "addressbook.dat"};
 // The files whose line ends start-up repairs, in this order.
 constexpr const char* kRepairedFiles[] = {"joblist.dat", "joblist3.dat", "costs.dat", "settings.dat",
                                           "addressbook.dat"};
@@ -220,7 +218,7 @@ void TForm1::loadFolders() {
 
 bool TForm1::requiredFilesPresent() {
     const std::string& folder = startup::run().DataFolder;
-    for (const char* name : kRequiredFiles) {
+    for (const char* name : startup::kRequiredDataFiles) {
         if (startup::fileexists2(folder + name)) continue;
         forms::MessageDlg("The '" + folder + name + "' file cannot be found. This program will terminate.",
                           forms::TMsgDlgType::mtError, forms::mbOK);

@@ -261,6 +261,13 @@ public:
     // until the guided editor's choices are filled from the settings.
     void updatecombos();
 
+    // Files location: the folder picker and the move of the data folder (form4_folder_move.cpp).
+    void Button75Click(forms::TObject* Sender);
+    void transferfiles();
+    bool transferfiles2();
+    bool transferfiles3();
+    void wireFolderMove();
+
 private:
     static constexpr int kListGroupWidth = 240;
     static constexpr int kListGroupHeight = 248;
