@@ -5,6 +5,7 @@
 // is measured in a fresh process of this program (--peak-child=FOLDER) and reported in the context.
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "folder_move_bench.h"
 #include "guided_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         }
         bench::registerDataFolderBenchmarks(folders, options.scanLimit);
         bench::registerGuidedBenchmarks(folders);
+        bench::registerFolderMoveBenchmarks(folders, options.scanLimit);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

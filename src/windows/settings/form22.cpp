@@ -15,14 +15,14 @@ TForm22::TForm22(forms::TComponent* owner) : forms::TForm(owner, "TForm22", "For
     setCaption("Folder Location");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 380, 390);
+    SetBounds(0, 0, 380, 370);
 
     const forms::layout::Builder ui(*this);
     // "Please double click on a folder:", the two words in bold in the gap of the sentence.
     Label1 = ui.label(this, "Label1", "Please", 16, 14, 40);
-    Label3 = ui.label(this, "Label3", "double click", 56, 14, 72);
+    Label3 = ui.label(this, "Label3", "double click", 57, 14, 80);
     Label3->setFontStyle(forms::fsBold);
-    Label4 = ui.label(this, "Label4", "on a folder:", 130, 14, 120);
+    Label4 = ui.label(this, "Label4", "on a folder:", 140, 14, 120);
     Label2 = ui.label(this, "Label2", "", 16, 36, 340);
     DirectoryListBox1 = ui.place<forms::TDirectoryListBox>(this, "DirectoryListBox1", 16, 56, 340, 240);
     DirectoryListBox1->setTabOrder(0);
