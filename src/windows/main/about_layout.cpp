@@ -11,7 +11,8 @@ namespace {
 
 constexpr forms::TColor kMarkColour = forms::RGB(40, 70, 140);
 
-// The product's initial in white on a filled block of the picture's size.
+}  // namespace
+
 void drawMark(forms::TImage& image, const std::string& product) {
     forms::TCanvas& canvas = image.Canvas();
     canvas.Brush = {kMarkColour, forms::TBrushStyle::bsSolid};
@@ -24,8 +25,6 @@ void drawMark(forms::TImage& image, const std::string& product) {
     canvas.TextOut(image.Height() / 4, image.Height() / 5, image.Width() > 2 * image.Height() ? product
                                                                                               : product.substr(0, 1));
 }
-
-}  // namespace
 
 Controls build(forms::TForm& window, const std::string& product, const std::string& page, Picture picture) {
     const forms::layout::Builder ui(window);

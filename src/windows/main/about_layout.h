@@ -26,6 +26,9 @@ struct Controls {
     forms::TButton* ok;      // Button1
 };
 
+// Draws the product's mark over the whole picture: its name on a strip, its initial on a square.
+void drawMark(forms::TImage& image, const std::string& product);
+
 // Builds the controls on the window with their names and draws the picture.
 Controls build(forms::TForm& window, const std::string& product, const std::string& page, Picture picture);
 

@@ -5,6 +5,7 @@
 #include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "startup/web_addresses.h"
+#include "windows/main/about_layout.h"
 
 TForm18* Form18 = nullptr;
 
@@ -41,7 +42,7 @@ TForm18::TForm18(forms::TComponent* owner) : forms::TForm(owner, "TForm18", "For
     setCaption("Welcome To Pressvane");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 700, 500);
+    SetBounds(0, 0, 700, 476);
     supportAddress_ = startup::web::kMakerSupportMail;
 
     buildGreeting();
@@ -63,6 +64,7 @@ void TForm18::buildGreeting() {
     const forms::layout::Builder ui(*this);
     Image1 = ui.place<forms::TImage>(this, "Image1", 0, 0, 700, 44);
     Image1->setStretch(true);
+    about::drawMark(*Image1, "Quellvane");
     Image1->setVisible(false);
     Label1 = ui.place<forms::TLabel>(this, "Label1", 16, 12, 400, 24);
     Label1->setCaption("Welcome To Pressvane");
@@ -73,8 +75,8 @@ void TForm18::buildGreeting() {
     Label29 = ui.label(this, "Label29", "", 16, 44, kLineWidth);
     Label30 = ui.label(this, "Label30", "", 16, 60, kLineWidth);
     Label31 = ui.label(this, "Label31", "", 16, 76, kLineWidth);
-    Label33 = ui.label(this, "Label33", "version from", 16, 92, 66);
-    Label34 = link(ui, this, "Label34", startup::web::kProductPage, 82, 92, 300);
+    Label33 = ui.label(this, "Label33", "version from", 16, 92, 74);
+    Label34 = link(ui, this, "Label34", startup::web::kProductPage, 92, 92, 300);
 
     Memo1 = ui.place<forms::TMemo>(this, "Memo1", 16, 116, kLineWidth, 38);
     Memo1->setReadOnly(true);

@@ -14,7 +14,7 @@ TForm52::TForm52(forms::TComponent* owner) : forms::TForm(owner, "TForm52", "For
     setCaption("Feedback Form");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 520, 380);
+    SetBounds(0, 0, 520, 356);
 
     const forms::layout::Builder ui(*this);
     constexpr int kTextWidth = 480, kFieldLeft = 130, kFieldWidth = 366;
