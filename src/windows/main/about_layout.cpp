@@ -22,8 +22,8 @@ void drawMark(forms::TImage& image, const std::string& product) {
     canvas.Font.Size = image.Height() / 3;
     canvas.Font.Style = forms::fsBold;
     canvas.Brush.Style = forms::TBrushStyle::bsClear;
-    canvas.TextOut(image.Height() / 4, image.Height() / 5, image.Width() > 2 * image.Height() ? product
-                                                                                              : product.substr(0, 1));
+    canvas.TextOut(image.Height() / 4, image.Height() / 5,
+                   image.Width() > 2 * image.Height() ? product : product.substr(0, 1));
 }
 
 Controls build(forms::TForm& window, const std::string& product, const std::string& page, Picture picture) {

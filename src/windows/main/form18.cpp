@@ -97,7 +97,8 @@ void TForm18::buildSettingsBox() {
     const char* names[] = {"Label4", "Label5", "Label13", "Label14"};
     const char* captions[] = {"Change Default Settings", "Change Default Costs", "Import Address Book",
                               "Next Available Job No"};
-    for (int i = 0; i < 4; ++i) *links[i] = link(ui, this, names[i], captions[i], kLeftBox + 16, kBoxesTop + 28 + 22 * i);
+    for (int i = 0; i < 4; ++i)
+        *links[i] = link(ui, this, names[i], captions[i], kLeftBox + 16, kBoxesTop + 28 + 22 * i);
 }
 
 void TForm18::buildPaperworkBox() {

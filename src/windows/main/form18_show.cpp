@@ -41,8 +41,8 @@ std::string countryName(const std::string& code) {
 }
 
 std::string countWord(int n) {
-    static const char* const kWords[] = {"none", "one", "two",   "three", "four",   "five",  "six",
-                                         "seven", "eight", "nine", "ten",  "eleven", "twelve"};
+    static const char* const kWords[] = {"none",  "one",   "two",  "three", "four",   "five",  "six",
+                                         "seven", "eight", "nine", "ten",   "eleven", "twelve"};
     return n >= 0 && n <= 12 ? kWords[n] : std::to_string(n);
 }
 
@@ -61,8 +61,8 @@ std::array<forms::TMenuItem*, 12> printItems() {
 }  // namespace
 
 // Every showing starts from the layout the window was built with, so that showing it again never
-// moves a control twice. The steps run in this order: the Quellvane layout first, so that the country's layout moves the
-// controls from where the edition put them.
+// moves a control twice. The steps run in this order: the Quellvane layout first, so that the country's layout moves
+// the controls from where the edition put them.
 void TForm18::FormShow(forms::TObject*) {
     setHeight(builtHeight_);
     for (const auto& [control, top] : builtTops_) control->setTop(top);

@@ -21,8 +21,8 @@ TForm52::TForm52(forms::TComponent* owner) : forms::TForm(owner, "TForm52", "For
     Label1 = ui.label(this, "Label1",
                       "If you've tried this software, we'd love to hear from you. Anything you like, dislike or", 16,
                       16, kTextWidth);
-    Label2 = ui.label(this, "Label2", "features you'd love to see, please fill in the details below:", 16, 32,
-                      kTextWidth);
+    Label2 =
+        ui.label(this, "Label2", "features you'd love to see, please fill in the details below:", 16, 32, kTextWidth);
     Label3 = ui.label(this, "Label3", "Name (Optional):", 16, 0);
     Edit1 = ui.edit(this, "Edit1", kFieldLeft, 60, kFieldWidth);
     forms::layout::labelRow(Label3, Edit1, 60, 16, kFieldLeft);
@@ -57,6 +57,6 @@ void TForm52::Button1Click(forms::TObject*) {
         return;
     }
     forms::OpenDocument(jobs::feedbackLink(forms::Application->Title(), startup::run().ProgramVersion, Edit1->Text(),
-                                            Edit2->Text(), Memo1->Text()));
+                                           Edit2->Text(), Memo1->Text()));
     setModalResult(forms::mrOk);
 }

@@ -42,7 +42,8 @@ TEST(AddressEncoding, EveryCharacterOutsideTheUnreservedSetIsEncoded) {
 }
 
 TEST(AddressEncoding, AMailSubjectCannotAddAHeader) {
-    EXPECT_EQ(jobs::mailtoLink("a@b", "Pressvane Setup Enquiry"), "mailto:a@b?subject=Pressvane%20Setup%20Enquiry&body=");
+    EXPECT_EQ(jobs::mailtoLink("a@b", "Pressvane Setup Enquiry"),
+              "mailto:a@b?subject=Pressvane%20Setup%20Enquiry&body=");
     EXPECT_EQ(jobs::mailtoLink("a@b", "x&bcc=c@d\r\nCc: e@f"),
               "mailto:a@b?subject=x%26bcc%3Dc%40d%0D%0ACc%3A%20e%40f&body=");
 }
@@ -113,9 +114,9 @@ TEST_F(AboutFeedbackTest, FeedbackOpensThePageOnceWithEachValueEncodedInItsPlace
     });
     Form1->FeedbackForm1->userClick();
     ASSERT_EQ(host->opened().size(), 1u);
-    EXPECT_EQ(host->opened()[0], std::string(startup::web::kFeedbackPage) + "?product=" +
-                                     forms::Application->Title() +
-                                     "&version=0.1.0.0&name=&emailaddr=&comments=Great+tool%0D%0AMore+%26+more+%3D+better");
+    EXPECT_EQ(host->opened()[0],
+              std::string(startup::web::kFeedbackPage) + "?product=" + forms::Application->Title() +
+                  "&version=0.1.0.0&name=&emailaddr=&comments=Great+tool%0D%0AMore+%26+more+%3D+better");
     EXPECT_EQ(forms::Application->Title(), "Pressvane");
     EXPECT_EQ(host->opened()[0].rfind("https://", 0), 0u);
 }

@@ -1,3 +1,4 @@
+#include "windows/main/form18.h"
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
 #include "forms/menus.h"
@@ -7,7 +8,6 @@
 #include "startup/settings_load.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/main/form18.h"
 #include "windows/main/form1a.h"
 #include "windows/main/form29.h"
 #include "windows/settings/form4.h"
@@ -75,8 +75,8 @@ TEST_F(WelcomeTest, TheGreetingNamesTheEditionAndTheTrimmedPresets) {
 
 TEST_F(WelcomeTest, EveryCountryCodeNamesItsCountry) {
     const std::pair<const char*, const char*> cases[] = {
-        {"uk", "United Kingdom"}, {"ca", "Canada"},        {"sa", "South Africa"},
-        {"au", "Australia"},      {"nz", "New Zealand"},   {"al", "the Year/Month/Day format date and"},
+        {"uk", "United Kingdom"}, {"ca", "Canada"},         {"sa", "South Africa"},
+        {"au", "Australia"},      {"nz", "New Zealand"},    {"al", "the Year/Month/Day format date and"},
         {"us", "United States"},  {"uss", "United States"}, {"xx", "United States"},
     };
     for (const auto& [code, country] : cases) {
@@ -101,9 +101,8 @@ TEST_F(WelcomeTest, TheUnitsLineOffersTheOtherSystem) {
 }
 
 TEST_F(WelcomeTest, ReportLinksShowTheTitlesOfThePrintItems) {
-    forms::TMenuItem* items[] = {Form1->pep1,  Form1->pep2, Form1->pep3, Form1->pep4,
-                                 Form1->pep5,  Form1->pep6, Form1->pep7, Form1->pep8,
-                                 Form1->pep9,  Form1->pep10, Form1->pep11, Form1->pep12};
+    forms::TMenuItem* items[] = {Form1->pep1, Form1->pep2, Form1->pep3, Form1->pep4,  Form1->pep5,  Form1->pep6,
+                                 Form1->pep7, Form1->pep8, Form1->pep9, Form1->pep10, Form1->pep11, Form1->pep12};
     for (forms::TMenuItem* item : items) {
         item->setCaption("Print/Edit ...");
         item->setVisible(false);
