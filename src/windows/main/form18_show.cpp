@@ -23,7 +23,7 @@ namespace {
 
 constexpr forms::TColor kOutlineGrey = forms::RGB(150, 150, 150);
 constexpr forms::TColor kPaleYellow = forms::RGB(255, 255, 170);
-// The three greeting lines the two English-speaking countries without a preset page leave out.
+// How far the "uss" and "uks" layouts close up the lines they leave out.
 constexpr int kHiddenLinesHeight = 32;
 
 std::string countryName(const std::string& code) {
@@ -139,8 +139,7 @@ void TForm18::colourBoxes() {
     }
 }
 
-// The countries without a preset page of their own have no currency, units or web lines: what
-// follows them closes up.
+// The "uss" and "uks" copies show no currency, units or web lines: what follows them closes up.
 void TForm18::fitToCountry() {
     const std::string code = Form1b->Label7->Caption();
     if (code != "uss" && code != "uks") return;
