@@ -3,39 +3,15 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
-#include "rtl/text.h"
+#include "jobs/url_encoding.h"
 #include "windows/job/form1b.h"
 
 #include <string>
 
 namespace jobs {
-namespace {
 
-bool keptAsIs(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || c == '@';
-}
-
-std::string percentEncoded(const std::string& bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (keptAsIs(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string mailtoLink(const std::string& address) {
-    return "mailto:" + percentEncoded(rtl::toUtf8(address)) + "?subject=&body=";
+std::string mailtoLink(const std::string& address, const std::string& subject) {
+    return "mailto:" + percentEncoded(address, true) + "?subject=" + percentEncoded(subject) + "&body=";
 }
 
 void email() {

@@ -12,6 +12,8 @@
 #include "jobs/new_job_number.h"
 #include "jobs/tax_captions.h"
 #include "startup/apply_settings.h"
+#include "startup/program_version.h"
+#include "startup/run_state.h"
 #include "startup/settings_load.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -108,6 +110,7 @@ void applyUntitledCaptions() {
     const std::string edition = EditionName();
     Form1b->setCaption("Job/Quote Details - [Untitled]");
     forms::Application->setTitle(edition);
+    startup::run().ProgramVersion = startup::GetFileVersion(startup::programFile());
     Form1->setCaption(edition + " - [Untitled]");
 }
 

@@ -43,6 +43,10 @@ struct RunState {
     std::string PreviousDataFolder;
     // True from the moment the data folder move starts, so that a second timer tick starts none.
     bool FolderMoveStarted = false;
+
+    // Welcome, About and feedback windows.
+    // The program file's version, read whenever a job sheet is set up.
+    std::string ProgramVersion;
 };
 
 RunState& run();

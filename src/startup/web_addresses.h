@@ -12,3 +12,15 @@ inline constexpr const char* kMakerPage = "https://www.kordelin.com/";
 inline constexpr const char* kResellerPage = "https://www.quellmark.com/";
 
 }  // namespace startup::web
+
+// Welcome, About and feedback windows.
+namespace startup::web {
+
+// The support addresses the welcome window's "Free Setup Support" box mails: the maker's, and the
+// reseller firm's in the Quellvane edition.
+inline constexpr const char* kMakerSupportMail = "setup@kordelin.com";
+inline constexpr const char* kResellerSupportMail = "setup@quellmark.com";
+// The maker's feedback page; the feedback form adds the query.
+inline constexpr const char* kFeedbackPage = "https://www.kordelin.com/feedback.php";
+
+}  // namespace startup::web

@@ -4,6 +4,9 @@
 #include "startup/run_state.h"
 #include "startup/web_addresses.h"
 #include "windows/main/form1.h"
+#include "windows/main/form5.h"
+#include "windows/main/form52.h"
+#include "windows/main/form68.h"
 #include "windows/run/form38.h"
 
 // The labour calculator, with the tag that lets it save the hourly rate for every user.
@@ -31,6 +34,16 @@ void TForm1::KordelinWebsite1Click(forms::TObject*) {
     forms::OpenDocument(startup::run().ResellerEdition ? startup::web::kResellerPage : startup::web::kMakerPage);
 }
 
-// The feedback and About commands do nothing until they are in place.
-void TForm1::FeedbackForm1Click(forms::TObject*) {}
-void TForm1::About1Click(forms::TObject*) {}
+void TForm1::FeedbackForm1Click(forms::TObject*) {
+    allpanels();
+    Form52->ShowModal();
+}
+
+// The reseller edition has its own About window.
+void TForm1::About1Click(forms::TObject*) {
+    allpanels();
+    if (startup::run().ResellerEdition)
+        Form68->ShowModal();
+    else
+        Form5->ShowModal();
+}

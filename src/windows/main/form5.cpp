@@ -1,7 +1,13 @@
 #include "windows/main/form5.h"
 
+#include "forms/dialogs.h"
+#include "forms/ext_controls.h"
+#include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "startup/run_state.h"
+#include "startup/web_addresses.h"
+#include "windows/main/about_layout.h"
 
 TForm5* Form5 = nullptr;
 
@@ -11,9 +17,23 @@ TForm5::TForm5(forms::TComponent* owner) : forms::TForm(owner, "TForm5", "Form5"
     setPosition(forms::TPosition::poScreenCenter);
     SetBounds(0, 0, 360, 240);
 
-    const forms::layout::Builder ui(*this);
-    Label5 = ui.place<forms::TLabel>(this, "Label5", 150, 24, 180, 28);
-    Label5->setCaption("Pressvane");
-    Label5->setFontSize(16);
-    Label5->setFontStyle(forms::fsBold);
+    const about::Controls c = about::build(*this, "Pressvane", startup::web::kMakerPage, about::Picture::Square);
+    Image1 = c.picture;
+    Label4 = c.link;
+    Label5 = c.name;
+    Label6 = c.version;
+    Button1 = c.ok;
+    wire();
 }
+
+void TForm5::wire() {
+    OnShow = forms::handler(this, &TForm5::FormShow);
+    Label4->OnClick = forms::handler(this, &TForm5::Label4Click);
+    Button1->OnClick = forms::handler(this, &TForm5::Button1Click);
+}
+
+void TForm5::FormShow(forms::TObject*) { Label6->setCaption("Version " + startup::run().ProgramVersion); }
+
+void TForm5::Label4Click(forms::TObject*) { forms::OpenDocument(startup::web::kMakerPage); }
+
+void TForm5::Button1Click(forms::TObject*) { setModalResult(forms::mrOk); }
