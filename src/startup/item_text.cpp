@@ -1,8 +1,10 @@
 #include "startup/item_text.h"
 
 #include "rtl/numbers.h"
+#include "rtl/text.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace startup {
 
@@ -48,7 +50,10 @@ bool isSide(const std::string& side) {
 
 bool storableValue(const std::string& text) { return text.find_first_of("\r\n\x1A") == std::string::npos; }
 
-bool storable(const std::string& text) { return !text.empty() && text != "#" && storableValue(text); }
+bool storable(const std::string& text) {
+    const std::string_view name = rtl::TrimView(text);
+    return !name.empty() && name != "#" && storableValue(text);
+}
 
 bool isSizeText(const std::string& text) {
     const auto length = static_cast<std::ptrdiff_t>(text.size());

@@ -12,7 +12,9 @@ namespace startup {
 bool storableValue(const std::string& text);
 
 // An item name (the first stored value of a list item) the file can carry: a storable value that
-// is neither empty nor "#", either of which a reader takes as the end of the list.
+// is neither empty nor "#" once the write has trimmed it (blanks and control characters at both
+// ends), either of which a reader takes as the end of the list. A line break or Ctrl-Z is refused
+// anywhere, also at an end where the write would trim it away.
 bool storable(const std::string& text);
 
 // The size text of the stock/film/plate sizes and the printed and finished sizes: a name and the
