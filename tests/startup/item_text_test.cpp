@@ -31,19 +31,19 @@ TEST(SizeTextTest, NamedAndBareSizesInMillimetresAndInchesPassOthersFail) {
         {"A4 (210x297)", true},
         {"10x20", true},
         {"A5 (148.5x210mm)", true},
-        {"210X297mm", false},           // no lower-case x
-        {"x210x297mm", false},          // x first
-        {"Box (100x200mm)", false},     // the first x lies in the name
-        {"A4 (210 x 297mm)", false},    // a blank ends the width
-        {"A4 (210x297mm", false},       // unbalanced brackets
+        {"210X297mm", false},         // no lower-case x
+        {"x210x297mm", false},        // x first
+        {"Box (100x200mm)", false},   // the first x lies in the name
+        {"A4 (210 x 297mm)", false},  // a blank ends the width
+        {"A4 (210x297mm", false},     // unbalanced brackets
         {"210x297mm)", false},
         {"A4 (210x297cm)", false},
         {"A4 (210x297mm) new", false},  // text after the bracket
         {"210x297 mm", false},          // "mm" not after a digit
         {"8x\xBD\xBDmm", false},        // fractions only in inch sizes
         {"8x14in\"", false},
-        {"A4 ()x297mm)", false},        // empty width
-        {"210xmm", false},              // empty height
+        {"A4 ()x297mm)", false},  // empty width
+        {"210xmm", false},        // empty height
         {"", false},
         {"x", false},
         {"mm", false},
@@ -68,11 +68,22 @@ TEST_F(StorableTextTest, TheDialogsRefuseExactlyWhatTheSettingsWriteRefuses) {
         bool storable;
         bool written;
     } cases[] = {
-        {"Net 30", true, true},      {"#1 terms", true, true},  {"##", true, true},
-        {" Net 7 ", true, true},     {"", false, false},        {" ", false, false},
-        {"\t", false, false},        {"#", false, false},       {" # ", false, false},
-        {"a\r\nb", false, false},    {"a\nb", false, false},    {"a\x1A" "b", false, false},
-        {"line\n", false, true},     {"\rcarriage", false, true},
+        {"Net 30", true, true},
+        {"#1 terms", true, true},
+        {"##", true, true},
+        {" Net 7 ", true, true},
+        {"", false, false},
+        {" ", false, false},
+        {"\t", false, false},
+        {"#", false, false},
+        {" # ", false, false},
+        {"a\r\nb", false, false},
+        {"a\nb", false, false},
+        {"a\x1A"
+         "b",
+         false, false},
+        {"line\n", false, true},
+        {"\rcarriage", false, true},
     };
     // The write sorts the lists, so each case starts again from the list as read.
     const std::vector<std::string> terms = Form4->ListBox24->Items().items();

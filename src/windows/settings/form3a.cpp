@@ -115,8 +115,7 @@ void TForm3a::OKroutine() {
                     combo->Items().setStrings(index, text);
             }
             for (std::size_t k = 0; k < list->defaults.size(); ++k)
-                if (!DefaultMarker(static_cast<int>(k))->Caption().empty())
-                    (window.*list->defaults[k])->setText(text);
+                if (!DefaultMarker(static_cast<int>(k))->Caption().empty()) (window.*list->defaults[k])->setText(text);
         }
         startup::run().SettingsChanged = true;
     }

@@ -19,8 +19,8 @@ constexpr const char* kPaymentDefault =
     "You cannot delete this item, as it is the default item. If you need to delete this item, please change the "
     "default first.\n\r\n\rPlease note this item should only be deleted if it does not appear in any existing "
     "quotes or jobs, or this quote/job fail to load.";
-constexpr const char* kInterferes = "Please note you cannot rename this item, as it interferes with other areas of this "
-                                    "program";
+constexpr const char* kInterferes =
+    "Please note you cannot rename this item, as it interferes with other areas of this program";
 constexpr const char* kInterferesDelete =
     "Please note you cannot delete this item, as it interferes with other areas of this program";
 
@@ -31,6 +31,7 @@ std::vector<NameList> buildTable() {
                                           {"Docket Books", kInterferes, kInterferesDelete},
                                           {"Invoice Books", kInterferes, kInterferesDelete},
                                           {"NCR", kInterferes, kInterferesDelete}};
+    // clang-format off
     return {
         {.names = &F::ListBox24, .defaults = {&F::ComboBox24}, .addButton = &F::Button72, .editButton = &F::Button73,
          .deleteButton = &F::Button74, .addCaption = "Add Payment Detail", .addLabel = "Payment:",
@@ -118,6 +119,7 @@ std::vector<NameList> buildTable() {
          .deleteButton = &F::Button17, .addCaption = "Add Keep Samples Detail", .addLabel = "Keep Samples:",
          .editCaption = "Edit Keep Samples Detail", .editLabel = "Keep Sample:"},
     };
+    // clang-format on
 }
 
 }  // namespace
@@ -192,8 +194,8 @@ DeleteEnd deleteItem(TForm4& window, const NameList& list) {
         refuse(kept->deleteMessage);
         return DeleteEnd::Refused;
     }
-    if (forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation,
-                          forms::mbYesNo) != forms::mrYes)
+    if (forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) !=
+        forms::mrYes)
         return DeleteEnd::Declined;
 
     names->Items().Delete(index);

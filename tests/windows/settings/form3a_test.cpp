@@ -55,7 +55,9 @@ TEST_F(ItemDialogTest, OkChecksTheTextByModeAndStaysOpenWithTheFirstFailure) {
         {"Edit Run Detail", "Run:", "12.5", {"Invalid Input for Run Detail"}},
         {"Edit Run Detail", "Run:", "125 ", {"Invalid Input for Run Detail"}},
         {"Add Leaves Per Pad Detail", "Leaves Per Pad:", "x", {"Invalid Input for Leaves Per Pad Detail"}},
-        {"Add Impressions per Hour Detail", "Impressions (p/h):", "3000.5",
+        {"Add Impressions per Hour Detail",
+         "Impressions (p/h):",
+         "3000.5",
          {"Invalid Input for Impressions per Hour Detail"}},
         {"Edit No. of New Plates Detail", "No. of New Plates:", "", {"Invalid Input for No. of New Plates"}},
         {"Edit Description Detail", "Description:", "", {"Invalid Input for Description"}},
@@ -80,7 +82,10 @@ TEST_F(ItemDialogTest, OkChecksTheTextByModeAndStaysOpenWithTheFirstFailure) {
          "Please Select...",
          {"Invalid Input for Size of Sheet", kSizeMessage}},
         // A size text broken across lines stays refused although its size reads well.
-        {"Edit Stock/Film/Plate Size", "Stock Size Detail:", "A4\n(210x297mm)", {"Invalid Input for Stock Size Detail"}},
+        {"Edit Stock/Film/Plate Size",
+         "Stock Size Detail:",
+         "A4\n(210x297mm)",
+         {"Invalid Input for Stock Size Detail"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + ": " + c.text);

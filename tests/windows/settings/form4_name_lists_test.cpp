@@ -82,37 +82,37 @@ TEST_F(NameListsTest, EveryListsButtonsOpenTheDialogInTheListsModesAndAskBeforeD
         {"Button72", "Button73", "Button74", "ListBox24", "Add Payment Detail", "Payment:", "Edit Payment Detail",
          "Payment:"},
         {"Button30", "Button31", "Button32", "ListBox10", "Add Name Detail", "Name:", "Edit Name Detail", "Name:"},
-        {"Button6", "Button7", "Button8", "ListBox2", "Add Description Detail", "Description:",
-         "Edit Description Detail", "Description:"},
+        {"Button6", "Button7", "Button8", "ListBox2", "Add Description Detail",
+         "Description:", "Edit Description Detail", "Description:"},
         {"Button21", "Button22", "Button23", "ListBox7", "Add Plate Detail", "Plate:", "Edit Plate Detail", "Plate:"},
-        {"Button24", "Button25", "Button26", "ListBox8", "Add No. of New Plates Detail", "No. of New Plate:",
-         "Edit No. of New Plates Detail", "No. of New Plates:"},
+        {"Button24", "Button25", "Button26", "ListBox8", "Add No. of New Plates Detail",
+         "No. of New Plate:", "Edit No. of New Plates Detail", "No. of New Plates:"},
         {"Button27", "Button28", "Button29", "ListBox9", "Add Run Detail", "Run:", "Edit Run Detail", "Run:"},
-        {"Button90", "Button91", "Button92", "ListBox29", "Add Impressions per Hour Detail", "Impressions (p/h):",
-         "Edit Impressions per Hour Detail", "Impressions (p/h):"},
+        {"Button90", "Button91", "Button92", "ListBox29", "Add Impressions per Hour Detail",
+         "Impressions (p/h):", "Edit Impressions per Hour Detail", "Impressions (p/h):"},
         {nullptr, "Button40", "Button41", "ListBox13", nullptr, nullptr, "Edit Stock/Film/Plate Size",
          "Stock Size Detail:"},
-        {"Button33", "Button34", "Button35", "ListBox11", "Add No. out of Sheet Detail", "No. out of Sheet:",
-         "Edit No. out of Sheet Detail", "No. out of sheet:"},
+        {"Button33", "Button34", "Button35", "ListBox11", "Add No. out of Sheet Detail",
+         "No. out of Sheet:", "Edit No. out of Sheet Detail", "No. out of sheet:"},
         {nullptr, "Button43", "Button44", "ListBox14", nullptr, nullptr,
          "Edit Size of Printed and Finished Sheet Detail", "Size of Sheet:"},
-        {"Button45", "Button46", "Button47", "ListBox15", "Add Envelope Size Detail", "Envelope Size:",
-         "Edit Envelope Size Detail", "Envelope Size Detail:"},
+        {"Button45", "Button46", "Button47", "ListBox15", "Add Envelope Size Detail",
+         "Envelope Size:", "Edit Envelope Size Detail", "Envelope Size Detail:"},
         {"Button48", "Button49", "Button50", "ListBox16", "Add Position of Perforation Detail",
          "Position of Perforation:", "Edit Position of Perforation Detail", "Position of Perforation:"},
         {"Button51", "Button52", "Button53", "ListBox17", "Add Binding Detail", "Binding:", "Edit Binding Detail",
          "Binding:"},
         {"Button54", "Button55", "Button56", "ListBox18", "Add Color Detail", "Color:", "Edit Color Detail", "Color:"},
-        {"Button57", "Button58", "Button59", "ListBox19", "Add Type of Paper Detail", "Type of Paper:",
-         "Edit Type of Paper Detail", "Type of Paper:"},
+        {"Button57", "Button58", "Button59", "ListBox19", "Add Type of Paper Detail",
+         "Type of Paper:", "Edit Type of Paper Detail", "Type of Paper:"},
         {"Button9", "Button64", "Button65", "ListBox21", "Add Bit Size Detail", "Bit Size:", "Edit Bit Size Detail",
          "Bit Size:"},
-        {"Button66", "Button67", "Button68", "ListBox22", "Add Lamination Detail", "Lamination:",
-         "Edit Lamination Detail", "Lamination:"},
-        {"Button69", "Button70", "Button71", "ListBox23", "Add Leaves Per Pad Detail", "Leaves Per Pad:",
-         "Edit Leaves Per Pad Detail", "Leaves Per Pad:"},
-        {"Button15", "Button16", "Button17", "ListBox5", "Add Keep Samples Detail", "Keep Samples:",
-         "Edit Keep Samples Detail", "Keep Sample:"},
+        {"Button66", "Button67", "Button68", "ListBox22", "Add Lamination Detail",
+         "Lamination:", "Edit Lamination Detail", "Lamination:"},
+        {"Button69", "Button70", "Button71", "ListBox23", "Add Leaves Per Pad Detail",
+         "Leaves Per Pad:", "Edit Leaves Per Pad Detail", "Leaves Per Pad:"},
+        {"Button15", "Button16", "Button17", "ListBox5", "Add Keep Samples Detail",
+         "Keep Samples:", "Edit Keep Samples Detail", "Keep Sample:"},
     };
     auto button = [](const char* name) { return dynamic_cast<forms::TButton*>(Form4->FindComponent(name)); };
     for (const Row& r : rows) {
@@ -307,8 +307,9 @@ TEST_F(NameListsTest, ItemsOtherPartsRelyOnAreNeitherRenamedNorDeleted) {
 }
 
 TEST_F(NameListsTest, DeleteRefusesEveryDefaultWithItsListsMessage) {
-    const std::string oneOf = "You cannot delete this item, as it is one of the default items. If you need to delete "
-                              "this item, please change the default";
+    const std::string oneOf =
+        "You cannot delete this item, as it is one of the default items. If you need to delete "
+        "this item, please change the default";
     fill(Form4->ListBox24, {"Net 30", "Net 7"}, {{Form4->ComboBox24, "Net 30"}});
     fill(Form4->ListBox18, {"Blue", "Red"},
          {{Form4->ComboBox17, "Blue"}, {Form4->ComboBox1, "Blue"}, {Form4->ComboBox26, "Red"}});
@@ -459,8 +460,8 @@ TEST_F(NameListsTest, TheSizeListsAddThroughTheCustomSizeDialog) {
     typeSize("", "148", "210");
     Form4->Button42->Click();
     EXPECT_EQ(opened, (Items{"Add Size of Printed and Finished Sheet Detail", "Size of Sheet:", "3"}));
-    for (const forms::TStringList* l : {&Form4->ListBox14->Items(), &Form4->ComboBox13->Items(),
-                                     &Form4->ComboBox28->Items()})
+    for (const forms::TStringList* l :
+         {&Form4->ListBox14->Items(), &Form4->ComboBox13->Items(), &Form4->ComboBox28->Items()})
         EXPECT_EQ(l->items(), (Items{"A4 (210x297mm)", "148x210mm"}));
 
     // Under the Digivane marker the stock sizes' Edit reads as the stock sizes alone.
