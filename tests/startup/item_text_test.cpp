@@ -79,9 +79,7 @@ TEST_F(StorableTextTest, TheDialogsRefuseExactlyWhatTheSettingsWriteRefuses) {
         {" # ", false, false},
         {"a\r\nb", false, false},
         {"a\nb", false, false},
-        {"a\x1A"
-         "b",
-         false, false},
+        {"a\x1Az", false, false},
         {"line\n", false, true},
         {"\rcarriage", false, true},
     };
