@@ -224,9 +224,9 @@ void TForm4::NameListAddClick(forms::TObject* Sender) {
     if (!list) return;
     if (list->sizeDialogCode) {
         // The custom-size dialog builds the size text and appends it (its Okroutine); the stock
-        // row dialog then offers the new size too.
+        // row dialog then offers a new stock size too.
         Form51->openFor(list->sizeDialogCode);
-        name_lists::copyStockSizes();
+        if (list->names == &TForm4::ListBox13) name_lists::copyStockSizes();
         return;
     }
     Form3a->setCaption(list->addCaption);
