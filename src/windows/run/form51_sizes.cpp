@@ -3,6 +3,7 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
+#include "startup/run_state.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
 #include "windows/run/form51.h"
@@ -74,9 +75,11 @@ void TForm51::Okroutine() {
         Form4->ListBox14->Items().Add(size);
         Form4->ComboBox13->Items().Add(size);
         Form4->ComboBox28->Items().Add(size);
+        startup::run().SettingsChanged = true;
     } else if (code == "4") {
         Form4->ListBox13->Items().Add(size);
         Form4->ComboBox14->Items().Add(size);
+        startup::run().SettingsChanged = true;
     }
     if (code == "1")
         Form48->ComboBox22Change(Form48->ComboBox22);

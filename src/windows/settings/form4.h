@@ -267,6 +267,14 @@ public:
     bool transferfiles2();
     bool transferfiles3();
     void wireFolderMove();
+    // The name-only lists (form4_name_lists.cpp): the Add, Edit and Delete buttons of the
+    // nineteen lists that hold item texts alone (Button72Click, Button73Click, Button74Click for
+    // the payment terms and so on for every row of name_lists::nameLists()) share these three
+    // handlers, each finding its list by the button that sent it.
+    void NameListAddClick(forms::TObject* Sender);
+    void NameListEditClick(forms::TObject* Sender);
+    void NameListDeleteClick(forms::TObject* Sender);
+    void wireNameLists();
 
 private:
     static constexpr int kListGroupWidth = 240;
