@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/print_job.h"
 #include "forms/types.h"
 
 #include <string>
@@ -99,6 +100,12 @@ public:
 
     virtual std::vector<std::string> screenFonts() { return {"Arial", "Courier New", "Tahoma", "Times New Roman"}; }
     virtual int pixelsPerInch() { return 96; }
+
+    // Page printing (forms::Printer). The metrics of the printer a job would go to: the chosen
+    // printer, or a PDF when printer.outputFile is set. printPages prints a finished job; on
+    // failure it returns false with the reason in error, and nothing counts as printed.
+    virtual PrinterMetrics printerMetrics(const PrinterInfo& printer);
+    virtual bool printPages(const PrintJob& job, std::string& error);
 };
 
 }  // namespace forms
