@@ -5,6 +5,7 @@
 #include "rtl/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace forms {
@@ -155,7 +156,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     CanvasOp& op = record(CanvasOpKind::TextOut);
     op.at = {x, y};
     op.text = text;
-    penPos_ = {x + TextWidth(text), y};
+    // The pen stops at the largest coordinate rather than wrapping round.
+    const long long end = static_cast<long long>(x) + TextWidth(text);
+    penPos_ = {static_cast<int>(std::clamp<long long>(end, INT_MIN, INT_MAX)), y};
     done();
 }
 
