@@ -90,6 +90,8 @@ void paintPrintedPage(QPainter& painter, const std::vector<CanvasOp>& page, cons
     painter.setClipRect(printableArea(m));
     if (pageNeedsRaster(page)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A PDF would otherwise keep the page as a JPEG, smudging text and rules.
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(printableArea(m), rasterPage(page, m));
     } else {
         paintRecord(painter, page, sheetArea(m) & printableArea(m));
