@@ -18,6 +18,11 @@ namespace {
 using namespace forms;
 using namespace gui;
 
+// The printable area of a 600 dpi printer on a page rendered at 100 dpi.
+QRectF printableAt100Dpi(const PrinterMetrics& m) {
+    return QRectF(m.offsetX / 6.0, m.offsetY / 6.0, m.pageWidth / 6.0, m.pageHeight / 6.0);
+}
+
 bool dark(QRgb c) { return qGray(c) < 100; }
 
 // The box of the dark pixels of an image inside area; a null rect when there are none.
@@ -144,9 +149,9 @@ TEST_F(PagePrintingTest, ThePdfHasThePrintersGeometryAt600Dpi) {
     RENDER_OR_SKIP(image, path);
     const QRect box = darkBox(image);
     ASSERT_FALSE(box.isNull());
-    const QPoint corner(m.offsetX * 100 / 600, m.offsetY * 100 / 600);
-    EXPECT_NEAR(box.left() - corner.x(), 33, 1);
-    EXPECT_NEAR(box.top() - corner.y(), 50, 1);
+    const QRectF area = printableAt100Dpi(m);
+    EXPECT_NEAR(box.left() - area.left(), 33, 1);
+    EXPECT_NEAR(box.top() - area.top(), 50, 1);
     EXPECT_NEAR(box.width(), 17, 1);
     EXPECT_NEAR(box.height(), 8, 1);
 }
@@ -182,11 +187,11 @@ TEST_F(PagePrintingTest, NothingReachesTheMarginsAndDrawingFarOffTheSheetIsLeftO
     ASSERT_GT(m.offsetX, 0);
     ASSERT_GT(m.offsetY, 0);
     RENDER_OR_SKIP(image, path);
+    // The black fills the printable area and not a pixel of the paper's margins.
+    const QRectF area = printableAt100Dpi(m);
     const QRect box = darkBox(image);
-    EXPECT_NEAR(box.left(), m.offsetX * 100 / 600, 1);
-    EXPECT_NEAR(box.top(), m.offsetY * 100 / 600, 1);
-    EXPECT_NEAR(box.right(), (m.offsetX + m.pageWidth) * 100 / 600, 1);
-    EXPECT_NEAR(box.bottom(), (m.offsetY + m.pageHeight) * 100 / 600, 1);
+    EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(QRectF(box)));
+    EXPECT_TRUE(QRectF(box).contains(area.adjusted(2, 2, -2, -2)));
 }
 
 TEST_F(PagePrintingTest, CopiesRepeatTheDocumentInAPdfOnce) {
@@ -218,6 +223,23 @@ TEST_F(PagePrintingTest, AnUnwritablePdfIsReportedAsAFailure) {
                   "The document could not be printed: The file " + info.outputFile + " cannot be written.");
     }
     EXPECT_FALSE(Printer().Printing());
+}
+
+TEST_F(PagePrintingTest, ThePrintersCanvasMeasuresRealFontsAtThePrintersResolution) {
+    PrinterInfo info;
+    info.outputFile = dir.filePath("measure.pdf").toStdString();
+    Printer().setInfo(info);
+    Printer().BeginDoc();
+    TCanvas& c = Printer().Canvas();
+    c.Font.Name = "DejaVu Sans";
+    c.Font.Size = 12;
+    TCanvas screen;
+    screen.Font = c.Font;
+    // At 600 pixels per inch a font is 600 / 96 times its size on a 96 dpi screen.
+    const double scale = 600.0 / host->pixelsPerInch();
+    EXPECT_NEAR(c.TextWidth("Invoice total") / scale, screen.TextWidth("Invoice total"), 3.0);
+    EXPECT_NEAR(c.TextHeight("Ag") / scale, screen.TextHeight("Ag"), 2.0);
+    Printer().Abort();
 }
 
 }  // namespace
