@@ -35,7 +35,8 @@ std::string describeFailure(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty())
         return "The file " + cppath(printer.outputFileName()) + " cannot be written.";
     if (!printer.printerName().isEmpty()) return "The printer " + cp(printer.printerName()) + " reported an error.";
-    return "The printer reported an error.";
+    if (printer.outputFormat() == QPrinter::NativeFormat) return "The printer reported an error.";
+    return "No printer is available.";
 }
 
 }  // namespace
