@@ -11,9 +11,9 @@ namespace forms {
 // sheet the printer can reach; canvas coordinates start at its top left corner, which lies
 // (offsetX, offsetY) from the corner of the paper.
 struct PrinterMetrics {
-    int pageWidth = 0;   // printable area
+    int pageWidth = 0;  // printable area
     int pageHeight = 0;
-    int dpiX = 0;        // logical resolution, pixels per inch
+    int dpiX = 0;  // logical resolution, pixels per inch
     int dpiY = 0;
     int paperWidth = 0;  // the whole sheet
     int paperHeight = 0;

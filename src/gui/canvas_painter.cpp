@@ -76,9 +76,12 @@ QPolygon polygon(const std::vector<forms::TPoint>& points) {
 // How far left of its x a text starts.
 int alignShift(forms::TTextAlign align, int width) {
     switch (align) {
-        case forms::TTextAlign::taCenter: return width / 2;
-        case forms::TTextAlign::taRight: return width;
-        case forms::TTextAlign::taLeft: break;
+        case forms::TTextAlign::taCenter:
+            return width / 2;
+        case forms::TTextAlign::taRight:
+            return width;
+        case forms::TTextAlign::taLeft:
+            break;
     }
     return 0;
 }
@@ -88,8 +91,8 @@ void paintText(QPainter& painter, const CanvasOp& op) {
     if (op.kind == CanvasOpKind::TextRect) painter.setClipRect(area(op.rect));
     painter.setFont(toQFont(op.font));
     const QString text = qs(op.text);
-    QRect bounds = painter.fontMetrics().boundingRect(QRect(op.at.X, op.at.Y, 100000, 100000),
-                                                      Qt::AlignLeft | Qt::AlignTop, text);
+    QRect bounds =
+        painter.fontMetrics().boundingRect(QRect(op.at.X, op.at.Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     bounds.translate(-alignShift(op.textAlign, bounds.width()), 0);
     if (op.brush.Style != forms::TBrushStyle::bsClear) painter.fillRect(bounds, toQColor(op.brush.Color));
     painter.setPen(toQColor(op.font.Color).isValid() ? toQColor(op.font.Color) : QColor(Qt::black));
@@ -146,8 +149,11 @@ QRectF reachOf(const QPainter& painter, const CanvasOp& op) {
     const double pen = std::max(1, op.pen.Width);
     QRectF r;
     switch (op.kind) {
-        case CanvasOpKind::MoveTo: return {};
-        case CanvasOpKind::LineTo: r = spanOf(op.from.X, op.from.Y, op.at.X, op.at.Y); break;
+        case CanvasOpKind::MoveTo:
+            return {};
+        case CanvasOpKind::LineTo:
+            r = spanOf(op.from.X, op.from.Y, op.at.X, op.at.Y);
+            break;
         case CanvasOpKind::Polygon:
         case CanvasOpKind::Polyline:
             if (op.points.empty()) return {};
@@ -160,8 +166,11 @@ QRectF reachOf(const QPainter& painter, const CanvasOp& op) {
             const double left = op.at.X - alignShift(op.textAlign, static_cast<int>(width));
             return QRectF(left, op.at.Y, width + 1, metrics.height() + 1);
         }
-        case CanvasOpKind::SetPixel: return QRectF(op.at.X, op.at.Y, 1, 1);
-        default: r = spanOf(op.rect); break;
+        case CanvasOpKind::SetPixel:
+            return QRectF(op.at.X, op.at.Y, 1, 1);
+        default:
+            r = spanOf(op.rect);
+            break;
     }
     return r.adjusted(-pen, -pen, pen + 1, pen + 1);
 }

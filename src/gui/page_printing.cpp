@@ -1,8 +1,8 @@
 #include "gui/page_printing.h"
 
+#include "forms/canvas.h"
 #include "gui/canvas_painter.h"
 #include "gui/convert.h"
-#include "forms/canvas.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -89,10 +89,10 @@ QImage rasterPage(const std::vector<CanvasOp>& page, const PrinterMetrics& m) {
 void paintPrintedPage(QPainter& painter, const std::vector<CanvasOp>& page, const PrinterMetrics& m) {
     painter.save();
     painter.setClipRect(printableArea(m));
+    // A PDF would otherwise keep pictures and raster pages as JPEG, smudging text and rules.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (pageNeedsRaster(page)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // A PDF would otherwise keep the page as a JPEG, smudging text and rules.
-        painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(printableArea(m), rasterPage(page, m));
     } else {
         paintRecord(painter, page, sheetArea(m) & printableArea(m));

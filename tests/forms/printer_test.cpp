@@ -134,7 +134,12 @@ TEST_F(PrinterTest, CallsOutOfOrderRaise) {
         {"new page", [](TPrinter& p) { p.NewPage(); }, "Printer is not currently printing"},
         {"end", [](TPrinter& p) { p.EndDoc(); }, "Printer is not currently printing"},
         {"abort", [](TPrinter& p) { p.Abort(); }, "Printer is not currently printing"},
-        {"begin twice", [](TPrinter& p) { p.BeginDoc(); p.BeginDoc(); }, "Printing in progress"},
+        {"begin twice",
+         [](TPrinter& p) {
+             p.BeginDoc();
+             p.BeginDoc();
+         },
+         "Printing in progress"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
-#include "gui/canvas_painter.h"
 #include "gui/page_printing.h"
 #include "forms/printer.h"
+#include "gui/canvas_painter.h"
 #include "gui_fixture.h"
 #include "rtl/errors.h"
 
@@ -91,8 +91,8 @@ protected:
     QTemporaryDir dir;
 };
 
-#define RENDER_OR_SKIP(image, pdf)                                                    \
-    const QImage image = render(pdf);                                                  \
+#define RENDER_OR_SKIP(image, pdf)    \
+    const QImage image = render(pdf); \
     if (image.isNull()) GTEST_SKIP() << "pdftoppm is not installed (scripts/setup)";
 
 TEST_F(PagePrintingTest, TextIsPlacedByItsLeftEdgeCentreOrRightEdge) {
@@ -163,8 +163,10 @@ TEST_F(PagePrintingTest, TextUnderAMaskMixedShapeStaysDarkInThePdf) {
             c.Font = op.font;
             c.Pen = op.pen;
             c.Brush = op.brush;
-            if (op.kind == CanvasOpKind::TextOut) c.TextOut(op.at.X, op.at.Y, op.text);
-            else c.Rectangle(op.rect);
+            if (op.kind == CanvasOpKind::TextOut)
+                c.TextOut(op.at.X, op.at.Y, op.text);
+            else
+                c.Rectangle(op.rect);
         }
     });
     RENDER_OR_SKIP(image, path);
