@@ -1,12 +1,12 @@
 #include "gui/qt_host.h"
 
-#include "forms/application.h"
-#include "forms/canvas.h"
-#include "forms/form.h"
 #include "gui/convert.h"
 #include "gui/form_view.h"
 #include "gui/host_dialogs.h"
 #include "gui/page_printing.h"
+#include "forms/application.h"
+#include "forms/canvas.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QClipboard>
