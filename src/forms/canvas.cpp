@@ -5,6 +5,7 @@
 #include "rtl/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace forms {
@@ -16,13 +17,18 @@ TCanvas::TextMeasure& textMeasure() {
     return m;
 }
 
+TCanvas::ResolutionMeasure& resolutionMeasure() {
+    static TCanvas::ResolutionMeasure m;
+    return m;
+}
+
 TPicture::Loader& pictureLoader() {
     static TPicture::Loader l;
     return l;
 }
 
-TPoint approximateExtent(const TFont& font, const std::string& text) {
-    const double pixels = std::abs(font.Size) * 96.0 / 72.0;
+TPoint approximateExtent(const TFont& font, const std::string& text, int pixelsPerInch) {
+    const double pixels = std::abs(font.Size) * pixelsPerInch / 72.0;
     const int charWidth = static_cast<int>(std::lround(pixels * 0.5));
     const int lineHeight = static_cast<int>(std::ceil(pixels * 1.2));
     return {charWidth * static_cast<int>(text.size()), lineHeight};
@@ -31,7 +37,14 @@ TPoint approximateExtent(const TFont& font, const std::string& text) {
 }  // namespace
 
 TCanvas::TCanvas(const TCanvas& o)
-    : Pen(o.Pen), Brush(o.Brush), Font(o.Font), CopyMode(o.CopyMode), ops_(o.ops_), penPos_(o.penPos_) {}
+    : Pen(o.Pen),
+      Brush(o.Brush),
+      Font(o.Font),
+      CopyMode(o.CopyMode),
+      TextAlign(o.TextAlign),
+      ops_(o.ops_),
+      penPos_(o.penPos_),
+      resolution_(o.resolution_) {}
 
 TCanvas& TCanvas::operator=(const TCanvas& o) {
     if (this == &o) return *this;
@@ -39,17 +52,31 @@ TCanvas& TCanvas::operator=(const TCanvas& o) {
     Brush = o.Brush;
     Font = o.Font;
     CopyMode = o.CopyMode;
+    TextAlign = o.TextAlign;
     ops_ = o.ops_;
     penPos_ = o.penPos_;
+    resolution_ = o.resolution_;
     done();
     return *this;
 }
 
 void TCanvas::setTextMeasure(TextMeasure m) { textMeasure() = std::move(m); }
 
+void TCanvas::setResolutionMeasure(ResolutionMeasure m) { resolutionMeasure() = std::move(m); }
+
 TPoint TCanvas::TextExtent(const std::string& text) const {
+    constexpr int screen = 96;
+    if (resolution_ > 0 && resolution_ != screen) {
+        if (resolutionMeasure()) return resolutionMeasure()(Font, text, resolution_);
+        if (!textMeasure()) return approximateExtent(Font, text, resolution_);
+        const TPoint s = textMeasure()(Font, text);
+        const auto scale = [&](int v) {
+            return static_cast<int>(std::lround(static_cast<double>(v) * resolution_ / screen));
+        };
+        return {scale(s.X), scale(s.Y)};
+    }
     if (textMeasure()) return textMeasure()(Font, text);
-    return approximateExtent(Font, text);
+    return approximateExtent(Font, text, screen);
 }
 
 CanvasOp& TCanvas::record(CanvasOpKind kind) {
@@ -59,6 +86,7 @@ CanvasOp& TCanvas::record(CanvasOpKind kind) {
     op.brush = Brush;
     op.font = Font;
     op.copyMode = CopyMode;
+    op.textAlign = TextAlign;
     return op;
 }
 
@@ -128,7 +156,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     CanvasOp& op = record(CanvasOpKind::TextOut);
     op.at = {x, y};
     op.text = text;
-    penPos_ = {x + TextWidth(text), y};
+    // The pen stops at the largest coordinate rather than wrapping round.
+    const long long end = static_cast<long long>(x) + TextWidth(text);
+    penPos_ = {static_cast<int>(std::clamp<long long>(end, INT_MIN, INT_MAX)), y};
     done();
 }
 

@@ -16,6 +16,8 @@ enum class TPenMode {
     pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
     pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor,
 };
+// Where the x of TextOut and TextRect lies on the text: its left edge, its centre or its right edge.
+enum class TTextAlign { taLeft, taCenter, taRight };
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 struct TPen {
@@ -80,6 +82,7 @@ struct CanvasOp {
     TBrush brush;
     TFont font;
     TCopyMode copyMode = cmSrcCopy;
+    TTextAlign textAlign = TTextAlign::taLeft;
     // A copy of the picture as it was when drawn, so that later changes to it do not alter the record.
     std::shared_ptr<const TBitmap> picture;
 };
@@ -98,6 +101,7 @@ public:
     TBrush Brush;
     TFont Font;
     TCopyMode CopyMode = cmSrcCopy;
+    TTextAlign TextAlign = TTextAlign::taLeft;
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -117,7 +121,8 @@ public:
     void StretchDraw(const TRect& r, const TBitmap& picture);
     void setPixel(int x, int y, TColor c);
 
-    // Text size in the current font, from the installed measure.
+    // Text size in the current font, from the installed measure, in the pixels of the device the
+    // canvas draws on: the screen, or a printer once a resolution is set.
     int TextWidth(const std::string& text) const { return TextExtent(text).X; }
     int TextHeight(const std::string& text) const { return TextExtent(text).Y; }
     TPoint TextExtent(const std::string& text) const;
@@ -125,6 +130,10 @@ public:
     const std::vector<CanvasOp>& ops() const { return ops_; }
     // Forgets the record and puts the pen back at (0, 0); pen, brush and font stay.
     void clearRecord();
+
+    // The resolution text is measured at, in pixels per inch; 0 is the screen's.
+    int Resolution() const { return resolution_; }
+    void setResolution(int pixelsPerInch) { resolution_ = pixelsPerInch; }
 
     // Runs after every recorded operation.
     std::function<void()> OnChange;
@@ -134,12 +143,17 @@ public:
     // font metrics at start-up. nullptr restores the approximation.
     using TextMeasure = std::function<TPoint(const TFont&, const std::string&)>;
     static void setTextMeasure(TextMeasure m);
+    // The same at a device resolution, for canvases of a printer. Without one, the screen measure is
+    // scaled from 96 pixels per inch.
+    using ResolutionMeasure = std::function<TPoint(const TFont&, const std::string&, int pixelsPerInch)>;
+    static void setResolutionMeasure(ResolutionMeasure m);
 
 private:
     CanvasOp& record(CanvasOpKind kind);
     void done();
     std::vector<CanvasOp> ops_;
     TPoint penPos_;
+    int resolution_ = 0;
 };
 
 // A picture of width x height pixels. Pixel data is optional: it exists once a pixel is set or a

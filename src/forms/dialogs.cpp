@@ -1,6 +1,7 @@
 #include "forms/dialogs.h"
 
 #include "forms/application.h"
+#include "forms/printer.h"
 #include "rtl/errors.h"
 
 namespace forms {
@@ -91,6 +92,8 @@ bool TPrintDialog::Execute() {
     p.copies = Copies;
     if (!host().printDialog(p)) return false;
     Copies = p.copies;
+    // The printer prints what was chosen here, as many copies as were asked for.
+    Printer().setInfo(p);
     return true;
 }
 

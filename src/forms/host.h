@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/print_job.h"
 #include "forms/types.h"
 
 #include <string>
@@ -104,6 +105,11 @@ public:
     // of work holds the message loop; takes no user input and runs no timer, so nothing else of the
     // program can start meanwhile. Hosts without a screen do nothing.
     virtual void processPaintEvents() {}
+    // Page printing (forms::Printer). The metrics of the printer a job would go to: the chosen
+    // printer, or a PDF when printer.outputFile is set. printPages prints a finished job; on
+    // failure it returns false with the reason in error, and nothing counts as printed.
+    virtual PrinterMetrics printerMetrics(const PrinterInfo& printer);
+    virtual bool printPages(const PrintJob& job, std::string& error);
 };
 
 }  // namespace forms

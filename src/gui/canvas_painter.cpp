@@ -2,6 +2,7 @@
 
 #include "gui/convert.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
 
@@ -72,13 +73,27 @@ QPolygon polygon(const std::vector<forms::TPoint>& points) {
     return p;
 }
 
+// How far left of its x a text starts.
+int alignShift(forms::TTextAlign align, int width) {
+    switch (align) {
+        case forms::TTextAlign::taCenter:
+            return width / 2;
+        case forms::TTextAlign::taRight:
+            return width;
+        case forms::TTextAlign::taLeft:
+            break;
+    }
+    return 0;
+}
+
 void paintText(QPainter& painter, const CanvasOp& op) {
     painter.save();
     if (op.kind == CanvasOpKind::TextRect) painter.setClipRect(area(op.rect));
     painter.setFont(toQFont(op.font));
     const QString text = qs(op.text);
-    const QRect bounds = painter.fontMetrics().boundingRect(QRect(op.at.X, op.at.Y, 100000, 100000),
-                                                            Qt::AlignLeft | Qt::AlignTop, text);
+    QRect bounds =
+        painter.fontMetrics().boundingRect(QRect(op.at.X, op.at.Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    bounds.translate(-alignShift(op.textAlign, bounds.width()), 0);
     if (op.brush.Style != forms::TBrushStyle::bsClear) painter.fillRect(bounds, toQColor(op.brush.Color));
     painter.setPen(toQColor(op.font.Color).isValid() ? toQColor(op.font.Color) : QColor(Qt::black));
     painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
@@ -123,12 +138,65 @@ void paintOp(QPainter& painter, const CanvasOp& op) {
     }
 }
 
+QRectF spanOf(double x1, double y1, double x2, double y2) {
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+
+QRectF spanOf(const forms::TRect& r) { return spanOf(r.Left, r.Top, r.Right, r.Bottom); }
+
+// Where an operation can leave a mark, in doubles so that no coordinate overflows.
+QRectF reachOf(const QPainter& painter, const CanvasOp& op) {
+    const double pen = std::max(1, op.pen.Width);
+    QRectF r;
+    switch (op.kind) {
+        case CanvasOpKind::MoveTo:
+            return {};
+        case CanvasOpKind::LineTo:
+            r = spanOf(op.from.X, op.from.Y, op.at.X, op.at.Y);
+            break;
+        case CanvasOpKind::Polygon:
+        case CanvasOpKind::Polyline:
+            if (op.points.empty()) return {};
+            r = spanOf(op.points[0].X, op.points[0].Y, op.points[0].X, op.points[0].Y);
+            for (const auto& p : op.points) r |= spanOf(p.X, p.Y, p.X, p.Y);
+            break;
+        case CanvasOpKind::TextOut: {
+            const QFontMetricsF metrics(toQFont(op.font), painter.device());
+            const double width = metrics.horizontalAdvance(qs(op.text));
+            const double left = op.at.X - alignShift(op.textAlign, static_cast<int>(width));
+            return QRectF(left, op.at.Y, width + 1, metrics.height() + 1);
+        }
+        case CanvasOpKind::SetPixel:
+            return QRectF(op.at.X, op.at.Y, 1, 1);
+        default:
+            r = spanOf(op.rect);
+            break;
+    }
+    return r.adjusted(-pen, -pen, pen + 1, pen + 1);
+}
+
 }  // namespace
+
+bool mixesWithPage(const CanvasOp& op) {
+    if (op.kind == CanvasOpKind::MoveTo) return false;
+    // A picture is copied by the copy mode alone; everything else mixes by the pen mode.
+    if (op.kind == CanvasOpKind::Draw || op.kind == CanvasOpKind::StretchDraw)
+        return copyMode(op.copyMode) != QPainter::CompositionMode_SourceOver;
+    return penMode(op.pen.Mode) != QPainter::CompositionMode_SourceOver;
+}
 
 void paintRecord(QPainter& painter, const std::vector<CanvasOp>& ops) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const CanvasOp& op : ops) paintOp(painter, op);
+    painter.restore();
+}
+
+void paintRecord(QPainter& painter, const std::vector<CanvasOp>& ops, const QRectF& visible) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const CanvasOp& op : ops)
+        if (op.kind != CanvasOpKind::MoveTo && reachOf(painter, op).intersects(visible)) paintOp(painter, op);
     painter.restore();
 }
 

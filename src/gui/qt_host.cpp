@@ -3,6 +3,7 @@
 #include "gui/convert.h"
 #include "gui/form_view.h"
 #include "gui/host_dialogs.h"
+#include "gui/page_printing.h"
 #include "forms/application.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
@@ -35,11 +36,13 @@ QtHost::QtHost(PeerFactory peers) : peers_(std::move(peers)), ticker_(std::make_
         const QFontMetrics metrics(toQFont(font));
         return TPoint{metrics.horizontalAdvance(qs(text)), metrics.height()};
     });
+    installPrinterTextMeasure();
 }
 
 QtHost::~QtHost() {
     ticker_->stop();
     TCanvas::setTextMeasure(nullptr);
+    removePrinterTextMeasure();
     // Without an application its forms are gone: the views must not reach them.
     if (Application) {
         for (auto& [form, view] : views_) view->detachAll();
@@ -192,6 +195,22 @@ std::vector<std::string> QtHost::screenFonts() {
 int QtHost::pixelsPerInch() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96;
+}
+
+// Page printing. A PDF takes its paper and margins from the dialog's printer.
+
+PrinterMetrics QtHost::printerMetrics(const PrinterInfo& info) {
+    if (info.outputFile.empty()) return printerMetricsOf(printer());
+    QPrinter pdf(QPrinter::HighResolution);
+    setUpPdf(pdf, printer(), info.outputFile);
+    return printerMetricsOf(pdf);
+}
+
+bool QtHost::printPages(const PrintJob& job, std::string& error) {
+    if (job.outputFile.empty()) return printJobOn(printer(), job, error);
+    QPrinter pdf(QPrinter::HighResolution);
+    setUpPdf(pdf, printer(), job.outputFile);
+    return printJobOn(pdf, job, error);
 }
 
 }  // namespace gui

@@ -53,6 +53,10 @@ public:
     std::vector<std::string> screenFonts() override;
     int pixelsPerInch() override;
 
+    // Page printing: on the print dialog's printer, or into the PDF file a job names.
+    forms::PrinterMetrics printerMetrics(const forms::PrinterInfo& printer) override;
+    bool printPages(const forms::PrintJob& job, std::string& error) override;
+
 private:
     void tick();
     void destroyViews();

@@ -109,4 +109,15 @@ void ScriptedHost::runModal(TForm& form) {
 
 void ScriptedHost::processMessages(TApplication& app) { app.fireDueTimers(); }
 
+PrinterMetrics ScriptedHost::printerMetrics(const PrinterInfo&) { return printerMetrics_; }
+
+bool ScriptedHost::printPages(const PrintJob& job, std::string& error) {
+    if (!printFailure_.empty()) {
+        error = printFailure_;
+        return false;
+    }
+    printJobs_.push_back(job);
+    return true;
+}
+
 }  // namespace testing_support

@@ -71,6 +71,14 @@ public:
     void runLoop(forms::TApplication&) override {}
     void processMessages(forms::TApplication& app) override;
 
+    // Page printing: a printer of these metrics (600 pixels per inch by default) that records every
+    // job it is given, or fails each with the reason given to failPrinting ("" to print again).
+    forms::PrinterMetrics printerMetrics(const forms::PrinterInfo& printer) override;
+    bool printPages(const forms::PrintJob& job, std::string& error) override;
+    void setPrinterMetrics(const forms::PrinterMetrics& m) { printerMetrics_ = m; }
+    void failPrinting(const std::string& reason) { printFailure_ = reason; }
+    const std::vector<forms::PrintJob>& printJobs() const { return printJobs_; }
+
 private:
     [[noreturn]] void fail(const std::string& what);
     bool nextDialogAnswer(const std::string& what);
@@ -89,6 +97,9 @@ private:
     std::vector<forms::FileDialogRequest> fileRequests_;
     std::string clipboard_;
     bool autoOk_ = false;
+    forms::PrinterMetrics printerMetrics_ = forms::defaultPrinterMetrics();
+    std::string printFailure_;
+    std::vector<forms::PrintJob> printJobs_;
 };
 
 }  // namespace testing_support
