@@ -16,6 +16,8 @@ namespace {
 constexpr std::array<int, 4> kPickerWidths = {110, 110, 202, 76};
 constexpr int kHeadingTop = 43;
 
+constexpr forms::TColor kHeadingGrey = 0xF0F0F0;
+
 }  // namespace
 
 TForm19::TForm19(forms::TComponent* owner) : forms::TForm(owner, "TForm19", "Form19") {
@@ -39,6 +41,8 @@ TForm19::TForm19(forms::TComponent* owner) : forms::TForm(owner, "TForm19", "For
         *panels[i] = ui.place<forms::TPanel>(this, "Panel" + std::to_string(i + 2), 20, kHeadingTop, 100, 18);
         (*panels[i])->setCaption(headings[i]);
         (*panels[i])->setBevelOuter(forms::TBevelCut::bvNone);
+        // Opaque, in the grey of the grid's header row, so that it covers the heading cell under it.
+        (*panels[i])->setColor(kHeadingGrey);
         (*panels[i])->setTag(i);
     }
     Button1 = ui.button(this, "Button1", "OK", 382, 332);

@@ -19,6 +19,8 @@ constexpr std::array<int, 4> kBookWidths = {110, 102, 224, 100};
 constexpr int kHeadingTop = 31;
 constexpr const char* kHint = "Please click on any of the headings to sort the Address Book details";
 
+constexpr forms::TColor kHeadingGrey = 0xF0F0F0;
+
 }  // namespace
 
 TForm21::TForm21(forms::TComponent* owner) : forms::TForm(owner, "TForm21", "Form21") {
@@ -41,6 +43,8 @@ TForm21::TForm21(forms::TComponent* owner) : forms::TForm(owner, "TForm21", "For
         *panels[i] = ui.place<forms::TPanel>(this, "Panel" + std::to_string(i + 2), 12, kHeadingTop, 100, 18);
         (*panels[i])->setCaption(headings[i]);
         (*panels[i])->setBevelOuter(forms::TBevelCut::bvNone);
+        // Opaque, in the grey of the grid's header row, so that it covers the heading cell under it.
+        (*panels[i])->setColor(kHeadingGrey);
         (*panels[i])->setTag(i);
     }
 
