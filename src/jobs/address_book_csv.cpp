@@ -141,7 +141,8 @@ CsvImport readAddressBookCsv(const std::string& bytes) {
         std::vector<std::string> fields = splitAddressBookCsvLine(prePass(std::string(raw)));
         fields.resize(kCsvContactFields);
         for (std::string& f : fields) {
-            f = rtl::StringReplaceAll(rtl::StringReplaceAll(f, "||ss||", "'"), "||ds||", "\"");
+            if (f.find("||") != std::string::npos)
+                f = rtl::StringReplaceAll(rtl::StringReplaceAll(f, "||ss||", "'"), "||ds||", "\"");
             // The apostrophe that the export sets before a formula-like value.
             if (f.size() >= 2 && f[0] == '\'' && startsFormula(f.substr(1))) f.erase(0, 1);
         }
