@@ -21,9 +21,17 @@ constexpr int kContacts = 10000;
 
 jobs::CsvContact syntheticContact(int i) {
     const std::string n = std::to_string(i);
-    return {i % 3 ? "Mr" : "",  "First" + n,  "Surname" + std::to_string(i * 7919 % kContacts),
-            "Company " + n,     n + " High St", "Leeds",   "",
-            "",                 "+44 113 " + n, "",        "c" + n + "@example.com",
+    return {i % 3 ? "Mr" : "",
+            "First" + n,
+            "Surname" + std::to_string(i * 7919 % kContacts),
+            "Company " + n,
+            n + " High St",
+            "Leeds",
+            "",
+            "",
+            "+44 113 " + n,
+            "",
+            "c" + n + "@example.com",
             ""};
 }
 

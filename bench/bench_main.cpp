@@ -3,10 +3,10 @@
 // DIR holds the generated folders "jobs-N" (scripts/bench makes them); without it only the
 // run-time benchmarks run. Before the benchmarks, the peak memory of a whole session on each folder
 // is measured in a fresh process of this program (--peak-child=FOLDER) and reported in the context.
+#include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
 #include "guided_bench.h"
-#include "address_book_bench.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,9 +27,11 @@ TEST(AddressBookCsvRead, FieldsOfOneLine) {
          "The \"Big\" One"},
         {"bare fields", "Mr,Jo,Smith,Acme,a1,a2,a3,a4,0123,fx,e,v", 11, "v"},
         {"single quoted", "'Mr','Jo','Smith','Acme',a1,a2,a3,a4,0123,fx,e,v", 2, "Smith"},
-        {"phone loses blanks and plus", R"x("","Jo","Bo","","","","","","+64 21 555 0101","","","")x", 8, "64215550101"},
+        {"phone loses blanks and plus", R"x("","Jo","Bo","","","","","","+64 21 555 0101","","","")x", 8,
+         "64215550101"},
         {"short line leaves e-mail empty", "Mr,Jo,Smith,Acme,a1,a2,a3,a4,0123,fx", 10, ""},
-        {"formula apostrophe removed", R"x("Mr","'=SUM(A1)","Smith","Acme","","","","","0123","","","")x", 1, "=SUM(A1)"},
+        {"formula apostrophe removed", R"x("Mr","'=SUM(A1)","Smith","Acme","","","","","0123","","","")x", 1,
+         "=SUM(A1)"},
         {"fields past twelve ignored", "Mr,Jo,Smith,Acme,a1,a2,a3,a4,0123,fx,e,v,x13,x14", 11, "v"},
     };
     for (const FieldCase& c : cases) {
@@ -50,7 +52,8 @@ TEST(AddressBookCsvRead, AnUnquotedApostropheDropsTheLettersBeforeIt) {
 }
 
 TEST(AddressBookCsvRead, ATenFieldLineDoesNotKeepThePreviousLinesEmailAndVat) {
-    const auto got = readAddressBookCsv("Mr,Jo,Smith,Acme,a1,a2,a3,a4,0123,fx,mail,vat\nMs,Al,Bo,,b1,b2,b3,b4,0456,fx\n");
+    const auto got =
+        readAddressBookCsv("Mr,Jo,Smith,Acme,a1,a2,a3,a4,0123,fx,mail,vat\nMs,Al,Bo,,b1,b2,b3,b4,0456,fx\n");
     ASSERT_EQ(got.contacts.size(), 2u);
     EXPECT_EQ(got.contacts[0][10], "mail");
     EXPECT_EQ(got.contacts[1][10], "");
@@ -77,19 +80,27 @@ struct ErrorCase {
 TEST(AddressBookCsvRead, ErrorsNameTheirLineAndRefuseTheFile) {
     const std::string good = "Mr,Jo,Smith,Acme,,,,,0123,,,\r\n";
     const ErrorCase cases[] = {
-        {"empty phone on line 1", "Mr,Jo,Smith,Acme,,,,,,,,\r\n" + good,
+        {"empty phone on line 1",
+         "Mr,Jo,Smith,Acme,,,,,,,,\r\n" + good,
          {"Invalid input for Phone on Line 1 - this must contain a Value"}},
-        {"hyphen on line 2", good + "Mr,Jo,Smith,Acme,,,,,12-34,,,\r\n",
+        {"hyphen on line 2",
+         good + "Mr,Jo,Smith,Acme,,,,,12-34,,,\r\n",
          {"Invalid Input for Phone on Line 2 -  only Numbers [0-9] allowed"}},
-        {"twenty digits", "Mr,Jo,Smith,Acme,,,,,12345678901234567890,,,\r\n",
+        {"twenty digits",
+         "Mr,Jo,Smith,Acme,,,,,12345678901234567890,,,\r\n",
          {"Invalid Input for Phone on Line 1 -  only Numbers [0-9] allowed"}},
-        {"only the first phone error", "Mr,Jo,Smith,Acme,,,,,x,,,\r\nMr,Jo,Smith,Acme,,,,,y,,,\r\n",
+        {"only the first phone error",
+         "Mr,Jo,Smith,Acme,,,,,x,,,\r\nMr,Jo,Smith,Acme,,,,,y,,,\r\n",
          {"Invalid Input for Phone on Line 1 -  only Numbers [0-9] allowed"}},
-        {"company on the last line", good + "Mr,Jo,Smith,Acme|Co,,,,,0123,,,",
-         {"Invalid Input for Company on Line 2 - " + kCompanyRule + "\n\rPlease change this entry and import the address again"}},
-        {"reading goes on after a phone error", "Mr,Jo,Smith,Acme,,,,,x,,,\r\n" + good + "Mr,Jo,Smith,A:B,,,,,0123,,,\r\n",
+        {"company on the last line",
+         good + "Mr,Jo,Smith,Acme|Co,,,,,0123,,,",
+         {"Invalid Input for Company on Line 2 - " + kCompanyRule +
+          "\n\rPlease change this entry and import the address again"}},
+        {"reading goes on after a phone error",
+         "Mr,Jo,Smith,Acme,,,,,x,,,\r\n" + good + "Mr,Jo,Smith,A:B,,,,,0123,,,\r\n",
          {"Invalid Input for Phone on Line 1 -  only Numbers [0-9] allowed",
-          "Invalid Input for Company on Line 3 - " + kCompanyRule + "\n\rPlease change this entry and import the address again"}},
+          "Invalid Input for Company on Line 3 - " + kCompanyRule +
+              "\n\rPlease change this entry and import the address again"}},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,13 +124,15 @@ TEST(AddressBookCsvWrite, EveryFieldQuotedInnerQuotesDoubledFormulasDisarmed) {
     const CsvContact c = {"t", "f", "s \"q\"", "c", "a1", "a2", "a3", "a4", "p", "fx", "e", "v"};
     EXPECT_EQ(jobs::addressBookCsvLine(c), R"x("t","f","s ""q""","c","a1","a2","a3","a4","p","fx","e","v")x");
     const CsvContact formulas = {"=1+1", "+x", "-y", "@z", "", "", "", "", "+64 21 555", "+44-1", "", ""};
-    EXPECT_EQ(jobs::addressBookCsvLine(formulas), R"x("'=1+1","'+x","'-y","'@z","","","","","+64 21 555","'+44-1","","")x");
+    EXPECT_EQ(jobs::addressBookCsvLine(formulas),
+              R"x("'=1+1","'+x","'-y","'@z","","","","","+64 21 555","'+44-1","","")x");
 }
 
 // What the export writes reads back as the same contacts, the phone without blanks and "+".
 TEST(AddressBookCsvWrite, ExportThenImportGivesTheSameContacts) {
     const std::vector<CsvContact> contacts = {
-        {"Mr", "John", "O'Neil", "Smith & Sons Ltd.", "1, High St", "Leeds", "", "", "+44 113 496", "=fax", "a@b.c", "-v"},
+        {"Mr", "John", "O'Neil", "Smith & Sons Ltd.", "1, High St", "Leeds", "", "", "+44 113 496", "=fax", "a@b.c",
+         "-v"},
         {"", "Al", "Bo \"the\" Great", "", "", "", "", "", "555", "", "", "@vat"},
     };
     std::string text;
