@@ -46,7 +46,8 @@ TForm23::TForm23(forms::TComponent* owner) : forms::TForm(owner, "TForm23", "For
     SaveDialog1 = create<forms::TSaveDialog>("SaveDialog1");
     SaveDialog1->Title = "Export CSV Filename";
     SaveDialog1->Filter = "Comma Separated Value Files (*.csv)|*.csv";
-    SaveDialog1->DefaultExt = "*.csv";
+    // Added to a name typed without an extension.
+    SaveDialog1->DefaultExt = "csv";
     wire();
 }
 

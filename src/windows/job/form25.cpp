@@ -72,7 +72,7 @@ TForm25::TForm25(forms::TComponent* owner) : forms::TForm(owner, "TForm25", "For
     OpenDialog1 = create<forms::TOpenDialog>("OpenDialog1");
     OpenDialog1->Title = "Select CSV File";
     OpenDialog1->Filter = "Comma Separated Value Files (*.csv)|*.csv";
-    OpenDialog1->DefaultExt = "*.csv";
+    OpenDialog1->DefaultExt = "csv";
     wire();
 }
 

@@ -372,6 +372,7 @@ TEST_F(AddressBookCsvWindowsTest, ExportWritesEveryContactQuotedAndAsksBeforeOve
     });
     Form1->ExportData1Click(nullptr);
     EXPECT_EQ(host->fileRequests().back().title, "Export CSV Filename");
+    EXPECT_EQ(host->fileRequests().back().filter, "Comma Separated Value Files (*.csv)|*.csv");
     EXPECT_EQ(lastBox(), "The Address Book was successfully exported");
     EXPECT_EQ(bytesOf(csv()),
               "\"\",\"Al\",\"Bo \"\"Jr\"\"\",\"\",\"1 High St\",\"Leeds\",\"\",\"\",\"555\",\"fx\",\"e@x\",\"vat\"\r\n"
