@@ -3,6 +3,7 @@
 // DIR holds the generated folders "jobs-N" (scripts/bench makes them); without it only the
 // run-time benchmarks run. Before the benchmarks, the peak memory of a whole session on each folder
 // is measured in a fresh process of this program (--peak-child=FOLDER) and reported in the context.
+#include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
 #include "folder_move_bench.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         bench::registerDataFolderBenchmarks(folders, options.scanLimit);
         bench::registerGuidedBenchmarks(folders);
         bench::registerFolderMoveBenchmarks(folders, options.scanLimit);
+        bench::registerAddressBookBenchmarks(folders);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,8 @@
 #include "windows/job/address_book.h"
 
+#include "forms/dialogs.h"
 #include "forms/grids.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
@@ -156,25 +158,26 @@ void addressbookread() {
 void addressbookread2() {
     startup::run().ReadWriteMode = true;
     std::vector<AddressBookRecord> records = readRecords(rtl::readWholeFile(bookPath()));
-    auto& list = Form1->ListBox1->Items();
-    list.Clear();
     fillGrid(*Form21->StringGrid1, records, false);
     fillGrid(*Form19->StringGrid1, records, false);
     fillGrid(*Form21->StringGrid1a, records, true);
     Form1->SortStringGrids(*Form21->StringGrid1, kNameColumn);
     Form1->SortStringGrids(*Form19->StringGrid1, kNameColumn);
     Form1->SortStringGrids(*Form21->StringGrid1a, kNameColumn);
-    const forms::TStringGrid& picker = *Form19->StringGrid1;
-    for (int row = 1; row < picker.RowCount(); ++row) list.Add(contactListEntry(recordOfRow(picker, row)));
+    rebuildList();
     Form21->StoredRecords = std::move(records);
 }
 
-void saveaddressbook() {
+bool saveaddressbook() {
     startup::run().ReadWriteMode = true;
-    startup::withLock(startup::kAddressBookSaveLock, lockPath(), [](bool) {
+    bool written = false;
+    startup::withLock(startup::kAddressBookSaveLock, lockPath(), [&written](bool locked) {
+        if (!locked) return;
         keepOthersContacts(*Form21->StringGrid1);
         saveaddressbook2();
+        written = true;
     });
+    return written;
 }
 
 void saveaddressbook2() {
@@ -198,7 +201,7 @@ void addtoaddressbook() {
             book.Cells(kRecordColumns[FirstName], row) == r[FirstName])
             return;
     const int row = book.RowCount();
-    const std::string name = r[Title].empty() ? firstAndSurname(r) : titledName(r);
+    const std::string name = dialogName(r);
     const std::string address = JoinedAddress(r, false);
     forms::TStringGrid& picker = *Form19->StringGrid1;
     book.setRowCount(row + 1);
@@ -207,6 +210,95 @@ void addtoaddressbook() {
         putRow(*grid, row, r, name, address);
         grid->setFixedRows(1);
     }
+}
+
+std::string dialogName(const AddressBookRecord& r) { return r[Title].empty() ? firstAndSurname(r) : titledName(r); }
+
+void lockCleanup(bool report) {
+    const std::string path = lockPath();
+    if (!startup::isOwnLeftoverLock(path)) return;
+    if (!startup::removeOwnLeftoverLock(path) && report)
+        forms::MessageDlg(startup::kUnlockFaultText, forms::TMsgDlgType::mtError, forms::mbOK);
+}
+
+void copyGrid(const forms::TStringGrid& from, forms::TStringGrid& to) {
+    to.setRowCount(from.RowCount());
+    for (int row = 0; row < from.RowCount(); ++row)
+        for (int col = 0; col < kGridColumns; ++col) to.setCells(col, row, from.Cells(col, row));
+    if (from.RowCount() > 1) to.setFixedRows(1);
+}
+
+int rowOf(const forms::TStringGrid& grid, const AddressBookRecord& r) {
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (recordOfRow(grid, row) == r) return row;
+    return -1;
+}
+
+void rebuildList() {
+    const forms::TStringGrid& picker = *Form19->StringGrid1;
+    auto& list = Form1->ListBox1->Items();
+    list.Clear();
+    Form21->ListContacts.clear();
+    for (int row = 1; row < picker.RowCount(); ++row) {
+        Form21->ListContacts.push_back(recordOfRow(picker, row));
+        list.Add(contactListEntry(Form21->ListContacts.back()));
+    }
+}
+
+void deleteBookRow(int row) {
+    forms::TStringGrid& book = *Form21->StringGrid1;
+    if (row < 1 || row >= book.RowCount()) return;
+    for (int r = row; r + 1 < book.RowCount(); ++r)
+        for (int c = 0; c < kGridColumns; ++c) book.setCells(c, r, book.Cells(c, r + 1));
+    book.setRowCount(book.RowCount() - 1);
+    Form21->showBookState();
+    if (book.RowCount() > 1) book.setRow(1);
+}
+
+void restoreLastRead() {
+    copyGrid(*Form21->StringGrid1a, *Form21->StringGrid1);
+    copyGrid(*Form21->StringGrid1a, *Form19->StringGrid1);
+    rebuildList();
+}
+
+int buildCsvFieldList(forms::TForm& form, int left, int top, bool import) {
+    const forms::layout::Builder ui(form);
+    const char* const fields[] = {"Title",          "First Name",
+                                  "Surname",        "Company Name",
+                                  "Address Line 1", "Address Line 2",
+                                  "Address Line 3", "Address Line 4",
+                                  "Phone",          "Fax",
+                                  "Email",          "VAT Registration No. (if applicable)"};
+    constexpr int kRow = 16;
+    const int height = 24 + kRecordLines * kRow + (import ? kRow + 4 : 0);
+    forms::TGroupBox* group = ui.group(&form, "GroupBox1", "Address Book Fields:", left, top, 230, height);
+    for (int i = 0; i < kRecordLines; ++i) {
+        const bool mandatory = import && (i <= Surname || i == Phone);
+        forms::TLabel* label = ui.label(group, "Label" + std::to_string(20 + i),
+                                        std::string(fields[i]) + (mandatory ? " *" : ""), 12, 20 + i * kRow);
+        if (mandatory) label->setFontColor(forms::clRed);
+    }
+    if (import) ui.label(group, "Label32", "Fields with mandatory values*", 12, 24 + kRecordLines * kRow);
+    return top + height;
+}
+
+void sortbycolumn(forms::TStringGrid& grid, int x, int y) {
+    const forms::TRect header = grid.CellRect(0, 0);
+    if (header == forms::TRect{} || y < header.Top || y >= header.Bottom) return;
+    int column = -1;
+    for (int c = 0; c < grid.ColCount() && column < 0; ++c) {
+        const forms::TRect cell = grid.CellRect(c, 0);
+        if (cell != forms::TRect{} && cell.Left < x && x < cell.Right) column = c;
+    }
+    if (column < 0) return;
+    for (int a = grid.FixedRows(); a < grid.RowCount(); ++a)
+        for (int b = a + 1; b < grid.RowCount(); ++b)
+            if (rtl::LocaleCompareText(grid.Cells(column, a), grid.Cells(column, b)) > 0)
+                for (int c = 0; c < grid.ColCount(); ++c) {
+                    const std::string cell = grid.Cells(c, a);
+                    grid.setCells(c, a, grid.Cells(c, b));
+                    grid.setCells(c, b, cell);
+                }
 }
 
 }  // namespace addressbook

@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace forms {
+class TForm;
 class TStringGrid;
 }  // namespace forms
 
@@ -66,12 +67,43 @@ void putRow(forms::TStringGrid& grid, int row, const AddressBookRecord& r, const
 // got it, addressbookread2 reads without it.
 void addressbookread();
 void addressbookread2();
-// saveaddressbook writes the book grid under the lock, nothing when it cannot be taken;
-// saveaddressbook2 sorts and writes without it.
-void saveaddressbook();
+// saveaddressbook writes the book grid under the lock, nothing when it cannot be taken, and tells
+// whether it wrote; saveaddressbook2 sorts and writes without it.
+bool saveaddressbook();
 void saveaddressbook2();
 // Adds the job window's customer to the book and picker grids unless a contact has the same phone
 // and first name.
 void addtoaddressbook();
+
+// After the windows close: removes addressbook.lok only when it is a lock this copy took and
+// failed to release; another copy's lock stays. A removal that fails shows the unlock fault when
+// report is set.
+void lockCleanup(bool report);
+
+// Every cell and the row count of from, into to; the header row is fixed when there are contacts.
+void copyGrid(const forms::TStringGrid& from, forms::TStringGrid& to);
+// The first contact row of grid whose stored columns hold r, or -1.
+int rowOf(const forms::TStringGrid& grid, const AddressBookRecord& r);
+// The Name column as the contact dialog and the add from a job write it: with the title when
+// there is one.
+std::string dialogName(const AddressBookRecord& r);
+
+// Removes a contact row of the book grid, the rows under it moving up, and updates the book
+// window's controls; with contacts left the selection goes to row 1.
+void deleteBookRow(int row);
+// The book as last read, from the hidden copy into the book and picker grids (Names with titles),
+// and the main window's list rebuilt from it.
+void restoreLastRead();
+// Rebuilds the main window's list and its contacts from the picker grid's rows.
+void rebuildList();
+
+// The group "Address Book Fields:" of the CSV windows: the twelve fields in file order at left,
+// top; the import marks the mandatory ones in red and notes them. Returns the group's bottom.
+int buildCsvFieldList(forms::TForm& form, int left, int top, bool import);
+
+// Mouse released over a contact grid at x, y: over the header row, the data rows are sorted
+// ascending by the column whose header cell lies strictly around x; on a grid line or beside the
+// last column nothing happens. Rows swap whole, compared by the user's collation, case ignored.
+void sortbycolumn(forms::TStringGrid& grid, int x, int y);
 
 }  // namespace addressbook

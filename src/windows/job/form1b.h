@@ -238,6 +238,10 @@ public:
     void p11to10p();
     void p12to11p();
 
+    // The customer picker: "Existing Customer..." (form1b_customer.cpp).
+    void Button8Click(forms::TObject* Sender);
+    void wireCustomer();
+
 private:
     const forms::layout::Builder ui_{*this};
 
