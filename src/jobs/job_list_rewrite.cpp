@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace jobs {
 namespace {
@@ -15,10 +16,11 @@ constexpr std::size_t kWipLines = 8;
 
 enum class Action { Keep, Drop, Rewrite };
 
-using Lines = std::array<std::string, kLines>;
+// The lines a Rewrite replaces; the others are written with their own values.
+using Lines = std::array<std::optional<std::string>, kLines>;
 
-// One pass over the records. decide sees each record and, for Rewrite, the lines to write (filled
-// with the record's own lines first). Kept records are copied as they stand, in runs.
+// One pass over the records. decide sees each complete record and, for Rewrite, sets the lines
+// that change. Kept records are copied as they stand, in runs.
 template <class Decide>
 std::string rewriteRecords(const JobListFile& list, Decide&& decide) {
     const std::string_view bytes = list.bytes();
@@ -27,7 +29,6 @@ std::string rewriteRecords(const JobListFile& list, Decide&& decide) {
     std::size_t runBegin = 0, runEnd = 0;
     Lines lines;
     list.forEachRecord([&](const JobListFile::Record& r) {
-        for (std::size_t i = 0; i < kLines; ++i) lines[i].assign(r.lines[i]);
         const Action action = r.complete() ? decide(r, lines) : Action::Keep;
         if (action == Action::Keep) {
             runEnd = r.end;
@@ -35,8 +36,10 @@ std::string rewriteRecords(const JobListFile& list, Decide&& decide) {
         }
         out.append(bytes.substr(runBegin, runEnd - runBegin));
         runBegin = runEnd = r.end;
-        if (action == Action::Rewrite)
-            for (const std::string& line : lines) out.append(line).append("\r\n");
+        for (std::size_t i = 0; i < kLines; ++i) {
+            if (action == Action::Rewrite) out.append(lines[i] ? std::string_view(*lines[i]) : r.lines[i]).append("\r\n");
+            lines[i].reset();
+        }
         return true;
     });
     out.append(bytes.substr(runBegin, runEnd - runBegin));
@@ -79,7 +82,7 @@ std::string moveRecords(const JobListFile& list, std::string_view source, const 
         const std::string_view line10 = r.lines[kLines - 1];
         if (!recordInFolder(line10, source)) return Action::Keep;
         const RecordFolder f = recordFolderOf(line10);
-        if (!files.contains(std::string(storedFileName(f.path)))) return Action::Keep;
+        if (!files.contains(storedFileName(f.path))) return Action::Keep;
         lines[kLines - 1] = std::string(f.path) + "||" + std::string(target);
         ++count;
         return Action::Rewrite;
@@ -106,7 +109,7 @@ std::string removeRecordsOfFiles(const JobListFile& list, const FileNames& files
     std::size_t count = 0;
     std::string out = rewriteRecords(list, [&](const JobListFile::Record& r, Lines&) {
         const RecordFolder f = recordFolderOf(r.lines[kLines - 1]);
-        if (!files.contains(std::string(storedFileName(f.path)))) return Action::Keep;
+        if (!files.contains(storedFileName(f.path))) return Action::Keep;
         ++count;
         return Action::Drop;
     });
@@ -139,7 +142,7 @@ std::string removeWipRecords(std::string_view bytes, const FileNames& files, std
             const std::string_view line = rtl::nextDataLine(all, pos);
             if (lines++ == 0) first = line;
         }
-        if (lines == kWipLines && files.contains(std::string(storedFileName(first)))) {
+        if (lines == kWipLines && files.contains(storedFileName(first))) {
             ++count;
             continue;
         }

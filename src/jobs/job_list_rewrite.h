@@ -2,6 +2,8 @@
 
 #include "jobs/job_list_file.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -30,8 +32,12 @@ RecordFolder recordFolderOf(std::string_view line10);
 // the record names no folder and folder is "Current Quotes and Jobs".
 bool recordInFolder(std::string_view line10, std::string_view folder);
 
-// File names are compared exactly, as the file system does.
-using FileNames = std::unordered_set<std::string>;
+// File names are compared exactly, as the file system does; a name is looked up without a copy.
+struct FileNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using FileNames = std::unordered_set<std::string, FileNameHash, std::equal_to<>>;
 
 // Every record of folder oldName gets line 10 = its path + "||" + newName. Records of other
 // folders, also of folders whose names begin with oldName, stay as they are.
