@@ -397,6 +397,16 @@ TEST_F(JobListCommandsTest, HeldLocksLeaveTheStatusAsItWasEverywhere) {
                              "changing the Status.");
     rtl::DeleteFile(dataFolder() + "joblist3.lok");
 
+    // joblist.lok kept by a colleague's save: the save's question, and No keeps everything.
+    writeBytes(dataFolder() + "joblist.lok", std::string(kOtherLine) + "\r\n");
+    host->answer(forms::mrYes);
+    host->answer(forms::mrNo);
+    Form1->Button16Click(nullptr);
+    EXPECT_EQ(lastBox().rfind(std::string(kOtherLine) + " Please ensure this user has closed their Job dialog box", 0), 0u);
+    EXPECT_EQ(bytesOf(dataFolder() + "joblist.lok"), std::string(kOtherLine) + "\r\n");
+    EXPECT_TRUE(startup::run().ReadWriteMode);
+    rtl::DeleteFile(dataFolder() + "joblist.lok");
+
     // The job's own lock kept by a colleague: declined, nothing written.
     writeBytes(dataFolder() + "57.lok", "The Job file is locked by bob on 5/3/2024 at 2:07pm.\r\n");
     host->answer(forms::mrYes);
@@ -508,6 +518,39 @@ TEST_F(JobListCommandsTest, OpenOfAVanishedFileOrACancelledSaveLeavesTheSheet) {
     EXPECT_EQ(Form1b->Edit11->Text(), "my sheet");
     EXPECT_EQ(Form1b->Label27->Caption(), label);
     EXPECT_FALSE(Form1b->Visible());
+}
+
+TEST_F(JobListCommandsTest, OpenReadsTheRowsFileFromTheDataFolderAndShowsTheJobWindow) {
+    Form1->datedropdown();
+    Form1->newjob();
+    Form1b->Edit14->setText("57");
+    Form1b->Edit11->setText("Saved sheet");
+    saveTo(jobPath("57.pjf"));
+    Form1->newjob();
+    Form1->JobSheetModified = false;
+    // The record names the file under another data folder: the data folder's file of that name opens.
+    setList({{.no = "57", .line10 = "/elsewhere/57.pjf||Jobs"}});
+    select("Jobs");
+    selectRows(1, 1);
+    Form1->OpenFile2Click(nullptr);
+    EXPECT_EQ(Form1->OpenDialog1->FileName, jobPath("57.pjf"));
+    EXPECT_EQ(Form1b->Edit11->Text(), "Saved sheet");
+    EXPECT_EQ(Form1b->Label27->Caption(), "existing");
+    EXPECT_TRUE(Form1b->Visible());
+    EXPECT_TRUE(Form1->JobSheetOpen);
+}
+
+TEST_F(JobListCommandsTest, ChoosingAFolderWritesPathFileAndShowsItsJobs) {
+    setList({rec("1", "1.pjf", "Work")});
+    Form4->Edit1->setText("/abc");  // four characters are written as they stand
+    Form4->ComboBox25->setText("");
+    Form1->tv_eg1->setSelected(node("Work"));
+    Form1->tv_eg1->userMouseUp(forms::TMouseButton::mbLeft, 0, 5, 5);
+    const Lines lines = linesOf(bytesOf(configFolder() + "/path.dat"));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "/abc");
+    EXPECT_EQ(lines[1], "admin");
+    EXPECT_EQ(column(2), Lines{"1"});
 }
 
 TEST_F(JobListCommandsTest, SingleRowClickEnablesTheOpenCommands) {
