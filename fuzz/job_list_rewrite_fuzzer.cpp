@@ -32,7 +32,8 @@ void check(const char* what, const jobs::JobListFile& list, const std::string& o
     std::vector<Record> expected;
     for (Record r : recordsOf(list))
         if (r.size() < jobs::JobListFile::kRecordLines || expect(r)) expected.push_back(std::move(r));
-    if (recordsOf(jobs::JobListFile(out)) != expected) fuzz::fail(std::string(what) + ": records changed beyond the rule");
+    if (recordsOf(jobs::JobListFile(out)) != expected)
+        fuzz::fail(std::string(what) + ": records changed beyond the rule");
 }
 
 }  // namespace
@@ -73,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (f.separated && !file.empty() && fileOf(r[9]) == file) r[8] = "Invoiced";
         return true;
     });
-    check("delete", list, jobs::removeRecordsOfFiles(list, files),
-          [&](Record& r) { return fileOf(r[9]) != file; });
+    check("delete", list, jobs::removeRecordsOfFiles(list, files), [&](Record& r) { return fileOf(r[9]) != file; });
     check("empty", list, jobs::removeFolderRecords(list, folder),
           [&](Record& r) { return !(folderOf(r).separated && folderOf(r).folder == folder); });
     return 0;

@@ -54,14 +54,16 @@ const startup::LockRow kDeleteWipLock{
     .file = "joblist.lok",
     .what = "Job List",
     .thing = "Job List",
-    .advice = " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
-              " done and you want to update the Job List, otherwise this please press 'Cancel'.",
+    .advice =
+        " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been"
+        " done and you want to update the Job List, otherwise this please press 'Cancel'.",
 };
 const startup::LockRow kDeleteJobLock{
     .what = "Job",
     .thing = "Job file",
-    .advice = " Please ensure this user has closed this, then press the 'OK' button if this has been done and you"
-              " want to delete this Job, otherwise this please press 'Cancel' if you want to keep this file.",
+    .advice =
+        " Please ensure this user has closed this, then press the 'OK' button if this has been done and you"
+        " want to delete this Job, otherwise this please press 'Cancel' if you want to keep this file.",
 };
 
 std::string dataPath(const char* name) { return startup::run().DataFolder + name; }
@@ -161,14 +163,15 @@ bool moveRecordsToFolder(const forms::TStringGrid& grid, const std::string& sour
 
 bool emptyDeletedFolder() {
     std::vector<std::string> paths;
-    if (!changeList([&](const JobListFile& list) { return removeFolderRecords(list, startup::kDeletedFolder, &paths); }))
+    if (!changeList(
+            [&](const JobListFile& list) { return removeFolderRecords(list, startup::kDeletedFolder, &paths); }))
         return false;
     for (const std::string& stored : paths) {
         const std::string file = dataFolderJobFile(stored);
         if (!file.empty() && regularFile(file) && rtl::DeleteFile(file)) continue;
-        forms::MessageDlg("Please note the file " + stored +
-                              " could not be deleted as it did not exist or there was a file error",
-                          forms::TMsgDlgType::mtWarning, forms::mbOK);
+        forms::MessageDlg(
+            "Please note the file " + stored + " could not be deleted as it did not exist or there was a file error",
+            forms::TMsgDlgType::mtWarning, forms::mbOK);
     }
     return true;
 }

@@ -37,7 +37,8 @@ std::string rewriteRecords(const JobListFile& list, Decide&& decide) {
         out.append(bytes.substr(runBegin, runEnd - runBegin));
         runBegin = runEnd = r.end;
         for (std::size_t i = 0; i < kLines; ++i) {
-            if (action == Action::Rewrite) out.append(lines[i] ? std::string_view(*lines[i]) : r.lines[i]).append("\r\n");
+            if (action == Action::Rewrite)
+                out.append(lines[i] ? std::string_view(*lines[i]) : r.lines[i]).append("\r\n");
             lines[i].reset();
         }
         return true;

@@ -23,7 +23,8 @@ jobs::JobListFile list(const std::string& bytes) { return jobs::JobListFile(byte
 TEST(JobListRewriteTest, RenameChangesOnlyTheRecordsOfThatFolder) {
     const std::string jobs2008 = record("2", "Yes", "/d/2.pjf||Jobs 2008");
     const std::string current = record("3", "Yes", "/d/3.pjf");
-    const std::string before = record("1", "Yes", "/d/1.pjf||Jobs") + jobs2008 + current + record("4", "No", "/d/4.pjf||Jobs");
+    const std::string before =
+        record("1", "Yes", "/d/1.pjf||Jobs") + jobs2008 + current + record("4", "No", "/d/4.pjf||Jobs");
     const std::string after = jobs::renameFolderRecords(list(before), "Jobs", "Work");
     EXPECT_EQ(after, record("1", "Yes", "/d/1.pjf||Work") + jobs2008 + current + record("4", "No", "/d/4.pjf||Work"));
 }
@@ -56,10 +57,10 @@ TEST(JobListRewriteTest, StatusTrimsEveryLine10AndMatchesOnlyRecordsWithTheSepar
         {"another file", record("58", "Yes", "/d/58.pjf||Jobs"), record("58", "Yes", "/d/58.pjf||Jobs")},
         {"blanks around line 10 are trimmed", record("58", "Paid", "  /d/58.pjf||Jobs "),
          record("58", "Paid", "/d/58.pjf||Jobs")},
-        {"a trimmed record of the job", record("57", "Paid", " /d/57.pjf||Jobs"), record("57", "No", "/d/57.pjf||Jobs")},
+        {"a trimmed record of the job", record("57", "Paid", " /d/57.pjf||Jobs"),
+         record("57", "No", "/d/57.pjf||Jobs")},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(jobs::setRecordStatus(list(c.before), "57.pjf", "No"), c.after) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(jobs::setRecordStatus(list(c.before), "57.pjf", "No"), c.after) << c.what;
 }
 
 TEST(JobListRewriteTest, UnchangedRecordsKeepTheirBytesAndACutOffRecordIsNeverChanged) {

@@ -128,8 +128,8 @@ void TForm1::Properties1Click(forms::TObject*) {
     }
     forms::MessageDlg("Properties for the " + folder + " Folder:\r\n\r\nTotal Files: " + std::to_string(totals.files) +
                           "\r\nTotal Quotes: " + std::to_string(totals.quotes) +
-                          "\r\nTotal Jobs: " + std::to_string(totals.jobs) + "\r\nTotal Cost of Jobs: " +
-                          Form4->Edit141->Text() + rtl::MoneyText(totals.cost),
+                          "\r\nTotal Jobs: " + std::to_string(totals.jobs) +
+                          "\r\nTotal Cost of Jobs: " + Form4->Edit141->Text() + rtl::MoneyText(totals.cost),
                       forms::TMsgDlgType::mtInformation, forms::mbOK);
 }
 

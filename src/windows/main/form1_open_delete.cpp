@@ -37,9 +37,10 @@ void TForm1::Button13DragDrop(forms::TObject*, forms::TObject*, int, int) {
         return forms::MessageDlg(text, forms::TMsgDlgType::mtConfirmation, forms::mbYes | forms::mbNo) == forms::mrYes;
     };
     if (!inDeleted) {
-        if (ask(single ? "Are you sure you want to move delete Job No. " + number +
-                             " to the Deleted Quotes and Jobs Folder?"
-                       : std::string("Are you sure you want to move these files to the Deleted Quotes and Jobs Folder?")))
+        if (ask(single
+                    ? "Are you sure you want to move delete Job No. " + number +
+                          " to the Deleted Quotes and Jobs Folder?"
+                    : std::string("Are you sure you want to move these files to the Deleted Quotes and Jobs Folder?")))
             todeletefolder();
         return;
     }

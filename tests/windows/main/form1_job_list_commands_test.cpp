@@ -298,7 +298,9 @@ TEST_F(JobListCommandsTest, EmptyingDropsTheDeletedRecordsAndDeletesOnlyDataFold
     writeJob("1.pjf");
     writeJob("4.pjf");
     const Rec kept = rec("3", "3.pjf", "Jobs");
-    setList({rec("1", "1.pjf", "Deleted Quotes and Jobs"), rec("2", "2.pjf", "Deleted Quotes and Jobs"), kept,
+    setList({rec("1", "1.pjf", "Deleted Quotes and Jobs"),
+             rec("2", "2.pjf", "Deleted Quotes and Jobs"),
+             kept,
              {.no = "4", .line10 = outside + "||Deleted Quotes and Jobs"},
              {.no = "5", .line10 = "/etc/passwd||Deleted Quotes and Jobs"}});
     host->answer(forms::mrYes);
@@ -310,13 +312,14 @@ TEST_F(JobListCommandsTest, EmptyingDropsTheDeletedRecordsAndDeletesOnlyDataFold
     EXPECT_FALSE(rtl::FileExists(dataFolder() + "keep.pjf"));
     EXPECT_TRUE(rtl::FileExists(dataFolder() + "4.pjf"));
     const Lines boxes = newBoxTexts();
-    EXPECT_EQ(Lines(boxes.end() - 4, boxes.end()),
-              (Lines{"Please note the file " + dataFolder() + "2.pjf" +
-                         " could not be deleted as it did not exist or there was a file error",
-                     "Please note the file " + outside +
-                         " could not be deleted as it did not exist or there was a file error",
-                     "Please note the file /etc/passwd could not be deleted as it did not exist or there was a file error",
-                     "The 'Deleted Quotes and Jobs' folder has been emptied"}));
+    EXPECT_EQ(
+        Lines(boxes.end() - 4, boxes.end()),
+        (Lines{
+            "Please note the file " + dataFolder() + "2.pjf" +
+                " could not be deleted as it did not exist or there was a file error",
+            "Please note the file " + outside + " could not be deleted as it did not exist or there was a file error",
+            "Please note the file /etc/passwd could not be deleted as it did not exist or there was a file error",
+            "The 'Deleted Quotes and Jobs' folder has been emptied"}));
 }
 
 // Status -----------------------------------------------------------------------------------------------
@@ -402,7 +405,8 @@ TEST_F(JobListCommandsTest, HeldLocksLeaveTheStatusAsItWasEverywhere) {
     host->answer(forms::mrYes);
     host->answer(forms::mrNo);
     Form1->Button16Click(nullptr);
-    EXPECT_EQ(lastBox().rfind(std::string(kOtherLine) + " Please ensure this user has closed their Job dialog box", 0), 0u);
+    EXPECT_EQ(lastBox().rfind(std::string(kOtherLine) + " Please ensure this user has closed their Job dialog box", 0),
+              0u);
     EXPECT_EQ(bytesOf(dataFolder() + "joblist.lok"), std::string(kOtherLine) + "\r\n");
     EXPECT_TRUE(startup::run().ReadWriteMode);
     rtl::DeleteFile(dataFolder() + "joblist.lok");
@@ -486,8 +490,9 @@ TEST_F(JobListCommandsTest, PermanentDeleteStopsWhenTheJobLockIsKept) {
     host->answer(forms::mrNo);
     Form1->Button13Click(nullptr);
     EXPECT_EQ(host->boxes()[host->boxes().size() - 1].request.text,
-              line + " Please ensure this user has closed this, then press the 'OK' button if this has been done and "
-                     "you want to delete this Job, otherwise this please press 'Cancel' if you want to keep this file.");
+              line +
+                  " Please ensure this user has closed this, then press the 'OK' button if this has been done and "
+                  "you want to delete this Job, otherwise this please press 'Cancel' if you want to keep this file.");
     EXPECT_FALSE(startup::run().ReadWriteMode);
     EXPECT_TRUE(rtl::FileExists(dataFolder() + "57.pjf"));
     EXPECT_EQ(listBytes(), list);
