@@ -60,10 +60,11 @@ void endDrag(TForm1& w) {
 
 }  // namespace
 
+// The open commands stay off while a job sheet is open, as the job window left them.
 void TForm1::StringGrid1Click(forms::TObject*) {
     StringGrid1->BeginDrag(true);
     DragSourceCaption = Label88->Caption();
-    const bool one = jobs::selectedRows(*StringGrid1).size() == 1;
+    const bool one = jobs::selectedRows(*StringGrid1).size() == 1 && !JobSheetOpen;
     Button12->setEnabled(one);
     OpenFile2->setEnabled(one);
     OpenfromJobList1->setEnabled(one);

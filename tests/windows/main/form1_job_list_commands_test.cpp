@@ -571,6 +571,10 @@ TEST_F(JobListCommandsTest, SingleRowClickEnablesTheOpenCommands) {
     }
     EXPECT_EQ(Form1->DragSourceCaption, " Jobs Folder");
     EXPECT_TRUE(Form1->StringGrid1->Dragging());
+    // While a sheet is open the job window keeps them off.
+    Form1->JobSheetOpen = true;
+    Form1->StringGrid1->userClick();
+    EXPECT_FALSE(Form1->Button12->Enabled());
 }
 
 TEST_F(JobListCommandsTest, RefreshRemovesOnlyAFolderLockThisCopyLeftBehind) {
