@@ -16,6 +16,14 @@ constexpr std::size_t kWipLines = 8;
 
 enum class Action { Keep, Drop, Rewrite };
 
+// Appends bytes that follow a left-out or rewritten record. A line that begins with LF can follow
+// only a CR LF; after a lone CR that LF would join the line end and leave the value, so the CR
+// gets its LF first (the same line end by the line rule).
+void appendAfterGap(std::string& out, std::string_view bytes) {
+    if (!out.empty() && out.back() == '\r' && !bytes.empty() && bytes.front() == '\n') out += '\n';
+    out.append(bytes);
+}
+
 // The lines a Rewrite replaces; the others are written with their own values.
 using Lines = std::array<std::optional<std::string>, kLines>;
 
@@ -34,16 +42,18 @@ std::string rewriteRecords(const JobListFile& list, Decide&& decide) {
             runEnd = r.end;
             return true;
         }
-        out.append(bytes.substr(runBegin, runEnd - runBegin));
+        appendAfterGap(out, bytes.substr(runBegin, runEnd - runBegin));
         runBegin = runEnd = r.end;
         for (std::size_t i = 0; i < kLines; ++i) {
-            if (action == Action::Rewrite)
-                out.append(lines[i] ? std::string_view(*lines[i]) : r.lines[i]).append("\r\n");
+            if (action == Action::Rewrite) {
+                appendAfterGap(out, lines[i] ? std::string_view(*lines[i]) : r.lines[i]);
+                out.append("\r\n");
+            }
             lines[i].reset();
         }
         return true;
     });
-    out.append(bytes.substr(runBegin, runEnd - runBegin));
+    appendAfterGap(out, bytes.substr(runBegin, runEnd - runBegin));
     return out;
 }
 
@@ -147,7 +157,7 @@ std::string removeWipRecords(std::string_view bytes, const FileNames& files, std
             ++count;
             continue;
         }
-        out.append(all.substr(begin, pos - begin));
+        appendAfterGap(out, all.substr(begin, pos - begin));
     }
     if (removed) *removed = count;
     return count == 0 ? std::string(bytes) : out;

@@ -75,6 +75,23 @@ TEST(JobListRewriteTest, UnchangedRecordsKeepTheirBytesAndACutOffRecordIsNeverCh
               "1\r\nline\nwith LF\r\n3\r\n4\r\n5\r\n6\r\n7\r\nJob\r\nNo\r\n/d/1.pjf||Jobs\r\n");
 }
 
+TEST(JobListRewriteTest, AValueBeginningWithLfKeepsItAfterALoneCrWhenARecordBetweenGoes) {
+    // The first record's last line ends in a lone CR; the third record's first value begins with LF,
+    // which only the second record's CR LF keeps apart from a line end.
+    std::string first = record("1", "Yes", "/d/1.pjf||Jobs");
+    first.replace(first.size() - 2, 2, "\r");
+    const std::string third = "\n3\r\n" + record("3", "Yes", "/d/3.pjf||Jobs").substr(3);
+    const std::string before = first + record("2", "Yes", "/d/2.pjf||Jobs") + third;
+    const std::string after = jobs::removeRecordsOfFiles(list(before), {"2.pjf"});
+    Lines firstLines;
+    const jobs::JobListFile written = list(after);
+    written.forEachRecord([&](const jobs::JobListFile::Record& r) {
+        firstLines.emplace_back(r.lines[0]);
+        return true;
+    });
+    EXPECT_EQ(firstLines, (Lines{"1", "\n3"}));
+}
+
 TEST(JobListRewriteTest, RemovalMatchesTheFileNameNotTheJobNumber) {
     const std::string sameNumber = record("57", "Yes", "/d/other 57.pjf||Jobs");
     const std::string before = record("57", "Yes", "/d/a 57.pjf||Deleted Quotes and Jobs") + sameNumber;
