@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::string(jobs::storedFileName(jobs::recordFolderOf(line10).path));
     };
 
-    if (jobs::renameFolderRecords(list, "\x01no such folder", "x") != list.bytes())
+    // No line holds a CR, so no folder has this name.
+    if (jobs::renameFolderRecords(list, "\r", "x") != list.bytes())
         fuzz::fail("a rename of no folder changed bytes");
     check("rename", list, jobs::renameFolderRecords(list, folder, "Work"), [&](Record& r) {
         const jobs::RecordFolder f = folderOf(r);
