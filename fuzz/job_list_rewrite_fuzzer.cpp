@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     // No line holds a CR, so no folder has this name.
-    if (jobs::renameFolderRecords(list, "\r", "x") != list.bytes())
-        fuzz::fail("a rename of no folder changed bytes");
+    if (jobs::renameFolderRecords(list, "\r", "x") != list.bytes()) fuzz::fail("a rename of no folder changed bytes");
     check("rename", list, jobs::renameFolderRecords(list, folder, "Work"), [&](Record& r) {
         const jobs::RecordFolder f = folderOf(r);
         if (f.folder == folder && !(folder.empty() && !f.separated)) r[9] = std::string(f.path) + "||Work";
