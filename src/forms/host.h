@@ -105,6 +105,7 @@ public:
     // of work holds the message loop; takes no user input and runs no timer, so nothing else of the
     // program can start meanwhile. Hosts without a screen do nothing.
     virtual void processPaintEvents() {}
+
     // Page printing (forms::Printer). The metrics of the printer a job would go to: the chosen
     // printer, or a PDF when printer.outputFile is set. printPages prints a finished job; on
     // failure it returns false with the reason in error, and nothing counts as printed.

@@ -257,6 +257,7 @@ void TForm1::wire() {
     OnCloseQuery = forms::handler(this, &TForm1::FormCloseQuery);
     OnResize = forms::handler(this, &TForm1::FormResize);
     OnMouseMove = forms::handler(this, &TForm1::FormMouseMove);
+    wireJobListCommands();
 }
 
 void TForm1::FormResize(forms::TObject*) {

@@ -450,6 +450,43 @@ public:
     // Lays the header panels over the grid's row 0 by the columns' widths (TForm1a.res).
     void layHeaderPanels() { layColumnHeaders(); }
 
+    // Folders, status changes, Open, Delete and Refresh of the job list (form1_folders.cpp,
+    // form1_folder_drag.cpp, form1_status.cpp, form1_open_delete.cpp, jobs/job_list_commands.h).
+    // The folder title as it was when the grid was last clicked: the folder the rows come from.
+    std::string DragSourceCaption;
+    // Renames the selected folder's records in joblist3.dat; false when the list locks stayed held.
+    bool rl(const std::string& newName);
+    // Files the selected rows' records into "Deleted Quotes and Jobs", without a question.
+    void todeletefolder();
+    // Opens the job of a list row from its "Filename" cell (the save question, the data folder's
+    // file, the job window); the search window's results open the same way.
+    bool openFromList(const std::string& fileNameCell);
+    void alterjobs(forms::TStringGrid& grid, int status);
+    void tv_eg1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                        bool& Accept);
+    void StringGrid1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                             bool& Accept);
+    void tv_eg1DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Panel50DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                         bool& Accept);
+    void Button3DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                         bool& Accept);
+    void Button16DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                          bool& Accept);
+    void Button15DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                          bool& Accept);
+    void Button2DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                         bool& Accept);
+    void Button12DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button13DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button3DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button16DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button15DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button2DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void Button1DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    // The drag-over and drop handlers of the tree, the grid and the button bar.
+    void wireJobListCommands();
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();

@@ -7,6 +7,7 @@
 namespace forms {
 class TComboBox;
 class TListBox;
+class TStringGrid;
 }  // namespace forms
 
 // A hidden window that is never shown; it carries routines that several parts of the program use.
@@ -34,6 +35,9 @@ public:
     // The print modes of the wide-format press last priced (costing::e_tally_6_e): names, costing
     // methods, costs, and "name, cost per method" lines.
     forms::TListBox *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr, *ListBox5 = nullptr;
+
+    // Job list: deletes the selected rows' jobs of the grid for good (jobs/job_list_commands.h).
+    void deletefiles(forms::TStringGrid& grid);
 };
 
 extern TForm1a* Form1a;

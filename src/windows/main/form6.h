@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace forms {
+class TButton;
+}  // namespace forms
+
 // "Work In Progress": the quotes and jobs in progress; a stand-in with no controls yet.
 class TForm6 : public forms::TForm {
 public:
@@ -17,6 +21,9 @@ public:
                                    std::uint16_t year);
     static jobs::DateKey timestamp3(std::string_view text);
     static jobs::DateKey timestamp2(std::string_view text);
+
+    // "OK": enabled by every command that takes joblist.lok.
+    forms::TButton* Button4 = nullptr;
 };
 
 extern TForm6* Form6;

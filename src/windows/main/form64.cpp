@@ -2,6 +2,8 @@
 
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "jobs/job_list_commands.h"
+#include "windows/main/form1.h"
 
 TForm64* Form64 = nullptr;
 
@@ -14,3 +16,5 @@ TForm64::TForm64(forms::TComponent* owner) : forms::TForm(owner, "TForm64", "For
     ComboBox4 = ui.combo(this, "ComboBox4", 120, 104, 160);
     ComboBox4->setSorted(true);
 }
+
+void TForm64::updatestatus(forms::TStringGrid& grid, int status) { jobs::updatestatus(*Form1, grid, status); }

@@ -4,6 +4,7 @@
 
 namespace forms {
 class TComboBox;
+class TStringGrid;
 }  // namespace forms
 
 // "Search Quotes and Jobs": the criteria of a search of the job list; the settings read fills its user names.
@@ -16,6 +17,10 @@ public:
     // The company and contact-name criteria: every company and name of the job list once, sorted;
     // each read of the list refills them.
     forms::TComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+
+    // Sets the selected rows' jobs of a job-list grid (the main window's, or this window's results)
+    // to a status: 0 Work in Progress, 1 Done, 2 Invoiced, 3 Paid (jobs/job_list_commands.h).
+    void updatestatus(forms::TStringGrid& grid, int status);
 };
 
 extern TForm64* Form64;
