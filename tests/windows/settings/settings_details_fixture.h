@@ -16,7 +16,12 @@ namespace settings_test {
 // pass and are recorded.
 class SettingsDetailsTest : public jobs_test::JobsTest {
 protected:
-    SettingsDetailsTest() { host->setAutoOk(true); }
+    // path.dat names the data folder and a user of the user-name list, as a configured
+    // installation's does; the window's showing reads it.
+    SettingsDetailsTest() {
+        host->setAutoOk(true);
+        writeBytes(configFolder() + "/path.dat", dataFolder() + "\r\n" + Form4->ListBox10->Items()[0] + "\r\n");
+    }
 
     void whileShown(std::function<void(TForm4&)> script) {
         host->onModal("Form4", [script = std::move(script)](forms::TForm& f) { script(dynamic_cast<TForm4&>(f)); });
