@@ -1,4 +1,5 @@
 #include "../guided/guided_fixture.h"
+#include "settings_details_fixture.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "startup/run_state.h"
@@ -65,6 +66,7 @@ TEST_F(NewStockOverGuidedItemTest, OkAddsTheStockToTheChoicesAndLeavesTheItemAlo
     EXPECT_TRUE(jobs::slotStore().Slots == store.Slots);
     EXPECT_EQ(jobs::slotStore().SlotFreshDefaults, store.SlotFreshDefaults);
     EXPECT_TRUE(newBoxTexts().empty()) << newBoxTexts().front();
+    EXPECT_EQ(settings_test::unevenParallelColumns(), std::vector<std::string>{});
 }
 
 TEST_F(NewStockOverGuidedItemTest, CancelChangesNothing) {

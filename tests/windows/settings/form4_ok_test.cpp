@@ -93,6 +93,7 @@ TEST_F(SettingsOkTest, CancelYesRestoresFromDiskAndNoShowsTheWindowAgain) {
     EXPECT_EQ(Form4->ListBox1->Items()[0], removed);
     EXPECT_NE(Form4->ComboBox5->Text(), "Something else");
     EXPECT_EQ(Form4->priceCell(1, 1)->Text(), cell);
+    EXPECT_EQ(settings_test::unevenParallelColumns(), std::vector<std::string>{});
 
     // No: the window comes back with the change in it, and OK saves it.
     whileShown([](TForm4& f) {

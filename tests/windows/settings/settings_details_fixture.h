@@ -6,8 +6,10 @@
 #include "startup/run_state.h"
 #include "windows/settings/form4.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace settings_test {
 
@@ -40,5 +42,20 @@ protected:
     std::string lockFile() const { return dataFolder() + "costsettings.lok"; }
     static startup::RunState& state() { return startup::run(); }
 };
+
+// Every hidden parallel column of a settings list (ListBoxN followed by a letter) holds exactly
+// one entry per item of its list. Returns the columns that do not, empty when all hold.
+inline std::vector<std::string> unevenParallelColumns() {
+    std::vector<std::string> uneven;
+    for (int i = 0; i < Form4->ComponentCount(); ++i) {
+        const std::string& name = Form4->Components(i)->Name();
+        if (name.rfind("ListBox", 0) != 0 || name.size() < 9 || !std::islower(static_cast<unsigned char>(name.back())))
+            continue;
+        const auto* column = dynamic_cast<const forms::TListBox*>(Form4->Components(i));
+        const auto* list = dynamic_cast<const forms::TListBox*>(Form4->FindComponent(name.substr(0, name.size() - 1)));
+        if (column && list && column->Items().Count() != list->Items().Count()) uneven.push_back(name);
+    }
+    return uneven;
+}
 
 }  // namespace settings_test
