@@ -25,7 +25,8 @@ TEST(DateOrderTest, DatesFollowTheFormatAndIncompleteDatesStay) {
         {"05 March 2024 x", "Year Month Day", "05 March 2024 x"},
         {"05 March 2024", "d/m/y", "05 March 2024"},
     };
-    for (const Case& c : cases) EXPECT_EQ(startup::reorderDate(c.date, c.format), c.expected) << c.date << " / " << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(startup::reorderDate(c.date, c.format), c.expected) << c.date << " / " << c.format;
 }
 
 }  // namespace

@@ -21,11 +21,11 @@
 namespace {
 
 enum class Test {
-    Member,         // the combo's text is one of its own items, exactly
-    Number,         // NumberText
-    Positive,       // read as a number, greater than 0 (after its Number test passed)
-    Whole,          // WholeNumberText
-    Filled,         // not empty
+    Member,    // the combo's text is one of its own items, exactly
+    Number,    // NumberText
+    Positive,  // read as a number, greater than 0 (after its Number test passed)
+    Whole,     // WholeNumberText
+    Filled,    // not empty
     NotPleaseSelect,
     PrintedFitsStock,
     FinishedFitsPrinted,
@@ -112,8 +112,7 @@ constexpr std::pair<const char*, const char*> kVariableLengths[] = {
 
 std::vector<CheckRow> buildRows() {
     const std::string in = "Invalid Input for ";
-    const std::string guillotine =
-        in + "Maximum Height of Paper in Guillotine. Please enter a value greater than 0.0.";
+    const std::string guillotine = in + "Maximum Height of Paper in Guillotine. Please enter a value greater than 0.0.";
     const std::string lamination = in + "Coverage Area of Lamination. Please enter a value greater than 0.0.";
     std::vector<CheckRow> rows = {
         {Test::Member, "Edit44", in + "Default Business Card Size", kStock},

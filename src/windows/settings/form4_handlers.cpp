@@ -18,8 +18,8 @@ namespace {
 // lengths (Edit11's handler serves Edit142 to Edit157 too), the coverages, margins, drill height,
 // bleed, company details and the business-card size.
 std::vector<std::string> plainFields() {
-    std::vector<std::string> names = {"Edit1",   "Edit3",   "Edit4",   "Edit6",   "Edit7",   "Edit9",
-                                      "Edit45",  "Edit46",  "Edit141", "Edit170", "Edit44",  "ComboBox29",
+    std::vector<std::string> names = {"Edit1",      "Edit3",      "Edit4",      "Edit6",      "Edit7",     "Edit9",
+                                      "Edit45",     "Edit46",     "Edit141",    "Edit170",    "Edit44",    "ComboBox29",
                                       "ComboBox30", "ComboBox31", "ComboBox46", "ComboBox27", "ComboBox51"};
     for (int n = 10; n <= 43; ++n) names.push_back("Edit" + rtl::IntToStr(n));
     for (int n = 137; n <= 140; ++n) names.push_back("Edit" + rtl::IntToStr(n));
@@ -31,11 +31,10 @@ std::vector<std::string> plainFields() {
 // The default combos without a handler of their own, and the shipping page's tax choices; they
 // share the press default's handler.
 constexpr const char* kPressDefaultSharers[] = {
-    "ComboBox1",  "ComboBox4",  "ComboBox6",  "ComboBox8",  "ComboBox9",  "ComboBox11", "ComboBox13",
-    "ComboBox14", "ComboBox15", "ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19", "ComboBox21",
-    "ComboBox22", "ComboBox23", "ComboBox24", "ComboBox25", "ComboBox26", "ComboBox28",
-    "ComboBox36", "ComboBox37", "ComboBox38", "ComboBox39", "ComboBox40", "ComboBox41", "ComboBox42",
-    "ComboBox43", "ComboBox44", "ComboBox45"};
+    "ComboBox1",  "ComboBox4",  "ComboBox6",  "ComboBox8",  "ComboBox9",  "ComboBox11", "ComboBox13", "ComboBox14",
+    "ComboBox15", "ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19", "ComboBox21", "ComboBox22", "ComboBox23",
+    "ComboBox24", "ComboBox25", "ComboBox26", "ComboBox28", "ComboBox36", "ComboBox37", "ComboBox38", "ComboBox39",
+    "ComboBox40", "ComboBox41", "ComboBox42", "ComboBox43", "ComboBox44", "ComboBox45"};
 
 // The media list's Add button keeps its own exit handler.
 bool sharesPressExit(const forms::TButton* b, const TForm4& f) {

@@ -75,9 +75,9 @@ void TForm4::writeTaxNotes() {
     const bool including = RadioButton1->Checked();
     if (!including && !RadioButton2->Checked()) {
         if (RadioButton3->Checked()) {
-            for (forms::TLabel* l : {Label148, Form9->Label7, Form2->Label248, Form2->Label121, Form1b->Label55,
-                                     Form1b->Label56, Form1b->Label58, Form1b->Label59, Form1b->Label60,
-                                     Form1b->Label61})
+            for (forms::TLabel* l :
+                 {Label148, Form9->Label7, Form2->Label248, Form2->Label121, Form1b->Label55, Form1b->Label56,
+                  Form1b->Label58, Form1b->Label59, Form1b->Label60, Form1b->Label61})
                 l->setCaption("");
             setTaxFieldsEnabled(false);
         }

@@ -63,42 +63,54 @@ TEST_F(SettingsCheckTest, TheFirstFailingTestIsReportedOnItsPageWithItsField) {
     const std::string guillotine =
         "Invalid Input for Maximum Height of Paper in Guillotine. Please enter a value greater than 0.0.";
     const Case cases[] = {
-        {"description and ink placeholders", [](TForm4& f) {
+        {"description and ink placeholders",
+         [](TForm4& f) {
              f.ComboBox6->setText("Please Select...");
              f.ComboBox20->setText("N.A.");
-         }, "", "", ""},
+         },
+         "", "", ""},
         {"empty stock list", [](TForm4& f) { f.ComboBox10->Items().Clear(); }, "Invalid Input for Stock Default",
          "TabSheet3", "ComboBox10"},
         {"media default", [](TForm4& f) { f.ComboBox54->setText("No such media"); },
          "Invalid Input for Wide Format Media Default", "TabSheet3", "ComboBox54"},
         {"guillotine zero", [](TForm4& f) { f.Edit4->setText("0"); }, guillotine.c_str(), "TabSheet3", "Edit4"},
-        {"printed sheet fits turned", [](TForm4& f) {
+        {"printed sheet fits turned",
+         [](TForm4& f) {
              chooseSize(f.ComboBox10, "Test Stock (300x200mm)");
              chooseSize(f.ComboBox13, "Printed (150x250mm)");
              chooseSize(f.ComboBox28, "Finished (100x100mm)");
-         }, "", "", ""},
-        {"printed sheet larger", [](TForm4& f) {
+         },
+         "", "", ""},
+        {"printed sheet larger",
+         [](TForm4& f) {
              chooseSize(f.ComboBox10, "Test Stock (300x200mm)");
              chooseSize(f.ComboBox13, "Printed (400x400mm)");
-         }, "There is a problem with the default printed sheet size being larger than the default stock sheet size",
+         },
+         "There is a problem with the default printed sheet size being larger than the default stock sheet size",
          "TabSheet3", "ComboBox13"},
-        {"printed sheet of no size", [](TForm4& f) {
+        {"printed sheet of no size",
+         [](TForm4& f) {
              chooseSize(f.ComboBox10, "Test Stock (300x200mm)");
              chooseSize(f.ComboBox13, "Printed (0x250mm)");
-         }, "There is a problem with the default printed sheet size being larger than the default stock sheet size",
+         },
+         "There is a problem with the default printed sheet size being larger than the default stock sheet size",
          "TabSheet3", "ComboBox13"},
         {"customer VAT length", [](TForm4& f) { f.Edit157->setText("12.5"); }, "Invalid Input for Customer VAT No.",
          "TabSheet9", "Edit157"},
-        {"price cell comma", [](TForm4& f) {
+        {"price cell comma",
+         [](TForm4& f) {
              f.priceCell(1, 1)->setVisible(true);
              f.priceCell(1, 1)->setText("12,5");
-         }, "Invalid table entry for Shipping Details, Row 1 Column 1", "TabSheet10", "Edit47"},
-        {"variable length", [](TForm4& f) { f.Edit10->setText("12.5"); },
-         "Invalid Input for Packaging Variable Length", "TabSheet9", "Edit10"},
-        {"two bad fields", [](TForm4& f) {
+         },
+         "Invalid table entry for Shipping Details, Row 1 Column 1", "TabSheet10", "Edit47"},
+        {"variable length", [](TForm4& f) { f.Edit10->setText("12.5"); }, "Invalid Input for Packaging Variable Length",
+         "TabSheet9", "Edit10"},
+        {"two bad fields",
+         [](TForm4& f) {
              f.Edit174->setText("x");
              f.Edit44->setText("No such card");
-         }, "Invalid Input for Default Business Card Size", "TabSheet3", "Edit44"},
+         },
+         "Invalid Input for Default Business Card Size", "TabSheet3", "Edit44"},
         {"bleed", [](TForm4& f) { f.Edit174->setText("1 "); }, "Invalid Input for Bottom Bleed Margin", "TabSheet12",
          "Edit174"},
     };

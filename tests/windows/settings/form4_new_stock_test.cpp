@@ -1,7 +1,7 @@
 #include "../guided/guided_fixture.h"
-#include "settings_details_fixture.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "settings_details_fixture.h"
 #include "startup/run_state.h"
 #include "windows/settings/form4.h"
 
@@ -17,7 +17,8 @@ class NewStockOverGuidedItemTest : public guided_test::GuidedTest {
 protected:
     NewStockOverGuidedItemTest() {
         host->setAutoOk(true);
-        rtl::writeWholeFile(configFolder() + "/path.dat", dataFolder() + "\r\n" + Form4->ListBox10->Items()[0] + "\r\n");
+        rtl::writeWholeFile(configFolder() + "/path.dat",
+                            dataFolder() + "\r\n" + Form4->ListBox10->Items()[0] + "\r\n");
         loadNew(true, 1);
         Form48->Show();
     }

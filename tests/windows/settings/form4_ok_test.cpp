@@ -138,7 +138,7 @@ TEST_F(SettingsOkTest, OkThatCannotTakeTheLockSavesNothingAndKeepsTheChanges) {
         EXPECT_EQ(f.Edit3->Text(), "9");
         pressCancel(f);
     });
-    host->answer(forms::mrNo);   // keep the changes? No: show again
+    host->answer(forms::mrNo);  // keep the changes? No: show again
     whileShown(pressCancel);
     host->answer(forms::mrYes);  // disregard
     host->answer(forms::mrNo);   // the read does not break the lock either
