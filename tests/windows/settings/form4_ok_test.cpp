@@ -64,6 +64,23 @@ TEST_F(SettingsOkTest, RepricingOnlyOnYesAndTheDateFollowsTheDateFormat) {
     }
 }
 
+// Slots that cannot be priced stop the re-pricing at their row: the error is shown and the
+// settings are saved all the same.
+TEST_F(SettingsOkTest, ARepricingErrorIsReportedAndTheSettingsAreStillSaved) {
+    openDatedSheet();
+    fillSlots();
+    whileShown([](TForm4& f) {
+        f.Edit3->userSetText("6.5");
+        f.Button4->Click();
+    });
+    host->answer(forms::mrYes);
+    Form1->General1Click(Form1);
+    ASSERT_EQ(newBoxTexts().size(), 2u);
+    EXPECT_EQ(newBoxTexts()[0], kReprice);
+    EXPECT_EQ(host->boxes().back().request.kind, forms::TMsgDlgType::mtError);
+    EXPECT_NE(bytesOf(settingsDat()).find("\r\n6.5\r\n"), std::string::npos);
+}
+
 TEST_F(SettingsOkTest, DestinationChoiceFollowsTheShippingMethodAfterOk) {
     Form1b->ComboBox2->setText("Ship by Courier");
     for (const auto& [method, offered] : {std::pair{"Destination", true}, std::pair{"Weight", false}}) {
