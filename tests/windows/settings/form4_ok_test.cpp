@@ -53,6 +53,7 @@ TEST_F(SettingsOkTest, OkWithoutAJobAsksNothingAndWritesBothFilesAndThePathFile)
 TEST_F(SettingsOkTest, RepricingOnlyOnYesAndTheDateFollowsTheDateFormat) {
     for (const int answer : {forms::mrNo, forms::mrYes}) {
         openDatedSheet();
+        const auto slots = jobs::slotStore().Slots;
         whileShown([](TForm4& f) {
             f.ComboBox30->setText("Year Month Day");
             f.Button4->Click();
@@ -60,6 +61,9 @@ TEST_F(SettingsOkTest, RepricingOnlyOnYesAndTheDateFollowsTheDateFormat) {
         host->answer(answer);
         Form1->General1Click(Form1);
         EXPECT_TRUE(asked(kReprice));
+        if (answer == forms::mrNo) {
+            EXPECT_TRUE(jobs::slotStore().Slots == slots);
+        }
         EXPECT_EQ(Form1b->Edit13->Text(), answer == forms::mrYes ? "2024 March 05" : "05 March 2024");
     }
 }
