@@ -68,6 +68,24 @@ TEST_F(SettingsDetailsTest, TaxModesRewriteTheNotesOfEveryWindow) {
     Form1->General1Click(Form1);
 }
 
+// A read sets the tax-mode buttons and the edits from code, which fires their handlers: none of
+// them may count as a change or reset the rate, even while the window is shown.
+TEST_F(SettingsDetailsTest, AReadWhileShownMarksNothingChanged) {
+    whileShown([](TForm4& f) {
+        const std::string rate = f.Edit9->Text();
+        ASSERT_TRUE(f.RadioButton2->Checked());
+        f.RadioButton3->userCheck();
+        f.Edit3->userSetText("12");
+        state().SettingsChanged = false;
+        f.readSettingsForEditing();
+        EXPECT_TRUE(f.RadioButton2->Checked());
+        EXPECT_EQ(f.Edit9->Text(), rate);
+        EXPECT_FALSE(state().SettingsChanged);
+        pressCancel(f);
+    });
+    Form1->General1Click(Form1);
+}
+
 TEST_F(SettingsDetailsTest, UnitsReportKindAndShortTaxNameRewriteTheirCaptions) {
     whileShown([](TForm4& f) {
         f.ComboBox32->userSetText("Imperial");
