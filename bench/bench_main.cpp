@@ -8,6 +8,7 @@
 #include "data_folder_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
+#include "settings_details_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         bench::registerGuidedBenchmarks(folders);
         bench::registerFolderMoveBenchmarks(folders, options.scanLimit);
         bench::registerAddressBookBenchmarks(folders);
+        bench::registerSettingsDetailsBenchmarks(folders);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

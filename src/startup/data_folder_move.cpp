@@ -171,6 +171,10 @@ bool transferfiles2(const std::string& newFolder) {
     return complete;
 }
 
+void startDataFolderMove() {
+    if (Form26) Form26->Show();
+}
+
 bool transferfiles() {
     RunState& state = run();
     if (state.FolderMoveStarted) return false;

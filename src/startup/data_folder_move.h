@@ -44,6 +44,10 @@ std::string chosenFilesLocation(const std::string& openedFolder);
 // cancelled box, a relative path or a folder that could not be made.
 std::string createPickedFolder(const std::string& defaultText);
 
+// Shows the progress window, whose timer starts the move once the Settings Details window's OK
+// routine has returned.
+void startDataFolderMove();
+
 // The move, at a tick of the progress window's timer: asks, copies, points path.dat at the new
 // folder when every file arrived and tells the user; otherwise the files location goes back to the
 // old folder and the user is told the data stays there. Hides the progress window in every case.

@@ -275,6 +275,71 @@ public:
     void NameListEditClick(forms::TObject* Sender);
     void NameListDeleteClick(forms::TObject* Sender);
     void wireNameLists();
+    // --- Showing, checking and saving the window (form4_show.cpp, form4_check.cpp, form4_ok.cpp,
+    // form4_handlers.cpp, form4_open.cpp) ---
+    void FormShow(forms::TObject* Sender);
+    void FormClose(forms::TObject* Sender, forms::TCloseAction& Action);
+    // OK: the whole window checked, then both files composed; the window closes with OK only
+    // when the check passed and the files can be written.
+    void Button4Click(forms::TObject* Sender);
+    void form4check();
+    void OKroutine();
+    void Cancelroutine();
+    // The combo's items become the list box's items in order; its text stays.
+    static void uplist(forms::TComboBox* combo, const forms::TListBox* list);
+    // The choice combos of the job window, both item editors and the ink dialog refilled from
+    // every settings list (the OK routine's refill; texts stay).
+    void refillChoiceCombos();
+
+    void RadioButton1Click(forms::TObject* Sender);
+    void RadioButton2Click(forms::TObject* Sender);
+    void RadioButton3Click(forms::TObject* Sender);
+    void ComboBox32Change(forms::TObject* Sender);
+    void ComboBox53Change(forms::TObject* Sender);
+    void ComboBox47Change(forms::TObject* Sender);
+    void Edit8Change(forms::TObject* Sender);
+    // The plain change handler of the single fields, variable lengths, margins and company
+    // details: it marks the settings changed and nothing else.
+    void settingChanged(forms::TObject* Sender);
+    // Default combos copied into the Cost Details window's combo that shows the same default.
+    void ComboBox5Change(forms::TObject* Sender);
+    void ComboBox33Change(forms::TObject* Sender);
+    void ComboBox34Change(forms::TObject* Sender);
+    void ComboBox10Change(forms::TObject* Sender);
+    void ComboBox20Change(forms::TObject* Sender);
+    void ComboBox12Change(forms::TObject* Sender);
+    void ComboBox49Change(forms::TObject* Sender);
+    void ComboBox48Change(forms::TObject* Sender);
+    void ComboBox2Change(forms::TObject* Sender);
+    void ComboBox3Change(forms::TObject* Sender);
+    void ComboBox7Change(forms::TObject* Sender);
+    void Edit4Exit(forms::TObject* Sender);
+
+    // The shipping page's layout, band headings and note.
+    void refresh();
+    void redraw();
+    void shipnote();
+
+    // The tax notes of this window, the Cost Details, Run Details and job windows by the checked
+    // tax mode, and the tax fields enabled by it; Edit9 is not touched.
+    void writeTaxNotes();
+
+    // Changes count only while the window is shown and no read or showing is filling it: a
+    // settings read sets radio buttons and edits from code, which fires their handlers.
+    bool tracking() const;
+    class TrackingPause {
+    public:
+        explicit TrackingPause(TForm4& form) : form_(form) { ++form_.trackingPaused_; }
+        ~TrackingPause() { --form_.trackingPaused_; }
+        TrackingPause(const TrackingPause&) = delete;
+        TrackingPause& operator=(const TrackingPause&) = delete;
+
+    private:
+        TForm4& form_;
+    };
+    // The settings and costs read again into the window, with tracking paused and the fields of
+    // an item open in an editor kept as they are.
+    void readSettingsForEditing();
 
 private:
     static constexpr int kListGroupWidth = 240;
@@ -315,6 +380,23 @@ private:
 
     const forms::layout::Builder ui_{*this};
     int nextLabelNumber_ = 204;
+    int trackingPaused_ = 0;
+    // settings.dat and costs.dat as the last read or write of this window left them, so that OK
+    // can tell when another user saved in between.
+    std::string settingsAtRead_, costsAtRead_;
+    void rememberFiles();
+    bool saveSettingsFiles();
+    void repriceOpenJob();
+    void showAgain();
+    void wireDetails();
+    void mirror(const forms::TComboBox* from, forms::TComboBox* into);
+    void setTaxFieldsEnabled(bool enabled);
 };
 
 extern TForm4* Form4;
+
+// Opens the Settings Details window on a page, as every settings menu item and the settings tool
+// panel do: quiet lock waits and the changed mark cleared, the settings read, the page made
+// active ("General" through the hidden label when general), the window shown modally, then its
+// OK or Cancel routine.
+void openSettingsDetails(forms::TTabSheet* page, bool general);

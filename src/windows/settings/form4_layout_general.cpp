@@ -103,7 +103,8 @@ void TForm4::buildCompanyPage() {
     GroupBox10 = listFrame(TabSheet8, "GroupBox10", "Edit User Names:", 752, 8);
     ListBox10 = nameList(GroupBox10, "ListBox10", 1);
     ComboBox25 = defaultCombo(GroupBox10, "ComboBox25", "Default:", 0, 1);
-    itemButtons(GroupBox10, {{&Button30, "Button30"}, {&Button31, "Button31"}, {&Button32, "Button32"}});
+    itemButtons(GroupBox10, {{&Button30, "Button30"}, {&Button31, "Button31"}, {&Button32, "Button32"}},
+                {"Add Name...", "Edit Name...", "Delete Name"});
 }
 
 void TForm4::buildBleedPage() {

@@ -16,7 +16,7 @@ void TForm4::buildStockPage() {
     columns(GroupBox12, ListBox12, "abcde", {&ListBox12a, &ListBox12b, &ListBox12c, &ListBox12d, &ListBox12e});
     ComboBox12 = defaultCombo(GroupBox12, "ComboBox12", "Default:", 0, 1);
     itemButtons(GroupBox12, {{&Button36, "Button36"}, {&Button37, "Button37"}, {&Button38, "Button38"}},
-                {"Add Item...", "Edit  Item...", "Delete  Item"});
+                {"Add Item...", "Edit  Item...", "Delete Item"});
 
     GroupBox13 = listFrame(TabSheet3, "GroupBox13", "Edit Stock/Film/Plate Sizes:", 504, 8);
     ListBox13 = nameList(GroupBox13, "ListBox13", 1);
@@ -44,7 +44,8 @@ void TForm4::buildStockPage() {
     ListBox32 = nameList(GroupBox39, "ListBox32", 1);
     columns(GroupBox39, ListBox32, "abcde", {&ListBox32a, &ListBox32b, &ListBox32c, &ListBox32d, &ListBox32e});
     ComboBox54 = defaultCombo(GroupBox39, "ComboBox54", "Default:", 0, 1);
-    itemButtons(GroupBox39, {{&Button100, "Button100"}, {&Button101, "Button101"}, {&Button102, "Button102"}});
+    itemButtons(GroupBox39, {{&Button100, "Button100"}, {&Button101, "Button101"}, {&Button102, "Button102"}},
+                {"Add Item...", "Edit  Item...", "Delete Item"});
     GroupBox11->setVisible(false);
 
     plainLabel(TabSheet3, "Maximum Height of", 752, 266);
