@@ -78,6 +78,7 @@ void TForm1b::wire() {
         box->OnClick = forms::handler(this, &TForm1b::CheckBox6Click);
 
     wireItems();
+    wireShippingLink();
 }
 
 // The notes are written only by the job sheet totals.

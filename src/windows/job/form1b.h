@@ -238,6 +238,11 @@ public:
     void p11to10p();
     void p12to11p();
 
+    // Shipping link (form1b_shipping.cpp): "Click here to set this" under the delivery note opens
+    // the Settings Details window on its Shipping tab, the job window hidden meanwhile.
+    void Label83Click(forms::TObject* Sender);
+    void wireShippingLink();
+
 private:
     const forms::layout::Builder ui_{*this};
 
