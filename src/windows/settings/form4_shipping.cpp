@@ -234,7 +234,7 @@ std::pair<int, int> cellPosition(const forms::TComponent& cell) {
 void TForm4::priceCellExit(forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     if (!cell) return;
-    if (!Visible() || ModalResult() != forms::mrNone || ActiveControl() == Button5) return;
+    if (ModalResult() != forms::mrNone || ActiveControl() == Button5) return;
     const std::string text = cell->Text();
     if (rtl::isNumberText(text)) {
         cell->setText(rtl::MoneyText(rtl::StrToFloat(text)));
