@@ -10,7 +10,8 @@ using namespace shipping_rows;
 namespace {
 
 // The destinations and thresholds dialog in each of its modes. The threshold modes are shorter:
-// box 9 hidden (it carries threshold 9 through) and box 10 below the lower edge.
+// box 9 hidden (it carries threshold 9 through) and box 10 cut off by the lower edge. Our windows
+// are sized by their client area, which would leave box 10 showing, so it is hidden with box 9.
 struct DialogMode {
     const char* caption;
     bool box9Shown;
@@ -34,6 +35,8 @@ void openShippingDialog(TForm4& w, const DialogMode& mode, const std::array<form
     d.setCaption(mode.caption);
     d.Edit9->setVisible(mode.box9Shown);
     d.Label9->setVisible(mode.box9Shown);
+    d.Edit10->setVisible(mode.box9Shown);
+    d.Label10->setVisible(mode.box9Shown);
     d.setHeight(mode.height);
     d.Button1->setTop(mode.okTop);
     d.Button2->setTop(mode.cancelTop);

@@ -77,6 +77,7 @@ TEST_F(ShippingDialogTest, EachButtonOpensTheDialogInItsMode) {
             EXPECT_EQ(d.Caption(), c.caption);
             EXPECT_EQ(d.Edit9->Visible(), c.box9);
             EXPECT_EQ(d.Label9->Visible(), c.box9);
+            EXPECT_EQ(d.Edit10->Visible(), c.box9);
             EXPECT_EQ(d.Height(), c.height);
             EXPECT_EQ(d.Button1->Top(), c.okTop);
             EXPECT_EQ(d.Button2->Top(), c.cancelTop);
