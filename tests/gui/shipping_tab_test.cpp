@@ -42,8 +42,8 @@ TEST_F(ShippingTabGuiTest, TheTabFollowsTheMethodOnScreen) {
         Form4->ComboBox35->userSetText("Destination and Weight");
         QApplication::processEvents();
         taxLeft = gui::widgetOf(*Form4->ComboBox37)->x();
-        fifthBandShown = gui::widgetOf(*Form4->priceCell(2, 5)) != nullptr &&
-                         gui::widgetOf(*Form4->priceCell(2, 5))->isVisible();
+        fifthBandShown =
+            gui::widgetOf(*Form4->priceCell(2, 5)) != nullptr && gui::widgetOf(*Form4->priceCell(2, 5))->isVisible();
         photographed = photograph(*Form4, "program_Form4_shipping.png");
         Form4->ComboBox35->userSetText("Destination");
         QApplication::processEvents();

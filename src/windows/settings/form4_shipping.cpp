@@ -241,8 +241,7 @@ void TForm4::priceCellExit(forms::TObject* Sender) {
         return;
     }
     const auto [row, column] = cellPosition(*cell);
-    forms::MessageDlg("Invalid Input for Shipping Cost Row " + rtl::IntToStr(row) + ", Column " +
-                          rtl::IntToStr(column),
+    forms::MessageDlg("Invalid Input for Shipping Cost Row " + rtl::IntToStr(row) + ", Column " + rtl::IntToStr(column),
                       forms::TMsgDlgType::mtError, forms::mbOK);
     PageControl1->setActivePage(TabSheet10);
     cell->SetFocus();
@@ -254,9 +253,9 @@ std::optional<TForm4::ShippingCellFailure> TForm4::shippingCellsCheck() const {
             forms::TEdit* cell = priceCell(r, c);
             const std::string& text = cell->Text();
             if (text.empty() || rtl::isNumberText(text)) continue;
-            return ShippingCellFailure{r, c, cell,
-                                       "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(r) +
-                                           " Column " + rtl::IntToStr(c)};
+            return ShippingCellFailure{
+                r, c, cell,
+                "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(r) + " Column " + rtl::IntToStr(c)};
         }
     return std::nullopt;
 }

@@ -22,11 +22,11 @@ struct DialogMode {
     const char* line2;
 };
 
-constexpr DialogMode kDestinationsMode{"Shipping Destinations", true, 292, 184, 216, "Please enter the Shipping",
-                                   "Destinations in the boxes"};
-constexpr DialogMode kCostThresholdsMode{"Cost Thresholds", false, 244, 136, 168, "Please enter the Cost",
+constexpr DialogMode kDestinationsMode{"Shipping Destinations",    true, 292, 184, 216, "Please enter the Shipping",
+                                       "Destinations in the boxes"};
+constexpr DialogMode kCostThresholdsMode{"Cost Thresholds",        false, 244, 136, 168, "Please enter the Cost",
                                          "Thresholds in the boxes"};
-constexpr DialogMode kWeightThresholdsMode{"Weight Thresholds", false, 244, 136, 168, "Please enter the Weight",
+constexpr DialogMode kWeightThresholdsMode{"Weight Thresholds",      false, 244, 136, 168, "Please enter the Weight",
                                            "Thresholds in the boxes"};
 
 template <std::size_t N>

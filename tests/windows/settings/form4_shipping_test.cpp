@@ -201,8 +201,7 @@ TEST_F(ShippingTabTest, DestinationAndThresholdsPlaceTheTaxColumnRightOfTheLastB
         int cellsPerNamedRow;
     };
     // A named row shows the band of every threshold that is set; with none set it shows none.
-    const Case cases[] = {{0, 232, 0}, {1, 232, 2}, {2, 296, 3}, {3, 360, 4},
-                          {6, 552, 7}, {7, 672, 8}, {8, 672, 9}};
+    const Case cases[] = {{0, 232, 0}, {1, 232, 2}, {2, 296, 3}, {3, 360, 4}, {6, 552, 7}, {7, 672, 8}, {8, 672, 9}};
     setDestinations({"Local", "North", "", "South"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thresholds);
