@@ -79,6 +79,7 @@ void TForm1b::wire() {
 
     wireItems();
     wireCustomer();
+    wireShippingLink();
 }
 
 // The notes are written only by the job sheet totals.

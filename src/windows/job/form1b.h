@@ -241,6 +241,10 @@ public:
     // The customer picker: "Existing Customer..." (form1b_customer.cpp).
     void Button8Click(forms::TObject* Sender);
     void wireCustomer();
+    // Shipping link (form1b_shipping.cpp): "Click here to set this" under the delivery note opens
+    // the Settings Details window on its Shipping tab, the job window hidden meanwhile.
+    void Label83Click(forms::TObject* Sender);
+    void wireShippingLink();
 
 private:
     const forms::layout::Builder ui_{*this};

@@ -39,6 +39,7 @@ TForm4::TForm4(forms::TComponent* owner) : forms::TForm(owner, "TForm4", "Form4"
     wireFolderMove();
     wireNameLists();
     wireDetails();
+    wireShipping();
 }
 
 // The pages are created in tab order, so the page control lists them as the user sees them, and

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -315,11 +316,6 @@ public:
     void ComboBox7Change(forms::TObject* Sender);
     void Edit4Exit(forms::TObject* Sender);
 
-    // The shipping page's layout, band headings and note.
-    void refresh();
-    void redraw();
-    void shipnote();
-
     // The tax notes of this window, the Cost Details, Run Details and job windows by the checked
     // tax mode, and the tax fields enabled by it; Edit9 is not touched.
     void writeTaxNotes();
@@ -340,6 +336,37 @@ public:
     // The settings and costs read again into the window, with tracking paused and the fields of
     // an item open in an editor kept as they are.
     void readSettingsForEditing();
+    // Shipping tab (form4_shipping*.cpp).
+    // BandBounds: the thresholds of the current threshold method, copied by refresh; BandUnit the
+    // unit of the band headings (" Kg", " lb" or none for cost bands).
+    std::array<std::string, 9> BandBounds{};
+    std::string BandUnit;
+    // Lays the tab out for the method in ComboBox35: buttons, headings, rows, cells, tax column;
+    // refills the destination lists of the job window and the outwork company dialog.
+    void refresh();
+    // The band headings and the row-1 cells of the threshold methods; nothing in the others.
+    void redraw();
+    // Hides the rows without a destination name.
+    void redraw2();
+    // The note under the table, by method and tax mode.
+    void shipnote();
+    void ComboBox35Change(forms::TObject* Sender);
+    // The exit of every price cell Edit47..Edit136: the cell's row and column come from its name.
+    void priceCellExit(forms::TObject* Sender);
+    // Open the destinations and thresholds dialog in its three modes.
+    void Button63Click(forms::TObject* Sender);
+    void Button82Click(forms::TObject* Sender);
+    void Button83Click(forms::TObject* Sender);
+    // The first price cell, row by row, whose text is not empty and not a number, visible or not:
+    // the costs file converts every cell. The message names its row and column.
+    struct ShippingCellFailure {
+        int row = 0;
+        int column = 0;
+        forms::TEdit* cell = nullptr;
+        std::string message;
+    };
+    std::optional<ShippingCellFailure> shippingCellsCheck() const;
+    void wireShipping();
 
 private:
     static constexpr int kListGroupWidth = 240;

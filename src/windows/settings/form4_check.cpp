@@ -248,15 +248,13 @@ void TForm4::form4check() {
     for (const CheckRow& row : checkRows()) {
         if (row.notDigital && digital) continue;
         if (row.test == Test::PriceCells) {
-            for (int r = 1; r <= 10; ++r)
-                for (int c = 1; c <= 9; ++c) {
-                    forms::TEdit* cell = priceCell(r, c);
-                    if (!cell->Visible() || cell->Text().empty() || rtl::isNumberText(cell->Text())) continue;
-                    fail(row, cell,
-                         "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(r) + " Column " +
-                             rtl::IntToStr(c));
-                    return;
-                }
+            // Hidden cells too: the costs file stores every cell, whatever the method shows.
+            if (const auto bad = shippingCellsCheck()) {
+                fail(row, bad->cell,
+                     "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(bad->row) + " Column " +
+                         rtl::IntToStr(bad->column));
+                return;
+            }
             continue;
         }
         auto* field = dynamic_cast<forms::TWinControl*>(FindComponent(row.control));

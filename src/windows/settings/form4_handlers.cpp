@@ -66,9 +66,6 @@ void TForm4::wireDetails() {
     for (const char* name : kPressDefaultSharers)
         if (auto* b = dynamic_cast<forms::TComboBox*>(FindComponent(name)))
             b->OnChange = forms::handler(this, &TForm4::ComboBox5Change);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 9; ++column)
-            priceCell(row, column)->OnChange = forms::handler(this, &TForm4::ComboBox5Change);
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* b = dynamic_cast<forms::TButton*>(Components(i)); b && sharesPressExit(b, *this))
             b->OnExit = forms::handler(this, &TForm4::ComboBox5Change);

@@ -147,9 +147,3 @@ void TForm4::Edit8Change(forms::TObject*) {
     if (tracking()) startup::run().SettingsChanged = true;
     Label195->setCaption(Edit8->Text() + " Number:");
 }
-
-// The shipping page is laid out once when the window is built; its methods' layout, band headings
-// and note are rewritten with the page's own routines.
-void TForm4::refresh() {}
-void TForm4::redraw() {}
-void TForm4::shipnote() {}
