@@ -2,6 +2,8 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/page_margins.h"
+#include "forms/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -108,5 +110,14 @@ void ScriptedHost::runModal(TForm& form) {
 }
 
 void ScriptedHost::processMessages(TApplication& app) { app.fireDueTimers(); }
+
+std::string ScriptedHost::printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                                        const forms::PageMargins& margins) {
+    const auto area = forms::areaInsideMargins(margins, printerPageWidth, printerPageHeight, printerDpi, printerDpi);
+    if (!area) return forms::kNoRoomOnPage;
+    if (!printFailure.empty()) return printFailure;
+    richPrints_.push_back({forms::writeRtf(document), title, copies, *area});
+    return {};
+}
 
 }  // namespace testing_support
