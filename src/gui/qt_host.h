@@ -52,6 +52,14 @@ public:
     std::vector<std::string> screenFonts() override;
     int pixelsPerInch() override;
 
+    // Rich text: the clipboard's RTF and rich printouts on the dialog's printer, or into a PDF
+    // when the printer has an output file.
+    void setClipboardRtf(const std::string& rtf, const std::string& plainText) override;
+    std::string clipboardRtf() override;
+    std::string printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                              const forms::PageMargins& margins) override;
+    QPrinter& currentPrinter() { return printer(); }
+
 private:
     void tick();
     void destroyViews();
