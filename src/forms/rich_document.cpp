@@ -68,7 +68,9 @@ RichDocument RichDocument::fromPlainText(const std::u32string& text, const RichC
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             d.appendParagraph({});
-        } else {
+        } else if (c == '\v') {
+            d.append(kRichLineBreak, f);
+        } else if ((c >= 0x20 && c != 0x7F) || c == '\t') {
             d.append(c, f);
         }
     }

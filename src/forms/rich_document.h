@@ -49,7 +49,8 @@ class RichDocument {
 public:
     RichDocument();
 
-    // A document of plain text: CR LF, CR and LF each end a paragraph.
+    // A document of plain text: CR LF, CR and LF each end a paragraph, a vertical tab breaks a line
+    // and other control characters but the tab are dropped.
     static RichDocument fromPlainText(const std::u32string& text, const RichCharFormat& format = {});
     // The same from Windows-1252 text.
     static RichDocument fromCp1252(const std::string& text, const RichCharFormat& format = {});

@@ -409,6 +409,8 @@ private:
             return;
         }
         if (st().dest != Dest::Text) return;
+        // Control characters have no place in the text (the writer drops them too).
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return;
         if (pendingCells_ > 0) {
             for (; pendingCells_ > 0; --pendingCells_) doc_.append('\t', current_);
         }

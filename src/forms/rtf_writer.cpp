@@ -88,8 +88,9 @@ std::string escapeName(const std::string& name) {
     std::string out;
     for (char c : name) {
         const unsigned char b = static_cast<unsigned char>(c);
-        if (c == ';') continue;  // would end the entry
-        appendChar(out, cp1252ToCodePoint(b));
+        // ";" would end the entry; control characters and bytes from 0x7F keep their byte.
+        if (c == ';' || b < 0x20 || b >= 0x7F) appendHex(out, b);
+        else appendChar(out, b);
     }
     return out;
 }
