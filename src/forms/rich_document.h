@@ -68,6 +68,10 @@ public:
     void append(char32_t c, std::uint32_t format);
     void appendParagraph(const RichParaFormat& f);
     RichParaFormat& lastParagraphFormat() { return paragraphs_.back().format; }
+    // Removes the last paragraph and the mark before it; the only paragraph stays.
+    void removeLastParagraph() {
+        if (paragraphs_.size() > 1) paragraphs_.pop_back();
+    }
 
     int length() const;
     // The text on the position scale: each paragraph mark is a CR.

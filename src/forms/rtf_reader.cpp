@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,7 @@ struct GroupState {
 // costs no memory.
 constexpr std::size_t kMaxDepth = 4096;
 
-const char* const kSkippedDestinations[] = {
+const std::unordered_set<std::string_view> kSkippedDestinations = {
     "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
     "footnote", "fldinst", "pntext", "listtext", "listtable", "listoverridetable", "rsidtbl", "xmlnstbl",
     "themedata", "colorschememapping", "latentstyles", "datastore", "revtbl", "filetbl", "template",
@@ -63,7 +65,7 @@ public:
         }
         flushFontEntry();
         // The last "\par" ended the last paragraph: no paragraph is left open after it.
-        if (doc_.paragraphCount() > 1 && endedByPar_) dropLastParagraph();
+        if (doc_.paragraphCount() > 1 && endedByPar_) doc_.removeLastParagraph();
         return {std::move(doc_), pictures_};
     }
 
@@ -209,11 +211,10 @@ private:
             st().dest = Dest::Skip;
             return;
         }
-        for (const char* d : kSkippedDestinations)
-            if (w == d) {
-                st().dest = Dest::Skip;
-                return;
-            }
+        if (kSkippedDestinations.count(w)) {
+            st().dest = Dest::Skip;
+            return;
+        }
         if (w == "u") {
             unicodeChar(n);
             return;
@@ -434,14 +435,6 @@ private:
     }
 
     bool rowOpen() const { return pendingCells_ > 0 || pendingText_; }
-
-    void dropLastParagraph() {
-        RichDocument d = std::move(doc_);
-        const int n = d.paragraphCount() - 1;
-        doc_ = d.copy(0, d.positionOf(n, 0) - 1);
-        // copy() keeps paragraph formats; an empty document keeps the first one.
-        for (int i = 0; i < doc_.paragraphCount() && i < n; ++i) doc_.paragraphFormat(i) = d.paragraph(i).format;
-    }
 
     static constexpr int kNoFont = std::numeric_limits<int>::min();
 
