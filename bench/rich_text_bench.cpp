@@ -27,16 +27,26 @@ forms::RichDocument paperwork() {
     forms::RichParaFormat centred;
     centred.alignment = forms::RichAlignment::Centre;
     for (int i = 0; i < 50000; ++i) {
-        if (i) d.appendParagraph(i % 4 == 0 ? centred : i % 4 == 1 ? tabs : i % 4 == 2 ? bullet : forms::RichParaFormat{});
+        if (i)
+            d.appendParagraph(i % 4 == 0 ? centred : i % 4 == 1 ? tabs : i % 4 == 2 ? bullet : forms::RichParaFormat{});
         switch (i % 4) {
-        case 0: add(U"Estimate for job " + std::u32string(1, U'0' + i % 10) + U" \u2013 caf\u00e9 leaflets", title); break;
-        case 1:
-            add(U"Quantity\t5,000\tPrice\t", body);
-            add(U"\u00a3" U"1,234.56", field);
-            add(U"\tnet of VAT, delivered to the customer's door", body);
-            break;
-        case 2: add(U"Coated 130 gsm silk, printed four colours both sides {CMYK} with a \\ in it", body); break;
-        default: add(U"\u2502 Item \u2502 Qty \u2502 Price \u2502 \u250c\u2500\u2500\u2500\u2510 and some more text", boxes); break;
+            case 0:
+                add(U"Estimate for job " + std::u32string(1, U'0' + i % 10) + U" \u2013 caf\u00e9 leaflets", title);
+                break;
+            case 1:
+                add(U"Quantity\t5,000\tPrice\t", body);
+                add(U"\u00a3"
+                    U"1,234.56",
+                    field);
+                add(U"\tnet of VAT, delivered to the customer's door", body);
+                break;
+            case 2:
+                add(U"Coated 130 gsm silk, printed four colours both sides {CMYK} with a \\ in it", body);
+                break;
+            default:
+                add(U"\u2502 Item \u2502 Qty \u2502 Price \u2502 \u250c\u2500\u2500\u2500\u2510 and some more text",
+                    boxes);
+                break;
         }
     }
     return d;

@@ -16,7 +16,8 @@ constexpr char32_t kHighBlock[32] = {
 
 bool isWordChar(char32_t c) {
     return (c < 0x80 && (std::isalnum(static_cast<int>(c)) || c == '_')) ||
-           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != kRichLineBreak && c != 0x2029 && std::iswalnum(static_cast<wint_t>(c)));
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != kRichLineBreak && c != 0x2029 &&
+            std::iswalnum(static_cast<wint_t>(c)));
 }
 
 char32_t fold(char32_t c) {
@@ -160,7 +161,8 @@ RichDocument RichDocument::copy(int start, int length) const {
     while (left > 0 && p < paragraphCount()) {
         const RichParagraph& para = paragraph_(p);
         while (left > 0 && o < static_cast<int>(para.text.size())) {
-            out.append(para.text[static_cast<std::size_t>(o)], out.intern(formats_[para.formats[static_cast<std::size_t>(o)]]));
+            out.append(para.text[static_cast<std::size_t>(o)],
+                       out.intern(formats_[para.formats[static_cast<std::size_t>(o)]]));
             ++o;
             --left;
         }

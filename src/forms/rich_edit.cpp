@@ -37,7 +37,7 @@ Host& theHost() { return Application->host(); }
 }  // namespace
 
 RichCharFormat TTextAttributes::get() const {
-    if (!selection_) return edit_.defaultFormat_;
+    if (!selection_) return edit_.defaultFormat();
     if (edit_.SelLength() == 0) return edit_.typingFormat();
     return edit_.document().charFormatAt(edit_.SelStart() + 1);
 }
@@ -45,6 +45,8 @@ RichCharFormat TTextAttributes::get() const {
 template <class F>
 void TTextAttributes::edit(F&& f) {
     if (!selection_) {
+        edit_.defaultFormat_ = edit_.defaultFormat();
+        edit_.defaultSet_ = true;
         f(edit_.defaultFormat_);
         return;
     }
@@ -87,9 +89,12 @@ void TParaAttributes::edit(F&& f) {
 
 TAlignment TParaAttributes::Alignment() const {
     switch (get().alignment) {
-    case RichAlignment::Centre: return TAlignment::taCenter;
-    case RichAlignment::Right: return TAlignment::taRightJustify;
-    default: return TAlignment::taLeftJustify;
+        case RichAlignment::Centre:
+            return TAlignment::taCenter;
+        case RichAlignment::Right:
+            return TAlignment::taRightJustify;
+        default:
+            return TAlignment::taLeftJustify;
     }
 }
 
@@ -117,7 +122,8 @@ void TParaAttributes::setRightIndent(int points) {
 
 int TParaAttributes::Tab(int i) const {
     const RichParaFormat p = get();
-    if (i < 0 || i >= static_cast<int>(p.tabs.size())) throw rtl::EListError("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= static_cast<int>(p.tabs.size()))
+        throw rtl::EListError("List index out of bounds (" + std::to_string(i) + ")");
     return p.tabs[static_cast<std::size_t>(i)] / 20;
 }
 
@@ -163,7 +169,7 @@ const RichDocument& TRichEdit::document() {
 
 void TRichEdit::reconcile() {
     if (Text() == syncedText_) return;
-    doc_ = RichDocument::fromCp1252(Text(), defaultFormat_);
+    doc_ = RichDocument::fromCp1252(Text(), defaultFormat());
     syncedText_ = Text();
     hasCaretFormat_ = false;
     clampSelection();
@@ -179,6 +185,13 @@ void TRichEdit::publish(bool fireChange) {
     }
     changed(Property::Text);
     if (fireChange) fire(OnChange);
+}
+
+RichCharFormat TRichEdit::defaultFormat() const {
+    if (defaultSet_) return defaultFormat_;
+    const TFont& f = Font();
+    // The control's colour is a system colour: the text keeps the automatic one.
+    return {f.Name, std::clamp(f.Size, 1, 1638) * 2, f.Style, clDefault};
 }
 
 void TRichEdit::setDocument(const RichDocument& d) {
@@ -239,7 +252,7 @@ std::string TRichEdit::SelText() {
 
 RichCharFormat TRichEdit::typingFormat() {
     if (hasCaretFormat_) return caretFormat_;
-    if (doc_.length() == 0) return defaultFormat_;
+    if (doc_.length() == 0) return defaultFormat();
     return doc_.charFormatAt(selStart_);
 }
 

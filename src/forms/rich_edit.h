@@ -137,7 +137,10 @@ public:
     int FormatRightMargin() const { return formatRight_; }
     void setFormatMargins(int left, int right);
     bool HideSelection() const { return hideSelection_; }
-    void setHideSelection(bool b) { hideSelection_ = b; changed(Property::Other); }
+    void setHideSelection(bool b) {
+        hideSelection_ = b;
+        changed(Property::Other);
+    }
 
     // The user types text at the caret: OnKeyPress for each character, then the insert.
     void userType(const std::string& text);
@@ -161,6 +164,8 @@ private:
     void selectionChanged();
     void clampSelection();
     RichCharFormat typingFormat();
+    // DefAttributes: the control's font until set on their own.
+    RichCharFormat defaultFormat() const;
 
     bool plainText_ = false;
     RichDocument doc_;
@@ -169,6 +174,7 @@ private:
     bool hasCaretFormat_ = false;
     RichCharFormat caretFormat_;
     RichCharFormat defaultFormat_;
+    bool defaultSet_ = false;
     struct Snapshot {
         RichDocument doc;
         int selStart, selLength;

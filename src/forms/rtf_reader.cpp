@@ -31,12 +31,19 @@ struct GroupState {
 constexpr std::size_t kMaxDepth = 4096;
 
 const std::unordered_set<std::string_view> kSkippedDestinations = {
-    "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
-    "footnote", "fldinst", "pntext", "listtext", "listtable", "listoverridetable", "rsidtbl", "xmlnstbl",
-    "themedata", "colorschememapping", "latentstyles", "datastore", "revtbl", "filetbl", "template",
-    "annotation", "atnid", "atnauthor", "generator", "bkmkstart", "bkmkend", "nonshppict", "txe", "xe", "tc",
-    "private", "userprops", "docvar", "mmathPr", "fchars", "lchars", "pgdsctbl", "author", "operator", "title",
-    "subject", "keywords", "comment", "doccomm", "company",
+    "stylesheet",   "info",       "header",    "headerl",
+    "headerr",      "headerf",    "footer",    "footerl",
+    "footerr",      "footerf",    "footnote",  "fldinst",
+    "pntext",       "listtext",   "listtable", "listoverridetable",
+    "rsidtbl",      "xmlnstbl",   "themedata", "colorschememapping",
+    "latentstyles", "datastore",  "revtbl",    "filetbl",
+    "template",     "annotation", "atnid",     "atnauthor",
+    "generator",    "bkmkstart",  "bkmkend",   "nonshppict",
+    "txe",          "xe",         "tc",        "private",
+    "userprops",    "docvar",     "mmathPr",   "fchars",
+    "lchars",       "pgdsctbl",   "author",    "operator",
+    "title",        "subject",    "keywords",  "comment",
+    "doccomm",      "company",
 };
 
 class Reader {
@@ -118,7 +125,8 @@ private:
         bool hasParam = false;
         bool negative = false;
         std::int64_t value = 0;
-        if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && in_[pos_ + 1] >= '0' && in_[pos_ + 1] <= '9') {
+        if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && in_[pos_ + 1] >= '0' &&
+            in_[pos_ + 1] <= '9') {
             negative = true;
             ++pos_;
         }
@@ -129,37 +137,49 @@ private:
         }
         if (negative) value = -value;
         value = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                          std::numeric_limits<std::int32_t>::max());
+                                         std::numeric_limits<std::int32_t>::max());
         if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
         controlWord(word, hasParam, static_cast<int>(value));
     }
 
     void controlSymbol(char c) {
         switch (c) {
-        case '\\':
-        case '{':
-        case '}': byteChar(static_cast<unsigned char>(c)); break;
-        case '\'': {
-            int v = -1;
-            if (pos_ + 1 < in_.size()) {
-                const int h = hexValue(in_[pos_]), l = hexValue(in_[pos_ + 1]);
-                if (h >= 0 && l >= 0) v = h * 16 + l;
+            case '\\':
+            case '{':
+            case '}':
+                byteChar(static_cast<unsigned char>(c));
+                break;
+            case '\'': {
+                int v = -1;
+                if (pos_ + 1 < in_.size()) {
+                    const int h = hexValue(in_[pos_]), l = hexValue(in_[pos_ + 1]);
+                    if (h >= 0 && l >= 0) v = h * 16 + l;
+                }
+                // A broken escape is skipped with the two characters it should have had.
+                for (int i = 0; i < 2 && pos_ < in_.size() && in_[pos_] != '\\' && in_[pos_] != '{' && in_[pos_] != '}';
+                     ++i)
+                    ++pos_;
+                if (v >= 0) byteChar(static_cast<unsigned char>(v));
+                break;
             }
-            // A broken escape is skipped with the two characters it should have had.
-            for (int i = 0; i < 2 && pos_ < in_.size() && in_[pos_] != '\\' && in_[pos_] != '{' && in_[pos_] != '}'; ++i)
-                ++pos_;
-            if (v >= 0) byteChar(static_cast<unsigned char>(v));
-            break;
-        }
-        case '*':
-            starred_ = true;
-            return;
-        case '~': text(0xA0); break;
-        case '_': text(0x2011); break;
-        case '\r':
-        case '\n': paragraphEnd(); break;
-        case '\t': text('\t'); break;
-        default: break;  // "\-", "\|", "\:" and the like
+            case '*':
+                starred_ = true;
+                return;
+            case '~':
+                text(0xA0);
+                break;
+            case '_':
+                text(0x2011);
+                break;
+            case '\r':
+            case '\n':
+                paragraphEnd();
+                break;
+            case '\t':
+                text('\t');
+                break;
+            default:
+                break;  // "\-", "\|", "\:" and the like
         }
         starred_ = false;
     }
@@ -224,19 +244,25 @@ private:
             return;
         }
         switch (st().dest) {
-        case Dest::Skip: return;
-        case Dest::FontTable: fontTableWord(w, n); return;
-        case Dest::ColorTable: colorTableWord(w, n); return;
-        case Dest::Bullet:
-            // The bullet belongs to the paragraph that holds the group.
-            if (w == "pnlvlblt") {
-                for (std::size_t i = stack_.size(); i-- > 0;) {
-                    stack_[i].para.bullet = true;
-                    if (stack_[i].dest == Dest::Text) break;
+            case Dest::Skip:
+                return;
+            case Dest::FontTable:
+                fontTableWord(w, n);
+                return;
+            case Dest::ColorTable:
+                colorTableWord(w, n);
+                return;
+            case Dest::Bullet:
+                // The bullet belongs to the paragraph that holds the group.
+                if (w == "pnlvlblt") {
+                    for (std::size_t i = stack_.size(); i-- > 0;) {
+                        stack_[i].para.bullet = true;
+                        if (stack_[i].dest == Dest::Text) break;
+                    }
                 }
-            }
-            return;
-        case Dest::Text: break;
+                return;
+            case Dest::Text:
+                break;
         }
         textWord(w, hasParam, n);
     }
@@ -248,27 +274,37 @@ private:
             s.format.style = b ? (s.format.style | f) : (s.format.style & ~f);
             formatChanged();
         };
-        if (w == "par") paragraphEnd();
-        else if (w == "line") text(kRichLineBreak);
-        else if (w == "tab") text('\t');
-        else if (w == "page") paragraphEnd();
-        else if (w == "cell") ++pendingCells_;
+        if (w == "par")
+            paragraphEnd();
+        else if (w == "line")
+            text(kRichLineBreak);
+        else if (w == "tab")
+            text('\t');
+        else if (w == "page")
+            paragraphEnd();
+        else if (w == "cell")
+            ++pendingCells_;
         else if (w == "row") {
             pendingCells_ = 0;
             paragraphEnd(true);
-        } else if (w == "intbl") s.inTable = true;
+        } else if (w == "intbl")
+            s.inTable = true;
         else if (w == "pard") {
             s.para = {};
             s.inTable = false;
         } else if (w == "plain") {
             s.format = defaultFormat();
             formatChanged();
-        } else if (w == "b") style(fsBold, on);
-        else if (w == "i") style(fsItalic, on);
+        } else if (w == "b")
+            style(fsBold, on);
+        else if (w == "i")
+            style(fsItalic, on);
         else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulwave" || w == "ulth")
             style(fsUnderline, on);
-        else if (w == "ulnone") style(fsUnderline, false);
-        else if (w == "strike" || w == "striked") style(fsStrikeOut, on);
+        else if (w == "ulnone")
+            style(fsUnderline, false);
+        else if (w == "strike" || w == "striked")
+            style(fsStrikeOut, on);
         else if (w == "f") {
             s.format.font = fontName(n);
             formatChanged();
@@ -276,27 +312,45 @@ private:
             s.format.halfPoints = n > 0 ? std::min(n, 3276) : 24;
             formatChanged();
         } else if (w == "cf") {
-            s.format.color = (n > 0 && n < static_cast<int>(colors_.size())) ? colors_[static_cast<std::size_t>(n)] : clDefault;
+            s.format.color =
+                (n > 0 && n < static_cast<int>(colors_.size())) ? colors_[static_cast<std::size_t>(n)] : clDefault;
             formatChanged();
-        } else if (w == "ql") s.para.alignment = RichAlignment::Left;
-        else if (w == "qc") s.para.alignment = RichAlignment::Centre;
-        else if (w == "qr") s.para.alignment = RichAlignment::Right;
-        else if (w == "qj") s.para.alignment = RichAlignment::Justify;
-        else if (w == "li") s.para.leftIndent = n;
-        else if (w == "ri") s.para.rightIndent = n;
-        else if (w == "fi") s.para.firstIndent = n;
+        } else if (w == "ql")
+            s.para.alignment = RichAlignment::Left;
+        else if (w == "qc")
+            s.para.alignment = RichAlignment::Centre;
+        else if (w == "qr")
+            s.para.alignment = RichAlignment::Right;
+        else if (w == "qj")
+            s.para.alignment = RichAlignment::Justify;
+        else if (w == "li")
+            s.para.leftIndent = n;
+        else if (w == "ri")
+            s.para.rightIndent = n;
+        else if (w == "fi")
+            s.para.firstIndent = n;
         else if (w == "tx") {
             if (s.para.tabs.size() < 64) s.para.tabs.push_back(n);
-        } else if (w == "ls") s.para.bullet = n > 0;
-        else if (w == "uc") s.ucSkip = std::clamp(n, 0, 16);
-        else if (w == "deff") defaultFont_ = n;
-        else if (w == "emdash") text(0x2014);
-        else if (w == "endash") text(0x2013);
-        else if (w == "bullet") text(0x2022);
-        else if (w == "lquote") text(0x2018);
-        else if (w == "rquote") text(0x2019);
-        else if (w == "ldblquote") text(0x201C);
-        else if (w == "rdblquote") text(0x201D);
+        } else if (w == "ls")
+            s.para.bullet = n > 0;
+        else if (w == "uc")
+            s.ucSkip = std::clamp(n, 0, 16);
+        else if (w == "deff")
+            defaultFont_ = n;
+        else if (w == "emdash")
+            text(0x2014);
+        else if (w == "endash")
+            text(0x2013);
+        else if (w == "bullet")
+            text(0x2022);
+        else if (w == "lquote")
+            text(0x2018);
+        else if (w == "rquote")
+            text(0x2019);
+        else if (w == "ldblquote")
+            text(0x201C);
+        else if (w == "rdblquote")
+            text(0x201D);
     }
 
     void fontTableWord(std::string_view w, int n) {
@@ -309,9 +363,12 @@ private:
 
     void colorTableWord(std::string_view w, int n) {
         const int v = std::clamp(n, 0, 255);
-        if (w == "red") red_ = v, colorSet_ = true;
-        else if (w == "green") green_ = v, colorSet_ = true;
-        else if (w == "blue") blue_ = v, colorSet_ = true;
+        if (w == "red")
+            red_ = v, colorSet_ = true;
+        else if (w == "green")
+            green_ = v, colorSet_ = true;
+        else if (w == "blue")
+            blue_ = v, colorSet_ = true;
     }
 
     void flushFontEntry() {
@@ -369,8 +426,10 @@ private:
             return;
         }
         if (st().dest == Dest::FontTable) {
-            if (c == ';') flushFontEntry();
-            else if (fontNumber_ != kNoFont && c >= 0x20) fontName_ += static_cast<char>(c);
+            if (c == ';')
+                flushFontEntry();
+            else if (fontNumber_ != kNoFont && c >= 0x20)
+                fontName_ += static_cast<char>(c);
             return;
         }
         if (st().dest == Dest::ColorTable) {

@@ -50,10 +50,17 @@ void appendChar(std::string& out, char32_t c) {
 
 void appendParaWords(std::string& out, const RichParaFormat& p) {
     switch (p.alignment) {
-    case RichAlignment::Left: break;
-    case RichAlignment::Centre: out += "\\qc"; break;
-    case RichAlignment::Right: out += "\\qr"; break;
-    case RichAlignment::Justify: out += "\\qj"; break;
+        case RichAlignment::Left:
+            break;
+        case RichAlignment::Centre:
+            out += "\\qc";
+            break;
+        case RichAlignment::Right:
+            out += "\\qr";
+            break;
+        case RichAlignment::Justify:
+            out += "\\qj";
+            break;
     }
     auto word = [&](const char* w, int v) {
         if (v == 0) return;
@@ -89,8 +96,10 @@ std::string escapeName(const std::string& name) {
     for (char c : name) {
         const unsigned char b = static_cast<unsigned char>(c);
         // ";" would end the entry; control characters and bytes from 0x7F keep their byte.
-        if (c == ';' || b < 0x20 || b >= 0x7F) appendHex(out, b);
-        else appendChar(out, b);
+        if (c == ';' || b < 0x20 || b >= 0x7F)
+            appendHex(out, b);
+        else
+            appendChar(out, b);
     }
     return out;
 }
@@ -195,8 +204,10 @@ std::string rtfEscapeText(const std::string& text) {
             continue;
         }
         const unsigned char b = static_cast<unsigned char>(c);
-        if (b >= 0x80) appendHex(out, b);
-        else appendChar(out, b);
+        if (b >= 0x80)
+            appendHex(out, b);
+        else
+            appendChar(out, b);
     }
     return out;
 }

@@ -9,17 +9,17 @@
 #include "forms/page_margins.h"
 #include "gui/rich_text_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -230,7 +230,8 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
 
     QPainter painter;
     if (!painter.begin(&pr))
-        return toFile ? "the file " + cppath(pr.outputFileName()) + " could not be written" : "the printer could not be opened";
+        return toFile ? "the file " + cppath(pr.outputFileName()) + " could not be written"
+                      : "the printer could not be opened";
     for (int r = 0; r < repeats; ++r) {
         for (int p = 0; p < pages; ++p) {
             if ((r > 0 || p > 0) && !pr.newPage()) {

@@ -85,21 +85,24 @@ void RichEditPeer::pushSelection() {
 
 void RichEditPeer::push(forms::Property p) {
     switch (p) {
-    case forms::Property::Text:
-    case forms::Property::Items:
-        if (!(c_.document() == shown_) || editor()->document()->isEmpty() != (c_.document().length() == 0)) {
-            shown_ = c_.document();
-            toQTextDocument(shown_, *editor()->document());
+        case forms::Property::Text:
+        case forms::Property::Items:
+            if (!(c_.document() == shown_) || editor()->document()->isEmpty() != (c_.document().length() == 0)) {
+                shown_ = c_.document();
+                toQTextDocument(shown_, *editor()->document());
+                pushSelection();
+            }
+            break;
+        case forms::Property::ItemIndex:
             pushSelection();
-        }
-        break;
-    case forms::Property::ItemIndex: pushSelection(); break;
-    case forms::Property::Other:
-        editor()->setReadOnly(c_.ReadOnly());
-        editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-        editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
-        break;
-    default: break;
+            break;
+        case forms::Property::Other:
+            editor()->setReadOnly(c_.ReadOnly());
+            editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+            editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
+            break;
+        default:
+            break;
     }
 }
 

@@ -16,10 +16,14 @@ namespace {
 
 Qt::Alignment toQt(forms::RichAlignment a) {
     switch (a) {
-    case forms::RichAlignment::Centre: return Qt::AlignHCenter;
-    case forms::RichAlignment::Right: return Qt::AlignRight;
-    case forms::RichAlignment::Justify: return Qt::AlignJustify;
-    default: return Qt::AlignLeft;
+        case forms::RichAlignment::Centre:
+            return Qt::AlignHCenter;
+        case forms::RichAlignment::Right:
+            return Qt::AlignRight;
+        case forms::RichAlignment::Justify:
+            return Qt::AlignJustify;
+        default:
+            return Qt::AlignLeft;
     }
 }
 
@@ -58,7 +62,8 @@ forms::RichCharFormat fromCharFormat(const QTextCharFormat& f) {
     forms::RichCharFormat c;
     const QStringList families = f.fontFamilies().toStringList();
     if (!families.isEmpty()) c.font = cp(families.front());
-    if (f.hasProperty(QTextFormat::FontPointSize)) c.halfPoints = std::max(1, static_cast<int>(std::lround(f.fontPointSize() * 2)));
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        c.halfPoints = std::max(1, static_cast<int>(std::lround(f.fontPointSize() * 2)));
     c.style = (f.fontWeight() >= QFont::DemiBold ? forms::fsBold : 0) | (f.fontItalic() ? forms::fsItalic : 0) |
               (f.fontUnderline() ? forms::fsUnderline : 0) | (f.fontStrikeOut() ? forms::fsStrikeOut : 0);
     if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
@@ -74,11 +79,15 @@ void fill(const forms::RichDocument& source, QTextCursor& cursor, bool intoEmpty
     QTextList* list = nullptr;
     for (int p = 0; p < source.paragraphCount(); ++p) {
         const forms::RichParagraph& para = source.paragraph(p);
-        if (p > 0) cursor.insertBlock(blockFormat(para.format));
-        else if (intoEmpty) cursor.setBlockFormat(blockFormat(para.format));
+        if (p > 0)
+            cursor.insertBlock(blockFormat(para.format));
+        else if (intoEmpty)
+            cursor.setBlockFormat(blockFormat(para.format));
         if (para.format.bullet) {
-            if (list) list->add(cursor.block());
-            else list = cursor.createList(QTextListFormat::ListDisc);
+            if (list)
+                list->add(cursor.block());
+            else
+                list = cursor.createList(QTextListFormat::ListDisc);
             // createList changes the block's indent; keep ours.
             QTextBlockFormat bf = cursor.blockFormat();
             bf.setIndent(0);
@@ -121,10 +130,13 @@ forms::RichDocument fromQTextDocument(const QTextDocument& source) {
         pf.leftIndent = static_cast<int>(std::lround(bf.leftMargin() * 20));
         pf.rightIndent = static_cast<int>(std::lround(bf.rightMargin() * 20));
         pf.firstIndent = static_cast<int>(std::lround(bf.textIndent() * 20));
-        for (const QTextOption::Tab& t : bf.tabPositions()) pf.tabs.push_back(static_cast<int>(std::lround(t.position * 20)));
+        for (const QTextOption::Tab& t : bf.tabPositions())
+            pf.tabs.push_back(static_cast<int>(std::lround(t.position * 20)));
         pf.bullet = b.textList() != nullptr;
-        if (first) d.paragraphFormat(0) = pf;
-        else d.appendParagraph(pf);
+        if (first)
+            d.paragraphFormat(0) = pf;
+        else
+            d.appendParagraph(pf);
         first = false;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();

@@ -60,8 +60,9 @@ TEST_F(RichTextEditTest, ALoadFiresChangeAndSelectionChangeAndTellsOfDroppedPict
     edit.LoadFromFile(path);
     EXPECT_EQ(form->log, (std::vector<std::string>{"change", "selection"}));
     EXPECT_EQ(edit.Text(), "Hi");
-    EXPECT_EQ(host().boxTexts(),
-              std::vector<std::string>{"Pictures and embedded objects in this file are not shown and will not be saved."});
+    EXPECT_EQ(
+        host().boxTexts(),
+        std::vector<std::string>{"Pictures and embedded objects in this file are not shown and will not be saved."});
     form->log.clear();
     edit.LoadFromFile(path);  // the same text again is still a change
     EXPECT_EQ(form->log, (std::vector<std::string>{"change", "selection"}));
@@ -177,8 +178,11 @@ TEST_F(RichTextEditTest, PrintingAppliesTheMarginRuleAndSendsCopiesOnce) {
 TEST_F(RichTextEditTest, MarginsThatLeaveNoRoomOrAFailedPrintRaise) {
     edit.setText("page");
     const long double inf = std::numeric_limits<long double>::infinity();
-    const PageMargins noRoom[] = {{-300, -300, -300, -300, false}, {1e300L, 0, 0, 0, false}, {inf, 0, 0, 0, false},
-                                  {0, 0, 5.5L, 5.5L, true}, {std::numeric_limits<long double>::quiet_NaN(), 0, 0, 0, false}};
+    const PageMargins noRoom[] = {{-300, -300, -300, -300, false},
+                                  {1e300L, 0, 0, 0, false},
+                                  {inf, 0, 0, 0, false},
+                                  {0, 0, 5.5L, 5.5L, true},
+                                  {std::numeric_limits<long double>::quiet_NaN(), 0, 0, 0, false}};
     for (const PageMargins& m : noRoom) {
         edit.setPrintMargins(m);
         try {

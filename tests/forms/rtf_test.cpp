@@ -77,11 +77,8 @@ TEST(RtfReaderTest, TheLastParEndsTheLastParagraph) {
         int paragraphs;
     };
     const Case cases[] = {
-        {"{\\rtf1 a\\par}", 1},
-        {"{\\rtf1 a\\par b}", 2},
-        {"{\\rtf1 a\\par\\par}", 2},
-        {"{\\rtf1 }", 1},
-        {"{\\rtf1 \\par}", 1},
+        {"{\\rtf1 a\\par}", 1}, {"{\\rtf1 a\\par b}", 2}, {"{\\rtf1 a\\par\\par}", 2},
+        {"{\\rtf1 }", 1},       {"{\\rtf1 \\par}", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
@@ -90,10 +87,11 @@ TEST(RtfReaderTest, TheLastParEndsTheLastParagraph) {
 }
 
 TEST(RtfReaderTest, ListsAndBulletsMarkTheirParagraphs) {
-    const RichDocument d = forms::readRtf(
-                               "{\\rtf1 {\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par"
-                               "\\pard\\ls1 two\\par\\pard three\\par}")
-                               .document;
+    const RichDocument d =
+        forms::readRtf(
+            "{\\rtf1 {\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par"
+            "\\pard\\ls1 two\\par\\pard three\\par}")
+            .document;
     ASSERT_EQ(d.paragraphCount(), 3);
     EXPECT_EQ(text(d, 0), U"one");
     EXPECT_TRUE(d.paragraph(0).format.bullet);
@@ -113,8 +111,12 @@ TEST(RtfReaderTest, PicturesAndObjectsAreCountedOnce) {
 
 TEST(RtfReaderTest, BrokenInputEndsCleanly) {
     const std::string deep = "{\\rtf1 " + std::string(100000, '{') + "x";
-    const std::string cases[] = {deep, "{\\rtf1 \\bin999999999 abc", "{\\rtf1 abc", "{\\rtf1 abc\\",
-                                 "{\\rtf1 \\fs99999999999999999999 a}", "{\\rtf1 \\u99999999999 a}}}}}"};
+    const std::string cases[] = {deep,
+                                 "{\\rtf1 \\bin999999999 abc",
+                                 "{\\rtf1 abc",
+                                 "{\\rtf1 abc\\",
+                                 "{\\rtf1 \\fs99999999999999999999 a}",
+                                 "{\\rtf1 \\u99999999999 a}}}}}"};
     for (const std::string& c : cases) {
         SCOPED_TRACE(c.substr(0, 40));
         EXPECT_NO_THROW(forms::readRtf(c));
@@ -140,7 +142,9 @@ TEST(RtfWriterTest, EscapesText) {
         {U"\u2500", "\\u9472?"},
         {U"\U0001F600", "\\u-10179?\\u-8704?"},
         {U"a\tb", "a\\tab b"},
-        {U"a\x01\x1f" U"b", "ab"},
+        {U"a\x01\x1f"
+         U"b",
+         "ab"},
     };
     for (const Case& c : cases) {
         const std::string rtf = forms::writeRtf(RichDocument::fromPlainText(c.in));

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -59,7 +62,6 @@ protected:
     gui::RichTextEdit* editor() { return widget<gui::RichTextEdit>(*form->RichEdit1); }
     TRichForm* form = nullptr;
 };
-
 
 TEST_F(RichEditGuiTest, ADocumentSurvivesTheTripThroughQt) {
     const RichDocument d = readRtf(kFormatted).document;
@@ -141,6 +143,39 @@ TEST_F(RichEditGuiTest, PrintingIntoAPdfFillsPagesAndReportsFailures) {
     host->currentPrinter().setOutputFileName(dir.filePath("missing/folder/out.pdf"));
     const std::string failure = host->printRichText(d, "Long", 1, {10, 10, 10, 10, false});
     EXPECT_NE(failure.find("could not be written"), std::string::npos) << failure;
+}
+
+// Rendered at 100 dpi, every page keeps the bands of the margins white and has text inside them.
+TEST_F(RichEditGuiTest, PrintedPagesLeaveTheMarginsWhite) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    QPrinter& printer = host->currentPrinter();
+    printer.setOutputFileName(pdf);
+    std::u32string text;
+    for (int i = 0; i < 150; ++i) text += U"MMMM paragraph of a long estimate\r";
+    ASSERT_EQ(host->printRichText(RichDocument::fromPlainText(text), "Long", 1, {20, 20, 20, 20, false}), "");
+    ASSERT_EQ(QProcess::execute(pdftoppm, {"-r", "100", "-png", pdf, dir.filePath("page")}), 0);
+    const QStringList pages = QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
+    ASSERT_GT(pages.size(), 1);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const int inset = static_cast<int>(20 * 100 / 25.4);  // the margin at 100 dpi
+    const QRect inside(
+        static_cast<int>(printable.left() * 100) + inset, static_cast<int>(printable.top() * 100) + inset,
+        static_cast<int>(printable.width() * 100) - 2 * inset, static_cast<int>(printable.height() * 100) - 2 * inset);
+    for (const QString& name : pages) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage page = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        int darkInside = 0, darkOutside = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) > 128) continue;
+                (inside.adjusted(-2, -2, 2, 2).contains(x, y) ? darkInside : darkOutside)++;
+            }
+        EXPECT_EQ(darkOutside, 0);
+        EXPECT_GT(darkInside, 0);
+    }
 }
 
 }  // namespace
