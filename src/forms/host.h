@@ -10,6 +10,8 @@ namespace forms {
 
 class TForm;
 class TApplication;
+class RichDocument;
+struct PageMargins;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -111,6 +113,23 @@ public:
     // failure it returns false with the reason in error, and nothing counts as printed.
     virtual PrinterMetrics printerMetrics(const PrinterInfo& printer);
     virtual bool printPages(const PrintJob& job, std::string& error);
+
+    // Rich text: the clipboard's RTF and the printing of rich documents.
+    // Puts RTF ("text/rtf") and its plain text ("text/plain") on the clipboard together.
+    virtual void setClipboardRtf(const std::string& rtf, const std::string& plainText) {
+        (void)rtf;
+        setClipboardText(plainText);
+    }
+    // The clipboard's RTF, or "" when it holds none.
+    virtual std::string clipboardRtf() { return {}; }
+    // Prints the document on the printer chosen last (or into its PDF file), copies times, inside
+    // the margins. Returns "" when printed, kNoRoomOnPage when the margins leave no room on the
+    // paper (nothing is printed), else the reason it failed.
+    virtual std::string printRichText(const RichDocument& document, const std::string& title, int copies,
+                                      const PageMargins& margins) {
+        (void)document, (void)title, (void)copies, (void)margins;
+        return "no printer";
+    }
 };
 
 }  // namespace forms

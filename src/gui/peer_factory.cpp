@@ -1,8 +1,10 @@
 #include "gui/peer_factory.h"
 
+#include "forms/rich_edit.h"
 #include "gui/com_peers.h"
 #include "gui/ext_peers.h"
 #include "gui/grid_peers.h"
+#include "gui/rich_edit_peer.h"
 #include "gui/std_peers.h"
 
 namespace gui {
@@ -18,6 +20,10 @@ PeerFactory standardPeers() {
     PeerFactory f;
     f.add<TLabel, LabelPeer>();
     f.add<TEdit, EditPeer>();
+    f.add([](TControl& c, QWidget* parent, PeerSite& site) -> WidgetPeer* {  // rich edits in Rich Text mode
+        auto* rich = dynamic_cast<TRichEdit*>(&c);
+        return rich && !rich->PlainText() ? new RichEditPeer(*rich, parent, site) : nullptr;
+    });
     f.add<TMemo, MemoPeer>();
     f.add<TComboBox, ComboBoxPeer>();
     f.add<TDirectoryListBox, DirectoryListBoxPeer>();

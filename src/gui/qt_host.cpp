@@ -7,14 +7,20 @@
 #include "forms/application.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/page_margins.h"
+#include "gui/rich_text_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -211,6 +217,63 @@ bool QtHost::printPages(const PrintJob& job, std::string& error) {
     QPrinter pdf(QPrinter::HighResolution);
     setUpPdf(pdf, printer(), job.outputFile);
     return printJobOn(pdf, job, error);
+}
+
+void QtHost::setClipboardRtf(const std::string& rtf, const std::string& plainText) {
+    auto* mime = new QMimeData;
+    mime->setData("text/rtf", QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    mime->setText(qs(plainText));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+std::string QtHost::clipboardRtf() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat("text/rtf")) return {};
+    const QByteArray bytes = mime->data("text/rtf");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string QtHost::printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                                  const forms::PageMargins& margins) {
+    QPrinter& pr = printer();
+    pr.setDocName(qs(title));
+    const bool toFile = !pr.outputFileName().isEmpty();
+    if (toFile) pr.setOutputFormat(QPrinter::PdfFormat);
+    const int dpi = pr.resolution();
+    const QRect printable = pr.pageLayout().paintRectPixels(dpi);
+    const auto area = forms::areaInsideMargins(margins, printable.width(), printable.height(), dpi, dpi);
+    if (!area) return forms::kNoRoomOnPage;
+    // Copies print once: by the printer when it can, else by repeating the pages.
+    pr.setCopyCount(std::max(copies, 1));
+    const int repeats = pr.supportsMultipleCopies() && pr.copyCount() == std::max(copies, 1) ? 1 : std::max(copies, 1);
+    if (repeats > 1) pr.setCopyCount(1);
+
+    QTextDocument text;
+    text.documentLayout()->setPaintDevice(&pr);
+    gui::toQTextDocument(document, text);
+    text.setDocumentMargin(0);
+    const QSizeF page(area->Right - area->Left, area->Bottom - area->Top);
+    text.setPageSize(page);
+    const int pages = std::max(text.pageCount(), 1);
+
+    QPainter painter;
+    if (!painter.begin(&pr))
+        return toFile ? "the file " + cppath(pr.outputFileName()) + " could not be written"
+                      : "the printer could not be opened";
+    for (int r = 0; r < repeats; ++r) {
+        for (int p = 0; p < pages; ++p) {
+            if ((r > 0 || p > 0) && !pr.newPage()) {
+                painter.end();
+                return "the printer refused a new page";
+            }
+            painter.save();
+            painter.translate(area->Left, area->Top - p * page.height());
+            text.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
+            painter.restore();
+        }
+    }
+    if (!painter.end() || pr.printerState() == QPrinter::Error) return "the printer reported an error";
+    return {};
 }
 
 }  // namespace gui

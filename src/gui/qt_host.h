@@ -56,6 +56,13 @@ public:
     // Page printing: on the print dialog's printer, or into the PDF file a job names.
     forms::PrinterMetrics printerMetrics(const forms::PrinterInfo& printer) override;
     bool printPages(const forms::PrintJob& job, std::string& error) override;
+    // Rich text: the clipboard's RTF and rich printouts on the dialog's printer, or into a PDF
+    // when the printer has an output file.
+    void setClipboardRtf(const std::string& rtf, const std::string& plainText) override;
+    std::string clipboardRtf() override;
+    std::string printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                              const forms::PageMargins& margins) override;
+    QPrinter& currentPrinter() { return printer(); }
 
 private:
     void tick();

@@ -2,6 +2,7 @@
 #include "forms/form.h"
 #include "forms/grids.h"
 #include "forms/menus.h"
+#include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/tree_view.h"
 #include "support/app_fixture.h"
@@ -49,6 +50,7 @@ public:
         MainMenu1 = create<TMainMenu>("MainMenu1");
         Save1 = create<TMenuItem>("Save1");
         MainMenu1->Items()->Add(Save1);
+        RichEdit1 = create<TRichEdit>("RichEdit1");
         wire();
         setInitialValues();
     }
@@ -71,6 +73,7 @@ public:
     TTabSheet *TabSheet1, *TabSheet2;
     TMainMenu* MainMenu1;
     TMenuItem* Save1;
+    TRichEdit* RichEdit1;
 
     std::vector<std::string> log;
     bool refuse = false;
@@ -139,6 +142,8 @@ private:
         };
         PageControl1->OnChange = logs("OnChange");
         Save1->OnClick = logs("OnClick");
+        RichEdit1->OnChange = logs("OnChange");
+        RichEdit1->OnSelectionChange = logs("OnSelectionChange");
     }
 
     // Every value here would fire a handler once the window is built.
@@ -168,6 +173,8 @@ private:
         DateTimePicker1->setDateTime(45000.5);
         PageControl1->setActivePage(TabSheet2);
         PageControl1->setActivePage(TabSheet1);
+        RichEdit1->setText("rich");
+        RichEdit1->setSelStart(2);
         Edit1->SetFocus();
     }
 };
@@ -322,6 +329,22 @@ const EventCase kCases[] = {
          f.Save1->userClick();
      },
      {"Save1.OnClick"}},
+    // Unlike the other controls, a rich edit tells of selections set from code, and of loads and
+    // clears, because the paperwork's merge and wizard rely on it.
+    {"RichEditSelectionFromCodeFiresOnSelectionChange",
+     [](TEventForm& f) {
+         f.RichEdit1->setSelStart(1);
+         f.RichEdit1->setSelStart(1);
+         f.RichEdit1->select(1, 2);
+     },
+     {"RichEdit1.OnSelectionChange", "RichEdit1.OnSelectionChange"},
+     [](TEventForm& f) { EXPECT_EQ(f.RichEdit1->SelText(), "ic"); }},
+    {"RichEditLoadAndClearFireChangeThenSelectionChange",
+     [](TEventForm& f) {
+         f.RichEdit1->setDocument(RichDocument::fromPlainText(U"rich"));
+         f.RichEdit1->Clear();
+     },
+     {"RichEdit1.OnChange", "RichEdit1.OnSelectionChange", "RichEdit1.OnChange", "RichEdit1.OnSelectionChange"}},
 };
 
 class EventRules : public testing_support::AppFixture, public ::testing::WithParamInterface<EventCase> {};

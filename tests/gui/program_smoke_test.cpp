@@ -32,7 +32,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -432,7 +431,7 @@ TEST_F(ProgramSmokeTest, ThePrePressPageShowsLinksAndCountsATypedNote) {
         ASSERT_NE(label, nullptr) << path->Name();
         EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor) << path->Name();
     }
-    auto* note = qobject_cast<QPlainTextEdit*>(gui::widgetOf(*Form2->memo1));
+    QWidget* note = gui::widgetOf(*Form2->memo1);  // a rich edit's editor
     ASSERT_NE(note, nullptr);
     note->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(note, "ab");

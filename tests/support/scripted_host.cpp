@@ -2,6 +2,8 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/page_margins.h"
+#include "forms/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,13 @@ bool ScriptedHost::printPages(const PrintJob& job, std::string& error) {
     }
     printJobs_.push_back(job);
     return true;
+std::string ScriptedHost::printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                                        const forms::PageMargins& margins) {
+    const auto area = forms::areaInsideMargins(margins, printerPageWidth, printerPageHeight, printerDpi, printerDpi);
+    if (!area) return forms::kNoRoomOnPage;
+    if (!printFailure.empty()) return printFailure;
+    richPrints_.push_back({forms::writeRtf(document), title, copies, *area});
+    return {};
 }
 
 }  // namespace testing_support

@@ -63,7 +63,10 @@ public:
     bool colorDialog(forms::TColor& color) override;
     bool openDocument(const std::string& target) override;
     bool openLocalFile(const std::string& path) override;
-    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    void setClipboardText(const std::string& text) override {
+        clipboard_ = text;
+        clipboardRtf_.clear();
+    }
     std::string clipboardText() override { return clipboard_; }
     void formShown(forms::TForm& form) override;
     void formHidden(forms::TForm&) override {}
@@ -78,8 +81,32 @@ public:
     void setPrinterMetrics(const forms::PrinterMetrics& m) { printerMetrics_ = m; }
     void failPrinting(const std::string& reason) { printFailure_ = reason; }
     const std::vector<forms::PrintJob>& printJobs() const { return printJobs_; }
+    // Rich text: the clipboard's RTF and rich printouts.
+    struct RichPrint {
+        std::string rtf;
+        std::string title;
+        int copies = 0;
+        forms::TRect area;  // inside the margins, in printer pixels of the printable area
+    };
+    // The scripted printer: resolution and printable area in pixels; a failure reason, when set,
+    // fails every print with it.
+    int printerDpi = 600;
+    int printerPageWidth = 4800;
+    int printerPageHeight = 6600;
+    std::string printFailure;
+    const std::vector<RichPrint>& richPrints() const { return richPrints_; }
+    void setClipboardRtf(const std::string& rtf, const std::string& plainText) override {
+        clipboard_ = plainText;
+        clipboardRtf_ = rtf;
+    }
+    std::string clipboardRtf() override { return clipboardRtf_; }
+    std::string printRichText(const forms::RichDocument& document, const std::string& title, int copies,
+                              const forms::PageMargins& margins) override;
 
 private:
+    std::vector<RichPrint> richPrints_;
+    std::string clipboardRtf_;
+
     [[noreturn]] void fail(const std::string& what);
     bool nextDialogAnswer(const std::string& what);
 

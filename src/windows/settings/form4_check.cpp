@@ -250,9 +250,7 @@ void TForm4::form4check() {
         if (row.test == Test::PriceCells) {
             // Hidden cells too: the costs file stores every cell, whatever the method shows.
             if (const auto bad = shippingCellsCheck()) {
-                fail(row, bad->cell,
-                     "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(bad->row) + " Column " +
-                         rtl::IntToStr(bad->column));
+                fail(row, bad->cell, bad->message);
                 return;
             }
             continue;

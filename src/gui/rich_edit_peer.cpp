@@ -1,0 +1,109 @@
+#include "gui/rich_edit_peer.h"
+
+#include "forms/rich_edit.h"
+#include "forms/rtf_reader.h"
+#include "forms/rtf_writer.h"
+#include "gui/convert.h"
+#include "gui/rich_text_document.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace gui {
+
+namespace {
+
+const char* const kRtfMime = "text/rtf";
+
+}  // namespace
+
+RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+
+QMimeData* RichTextEdit::createMimeDataFromSelection() const {
+    const QTextCursor cursor = textCursor();
+    QTextDocument piece;
+    QTextCursor(&piece).insertFragment(cursor.selection());
+    const forms::RichDocument d = fromQTextDocument(piece);
+    auto* mime = new QMimeData;
+    const std::string rtf = forms::writeRtf(d);
+    mime->setData(kRtfMime, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    mime->setText(cursor.selection().toPlainText());
+    return mime;
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasFormat(kRtfMime) || source->hasText();
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData* source) {
+    QTextCursor cursor = textCursor();
+    if (source->hasFormat(kRtfMime)) {
+        const QByteArray bytes = source->data(kRtfMime);
+        const std::string rtf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (forms::looksLikeRtf(rtf)) {
+            insertRichPiece(forms::readRtf(rtf).document, cursor);
+            setTextCursor(cursor);
+            return;
+        }
+    }
+    if (source->hasText()) cursor.insertText(source->text());
+    setTextCursor(cursor);
+}
+
+RichEditPeer::RichEditPeer(forms::TRichEdit& c, QWidget* parent, PeerSite& site)
+    : WidgetPeer(c, new RichTextEdit(parent), site, Mouse::Clicks), c_(c) {
+    connect(editor(), &QTextEdit::textChanged, this, [this] { readBack(); });
+    connect(editor(), &QTextEdit::cursorPositionChanged, this, [this] {
+        const QTextCursor cur = editor()->textCursor();
+        const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
+        const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
+        fromUser([&] { c_.userSelect(start, end - start); });
+    });
+}
+
+RichTextEdit* RichEditPeer::editor() const { return static_cast<RichTextEdit*>(widget()); }
+
+void RichEditPeer::readBack() {
+    // The document is read back only after an edit of the user.
+    forms::RichDocument d = fromQTextDocument(*editor()->document());
+    const QTextCursor cur = editor()->textCursor();
+    const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
+    const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
+    shown_ = d;
+    fromUser([&] { c_.userSetDocument(d, start, end - start); });
+}
+
+void RichEditPeer::pushSelection() {
+    const forms::RichDocument& d = c_.document();
+    QTextCursor cur(editor()->document());
+    cur.setPosition(toQtPosition(d, c_.SelStart()));
+    cur.setPosition(toQtPosition(d, c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);
+    editor()->setTextCursor(cur);
+}
+
+void RichEditPeer::push(forms::Property p) {
+    switch (p) {
+        case forms::Property::Text:
+        case forms::Property::Items:
+            if (!(c_.document() == shown_) || editor()->document()->isEmpty() != (c_.document().length() == 0)) {
+                shown_ = c_.document();
+                toQTextDocument(shown_, *editor()->document());
+                pushSelection();
+            }
+            break;
+        case forms::Property::ItemIndex:
+            pushSelection();
+            break;
+        case forms::Property::Other:
+            editor()->setReadOnly(c_.ReadOnly());
+            editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+            editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,206 @@
+#include "forms/form.h"
+#include "forms/rich_edit.h"
+#include "forms/rtf_reader.h"
+#include "forms/rtf_writer.h"
+#include "rtl/errors.h"
+#include "rtl/text_file.h"
+#include "support/app_fixture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace forms;
+
+class RichTextForm : public TForm {
+public:
+    explicit RichTextForm(TComponent* owner) : TForm(owner, "TRichTextForm", "RichTextForm") {
+        RichEdit1 = create<TRichEdit>("RichEdit1");
+        RichEdit2 = create<TRichEdit>("RichEdit2");
+        RichEdit1->OnChange = [this](TObject*) { log.push_back("change"); };
+        RichEdit1->OnSelectionChange = [this](TObject*) { log.push_back("selection"); };
+    }
+    TRichEdit* RichEdit1;
+    TRichEdit* RichEdit2;
+    std::vector<std::string> log;
+};
+
+class RichTextEditTest : public testing_support::AppFixture {
+protected:
+    RichTextForm* form = createForm<RichTextForm>();
+    TRichEdit& edit = *form->RichEdit1;
+};
+
+TEST_F(RichTextEditTest, PositionsCountOneMarkPerParagraphAndTextJoinsWithCrLf) {
+    edit.setDocument(RichDocument::fromPlainText(U"ab\r\ncd\r\n\u2500x\r\n"));
+    EXPECT_EQ(edit.Text(), "ab\r\ncd\r\n?x\r\n");
+    ASSERT_EQ(edit.Lines().Count(), 3);
+    EXPECT_EQ(edit.Lines()[2], "?x");
+    const int at = edit.FindText("cd", 0, -1, stMatchCase);
+    EXPECT_EQ(at, 3);
+    edit.select(at, 2);
+    EXPECT_EQ(edit.SelText(), "cd");
+    EXPECT_EQ(edit.FindText("x", 0, -1, 0), 7);
+    EXPECT_EQ(edit.FindText("CD", 0, -1, stMatchCase), -1);
+    EXPECT_EQ(edit.FindText("cd", 4, 10, 0), -1);
+    edit.select(3, 0);
+    edit.setSelText("new ");
+    EXPECT_EQ(edit.SelStart(), 7);
+    EXPECT_EQ(edit.Lines()[1], "new cd");
+}
+
+TEST_F(RichTextEditTest, ALoadFiresChangeAndSelectionChangeAndTellsOfDroppedPictures) {
+    testing_support::TempFolder dir;
+    const std::string path = dir.write("a.rtf", "{\\rtf1 {\\b Hi}{\\pict 00}\\par}");
+    host().setAutoOk(true);
+    edit.LoadFromFile(path);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"change", "selection"}));
+    EXPECT_EQ(edit.Text(), "Hi");
+    EXPECT_EQ(
+        host().boxTexts(),
+        std::vector<std::string>{"Pictures and embedded objects in this file are not shown and will not be saved."});
+    form->log.clear();
+    edit.LoadFromFile(path);  // the same text again is still a change
+    EXPECT_EQ(form->log, (std::vector<std::string>{"change", "selection"}));
+    form->log.clear();
+    edit.setSelStart(1);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"selection"}));
+    EXPECT_THROW(edit.LoadFromFile(dir / "missing.rtf"), rtl::EInOutError);
+}
+
+TEST_F(RichTextEditTest, SavesRtfThatLoadsBackTheSame) {
+    edit.setDocument(forms::readRtf("{\\rtf1 \\qc{\\b bold}\\par \\pard plain\\par}").document);
+    testing_support::TempFolder dir;
+    const std::string path = dir / "out.rtf";
+    edit.SaveToFile(path);
+    const std::string bytes = rtl::readWholeFile(path);
+    EXPECT_EQ(bytes, forms::writeRtf(edit.document()));
+    form->RichEdit2->LoadFromFile(path);
+    EXPECT_TRUE(form->RichEdit2->document() == edit.document());
+}
+
+TEST_F(RichTextEditTest, AttributesWithNoSelectionApplyToTheTextTypedNext) {
+    edit.setText("ab");
+    edit.setSelStart(1);
+    edit.SelAttributes().setStyle(fsBold);
+    EXPECT_EQ(edit.SelAttributes().Style(), fsBold);
+    edit.userType("X");
+    EXPECT_EQ(edit.Text(), "aXb");
+    EXPECT_EQ(edit.document().charFormat(0, 1).style, fsBold);
+    EXPECT_EQ(edit.document().charFormat(0, 2).style, 0);
+    edit.select(0, 1);
+    edit.SelAttributes().setSize(20);
+    edit.SelAttributes().setName("Courier New");
+    EXPECT_EQ(edit.document().charFormat(0, 0).halfPoints, 40);
+    EXPECT_EQ(edit.SelAttributes().Name(), "Courier New");
+    edit.Paragraph().setAlignment(TAlignment::taCenter);
+    edit.Paragraph().setTab(1, 200);
+    EXPECT_EQ(edit.Paragraph().TabCount(), 2);
+    EXPECT_EQ(edit.Paragraph().Tab(1), 200);
+    EXPECT_EQ(edit.document().paragraph(0).format.alignment, RichAlignment::Centre);
+    EXPECT_THROW(edit.Paragraph().Tab(5), rtl::EListError);
+}
+
+TEST_F(RichTextEditTest, ClipboardCarriesRtfAndPlainText) {
+    edit.setText("abc");
+    edit.select(0, 2);
+    edit.SelAttributes().setName("Courier New");
+    edit.CopyToClipboard();
+    EXPECT_EQ(host().clipboardText(), "ab");
+    EXPECT_TRUE(forms::looksLikeRtf(host().clipboardRtf()));
+    TRichEdit& other = *form->RichEdit2;
+    other.setText("xy");
+    other.setSelStart(1);
+    other.PasteFromClipboard();
+    EXPECT_EQ(other.Text(), "xaby");
+    EXPECT_EQ(other.document().charFormat(0, 1).font, "Courier New");
+    EXPECT_EQ(other.SelStart(), 3);
+    // Plain text only: it takes the attributes at the caret.
+    host().setClipboardText("P\r\nQ");
+    other.PasteFromClipboard();
+    EXPECT_EQ(other.Text(), "xabP\r\nQy");
+    EXPECT_EQ(other.document().charFormat(0, 3).font, "Courier New");
+    edit.CutToClipboard();
+    EXPECT_EQ(edit.Text(), "c");
+}
+
+TEST_F(RichTextEditTest, UndoStepsBackThroughEdits) {
+    edit.setText("one");
+    EXPECT_FALSE(edit.CanUndo());
+    edit.select(0, 3);
+    edit.setSelText("two");
+    edit.SelectAll();
+    edit.SelAttributes().setStyle(fsItalic);
+    ASSERT_TRUE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(edit.document().charFormat(0, 0).style, 0);
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "one");
+    EXPECT_FALSE(edit.CanUndo());
+    edit.Clear();
+    EXPECT_EQ(edit.Text(), "");
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "one");
+}
+
+TEST_F(RichTextEditTest, PrintingAppliesTheMarginRuleAndSendsCopiesOnce) {
+    struct Case {
+        long double margin;
+        bool inches;
+        int dpi;
+        int pixels;
+    };
+    const Case cases[] = {{10, false, 600, 236}, {0.5L, true, 600, 300}, {25.4L, false, 300, 300}, {0, false, 600, 0}};
+    edit.setText("page");
+    for (const Case& c : cases) {
+        host().printerDpi = c.dpi;
+        edit.setPrintMargins({c.margin, c.margin, c.margin, c.margin, c.inches});
+        edit.Print("Quote");
+        ASSERT_FALSE(host().richPrints().empty());
+        const TRect area = host().richPrints().back().area;
+        EXPECT_EQ(area.Left, c.pixels);
+        EXPECT_EQ(area.Right, host().printerPageWidth - c.pixels);
+        EXPECT_EQ(area.Top, c.pixels);
+    }
+    edit.setPrintCopies(2);
+    edit.setPrintMargins({});
+    const std::size_t before = host().richPrints().size();
+    edit.Print("Quote");
+    ASSERT_EQ(host().richPrints().size(), before + 1);
+    EXPECT_EQ(host().richPrints().back().copies, 2);
+    EXPECT_EQ(host().richPrints().back().title, "Quote");
+}
+
+TEST_F(RichTextEditTest, MarginsThatLeaveNoRoomOrAFailedPrintRaise) {
+    edit.setText("page");
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const PageMargins noRoom[] = {{-300, -300, -300, -300, false},
+                                  {1e300L, 0, 0, 0, false},
+                                  {inf, 0, 0, 0, false},
+                                  {0, 0, 5.5L, 5.5L, true},
+                                  {std::numeric_limits<long double>::quiet_NaN(), 0, 0, 0, false}};
+    for (const PageMargins& m : noRoom) {
+        edit.setPrintMargins(m);
+        try {
+            edit.Print("t");
+            ADD_FAILURE() << "printed";
+        } catch (const rtl::Exception& e) {
+            EXPECT_STREQ(e.what(), "The page margins leave no room to print on this paper.");
+        }
+    }
+    EXPECT_TRUE(host().richPrints().empty());
+    edit.setPrintMargins({});
+    host().printFailure = "the printer is out of paper";
+    try {
+        edit.Print("t");
+        ADD_FAILURE() << "printed";
+    } catch (const rtl::Exception& e) {
+        EXPECT_STREQ(e.what(), "The document could not be printed: the printer is out of paper");
+    }
+}
+
+}  // namespace
