@@ -120,6 +120,8 @@ bool ScriptedHost::printPages(const PrintJob& job, std::string& error) {
     }
     printJobs_.push_back(job);
     return true;
+}
+
 std::string ScriptedHost::printRichText(const forms::RichDocument& document, const std::string& title, int copies,
                                         const forms::PageMargins& margins) {
     const auto area = forms::areaInsideMargins(margins, printerPageWidth, printerPageHeight, printerDpi, printerDpi);
