@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -254,7 +255,14 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
     text.setDocumentMargin(0);
     const QSizeF page(area->Right - area->Left, area->Bottom - area->Top);
     text.setPageSize(page);
-    const int pages = std::max(text.pageCount(), 1);
+    // Empty paragraphs at the end (a document ending in a paragraph mark) print no page of their own.
+    int pages = std::max(text.pageCount(), 1);
+    for (QTextBlock block = text.lastBlock(); block.isValid(); block = block.previous())
+        if (!block.text().trimmed().isEmpty()) {
+            const qreal bottom = text.documentLayout()->blockBoundingRect(block).bottom();
+            pages = std::clamp(static_cast<int>(std::ceil(bottom / page.height())), 1, pages);
+            break;
+        }
 
     QPainter painter;
     if (!painter.begin(&pr))
