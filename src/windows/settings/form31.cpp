@@ -8,6 +8,7 @@
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
 #include "startup/run_state.h"
+#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 #include "windows/settings/item_dialog.h"
@@ -92,5 +93,6 @@ void TForm31::OKroutine() {
             }
         }
     }
-    costing::e_tally_13b("g");
+    // Only an open job sheet has slots to price; the empty slots of no sheet are no numbers.
+    if (Form1->JobSheetOpen) costing::e_tally_13b("g");
 }

@@ -281,7 +281,9 @@ public:
     void Button60Click(forms::TObject* Sender);
     void Button61Click(forms::TObject* Sender);
     void Button99Click(forms::TObject* Sender);
+    // Adds the import button to the stock group, then wires the handlers above.
     void wireStockDialogs();
+    void buildStockImportButton();
 
 private:
     static constexpr int kListGroupWidth = 240;

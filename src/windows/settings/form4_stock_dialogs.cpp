@@ -2,6 +2,7 @@
 
 #include "forms/dialogs.h"
 #include "forms/handler.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "startup/run_state.h"
 #include "windows/settings/form12.h"
@@ -29,7 +30,17 @@ std::string markerOf(const forms::TComboBox* defaultCombo, const std::string& it
 
 }  // namespace
 
+// "Import Paper Sizes..." sits in the stock group between the list and its default, the list giving
+// up a button row for it.
+void TForm4::buildStockImportButton() {
+    const int top = ComboBox10->Top() - forms::layout::Builder::kButtonHeight - 4;
+    for (forms::TListBox* list : {ListBox1, ListBox1a, ListBox1b, ListBox1c, ListBox1d, ListBox1e})
+        list->setHeight(top - 4 - list->Top());
+    Button99 = ui_.button(GroupBox1, "Button99", "Import Paper Sizes...", 8, top, GroupBox1->Width() - 16);
+}
+
 void TForm4::wireStockDialogs() {
+    buildStockImportButton();
     Button1->OnClick = forms::handler(this, &TForm4::Button1Click);
     Button2->OnClick = forms::handler(this, &TForm4::Button2Click);
     Button36->OnClick = forms::handler(this, &TForm4::Button36Click);

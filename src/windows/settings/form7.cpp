@@ -9,6 +9,7 @@
 #include "startup/item_text.h"
 #include "startup/run_state.h"
 #include "windows/settings/form33.h"
+#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 #include "windows/settings/item_dialog.h"
@@ -146,6 +147,7 @@ void TForm7::OKroutine() {
             item_dialog::setGridRow(*costs.StringGrid2, i + 1, row);
         }
     }
-    costing::e_tally_5("g");
+    // Only an open job sheet has slots to price; the empty slots of no sheet are no numbers.
+    if (Form1->JobSheetOpen) costing::e_tally_5("g");
     startup::run().SettingsChanged = true;
 }
