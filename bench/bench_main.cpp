@@ -6,6 +6,7 @@
 #include "bench_session.h"
 #include "data_folder_bench.h"
 #include "guided_bench.h"
+#include "stock_dialog_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         }
         bench::registerDataFolderBenchmarks(folders, options.scanLimit);
         bench::registerGuidedBenchmarks(folders);
+        bench::registerStockDialogBenchmarks(folders);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
