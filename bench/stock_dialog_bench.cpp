@@ -54,9 +54,9 @@ void fillStockDialog(const char* caption, const std::string& cost) {
 // The added item taken out again, untimed, so every iteration adds to the same list.
 void dropLastStock() {
     TForm4& f = *Form4;
-    for (forms::TStringList* list : {&f.ListBox1->Items(), &f.ListBox1a->Items(), &f.ListBox1b->Items(),
-                                     &f.ListBox1c->Items(), &f.ListBox1d->Items(), &f.ListBox1e->Items(),
-                                     &f.ComboBox10->Items(), &Form9->ComboBox5->Items()})
+    for (forms::TStringList* list :
+         {&f.ListBox1->Items(), &f.ListBox1a->Items(), &f.ListBox1b->Items(), &f.ListBox1c->Items(),
+          &f.ListBox1d->Items(), &f.ListBox1e->Items(), &f.ComboBox10->Items(), &Form9->ComboBox5->Items()})
         list->Delete(list->Count() - 1);
     Form9->StringGrid2->setRowCount(Form9->StringGrid2->RowCount() - 1);
 }

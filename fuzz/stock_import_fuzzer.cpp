@@ -28,8 +28,8 @@ struct StockState {
 
 std::vector<forms::TStringList*> stockLists() {
     TForm4& f = *Form4;
-    return {&f.ListBox1->Items(),  &f.ListBox1a->Items(),   &f.ListBox1b->Items(),       &f.ListBox1c->Items(),
-            &f.ListBox1d->Items(), &f.ListBox1e->Items(),   &f.ComboBox10->Items(),      &Form9->ComboBox5->Items()};
+    return {&f.ListBox1->Items(),  &f.ListBox1a->Items(), &f.ListBox1b->Items(),  &f.ListBox1c->Items(),
+            &f.ListBox1d->Items(), &f.ListBox1e->Items(), &f.ComboBox10->Items(), &Form9->ComboBox5->Items()};
 }
 
 StockState capture() {

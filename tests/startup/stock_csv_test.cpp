@@ -69,7 +69,8 @@ TEST(StockCsvRead, TheFirstRefusedLineRefusesTheWholeFile) {
         std::string file;
         std::string refusal;
     } cases[] = {
-        {"Description,Prefix,Cost,Width,Length,Density,Impressions\r\n" + good, "Invalid Input for cost on Line 1" + aborted},
+        {"Description,Prefix,Cost,Width,Length,Density,Impressions\r\n" + good,
+         "Invalid Input for cost on Line 1" + aborted},
         {good + good + "Bond,A4,25,210,297,80.5,5000\r\n", "Invalid Input for density on Line 3" + aborted},
         {good + "Bond,A4,25,2x,297,80,5000", "Invalid Input for width on Line 2" + aborted},
         {good + "Bond,A4,25,210,,80,5000", "Invalid Input for length on Line 2" + aborted},
@@ -79,7 +80,9 @@ TEST(StockCsvRead, TheFirstRefusedLineRefusesTheWholeFile) {
         {good + "#,A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},
         {good + ",A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},
         {good + "Bo\x1And,A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},
-        {good + "Bond,A\x1A" "4,25,210,297,80,5000", "Invalid Input for size prefix on Line 2" + aborted},
+        {good + "Bond,A\x1A"
+                "4,25,210,297,80,5000",
+         "Invalid Input for size prefix on Line 2" + aborted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);

@@ -34,14 +34,11 @@ TForm25a::TForm25a(forms::TComponent* owner) : forms::TForm(owner, "TForm25a", "
     buildColumnList();
 
     const forms::layout::Builder ui(*this);
-    const char* const instructions[] = {"To import a CSV file, you need to create a ",
-                                        "spreadsheet from a program like Excel with the",
-                                        "tables listed in the order on the left hand side of",
-                                        "this dialog box. The fields in red are mandatory.",
-                                        "Once this is done, export the file into a CSV",
-                                        "(comma separated value) from your application. ",
-                                        "Please note, the existing paper sizes are not deleted",
-                                        "and paper sizes are updated if required. "};
+    const char* const instructions[] = {
+        "To import a CSV file, you need to create a ",           "spreadsheet from a program like Excel with the",
+        "tables listed in the order on the left hand side of",   "this dialog box. The fields in red are mandatory.",
+        "Once this is done, export the file into a CSV",         "(comma separated value) from your application. ",
+        "Please note, the existing paper sizes are not deleted", "and paper sizes are updated if required. "};
     int top = 16;
     int number = 9;
     for (const char* line : instructions) {

@@ -24,7 +24,8 @@ void appendGridRow(forms::TStringGrid& grid, const std::vector<std::string>& cel
 }
 
 void appendItem(const ItemLists& lists, const std::string& name, const std::vector<std::string>& values) {
-    for (std::size_t k = 0; k < lists.columns.size() && k < values.size(); ++k) lists.columns[k]->Items().Add(values[k]);
+    for (std::size_t k = 0; k < lists.columns.size() && k < values.size(); ++k)
+        lists.columns[k]->Items().Add(values[k]);
     lists.names->Items().Add(name);
     for (forms::TComboBox* combo : lists.defaults) combo->Items().Add(name);
 }

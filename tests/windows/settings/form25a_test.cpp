@@ -71,11 +71,12 @@ protected:
 };
 
 TEST_F(StockImportTest, EachLineBecomesAnItemOrReplacesTheItemOfItsName) {
-    import("Bond,A4,25,210,297,80,5000\r\n\r\n\"Bond, smooth\",,\"30\",210,297,90,5000\r\n"
-           "Bond,A4,26,210,297,80,5000\r\n");
+    import(
+        "Bond,A4,25,210,297,80,5000\r\n\r\n\"Bond, smooth\",,\"30\",210,297,90,5000\r\n"
+        "Bond,A4,26,210,297,80,5000\r\n");
     const TForm4& f = *Form4;
-    EXPECT_EQ(items(f.ListBox1), (Items{"Art 150gsm SRA3 (320x450mm)", "Bond 80gsm A4(210x297mm)",
-                                        "Bond, smooth 90gsm 210x297mm"}));
+    EXPECT_EQ(items(f.ListBox1),
+              (Items{"Art 150gsm SRA3 (320x450mm)", "Bond 80gsm A4(210x297mm)", "Bond, smooth 90gsm 210x297mm"}));
     EXPECT_EQ(items(f.ListBox1b), (Items{"40.00", "26.00", "30.00"}));
     EXPECT_EQ(items(f.ListBox1c), (Items{"SRA3 (320x450mm)", "A4(210x297mm)", "210x297mm"}));
     EXPECT_EQ(row(1)[0], "Art 150gsm SRA3 (320x450mm)");

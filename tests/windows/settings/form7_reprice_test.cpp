@@ -32,14 +32,30 @@ protected:
         fill(Form4->ListBox12, {"DL Envelope"});
         fill(Form4->ListBox12b, {"40.00"});
         Form4->ComboBox32->setText("Metric");
-        const std::vector<std::pair<std::string, std::string>> item = {
-            {"ComboBox40", "1000"}, {"ComboBox42", "500"}, {"ComboBox43", "0"}, {"ComboBox21", "1000"},
-            {"Edit26", "0"}, {"Edit26b", "0"}, {"Edit26c", "0"}, {"Edit26d", "0"}, {"ComboBox64", "1"},
-            {"ComboBox1", "Business Cards"}, {"ComboBox2", "Art 300gsm SRA3 (320x450mm)"}, {"ComboBox7", "N.A."},
-            {"ComboBox28", "DL Envelope"}, {"ComboBox20", "4"}, {"ComboBox49", "25"}, {"ComboBox58", "N.A."},
-            {"ComboBox25", "50"}, {"Edit28", "16"}, {"ComboBox41", "Offset"}, {"ComboBox70", "Please Select..."},
-            {"ComboBox22", "SRA3 (320x450mm)"}, {"ComboBox48", "90x55mm"}, {"Edit158", "1000"},
-            {"ComboBox5", "Single Sided"}};
+        const std::vector<std::pair<std::string, std::string>> item = {{"ComboBox40", "1000"},
+                                                                       {"ComboBox42", "500"},
+                                                                       {"ComboBox43", "0"},
+                                                                       {"ComboBox21", "1000"},
+                                                                       {"Edit26", "0"},
+                                                                       {"Edit26b", "0"},
+                                                                       {"Edit26c", "0"},
+                                                                       {"Edit26d", "0"},
+                                                                       {"ComboBox64", "1"},
+                                                                       {"ComboBox1", "Business Cards"},
+                                                                       {"ComboBox2", "Art 300gsm SRA3 (320x450mm)"},
+                                                                       {"ComboBox7", "N.A."},
+                                                                       {"ComboBox28", "DL Envelope"},
+                                                                       {"ComboBox20", "4"},
+                                                                       {"ComboBox49", "25"},
+                                                                       {"ComboBox58", "N.A."},
+                                                                       {"ComboBox25", "50"},
+                                                                       {"Edit28", "16"},
+                                                                       {"ComboBox41", "Offset"},
+                                                                       {"ComboBox70", "Please Select..."},
+                                                                       {"ComboBox22", "SRA3 (320x450mm)"},
+                                                                       {"ComboBox48", "90x55mm"},
+                                                                       {"Edit158", "1000"},
+                                                                       {"ComboBox5", "Single Sided"}};
         for (int n = 1; n <= jobs::kSlotCount; ++n) {
             jobs::ItemSlot& slot = jobs::slotStore().slot(n);
             for (const auto& [name, text] : item) slot.setText(name, text);

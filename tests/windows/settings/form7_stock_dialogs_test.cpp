@@ -192,8 +192,8 @@ TEST_F(StockDialogsTest, AnEditFromTheSettingsWindowLocksTheNameAndKeepsTheDefau
         bool locked = false;
         host->onModal("Form7", [&locked](forms::TForm&) {
             TForm7& d = *Form7;
-            locked = !d.Edit1->Enabled() && !d.ComboBox1->Enabled() && !d.Edit4->Enabled() &&
-                     !d.Label11->Enabled() && d.Edit2->Enabled() && d.Edit3->Enabled();
+            locked = !d.Edit1->Enabled() && !d.ComboBox1->Enabled() && !d.Edit4->Enabled() && !d.Label11->Enabled() &&
+                     d.Edit2->Enabled() && d.Edit3->Enabled();
             d.Edit2->userSetText("99");
             d.Button1->Click();
         });
@@ -289,8 +289,7 @@ TEST_F(StockDialogsTest, AnEnvelopeEditChangesOnlyCostAndImpressions) {
     f.ListBox12->setItemIndex(1);
     bool locked = false;
     pressOk("Form12", Form12->Button1, Form12->Button2, [&locked] {
-        locked = !Form12->ComboBox3->Enabled() && !Form12->ComboBox1->Enabled() &&
-                 !Form12->ComboBox2->Enabled();
+        locked = !Form12->ComboBox3->Enabled() && !Form12->ComboBox1->Enabled() && !Form12->ComboBox2->Enabled();
         Form12->Edit2->userSetText("50");
     });
     f.Button37->Click();
