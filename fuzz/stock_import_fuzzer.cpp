@@ -45,7 +45,11 @@ void restore(const StockState& state) {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->Assign(state.lists[i]);
     forms::TStringGrid& grid = *Form9->StringGrid2;
     grid.setRowCount(static_cast<int>(state.rows.size()));
-    for (int r = 0; r < grid.RowCount(); ++r) grid.setRows(r, state.rows[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        forms::TStringList cells;
+        cells.Assign(state.rows[static_cast<std::size_t>(r)]);
+        grid.setRows(r, cells);
+    }
 }
 
 }  // namespace
