@@ -9,6 +9,7 @@
 #include "folder_move_bench.h"
 #include "guided_bench.h"
 #include "settings_details_bench.h"
+#include "stock_dialog_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         bench::registerFolderMoveBenchmarks(folders, options.scanLimit);
         bench::registerAddressBookBenchmarks(folders);
         bench::registerSettingsDetailsBenchmarks(folders);
+        bench::registerStockDialogBenchmarks(folders);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -368,6 +368,21 @@ public:
     std::optional<ShippingCellFailure> shippingCellsCheck() const;
     void wireShipping();
 
+    // Stock, envelope and ink dialogs (form4_stock_dialogs.cpp): the Add and Edit buttons of the
+    // stock, envelope and ink lists open their row dialogs (Button1Click, Button2Click: stock;
+    // Button36Click, Button37Click: envelopes; Button60Click, Button61Click: inks) and run the
+    // dialog's OKroutine after OK; "Import Paper Sizes..." (Button99Click) runs the stock import.
+    void Button1Click(forms::TObject* Sender);
+    void Button2Click(forms::TObject* Sender);
+    void Button36Click(forms::TObject* Sender);
+    void Button37Click(forms::TObject* Sender);
+    void Button60Click(forms::TObject* Sender);
+    void Button61Click(forms::TObject* Sender);
+    void Button99Click(forms::TObject* Sender);
+    // Adds the import button to the stock group, then wires the handlers above.
+    void wireStockDialogs();
+    void buildStockImportButton();
+
 private:
     static constexpr int kListGroupWidth = 240;
     static constexpr int kListGroupHeight = 248;

@@ -3,17 +3,54 @@
 #include "forms/form.h"
 
 namespace forms {
+class TButton;
 class TComboBox;
+class TEdit;
+class TLabel;
 }  // namespace forms
 
-// The stock dialog of the settings (design caption "Form7"): only its size choice exists, which the
-// settings read fills with the stock/film/plate sizes and sets to their default.
+// The stock row dialog: adds or edits one item of the Settings Details window's stock list, opened
+// modally by the stock Add and Edit buttons of the Settings Details and Cost Details windows. The
+// caption is the mode ("Add Stock Detail", "Edit Stock Detail"); the contract it shares with the
+// other costed item dialogs is in item_dialog.h. Created once: fields, enabled states and hidden
+// labels keep what the last opener or user left.
 class TForm7 : public forms::TForm {
 public:
     explicit TForm7(forms::TComponent* owner);
 
-    // The size of the stock: the stock/film/plate sizes.
+    // Description, cost per 1000 sheets, size (the stock/film/plate sizes, any text may be typed),
+    // impressions per hour and density in gsm, with their red labels: Label1 "Stock *:", Label2,
+    // Label3 "Size *:", Label4, Label5 "Density (gsm) *:".
+    forms::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    forms::TEdit* Edit1 = nullptr;
+    forms::TEdit* Edit2 = nullptr;
     forms::TComboBox* ComboBox1 = nullptr;
+    forms::TEdit* Edit3 = nullptr;
+    forms::TEdit* Edit4 = nullptr;
+    // The link to the basis-weight calculator ("Please Click Here.", navy, hand cursor). An edit
+    // disables it: a new density would rename the item under every saved job that names it.
+    forms::TLabel* Label11 = nullptr;
+    // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
+    forms::TLabel* Label6 = nullptr;
+    forms::TLabel* Label12 = nullptr;
+    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
+
+    forms::TLabel* OpenerLabel() const { return Label6; }
+    forms::TLabel* DefaultMarker() const { return Label12; }
+
+    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
+    void Button1Click(forms::TObject* Sender);
+    void Button2Click(forms::TObject* Sender);
+    // A size typed or picked that is no item of the list: an error box; the text stays.
+    void ComboBox1Change(forms::TObject* Sender);
+    // Opens the calculator with empty fields and 500 sheets; its OK writes the density.
+    void Label11Click(forms::TObject* Sender);
+    // Writes the item into both windows (an add appends, an edit rewrites the item in place),
+    // then prices the paper row of every stored slot again.
+    void OKroutine();
+
+private:
+    void wire();
 };
 
 extern TForm7* Form7;

@@ -1,0 +1,97 @@
+#include "costing/costing_fixture.h"
+#include "costing/press_setup.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "windows/main/form1.h"
+#include "windows/settings/form12.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form7.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every slot of an open sheet holds 1000 business cards on the stock "Art 300gsm SRA3 (320x450mm)" at 80.00 per 1000
+// sheets, 100 to a stock sheet, so its paper costs 0.80.
+class StockRepriceTest : public costing_test::CostingTest {
+protected:
+    StockRepriceTest() {
+        host->setAutoOk(true);
+        setPresses({costing_test::CostingTest::Press{"Offset"}});
+        fill(Form4->ListBox6b, {"50.00"});
+        fill(Form4->ListBox6c, {"1"});
+        fill(Form4->ListBox1, {"Art 300gsm SRA3 (320x450mm)"});
+        fill(Form4->ListBox1a, {"Art"});
+        fill(Form4->ListBox1b, {"80.00"});
+        fill(Form4->ListBox1c, {"SRA3 (320x450mm)"});
+        fill(Form4->ListBox1d, {"5000"});
+        fill(Form4->ListBox1e, {"300"});
+        fill(Form4->ListBox12, {"DL Envelope"});
+        fill(Form4->ListBox12b, {"40.00"});
+        Form4->ComboBox32->setText("Metric");
+        const std::vector<std::pair<std::string, std::string>> item = {{"ComboBox40", "1000"},
+                                                                       {"ComboBox42", "500"},
+                                                                       {"ComboBox43", "0"},
+                                                                       {"ComboBox21", "1000"},
+                                                                       {"Edit26", "0"},
+                                                                       {"Edit26b", "0"},
+                                                                       {"Edit26c", "0"},
+                                                                       {"Edit26d", "0"},
+                                                                       {"ComboBox64", "1"},
+                                                                       {"ComboBox1", "Business Cards"},
+                                                                       {"ComboBox2", "Art 300gsm SRA3 (320x450mm)"},
+                                                                       {"ComboBox7", "N.A."},
+                                                                       {"ComboBox28", "DL Envelope"},
+                                                                       {"ComboBox20", "4"},
+                                                                       {"ComboBox49", "25"},
+                                                                       {"ComboBox58", "N.A."},
+                                                                       {"ComboBox25", "50"},
+                                                                       {"Edit28", "16"},
+                                                                       {"ComboBox41", "Offset"},
+                                                                       {"ComboBox70", "Please Select..."},
+                                                                       {"ComboBox22", "SRA3 (320x450mm)"},
+                                                                       {"ComboBox48", "90x55mm"},
+                                                                       {"Edit158", "1000"},
+                                                                       {"ComboBox5", "Single Sided"}};
+        for (int n = 1; n <= jobs::kSlotCount; ++n) {
+            jobs::ItemSlot& slot = jobs::slotStore().slot(n);
+            for (const auto& [name, text] : item) slot.setText(name, text);
+            slot.setFlag(jobs::isQuoteSlot(n) ? "RadioButton1" : "RadioButton7", true);
+            for (char c : std::string("efgc")) slot.setText(std::string("Edit_") + c + "5", "0.00");
+        }
+        Form1->JobSheetOpen = true;
+    }
+    static std::string paper() { return jobs::slotStore().slot(1).text("Edit_e5"); }
+};
+
+TEST_F(StockRepriceTest, AnAcceptedStockDialogPricesThePaperOfTheOpenSheetAndAnEnvelopeDialogNothing) {
+    Form4->ListBox1->setItemIndex(0);
+    host->onModal("Form7", [](forms::TForm&) {
+        Form7->Edit2->userSetText("160");
+        Form7->Button1->Click();
+    });
+    Form4->Button2->Click();
+    EXPECT_EQ(paper(), "1.60");
+
+    jobs::slotStore().slot(1).setText("Edit_e5", "9.99");
+    host->onModal("Form12", [](forms::TForm&) {
+        Form12->ComboBox3->userSetText("C5");
+        Form12->ComboBox1->userSetText("Window");
+        Form12->ComboBox2->userSetText("Tropical");
+        Form12->Edit3->userSetText("3000");
+        Form12->Edit2->userSetText("45");
+        Form12->Button1->Click();
+    });
+    Form4->Button36->Click();
+    EXPECT_EQ(paper(), "9.99");
+
+    Form1->JobSheetOpen = false;
+    host->onModal("Form7", [](forms::TForm&) { Form7->Button1->Click(); });
+    Form4->Button2->Click();
+    EXPECT_EQ(paper(), "9.99") << "no sheet, nothing priced";
+}
+
+}  // namespace
