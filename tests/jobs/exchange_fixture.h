@@ -37,6 +37,21 @@ inline std::string jobFileBytes(const JobSpec& spec) {
     return bytes;
 }
 
+// The lines of bytes split at CR LF only.
+inline std::vector<std::string> crLfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+// Line n (1-based) of a job file's bytes.
+inline std::string JobFileLine(const std::string& bytes, std::size_t n) {
+    const std::vector<std::string> lines = crLfLines(bytes);
+    return n <= lines.size() ? lines[n - 1] : std::string();
+}
+
 // A record of joblist3.dat for a job file path and folder ("" for none).
 inline std::string listRecord(const std::string& number, const std::string& path, const std::string& folder,
                               const std::string& description = "old") {
