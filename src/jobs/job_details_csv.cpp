@@ -10,6 +10,7 @@
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
+#include "startup/run_state.h"
 #include "windows/main/form39.h"
 #include "windows/main/form40.h"
 #include "windows/settings/form4.h"
@@ -140,7 +141,8 @@ JobDetailsExport exportJobDetails(const std::string& folder, const std::string& 
 }
 
 void OKroutine() {
-    const std::string folder = rtl::IncludeTrailingPathDelimiter(Form4->Edit1->Text());
+    const std::string field = Form4->Edit1->Text();
+    const std::string folder = field.empty() ? startup::run().DataFolder : rtl::IncludeTrailingPathDelimiter(field);
     const bool comma = Form39->ComboBox1->Text() == "(,) Comma";
     Form40->ProgressBar1->setPosition(0);
     Form40->Show();
