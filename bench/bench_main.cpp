@@ -5,6 +5,7 @@
 // is measured in a fresh process of this program (--peak-child=FOLDER) and reported in the context.
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         bench::registerGuidedBenchmarks(folders);
         bench::registerFolderMoveBenchmarks(folders, options.scanLimit);
     }
+    bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
