@@ -146,11 +146,11 @@ void appendRecords(const JobFileHead& head, const std::string& fileName, const R
         out += "\r\n";
     }
     if ((kind == "Job" || kind == "Both") && status == "Work in Progress") {
-        const std::string* wip[] = {nullptr,        &head.line(24), &head.line(5), &head.line(2),
-                                    &head.line(1),  &head.line(11), &customer,
+        const std::string* wip[] = {&head.line(24), &head.line(5),  &head.line(2), &head.line(1),
+                                    &head.line(11), &customer,
                                     input.priceIncludesTax ? &head.line(35) : &head.line(33)};
         lists.wipList += input.target + fileName + "\r\n";
-        for (std::size_t i = 1; i < std::size(wip); ++i) lists.wipList += *wip[i] + "\r\n";
+        for (const std::string* line : wip) lists.wipList += *line + "\r\n";
     }
 }
 

@@ -1,10 +1,12 @@
 #include "windows/main/form55.h"
 
+#include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/exchange_fixture.h"
 #include "jobs/folder_exchange.h"
+#include "rtl/clock.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "windows/main/form1.h"
@@ -185,6 +187,58 @@ TEST_F(ExchangeWindowTest, SynchronizeLeavesTheNewerCopyAndTheSameJobListInBothF
     EXPECT_EQ(list[0][9], dataFolder() + "A.pjf||Here");
     EXPECT_EQ(list[2][9], dataFolder() + "C.pjf||There");
     EXPECT_EQ(lastBox(), "The files have been successfully synchronized");
+}
+
+TEST_F(ExchangeWindowTest, ExportKeepsEachJobsFolderInTheOtherFoldersList) {
+    put(dataFolder(), "A.pjf", jobs_test::jobFileBytes({.number = "1"}), 100);
+    writeBytes(dataFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "Local"));
+    put(otherFolder(), "X.pjf", jobs_test::jobFileBytes({.number = "9", .description = "theirs"}), 100);
+    writeBytes(otherFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "") +
+                                                   listRecord("9", otherFolder() + "X.pjf", "Their Folder"));
+    exchange(&TForm1::ExportQuotesJobstoAnotherLocation1Click, otherFolder());
+
+    EXPECT_EQ(bytesOf(otherFolder() + "A.pjf"), bytesOf(dataFolder() + "A.pjf"));
+    const auto list = records(bytesOf(otherFolder() + "joblist3.dat"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0][9], dataFolder() + "A.pjf||Local");
+    EXPECT_EQ(list[1][6], "theirs");
+    EXPECT_EQ(list[1][9], dataFolder() + "X.pjf||Their Folder");
+    EXPECT_EQ(linesOf(bytesOf(otherFolder() + "joblist.dat")).at(0), otherFolder() + "A.pjf");
+    // The data folder's own lists are not touched by an export.
+    EXPECT_EQ(bytesOf(dataFolder() + "joblist3.dat"), listRecord("1", dataFolder() + "A.pjf", "Local"));
+    EXPECT_EQ(lastBox(), "The files have been successfully exported");
+}
+
+TEST_F(ExchangeWindowTest, TheModesNoteComesOnceASecondAfterOpening) {
+    const struct {
+        Command command;
+        const char* start;
+    } cases[] = {
+        {&TForm1::ImportJobsFromAnotherLocation1Click, "Please note if a quote/job is imported"},
+        {&TForm1::ExportQuotesJobstoAnotherLocation1Click, "Please note if a quote/job is exported"},
+        {&TForm1::SychroniseSettingsJobwithRemoteLocation1Click, "Please note with the synchronization"},
+        {&TForm1::ImportSettingsfromanotherLocation1Click, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = newBoxTexts().size();
+        host->onModal("TForm55", [this, before](forms::TForm& f) {
+            auto& clock = dynamic_cast<rtl::VirtualClock&>(rtl::clock());
+            clock.advance(999);
+            forms::Application->ProcessMessages();
+            EXPECT_EQ(newBoxTexts().size(), before);
+            clock.advance(1);
+            forms::Application->ProcessMessages();
+            clock.advance(1000);
+            forms::Application->ProcessMessages();
+            f.setModalResult(forms::mrCancel);
+        });
+        (Form1->*c.command)(nullptr);
+        const std::vector<std::string> boxes = newBoxTexts();
+        ASSERT_EQ(boxes.size(), before + (c.start ? 1 : 0));
+        if (c.start) {
+            EXPECT_TRUE(boxes.back().starts_with(c.start)) << boxes.back();
+        }
+    }
 }
 
 }  // namespace
