@@ -11,14 +11,17 @@
 // work-in-progress list none or one of eight, and every line ends in CR LF.
 namespace {
 
-std::size_t lineEnds(const std::string& bytes) { return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')); }
+std::size_t lineEnds(const std::string& bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = fuzz::bytesOf(data, size);
     const jobs::JobFileHead head(bytes);
-    const jobs::RebuildInput input{.target = "/o/", .dataFolder = "/d/", .oldList = bytes, .priceIncludesTax = size % 2 == 0};
+    const jobs::RebuildInput input{
+        .target = "/o/", .dataFolder = "/d/", .oldList = bytes, .priceIncludesTax = size % 2 == 0};
     const jobs::OldFolderIndex folders(input.oldList);
     jobs::RebuiltLists lists;
     jobs::appendRecords(head, "A.pjf", input, folders, lists);

@@ -28,9 +28,9 @@ namespace {
 
 using forms::TMsgDlgType;
 
-const char* const kNeverTransferred[] = {"joblist3_temp.dat", "joblist3temp.dat",    "joblisttemp.dat",
-                                         "joblist3dirread.dat", "jobnofile.dat",     "joblistlock.dat",
-                                         "joblistdirread.dat",  "joblist3.dat",      "joblist.dat"};
+const char* const kNeverTransferred[] = {"joblist3_temp.dat",   "joblist3temp.dat", "joblisttemp.dat",
+                                         "joblist3dirread.dat", "jobnofile.dat",    "joblistlock.dat",
+                                         "joblistdirread.dat",  "joblist3.dat",     "joblist.dat"};
 
 const char* const kUnchangedNote =
     "Please note the settings for the incremental no. && directory location are not changed.";
@@ -63,19 +63,19 @@ int transferProgress(std::size_t index, std::size_t count) {
 // The settings modes ask before replacing a file the destination already has.
 bool replaceConfirmed(ExchangeMode mode, const std::string& source, const std::string& destination) {
     const std::string way = mode == ExchangeMode::ImportSettings ? "imported" : "exported";
-    return forms::MessageDlg("The file '" + destination + "' already exists.\n\r\n\rWould you want to replace the "
+    return forms::MessageDlg("The file '" + destination +
+                                 "' already exists.\n\r\n\rWould you want to replace the "
                                  "existing file\n\r\n\rmodified: " +
                                  exchangeTimeText(TForm55::FileLastModified2(destination)) + "\n\r\n\rwith this " +
-                                 way + " file?\n\r\n\rmodified: " +
-                                 exchangeTimeText(TForm55::FileLastModified2(source)),
+                                 way +
+                                 " file?\n\r\n\rmodified: " + exchangeTimeText(TForm55::FileLastModified2(source)),
                              TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
 }
 
 std::string listOf(const std::string& folder) {
     try {
         if (rtl::FileExists(folder + "joblist3.dat")) return rtl::readWholeFile(folder + "joblist3.dat");
-    } catch (const rtl::EInOutError&) {
-    }
+    } catch (const rtl::EInOutError&) {}
     return {};
 }
 
@@ -88,9 +88,7 @@ std::string mergeWithProgress(const std::string& first, const std::string& secon
 }
 
 std::string finalMessage(ExchangeMode mode, bool exception) {
-    const char* verb = mode == ExchangeMode::Synchronize ? "synchronized"
-                       : isImport(mode)                  ? "imported"
-                                                         : "exported";
+    const char* verb = mode == ExchangeMode::Synchronize ? "synchronized" : isImport(mode) ? "imported" : "exported";
     const std::string text = std::string("The files have been successfully ") + verb;
     const std::string except = exception ? ", with the exception of the file(s) that were locked" : "";
     if (mode == ExchangeMode::ImportJobs || mode == ExchangeMode::ExportSettings)
@@ -130,8 +128,7 @@ std::string exchangeLockPath(const std::string& path) {
 
 std::string exchangeTimeText(double when) {
     char clock[16];
-    std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", rtl::HourOf(when), rtl::MinuteOf(when),
-                  rtl::SecondOf(when));
+    std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", rtl::HourOf(when), rtl::MinuteOf(when), rtl::SecondOf(when));
     return rtl::DateText(when) + clock;
 }
 
@@ -139,7 +136,8 @@ bool sameExchangeFolder(const std::string& other, const std::string& data) {
     if (startup::sameFolder(other, data)) return true;
     std::error_code error;
     const auto canonical = [&error](const std::string& path) {
-        const std::filesystem::path p = std::filesystem::weakly_canonical(rtl::ExcludeTrailingPathDelimiter(path), error);
+        const std::filesystem::path p =
+            std::filesystem::weakly_canonical(rtl::ExcludeTrailingPathDelimiter(path), error);
         return rtl::LowerCase(error ? rtl::ExcludeTrailingPathDelimiter(path) : p.string());
     };
     return canonical(other) == canonical(data);
@@ -167,9 +165,9 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
             continue;
         }
         if (rtl::FileExists(destination)) {
-            const bool replace =
-                isSettings(mode) ? replaceConfirmed(mode, source, destination)
-                                 : TForm55::FileLastModified2(source) > TForm55::FileLastModified2(destination);
+            const bool replace = isSettings(mode)
+                                     ? replaceConfirmed(mode, source, destination)
+                                     : TForm55::FileLastModified2(source) > TForm55::FileLastModified2(destination);
             if (!replace) continue;
         }
         if (!rtl::CopyFile(source, destination, false)) {
@@ -204,42 +202,43 @@ bool exchangeAction() {
     bool exception = outcome.locked || !outcome.failed.empty();
 
     switch (mode) {
-    case ExchangeMode::ImportSettings:
-    case ExchangeMode::ExportSettings: break;
-    case ExchangeMode::ImportJobs: {
-        // Without a list in the other folder the local list alone keeps the jobs' folders.
-        if (rtl::FileExists(other + "joblist3.dat")) {
-            const std::string merged = mergeWithProgress(listOf(other), listOf(data), false);
-            if (Form26a) Form26a->Hide();
-            jlistredraw("l", &merged);
-        } else {
-            if (Form26a) Form26a->Hide();
-            jlistredraw("l");
+        case ExchangeMode::ImportSettings:
+        case ExchangeMode::ExportSettings:
+            break;
+        case ExchangeMode::ImportJobs: {
+            // Without a list in the other folder the local list alone keeps the jobs' folders.
+            if (rtl::FileExists(other + "joblist3.dat")) {
+                const std::string merged = mergeWithProgress(listOf(other), listOf(data), false);
+                if (Form26a) Form26a->Hide();
+                jlistredraw("l", &merged);
+            } else {
+                if (Form26a) Form26a->Hide();
+                jlistredraw("l");
+            }
+            break;
         }
-        break;
-    }
-    case ExchangeMode::ExportJobs: {
-        const std::string merged = mergeWithProgress(listOf(data), listOf(other), true);
-        if (Form26a) Form26a->Hide();
-        jlistredraw("r", &merged);
-        break;
-    }
-    case ExchangeMode::Synchronize: {
-        const std::string merged = mergeWithProgress(listOf(data), listOf(other), true);
-        // Backwards by the forward rules: newer files only, each under its lock, and nothing the
-        // forward pass left alone because its lock was held or its copy failed.
-        showStep("Transferring Files Backwards");
-        Form55->FileListBox1->setMask("*.*");
-        const TransferOutcome back =
-            transferFiles(mode, rtl::ListFiles(other, "*.*"), other, data, outcome.skipped);
-        reportFailures(data, back.failed);
-        exception = exception || back.locked || !back.failed.empty();
-        if (Form26a) Form26a->Hide();
-        // Both folders now hold the same job files: each folder's lists are rebuilt from its own
-        // files with the merged folders, so both hold the same job list.
-        if (jlistredraw("r", &merged)) jlistredraw("l", &merged, false);
-        break;
-    }
+        case ExchangeMode::ExportJobs: {
+            const std::string merged = mergeWithProgress(listOf(data), listOf(other), true);
+            if (Form26a) Form26a->Hide();
+            jlistredraw("r", &merged);
+            break;
+        }
+        case ExchangeMode::Synchronize: {
+            const std::string merged = mergeWithProgress(listOf(data), listOf(other), true);
+            // Backwards by the forward rules: newer files only, each under its lock, and nothing the
+            // forward pass left alone because its lock was held or its copy failed.
+            showStep("Transferring Files Backwards");
+            Form55->FileListBox1->setMask("*.*");
+            const TransferOutcome back =
+                transferFiles(mode, rtl::ListFiles(other, "*.*"), other, data, outcome.skipped);
+            reportFailures(data, back.failed);
+            exception = exception || back.locked || !back.failed.empty();
+            if (Form26a) Form26a->Hide();
+            // Both folders now hold the same job files: each folder's lists are rebuilt from its own
+            // files with the merged folders, so both hold the same job list.
+            if (jlistredraw("r", &merged)) jlistredraw("l", &merged, false);
+            break;
+        }
     }
     if (Form26a) Form26a->Hide();
     forms::MessageDlg(finalMessage(mode, exception), TMsgDlgType::mtInformation, forms::mbOK);

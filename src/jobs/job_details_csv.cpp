@@ -34,11 +34,11 @@ struct Column {
 
 // The job file line of each column, in the order of the header.
 constexpr Column kColumns[] = {
-    {1, Cell::Text},   {2, Cell::Text},   {3, Cell::Text},   {4, Cell::Text},    {8, Cell::Text},
-    {6, Cell::Text},   {5, Cell::Text},   {99, Cell::TaxRate}, {20, Cell::Text}, {19, Cell::Text},
-    {10, Cell::Text},  {11, Cell::Text},  {12, Cell::Text},  {13, Cell::Text},   {14, Cell::Text},
-    {15, Cell::Text},  {16, Cell::Text},  {17, Cell::Text},  {29, Cell::Money},  {30, Cell::Money},
-    {31, Cell::Money}, {32, Cell::Money}, {33, Cell::Money}, {34, Cell::Money},  {35, Cell::Money},
+    {1, Cell::Text},   {2, Cell::Text},   {3, Cell::Text},     {4, Cell::Text},   {8, Cell::Text},
+    {6, Cell::Text},   {5, Cell::Text},   {99, Cell::TaxRate}, {20, Cell::Text},  {19, Cell::Text},
+    {10, Cell::Text},  {11, Cell::Text},  {12, Cell::Text},    {13, Cell::Text},  {14, Cell::Text},
+    {15, Cell::Text},  {16, Cell::Text},  {17, Cell::Text},    {29, Cell::Money}, {30, Cell::Money},
+    {31, Cell::Money}, {32, Cell::Money}, {33, Cell::Money},   {34, Cell::Money}, {35, Cell::Money},
 };
 
 std::string decimalMark(std::string text, bool comma) {
@@ -83,14 +83,18 @@ std::string jobDetailsLine(const JobFileHead& head, bool comma) {
         if (!line.empty()) line += ',';
         const std::string& stored = head.line(column.line);
         switch (column.cell) {
-        case Cell::Text: line += csvField(stored, true); break;
-        case Cell::Money: line += moneyCell(stored, comma); break;
-        case Cell::TaxRate: {
-            long double value = 0;
-            const std::string rate = decimalMark(stored, comma);
-            line += csvField(rate, !rtl::TryStrToFloat(rtl::StringReplaceAll(stored, ",", "."), value));
-            break;
-        }
+            case Cell::Text:
+                line += csvField(stored, true);
+                break;
+            case Cell::Money:
+                line += moneyCell(stored, comma);
+                break;
+            case Cell::TaxRate: {
+                long double value = 0;
+                const std::string rate = decimalMark(stored, comma);
+                line += csvField(rate, !rtl::TryStrToFloat(rtl::StringReplaceAll(stored, ",", "."), value));
+                break;
+            }
         }
     }
     return line;
@@ -111,7 +115,8 @@ std::unordered_set<std::string> listedJobNumbers(std::string_view jobList) {
 
 JobDetailsExport exportJobDetails(const std::string& folder, const std::string& csvPath, bool comma,
                                   const std::function<void(std::size_t, std::size_t)>& progress) {
-    const std::string list = rtl::FileExists(folder + "joblist3.dat") ? rtl::readWholeFile(folder + "joblist3.dat") : "";
+    const std::string list =
+        rtl::FileExists(folder + "joblist3.dat") ? rtl::readWholeFile(folder + "joblist3.dat") : "";
     const std::unordered_set<std::string> listed = listedJobNumbers(list);
     const std::vector<std::string> names = rebuildFileNames(folder);
     JobDetailsExport result;

@@ -36,7 +36,8 @@ JobFileHead::JobFileHead(std::string_view bytes) {
     const std::size_t cut = bytes.find('\x1a');
     if (cut != std::string_view::npos) bytes = bytes.substr(0, cut);
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < kLines && pos < bytes.size(); ++i) lines_[i] = std::string(rtl::nextDataLine(bytes, pos));
+    for (std::size_t i = 0; i < kLines && pos < bytes.size(); ++i)
+        lines_[i] = std::string(rtl::nextDataLine(bytes, pos));
 }
 
 bool JobFileHead::hasJobItems() const {
@@ -78,8 +79,10 @@ std::string rebuildListDate(const std::string& dateRaised) {
     std::string date = dateRaised;
     for (int m = 0; m < 12; ++m)
         date = rtl::StringReplaceAll(date, std::string(" ") + kMonths[m] + " ", "/" + twoDigits(m + 1) + "/");
-    for (int m = 0; m < 12; ++m) date = rtl::StringReplaceAll(date, std::string(kMonths[m]) + " ", twoDigits(m + 1) + "/");
-    for (int d = 1; d <= 31; ++d) date = rtl::StringReplaceAll(date, "/" + std::to_string(d) + " ", "/" + twoDigits(d) + "/");
+    for (int m = 0; m < 12; ++m)
+        date = rtl::StringReplaceAll(date, std::string(kMonths[m]) + " ", twoDigits(m + 1) + "/");
+    for (int d = 1; d <= 31; ++d)
+        date = rtl::StringReplaceAll(date, "/" + std::to_string(d) + " ", "/" + twoDigits(d) + "/");
     for (int y = 0; y <= 9; ++y) date = rtl::StringReplaceAll(date, "/20" + std::to_string(y), "/" + std::to_string(y));
     return date;
 }
@@ -123,16 +126,8 @@ void appendRecords(const JobFileHead& head, const std::string& fileName, const R
     const std::string kind = head.kind();
     // Line 9 as a save writes it: the job file holds the status, and "Invoiced" and "Paid" stay
     // told apart from "Done".
-    const std::string* jobLines[] = {&head.line(2),
-                                     nullptr,
-                                     &head.line(5),
-                                     &head.line(3),
-                                     &head.line(11),
-                                     &customer,
-                                     &head.line(1),
-                                     &kind,
-                                     nullptr,
-                                     nullptr};
+    const std::string* jobLines[] = {&head.line(2), nullptr,       &head.line(5), &head.line(3), &head.line(11),
+                                     &customer,     &head.line(1), &kind,         nullptr,       nullptr};
     std::string& out = lists.jobList;
     for (std::size_t i = 0; i < kJobListRecordLines; ++i) {
         if (i == 1)
@@ -146,8 +141,12 @@ void appendRecords(const JobFileHead& head, const std::string& fileName, const R
         out += "\r\n";
     }
     if ((kind == "Job" || kind == "Both") && status == "Work in Progress") {
-        const std::string* wip[] = {&head.line(24), &head.line(5),  &head.line(2), &head.line(1),
-                                    &head.line(11), &customer,
+        const std::string* wip[] = {&head.line(24),
+                                    &head.line(5),
+                                    &head.line(2),
+                                    &head.line(1),
+                                    &head.line(11),
+                                    &customer,
                                     input.priceIncludesTax ? &head.line(35) : &head.line(33)};
         lists.wipList += input.target + fileName + "\r\n";
         for (const std::string* line : wip) lists.wipList += *line + "\r\n";

@@ -38,9 +38,7 @@ void showProgress(int position) {
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
-bool priceIncludesTax() {
-    return !Form4 || Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked();
-}
+bool priceIncludesTax() { return !Form4 || Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked(); }
 
 std::string joinedNames(const std::vector<std::string>& names) {
     std::string text;

@@ -24,12 +24,28 @@ struct JobSpec {
 // The bytes of a job file of 250 lines (CR LF) for the spec.
 inline std::string jobFileBytes(const JobSpec& spec) {
     std::map<int, std::string> lines = {
-        {1, spec.description}, {2, spec.number},        {3, "INV" + spec.number}, {4, "5 March 2007"},
-        {5, "anna"},           {6, "Not Paid"},         {8, spec.status},         {10, "Smith"},
-        {11, "Acme"},          {19, "Ann"},             {20, "Mrs"},              {24, "5.00pm Mon 12/03/2007"},
-        {29, "80"},            {30, "0.00"},            {31, "0.00"},             {32, "20"},
-        {33, "100"},           {34, "17.50"},           {35, "117.5"},            {99, "17.5"},
-        {229, spec.quoteItems ? "TRUE" : "FALSE"},      {235, spec.jobItems ? "TRUE" : "FALSE"},
+        {1, spec.description},
+        {2, spec.number},
+        {3, "INV" + spec.number},
+        {4, "5 March 2007"},
+        {5, "anna"},
+        {6, "Not Paid"},
+        {8, spec.status},
+        {10, "Smith"},
+        {11, "Acme"},
+        {19, "Ann"},
+        {20, "Mrs"},
+        {24, "5.00pm Mon 12/03/2007"},
+        {29, "80"},
+        {30, "0.00"},
+        {31, "0.00"},
+        {32, "20"},
+        {33, "100"},
+        {34, "17.50"},
+        {35, "117.5"},
+        {99, "17.5"},
+        {229, spec.quoteItems ? "TRUE" : "FALSE"},
+        {235, spec.jobItems ? "TRUE" : "FALSE"},
     };
     for (const auto& [n, text] : spec.lines) lines[n] = text;
     std::string bytes;
@@ -67,7 +83,9 @@ protected:
         startup::run().QuietLocks = false;
         host->setAutoOk(true);
     }
-    std::string otherFolder() const { return rtl::ExtractFilePath(rtl::ExcludeTrailingPathDelimiter(dataFolder())) + "other/"; }
+    std::string otherFolder() const {
+        return rtl::ExtractFilePath(rtl::ExcludeTrailingPathDelimiter(dataFolder())) + "other/";
+    }
     void writeJob(const std::string& folder, const std::string& name, const JobSpec& spec) {
         writeBytes(folder + name, jobFileBytes(spec));
     }
@@ -75,7 +93,8 @@ protected:
     static std::vector<std::vector<std::string>> records(const std::string& bytes) {
         const std::vector<std::string> lines = linesOf(bytes);
         std::vector<std::vector<std::string>> out;
-        for (std::size_t i = 0; i + 10 <= lines.size(); i += 10) out.emplace_back(lines.begin() + i, lines.begin() + i + 10);
+        for (std::size_t i = 0; i + 10 <= lines.size(); i += 10)
+            out.emplace_back(lines.begin() + i, lines.begin() + i + 10);
         return out;
     }
 };

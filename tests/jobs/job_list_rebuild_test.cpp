@@ -25,9 +25,10 @@ TEST(RebuildListDate, MonthNamesDaysAndCenturies) {
         const char* raised;
         const char* stored;
     } cases[] = {
-        {"5 March 2007", "5/03/07"},     {"March 21 2007", "03/21/07"}, {"21 March 2010", "21/03/10"},
-        {"2009 March 7", "2009/03/7"},   {"1 December 2019", "1/12/19"}, {"May 5 2009", "05/05/09"},
-        {"5/3/2007", "5/3/07"},          {"", ""},
+        {"5 March 2007", "5/03/07"},    {"March 21 2007", "03/21/07"},
+        {"21 March 2010", "21/03/10"},  {"2009 March 7", "2009/03/7"},
+        {"1 December 2019", "1/12/19"}, {"May 5 2009", "05/05/09"},
+        {"5/3/2007", "5/3/07"},         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(jobs::rebuildListDate(c.raised), c.stored) << c.raised;
 }
@@ -105,8 +106,9 @@ TEST_F(RebuildTest, EveryRecordComesFromItsJobFileAndOnlyTheFolderFromTheOldList
 
     const auto list = records(jobList());
     ASSERT_EQ(list.size(), 4u);
-    const std::vector<std::string> a = {"101",   "5/03/07||", "anna", "INV101",        "Acme",
-                                        "Ann Smith", "Flyers",   "Job",  "Yes", dataFolder() + "A.pjf||Customers A"};
+    const std::vector<std::string> a = {
+        "101",       "5/03/07||", "anna", "INV101", "Acme",
+        "Ann Smith", "Flyers",    "Job",  "Yes",    dataFolder() + "A.pjf||Customers A"};
     EXPECT_EQ(list[0], a);
     EXPECT_EQ(list[1][7], "Quote");
     EXPECT_EQ(list[1][8], "Yes");
@@ -118,8 +120,9 @@ TEST_F(RebuildTest, EveryRecordComesFromItsJobFileAndOnlyTheFolderFromTheOldList
     // Only the jobs in progress with job items, priced excluding tax.
     const std::vector<std::string> wip = linesOf(wipList());
     ASSERT_EQ(wip.size(), 16u);
-    EXPECT_EQ(std::vector<std::string>(wip.begin(), wip.begin() + 8),
-              (std::vector<std::string>{dataFolder() + "A.pjf", "", "anna", "101", "Flyers", "Acme", "Ann Smith", "100"}));
+    EXPECT_EQ(
+        std::vector<std::string>(wip.begin(), wip.begin() + 8),
+        (std::vector<std::string>{dataFolder() + "A.pjf", "", "anna", "101", "Flyers", "Acme", "Ann Smith", "100"}));
     EXPECT_EQ(wip[8], dataFolder() + "E.pjf");
 }
 

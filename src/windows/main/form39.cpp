@@ -17,12 +17,30 @@ TForm39* Form39 = nullptr;
 
 namespace {
 
-const char* const kFields[] = {"Job Description", "Job No.",        "Invoice No.",    "Date",
-                               "Job Status",      "Payment",        "Initiated By",   "Tax Rate for Job",
-                               "Title",           "First Name",     "Surname",        "Company Name",
-                               "Address Line 1",  "Address Line 2", "Address Line 3", "Address Line 4",
-                               "Phone",           "Fax",            "Printing",       "Adjustments",
-                               "Discount (%)",    "Shipping",       "Total (excl. tax)", "Tax",
+const char* const kFields[] = {"Job Description",
+                               "Job No.",
+                               "Invoice No.",
+                               "Date",
+                               "Job Status",
+                               "Payment",
+                               "Initiated By",
+                               "Tax Rate for Job",
+                               "Title",
+                               "First Name",
+                               "Surname",
+                               "Company Name",
+                               "Address Line 1",
+                               "Address Line 2",
+                               "Address Line 3",
+                               "Address Line 4",
+                               "Phone",
+                               "Fax",
+                               "Printing",
+                               "Adjustments",
+                               "Discount (%)",
+                               "Shipping",
+                               "Total (excl. tax)",
+                               "Tax",
                                "Total"};
 
 }  // namespace

@@ -68,23 +68,27 @@ void TForm55::Timer1Timer(forms::TObject*) {
     Timer1->setEnabled(false);
     const char* note = nullptr;
     switch (jobs::exchangeModeOf(Caption())) {
-    case jobs::ExchangeMode::Synchronize:
-        note = "Please note with the synchronization the latest copy of all your quotes/jobs && settings are placed "
-               "in your current working directory as well as your destination location.\n\r\n\rIf your other "
-               "location is the working directory of another copy of this software, please close that copy down "
-               "before and during the synchronizing process takes place.";
-        break;
-    case jobs::ExchangeMode::ImportJobs:
-        note = "Please note if a quote/job is imported and there is already a quote/job with the same filename in "
-               "your directory, this is only imported if this is the latest copy.";
-        break;
-    case jobs::ExchangeMode::ExportJobs:
-        note = "Please note if a quote/job is exported and there is already a quote/job with the same filename in "
-               "your destination directory, this is only exported if this is the latest copy.\n\r\n\rIf your "
-               "other location is the working directory of another copy of this software, you are advised to close "
-               "that copy down before and during the synchronizing process takes place.";
-        break;
-    default: break;
+        case jobs::ExchangeMode::Synchronize:
+            note =
+                "Please note with the synchronization the latest copy of all your quotes/jobs && settings are placed "
+                "in your current working directory as well as your destination location.\n\r\n\rIf your other "
+                "location is the working directory of another copy of this software, please close that copy down "
+                "before and during the synchronizing process takes place.";
+            break;
+        case jobs::ExchangeMode::ImportJobs:
+            note =
+                "Please note if a quote/job is imported and there is already a quote/job with the same filename in "
+                "your directory, this is only imported if this is the latest copy.";
+            break;
+        case jobs::ExchangeMode::ExportJobs:
+            note =
+                "Please note if a quote/job is exported and there is already a quote/job with the same filename in "
+                "your destination directory, this is only exported if this is the latest copy.\n\r\n\rIf your "
+                "other location is the working directory of another copy of this software, you are advised to close "
+                "that copy down before and during the synchronizing process takes place.";
+            break;
+        default:
+            break;
     }
     if (note) forms::MessageDlg(note, forms::TMsgDlgType::mtInformation, forms::mbOK);
 }

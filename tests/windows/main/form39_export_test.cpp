@@ -17,8 +17,9 @@ namespace {
 using jobs_test::JobSpec;
 using jobs_test::listRecord;
 
-const std::string kEmptyLine = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-                               "\"\",\"\",\"\",\"\",\"\"";
+const std::string kEmptyLine =
+    "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\"";
 
 class JobDetailsExportTest : public jobs_test::ExchangeTest {
 protected:
@@ -56,9 +57,9 @@ TEST_F(JobDetailsExportTest, ChecksTheDecimalChoiceThenTheFileName) {
         Form39->setModalResult(forms::mrCancel);
     });
     Form1->ExportjobdetailsClick(nullptr);
-    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{
-                                 "Invalid Input, please select a Decimal Separator from the drop down list",
-                                 "Invalid Input for Filename"}));
+    EXPECT_EQ(newBoxTexts(),
+              (std::vector<std::string>{"Invalid Input, please select a Decimal Separator from the drop down list",
+                                        "Invalid Input for Filename"}));
     EXPECT_FALSE(rtl::FileExists("x.csv"));
 }
 
@@ -91,11 +92,14 @@ TEST_F(JobDetailsExportTest, ListedJobsOnlyWithNumbersInTheChosenMarkAndTextsMad
         EXPECT_EQ(lines[0], jobs::kJobDetailsHeader);
         EXPECT_EQ(lines[1], kEmptyLine);
         const std::string comma = mark == "(,) Comma" ? "," : ".";
-        EXPECT_EQ(lines[2], "\"'=HYPERLINK(\"\"http://x\"\")\",\"1\",\"INV1\",\"5 March 2007\",\"Work in Progress\","
-                            "\"Not Paid\",\"anna\",\"" + rate + "\",\"Mrs\",\"Ann\",\"Smith\",\"The \"\"Best\"\" Co\","
-                            "\"\",\"\",\"\",\"\",\"'+44 1\",\"\",\"80" + comma + "00\",\"0" + comma + "00\",\"0" +
-                            comma + "00\",\"20" + comma + "00\",\"100" + comma + "00\",\"17" + comma + "50\",\"" +
-                            total + "\"")
+        EXPECT_EQ(lines[2],
+                  "\"'=HYPERLINK(\"\"http://x\"\")\",\"1\",\"INV1\",\"5 March 2007\",\"Work in Progress\","
+                  "\"Not Paid\",\"anna\",\"" +
+                      rate +
+                      "\",\"Mrs\",\"Ann\",\"Smith\",\"The \"\"Best\"\" Co\","
+                      "\"\",\"\",\"\",\"\",\"'+44 1\",\"\",\"80" +
+                      comma + "00\",\"0" + comma + "00\",\"0" + comma + "00\",\"20" + comma + "00\",\"100" + comma +
+                      "00\",\"17" + comma + "50\",\"" + total + "\"")
             << mark;
         // Of A and D (B deleted, C the tutorial, E unlisted), only A has job items.
         EXPECT_EQ(newBoxTexts().back(),

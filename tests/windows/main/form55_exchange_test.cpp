@@ -25,7 +25,8 @@ using jobs_test::JobSpec;
 using jobs_test::listRecord;
 using Command = void (TForm1::*)(forms::TObject*);
 
-const std::string kUnchanged = "Please note the settings for the incremental no. && directory location are not changed.";
+const std::string kUnchanged =
+    "Please note the settings for the incremental no. && directory location are not changed.";
 
 class ExchangeWindowTest : public jobs_test::ExchangeTest {
 protected:
@@ -73,8 +74,7 @@ TEST(ExchangeRules, NamesNeverTransferredAndLockNames) {
 
 TEST_F(ExchangeWindowTest, TheDataFolderItselfIsRefusedByAnyPath) {
     put(otherFolder(), "A.pjf", "a", 100);
-    std::filesystem::create_directory_symlink(rtl::ExcludeTrailingPathDelimiter(dataFolder()),
-                                              otherFolder() + "link");
+    std::filesystem::create_directory_symlink(rtl::ExcludeTrailingPathDelimiter(dataFolder()), otherFolder() + "link");
     const std::string refusal = "The directory you have specified \"" + dataFolder() +
                                 "\" is the same as your current working directory.\n\rThis directory needs to be "
                                 "different to perform this operation.";
@@ -99,8 +99,8 @@ TEST_F(ExchangeWindowTest, ImportCopiesNewerJobsOnlySkipsLockedOnesAndRebuildsTh
     writeBytes(dataFolder() + "D.lok", held + "\r\n");
     // The local list has A in a folder; the other list has C in one.
     writeBytes(dataFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "Local"));
-    writeBytes(otherFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "") +
-                                                   listRecord("3", dataFolder() + "C.pjf", "Theirs"));
+    writeBytes(otherFolder() + "joblist3.dat",
+               listRecord("1", dataFolder() + "A.pjf", "") + listRecord("3", dataFolder() + "C.pjf", "Theirs"));
     exchange(&TForm1::ImportJobsFromAnotherLocation1Click, otherFolder());
 
     EXPECT_EQ(jobs_test::JobFileLine(bytesOf(dataFolder() + "A.pjf"), 1), "other A");
@@ -119,8 +119,10 @@ TEST_F(ExchangeWindowTest, ImportCopiesNewerJobsOnlySkipsLockedOnesAndRebuildsTh
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], held);
     EXPECT_EQ(boxes[boxes.size() - 2], "The Job List and Pending Lists have been updated");
-    EXPECT_EQ(boxes.back(), "The files have been successfully imported, with the exception of the file(s) that were "
-                            "locked.\n\r\n\r" + kUnchanged);
+    EXPECT_EQ(boxes.back(),
+              "The files have been successfully imported, with the exception of the file(s) that were "
+              "locked.\n\r\n\r" +
+                  kUnchanged);
 }
 
 TEST_F(ExchangeWindowTest, ASingleJobFromAFolderWithoutAListKeepsTheLocalFoldersAndTheBarAtZero) {
@@ -154,7 +156,8 @@ TEST_F(ExchangeWindowTest, SettingsExportAsksOncePerExistingFileAndCopiesOnlyThe
         EXPECT_FALSE(rtl::FileExists(otherFolder() + never)) << never;
     const std::vector<std::string> boxes = newBoxTexts();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_TRUE(boxes[0].starts_with("The file '" + otherFolder() + "addressbook.dat' already exists.\n\r\n\rWould you "
+    EXPECT_TRUE(boxes[0].starts_with("The file '" + otherFolder() +
+                                     "addressbook.dat' already exists.\n\r\n\rWould you "
                                      "want to replace the existing file\n\r\n\rmodified: "));
     EXPECT_NE(boxes[1].find("with this exported file?"), std::string::npos);
     EXPECT_EQ(boxes[2], "The files have been successfully exported.\n\r\n\r" + kUnchanged);
@@ -193,8 +196,8 @@ TEST_F(ExchangeWindowTest, ExportKeepsEachJobsFolderInTheOtherFoldersList) {
     put(dataFolder(), "A.pjf", jobs_test::jobFileBytes({.number = "1"}), 100);
     writeBytes(dataFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "Local"));
     put(otherFolder(), "X.pjf", jobs_test::jobFileBytes({.number = "9", .description = "theirs"}), 100);
-    writeBytes(otherFolder() + "joblist3.dat", listRecord("1", dataFolder() + "A.pjf", "") +
-                                                   listRecord("9", otherFolder() + "X.pjf", "Their Folder"));
+    writeBytes(otherFolder() + "joblist3.dat",
+               listRecord("1", dataFolder() + "A.pjf", "") + listRecord("9", otherFolder() + "X.pjf", "Their Folder"));
     exchange(&TForm1::ExportQuotesJobstoAnotherLocation1Click, otherFolder());
 
     EXPECT_EQ(bytesOf(otherFolder() + "A.pjf"), bytesOf(dataFolder() + "A.pjf"));
