@@ -63,6 +63,23 @@ TEST_F(JobDetailsExportTest, ChecksTheDecimalChoiceThenTheFileName) {
     EXPECT_FALSE(rtl::FileExists("x.csv"));
 }
 
+TEST_F(JobDetailsExportTest, TheSaveDialogStartsFromTheNameAndKeepsItWhenCancelled) {
+    Form39->Edit1->setText("/tmp/old.csv");
+    host->answerFile(csvPath());
+    host->answerFile("");
+    Form39->Button4Click(nullptr);
+    EXPECT_EQ(Form39->Edit1->Text(), csvPath());
+    Form39->Button4Click(nullptr);
+    EXPECT_EQ(Form39->Edit1->Text(), csvPath());
+    ASSERT_EQ(host->fileRequests().size(), 2u);
+    const forms::FileDialogRequest& first = host->fileRequests()[0];
+    EXPECT_TRUE(first.save);
+    EXPECT_EQ(first.title, "Export CSV Filename");
+    EXPECT_EQ(first.filter, "Comma Separated Value Files (*.csv)|*.csv");
+    EXPECT_EQ(first.fileName, "/tmp/old.csv");
+    EXPECT_EQ(host->fileRequests()[1].fileName, csvPath());
+}
+
 TEST_F(JobDetailsExportTest, TheDecimalChoiceFollowsTheSystemAtEveryShowing) {
     for (const auto& [separator, choice] :
          std::vector<std::pair<std::string, std::string>>{{",", "(,) Comma"}, {".", "(.) Decimal Point"}}) {
