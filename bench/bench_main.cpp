@@ -6,6 +6,7 @@
 #include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
 #include "settings_details_bench.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         bench::registerSettingsDetailsBenchmarks(folders);
         bench::registerStockDialogBenchmarks(folders);
     }
+    bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

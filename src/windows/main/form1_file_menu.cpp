@@ -112,6 +112,8 @@ void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) { sh
 
 // The commands below belong to the job list and paperwork; until those are in place they do nothing.
 void TForm1::RegenerateJobList1Click(forms::TObject*) {}
+void TForm1::OpenfromJobList1Click(forms::TObject*) {}
+void TForm1::DeleteFromJobList1Click(forms::TObject*) {}
 void TForm1::btnPrintClick(forms::TObject*) {}
 void TForm1::TextBasedPaperwork1Click(forms::TObject*) {}
 void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {}

@@ -10,6 +10,7 @@ class TButton;
 class TDirectoryListBox;
 class TFileListBox;
 class TLabel;
+class TTimer;
 }  // namespace forms
 
 // The exchange of quotes, jobs and settings with another folder. The File menu command that opens
@@ -28,10 +29,25 @@ public:
     forms::TFileListBox* FileListBox1 = nullptr;
     // The action button ("Import", "Export", "Synchronize") and "Close".
     forms::TButton *Button1 = nullptr, *Button2 = nullptr;
+    // "Home Folder": opens the user's home folder in the directory list (there are no drives).
+    forms::TButton* Button3 = nullptr;
+    // Shows the mode's one-time note a second after the window opens.
+    forms::TTimer* Timer1 = nullptr;
+
+    void FormShow(forms::TObject* Sender);
+    void Timer1Timer(forms::TObject* Sender);
+    void DirectoryListBox1Change(forms::TObject* Sender);
+    void Button1Click(forms::TObject* Sender);
+    void Button3Click(forms::TObject* Sender);
+    // The file transfer of the mode (jobs::buttondo).
+    void buttondo();
 
     // The last-write time of the file as a local date and time, to the two seconds that a file
     // date holds; 0 when the path does not exist or names a folder.
     static rtl::TDateTime FileLastModified2(const std::string& path);
+
+private:
+    void wire();
 };
 
 extern TForm55* Form55;

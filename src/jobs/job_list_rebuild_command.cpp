@@ -1,0 +1,111 @@
+#include "forms/application.h"
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
+#include "forms/ext_controls.h"
+#include "forms/std_controls.h"
+#include "jobs/job_list_rebuild.h"
+#include "rtl/errors.h"
+#include "rtl/file_system.h"
+#include "rtl/text_file.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "windows/main/form1.h"
+#include "windows/main/form54.h"
+#include "windows/main/form55.h"
+#include "windows/settings/form4.h"
+
+namespace jobs {
+
+namespace {
+
+using forms::TMsgDlgType;
+
+const startup::LockRow& rebuildLock() {
+    static const startup::LockRow row{
+        .file = "joblist3.lok",
+        .what = "Job List",
+        .thing = "Job List",
+        .pauseMs = 50,
+        .honoursQuiet = true,
+        .advice = kRebuildLockAdvice,
+    };
+    return row;
+}
+
+void showProgress(int position) {
+    if (!Form54 || Form54->ProgressBar1->Position() == position) return;
+    Form54->ProgressBar1->setPosition(position);
+    if (forms::Application) forms::Application->ProcessPaintEvents();
+}
+
+bool priceIncludesTax() { return !Form4 || Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked(); }
+
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += "\n\r" + name;
+    return text;
+}
+
+}  // namespace
+
+const char* const kRebuildLockAdvice =
+    " Please ensure this user has closed their Job dialog box, then press the 'OK' button if this has been done and"
+    " you want to change the details, otherwise this please press 'Cancel' if you want to read the Job details"
+    " only.";
+
+std::string rebuildTarget(const std::string& mode) {
+    if (mode == "l") return startup::run().DataFolder;
+    return rtl::IncludeTrailingPathDelimiter(Form55->DirectoryListBox1->Directory());
+}
+
+bool joblistaction(const std::string& mode, const std::string* previousList, bool announce) {
+    const std::string target = rebuildTarget(mode);
+    RebuildInput input{.target = target,
+                       .dataFolder = startup::run().DataFolder,
+                       .oldList = {},
+                       .priceIncludesTax = priceIncludesTax()};
+    try {
+        if (previousList)
+            input.oldList = *previousList;
+        else if (rtl::FileExists(target + "joblist3.dat"))
+            input.oldList = rtl::readWholeFile(target + "joblist3.dat");
+        rtl::writeWholeFile(target + "joblist3dirread.dat", input.oldList);
+    } catch (const rtl::EInOutError& e) {
+        forms::MessageDlg(e.what(), TMsgDlgType::mtError, forms::mbOK);
+        return false;
+    }
+    showProgress(0);
+    const RebuiltLists lists =
+        rebuildJobLists(input, [](std::size_t i, std::size_t n) { showProgress(static_cast<int>(i * 100 / n)); });
+    bool written = true;
+    try {
+        rtl::writeWholeFile(target + "joblist3.dat", lists.jobList);
+        rtl::writeWholeFile(target + "joblist.dat", lists.wipList);
+    } catch (const rtl::EInOutError& e) {
+        forms::MessageDlg(e.what(), TMsgDlgType::mtError, forms::mbOK);
+        written = false;
+    }
+    if (mode == "l" && Form1) Form1->joblistread3();
+    if (!lists.unreadable.empty())
+        forms::MessageDlg("These job files could not be read and have no entry in the lists of " + target + ":" +
+                              joinedNames(lists.unreadable),
+                          TMsgDlgType::mtWarning, forms::mbOK);
+    if (written && announce)
+        forms::MessageDlg("The Job List and Pending Lists have been updated", TMsgDlgType::mtInformation, forms::mbOK);
+    showProgress(0);
+    return written;
+}
+
+bool jlistredraw(const std::string& mode, const std::string* previousList, bool announce) {
+    startup::run().ReadWriteMode = true;
+    const std::string target = rebuildTarget(mode);
+    startup::LockTake list = startup::takeLock(rebuildLock(), target + "joblist3.lok");
+    if (list.outcome != startup::LockOutcome::Taken) return false;
+    // The work-in-progress list is rewritten too: its own lock keeps an open Work In Progress
+    // window elsewhere from writing its old copy over the new list.
+    startup::LockTake wip = startup::takeLock(startup::kJobListSaveLock, target + "joblist.lok");
+    if (wip.outcome != startup::LockOutcome::Taken) return false;
+    return joblistaction(mode, previousList, announce);
+}
+
+}  // namespace jobs
