@@ -111,9 +111,6 @@ void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) { showTransf
 void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) { showTransferWindow(*this, kSynchronise); }
 
 // The commands below belong to the job list and paperwork; until those are in place they do nothing.
-void TForm1::RegenerateJobList1Click(forms::TObject*) {}
-void TForm1::OpenfromJobList1Click(forms::TObject*) {}
-void TForm1::DeleteFromJobList1Click(forms::TObject*) {}
 void TForm1::btnPrintClick(forms::TObject*) {}
 void TForm1::TextBasedPaperwork1Click(forms::TObject*) {}
 void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {}
