@@ -1,6 +1,7 @@
 #include "gui/grid_peers.h"
 
 #include "gui/canvas_painter.h"
+#include "gui/drag_session.h"
 #include "gui/convert.h"
 #include "forms/ext_controls.h"
 
@@ -10,6 +11,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -127,6 +130,14 @@ int StringGridPeer::headerRows() const { return std::min(c_.FixedRows(), 1); }
 int StringGridPeer::headerCols() const { return std::min(c_.FixedCols(), 1); }
 
 void StringGridPeer::push(Property p) {
+    if (p == Property::Other) {
+        if (c_.Dragging())
+            DragSession::start(c_, table(), leftButtonHeld(), [](forms::TControl& source, bool dropped) {
+                static_cast<forms::TStringGrid&>(source).EndDrag(dropped);
+            });
+        else
+            DragSession::stop(c_);
+    }
     if (p != Property::Cells && p != Property::ItemIndex && p != Property::Other) return;
     dirty_ = true;
     deferred([this] { refresh(); });
@@ -241,6 +252,16 @@ TreeViewPeer::TreeViewPeer(forms::TTreeView& c, QWidget* parent, PeerSite& site)
 }
 
 QTreeWidget* TreeViewPeer::tree() const { return static_cast<QTreeWidget*>(widget()); }
+
+QPoint TreeViewPeer::controlPoint(const QPoint& global) const {
+    const QPoint at = tree()->viewport()->mapFromGlobal(global);
+    const int x = std::clamp(at.x(), 0, std::max(c_.Width() - 1, 0));
+    QTreeWidgetItem* item = tree()->itemAt(at);
+    if (!item) return {x, -1};
+    int row = 0;
+    for (QTreeWidgetItem* above = tree()->itemAbove(item); above; above = tree()->itemAbove(above)) ++row;
+    return {x, row * c_.ItemHeight() + c_.ItemHeight() / 2};
+}
 
 forms::TTreeNode* TreeViewPeer::nodeOf(QTreeWidgetItem* item) const {
     auto it = nodes_.find(item);

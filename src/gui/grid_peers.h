@@ -47,6 +47,9 @@ private:
 class TreeViewPeer : public WidgetPeer {
 public:
     TreeViewPeer(forms::TTreeView& c, QWidget* parent, PeerSite& site);
+    // The control finds a node by its row among the shown nodes (GetNodeAt): the point of the row
+    // the screen shows under the pointer, whatever height Qt gives its rows.
+    QPoint controlPoint(const QPoint& global) const override;
 
 private:
     void push(forms::Property p) override;

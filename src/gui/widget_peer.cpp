@@ -310,6 +310,8 @@ bool WidgetPeer::keyEvent(QWidget* to, QKeyEvent* event) {
     return true;
 }
 
+QPoint WidgetPeer::controlPoint(const QPoint& global) const { return widget_ ? widget_->mapFromGlobal(global) : QPoint(); }
+
 WidgetPeer* peerOf(const forms::TControl& control) { return dynamic_cast<WidgetPeer*>(control.peer()); }
 
 QWidget* widgetOf(const forms::TControl& control) {

@@ -39,6 +39,11 @@ public:
 
     forms::TControl& control() const { return control_; }
     QWidget* widget() const { return widget_; }
+    // The left button went down on the widget and has not come up yet.
+    bool leftButtonHeld() const { return clickPending_; }
+    // A point of the screen in the control's own coordinates, as its handlers read them (a drop's
+    // X and Y).
+    virtual QPoint controlPoint(const QPoint& global) const;
     bool isAttached() const { return attached_; }
 
     // Attaches to the control and pushes every property with the widget's signals blocked.
