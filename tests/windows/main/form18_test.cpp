@@ -247,6 +247,18 @@ TEST_F(WelcomeTest, NextJobNumberLinkChecksThroughItsWindow) {
     EXPECT_EQ(newBoxTexts()[0], "Invalid Input for Next Available Number, this must contain numbers only");
 }
 
+// "Import Address Book" opens the address book import window; Cancel there imports nothing.
+TEST_F(WelcomeTest, TheImportLinkOpensTheAddressBookImport) {
+    bool opened = false;
+    host->onModal("Form25", [&](forms::TForm& f) {
+        opened = true;
+        f.setModalResult(forms::mrCancel);
+    });
+    show([] { Form18->Label13->userClick(); });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(newBoxTexts().empty());
+}
+
 TEST_F(WelcomeTest, TheLinksShowTheHandCursorAndTheProductLinkOpensItsPage) {
     for (forms::TLabel* l : {Form18->Label13, Form18->Label14, Form18->Label8, Form18->Label32, Form18->Label12,
                              Form18->Label25, Form18->Label34})
