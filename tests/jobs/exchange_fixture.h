@@ -12,7 +12,7 @@ namespace jobs_test {
 
 // A job file's head as the lists and the export read it: number, description, status and which
 // item kinds it carries; any other line can be set by number.
-struct JobSpec {
+struct SampleJob {
     std::string number = "100";
     std::string description = "Flyers";
     std::string status = "Work in Progress";
@@ -21,16 +21,16 @@ struct JobSpec {
     std::map<int, std::string> lines{};
 };
 
-// The bytes of a job file of 250 lines (CR LF) for the spec.
-inline std::string jobFileBytes(const JobSpec& spec) {
+// The bytes of a job file of 250 lines (CR LF) holding the sample job.
+inline std::string jobFileBytes(const SampleJob& job) {
     std::map<int, std::string> lines = {
-        {1, spec.description},
-        {2, spec.number},
-        {3, "INV" + spec.number},
+        {1, job.description},
+        {2, job.number},
+        {3, "INV" + job.number},
         {4, "5 March 2007"},
         {5, "anna"},
         {6, "Not Paid"},
-        {8, spec.status},
+        {8, job.status},
         {10, "Smith"},
         {11, "Acme"},
         {19, "Ann"},
@@ -44,10 +44,10 @@ inline std::string jobFileBytes(const JobSpec& spec) {
         {34, "17.50"},
         {35, "117.5"},
         {99, "17.5"},
-        {229, spec.quoteItems ? "TRUE" : "FALSE"},
-        {235, spec.jobItems ? "TRUE" : "FALSE"},
+        {229, job.quoteItems ? "TRUE" : "FALSE"},
+        {235, job.jobItems ? "TRUE" : "FALSE"},
     };
-    for (const auto& [n, text] : spec.lines) lines[n] = text;
+    for (const auto& [n, text] : job.lines) lines[n] = text;
     std::string bytes;
     for (int n = 1; n <= 250; ++n) bytes += (lines.contains(n) ? lines[n] : std::string()) + "\r\n";
     return bytes;
@@ -86,8 +86,8 @@ protected:
     std::string otherFolder() const {
         return rtl::ExtractFilePath(rtl::ExcludeTrailingPathDelimiter(dataFolder())) + "other/";
     }
-    void writeJob(const std::string& folder, const std::string& name, const JobSpec& spec) {
-        writeBytes(folder + name, jobFileBytes(spec));
+    void writeJob(const std::string& folder, const std::string& name, const SampleJob& job) {
+        writeBytes(folder + name, jobFileBytes(job));
     }
     // The records of a job list, ten lines each.
     static std::vector<std::vector<std::string>> records(const std::string& bytes) {

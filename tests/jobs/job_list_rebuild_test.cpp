@@ -17,7 +17,7 @@
 namespace {
 
 using jobs_test::ExchangeTest;
-using jobs_test::JobSpec;
+using jobs_test::SampleJob;
 using jobs_test::listRecord;
 
 TEST(RebuildListDate, MonthNamesDaysAndCenturies) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using jobs_test::JobSpec;
+using jobs_test::SampleJob;
 using jobs_test::listRecord;
 
 const std::string kEmptyLine =
@@ -37,10 +37,10 @@ protected:
         });
         Form1->ExportjobdetailsClick(nullptr);
     }
-    void addJob(const std::string& name, const JobSpec& spec, const std::string& folder = "Work") {
-        writeJob(dataFolder(), name, spec);
+    void addJob(const std::string& name, const SampleJob& job, const std::string& folder = "Work") {
+        writeJob(dataFolder(), name, job);
         writeBytes(dataFolder() + "joblist3.dat",
-                   bytesOf(dataFolder() + "joblist3.dat") + listRecord(spec.number, dataFolder() + name, folder));
+                   bytesOf(dataFolder() + "joblist3.dat") + listRecord(job.number, dataFolder() + name, folder));
     }
 };
 

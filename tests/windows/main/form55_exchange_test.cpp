@@ -21,7 +21,7 @@
 
 namespace {
 
-using jobs_test::JobSpec;
+using jobs_test::SampleJob;
 using jobs_test::listRecord;
 using Command = void (TForm1::*)(forms::TObject*);
 
