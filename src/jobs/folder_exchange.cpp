@@ -66,9 +66,9 @@ bool replaceConfirmed(ExchangeMode mode, const std::string& source, const std::s
     return forms::MessageDlg("The file '" + destination +
                                  "' already exists.\n\r\n\rWould you want to replace the "
                                  "existing file\n\r\n\rmodified: " +
-                                 exchangeTimeText(TForm55::FileLastModified2(destination)) + "\n\r\n\rwith this " +
+                                 exchangeTimeText(FileLastModified2(destination)) + "\n\r\n\rwith this " +
                                  way +
-                                 " file?\n\r\n\rmodified: " + exchangeTimeText(TForm55::FileLastModified2(source)),
+                                 " file?\n\r\n\rmodified: " + exchangeTimeText(FileLastModified2(source)),
                              TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
 }
 
@@ -126,6 +126,11 @@ std::string exchangeLockPath(const std::string& path) {
     return path.substr(0, path.size() < 4 ? 0 : path.size() - 4) + ".lok";
 }
 
+double FileLastModified2(const std::string& path) {
+    const std::int64_t ms = rtl::FileAgeMs(path);
+    return ms < 0 ? 0.0 : rtl::MsToDateTime(ms);
+}
+
 std::string exchangeTimeText(double when) {
     char clock[16];
     std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", rtl::HourOf(when), rtl::MinuteOf(when), rtl::SecondOf(when));
@@ -167,7 +172,7 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
         if (rtl::FileExists(destination)) {
             const bool replace = isSettings(mode)
                                      ? replaceConfirmed(mode, source, destination)
-                                     : TForm55::FileLastModified2(source) > TForm55::FileLastModified2(destination);
+                                     : FileLastModified2(source) > FileLastModified2(destination);
             if (!replace) continue;
         }
         if (!rtl::CopyFile(source, destination, false)) {

@@ -27,6 +27,10 @@ std::string exchangeLockPath(const std::string& path);
 // "d/m/yyyy hh:mm:ss", as the settings question shows a file's modification time.
 std::string exchangeTimeText(double when);
 
+// The last-write time of the file as a local date and time, to the two seconds that a file date
+// holds; 0 when the path does not exist or names a folder.
+double FileLastModified2(const std::string& path);
+
 // True when other names the data folder: the same folder by its canonical path, or one whose
 // path differs from it only in letter case.
 bool sameExchangeFolder(const std::string& other, const std::string& dataFolder);

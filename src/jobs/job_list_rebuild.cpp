@@ -1,5 +1,6 @@
 #include "jobs/job_list_rebuild.h"
 
+#include "jobs/job_list_record.h"
 #include "jobs/sample_company.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
@@ -17,11 +18,6 @@ namespace jobs {
 namespace {
 
 constexpr std::size_t kJobListRecordLines = 10;
-
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string_view pathPart(std::string_view line10) { return line10.substr(0, line10.find('|')); }
 
@@ -75,14 +71,9 @@ std::string readJobFileHeadBytes(const std::string& path) {
     return bytes;
 }
 
+// The rebuild drops the century only after a "/" ("2009 March 7" -> "2009/03/7"), a save anywhere.
 std::string rebuildListDate(const std::string& dateRaised) {
-    std::string date = dateRaised;
-    for (int m = 0; m < 12; ++m)
-        date = rtl::StringReplaceAll(date, std::string(" ") + kMonths[m] + " ", "/" + twoDigits(m + 1) + "/");
-    for (int m = 0; m < 12; ++m)
-        date = rtl::StringReplaceAll(date, std::string(kMonths[m]) + " ", twoDigits(m + 1) + "/");
-    for (int d = 1; d <= 31; ++d)
-        date = rtl::StringReplaceAll(date, "/" + std::to_string(d) + " ", "/" + twoDigits(d) + "/");
+    std::string date = numericMonthDate(dateRaised);
     for (int y = 0; y <= 9; ++y) date = rtl::StringReplaceAll(date, "/20" + std::to_string(y), "/" + std::to_string(y));
     return date;
 }

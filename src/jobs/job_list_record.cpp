@@ -95,7 +95,7 @@ void rewriteWalkingRecords(rtl::TextFileWriter& w, const JobListFile& list, cons
 
 }  // namespace
 
-std::string ListDate(const std::string& dateRaised) {
+std::string numericMonthDate(const std::string& dateRaised) {
     std::string date = dateRaised;
     for (int m = 0; m < 12; ++m)
         date = rtl::StringReplaceAll(date, std::string(" ") + kMonths[m] + " ", "/" + twoDigits(m + 1) + "/");
@@ -103,6 +103,11 @@ std::string ListDate(const std::string& dateRaised) {
         date = rtl::StringReplaceAll(date, std::string(kMonths[m]) + " ", twoDigits(m + 1) + "/");
     for (int d = 1; d <= 31; ++d)
         date = rtl::StringReplaceAll(date, "/" + std::to_string(d) + " ", "/" + twoDigits(d) + "/");
+    return date;
+}
+
+std::string ListDate(const std::string& dateRaised) {
+    std::string date = numericMonthDate(dateRaised);
     for (int k = 0; k <= 9; ++k) date = rtl::StringReplaceAll(date, "20" + std::to_string(k), std::to_string(k));
     return date;
 }

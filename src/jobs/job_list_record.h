@@ -13,6 +13,9 @@ using JobListRecord = std::array<std::string, 10>;
 // month name padded to two digits, and the century of "20xx" years dropped ("5 May 2009" ->
 // "5/05/09", "May 5 2009" -> "05/05/09", "2009 May 5" -> "09/05/5").
 std::string ListDate(const std::string& dateRaised);
+// The part both list writers share: month names turned into two-digit numbers and a day after a
+// month name padded, the year left as it is ("5 May 2009" -> "5/05/2009").
+std::string numericMonthDate(const std::string& dateRaised);
 
 // The record written for the open sheet. Line 10, used only for a record not yet in the list, is
 // the data folder with the file-name part of TForm1.SaveDialog1's path, "||" and the folder

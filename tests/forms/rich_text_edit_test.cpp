@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "forms/print_job.h"
 #include "forms/rich_edit.h"
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
@@ -157,13 +158,15 @@ TEST_F(RichTextEditTest, PrintingAppliesTheMarginRuleAndSendsCopiesOnce) {
     const Case cases[] = {{10, false, 600, 236}, {0.5L, true, 600, 300}, {25.4L, false, 300, 300}, {0, false, 600, 0}};
     edit.setText("page");
     for (const Case& c : cases) {
-        host().printerDpi = c.dpi;
+        forms::PrinterMetrics metrics = forms::defaultPrinterMetrics();
+        metrics.dpiX = metrics.dpiY = c.dpi;
+        host().setPrinterMetrics(metrics);
         edit.setPrintMargins({c.margin, c.margin, c.margin, c.margin, c.inches});
         edit.Print("Quote");
         ASSERT_FALSE(host().richPrints().empty());
         const TRect area = host().richPrints().back().area;
         EXPECT_EQ(area.Left, c.pixels);
-        EXPECT_EQ(area.Right, host().printerPageWidth - c.pixels);
+        EXPECT_EQ(area.Right, host().printerMetrics().pageWidth - c.pixels);
         EXPECT_EQ(area.Top, c.pixels);
     }
     edit.setPrintCopies(2);
@@ -181,7 +184,7 @@ TEST_F(RichTextEditTest, MarginsThatLeaveNoRoomOrAFailedPrintRaise) {
     const PageMargins noRoom[] = {{-300, -300, -300, -300, false},
                                   {1e300L, 0, 0, 0, false},
                                   {inf, 0, 0, 0, false},
-                                  {0, 0, 5.5L, 5.5L, true},
+                                  {0, 0, 6, 6, true},
                                   {std::numeric_limits<long double>::quiet_NaN(), 0, 0, 0, false}};
     for (const PageMargins& m : noRoom) {
         edit.setPrintMargins(m);
@@ -194,7 +197,7 @@ TEST_F(RichTextEditTest, MarginsThatLeaveNoRoomOrAFailedPrintRaise) {
     }
     EXPECT_TRUE(host().richPrints().empty());
     edit.setPrintMargins({});
-    host().printFailure = "the printer is out of paper";
+    host().failPrinting("the printer is out of paper");
     try {
         edit.Print("t");
         ADD_FAILURE() << "printed";

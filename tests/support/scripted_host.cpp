@@ -124,9 +124,10 @@ bool ScriptedHost::printPages(const PrintJob& job, std::string& error) {
 
 std::string ScriptedHost::printRichText(const forms::RichDocument& document, const std::string& title, int copies,
                                         const forms::PageMargins& margins) {
-    const auto area = forms::areaInsideMargins(margins, printerPageWidth, printerPageHeight, printerDpi, printerDpi);
+    const PrinterMetrics& m = printerMetrics_;
+    const auto area = forms::areaInsideMargins(margins, m.pageWidth, m.pageHeight, m.dpiX, m.dpiY);
     if (!area) return forms::kNoRoomOnPage;
-    if (!printFailure.empty()) return printFailure;
+    if (!printFailure_.empty()) return printFailure_;
     richPrints_.push_back({forms::writeRtf(document), title, copies, *area});
     return {};
 }

@@ -74,9 +74,11 @@ public:
     void runLoop(forms::TApplication&) override {}
     void processMessages(forms::TApplication& app) override;
 
-    // Page printing: a printer of these metrics (600 pixels per inch by default) that records every
-    // job it is given, or fails each with the reason given to failPrinting ("" to print again).
+    // Page and rich printing: a printer of these metrics (600 pixels per inch by default) that
+    // records every job it is given, or fails each with the reason given to failPrinting ("" to
+    // print again).
     forms::PrinterMetrics printerMetrics(const forms::PrinterInfo& printer) override;
+    const forms::PrinterMetrics& printerMetrics() const { return printerMetrics_; }
     bool printPages(const forms::PrintJob& job, std::string& error) override;
     void setPrinterMetrics(const forms::PrinterMetrics& m) { printerMetrics_ = m; }
     void failPrinting(const std::string& reason) { printFailure_ = reason; }
@@ -88,12 +90,6 @@ public:
         int copies = 0;
         forms::TRect area;  // inside the margins, in printer pixels of the printable area
     };
-    // The scripted printer: resolution and printable area in pixels; a failure reason, when set,
-    // fails every print with it.
-    int printerDpi = 600;
-    int printerPageWidth = 4800;
-    int printerPageHeight = 6600;
-    std::string printFailure;
     const std::vector<RichPrint>& richPrints() const { return richPrints_; }
     void setClipboardRtf(const std::string& rtf, const std::string& plainText) override {
         clipboard_ = plainText;

@@ -107,7 +107,4 @@ void TForm55::Button3Click(forms::TObject*) { DirectoryListBox1->setDirectory(rt
 
 void TForm55::buttondo() { jobs::buttondo(); }
 
-rtl::TDateTime TForm55::FileLastModified2(const std::string& path) {
-    const std::int64_t ms = rtl::FileAgeMs(path);
-    return ms < 0 ? 0.0 : rtl::MsToDateTime(ms);
-}
+rtl::TDateTime TForm55::FileLastModified2(const std::string& path) { return jobs::FileLastModified2(path); }
