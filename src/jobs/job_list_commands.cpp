@@ -1,9 +1,12 @@
 #include "jobs/job_list_commands.h"
 
+#include "jobs/job_price.h"
+
 #include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/job_file.h"
+#include "jobs/job_price.h"
 #include "jobs/sample_company.h"
 #include "jobs/save_commands.h"
 #include "rtl/errors.h"
@@ -188,17 +191,11 @@ FolderTotals folderTotals(const std::string& folder) {
         if (kind != "Job" && !both) return true;
         ++totals.jobs;
         const std::string file = dataFolderJobFile(recordFolderOf(r.lines[9]).path);
-        long double price = 0;
-        try {
-            if (file.empty() || !regularFile(file) || !startup::fileexists2(file)) throw rtl::EInOutError("missing");
-            rtl::TextFileReader reader(file);
-            std::string line;
-            for (int n = 0; n < 7; ++n) line = reader.readLine();
-            if (!rtl::TryStrToFloat(line, price)) price = 0;
-        } catch (const std::exception&) {
+        if (file.empty() || !regularFile(file) || !startup::fileexists2(file)) {
             totals.readFault = true;
+            return true;
         }
-        totals.cost += price;
+        totals.cost += readJobPrice(file).value_or(0);
         return true;
     });
     return totals;
