@@ -21,6 +21,11 @@ public:
     // Sets the selected rows' jobs of a job-list grid (the main window's, or this window's results)
     // to a status: 0 Work in Progress, 1 Done, 2 Invoiced, 3 Paid (jobs/job_list_commands.h).
     void updatestatus(forms::TStringGrid& grid, int status);
+
+    // The results: 15 columns, row 0 fixed and blank.
+    forms::TStringGrid* StringGrid1 = nullptr;
+    // "Print List...": prepares "Print Table Options" for the results grid and shows it modally.
+    void Button6Click(forms::TObject* Sender);
 };
 
 extern TForm64* Form64;

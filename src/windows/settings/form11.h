@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 namespace forms {
@@ -22,6 +24,12 @@ public:
     forms::TComboBox* ComboBox3 = nullptr;
     // "Mechanical Press Options:" and "Digital Printing Options:".
     forms::TGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
+    // every field for a new press, openEdit fills them from item index of the Settings Details
+    // window's list and locks the fields that make up the name; both show the dialog modally and run
+    // the OK routine on OK.
+    void openAdd(const std::string& opener);
+    void openEdit(int index, const std::string& opener);
 };
 
 extern TForm11* Form11;

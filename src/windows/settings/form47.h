@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 namespace forms {
@@ -14,6 +16,12 @@ public:
 
     // The caption of the roll's thickness, in the unit of the measurement system.
     forms::TLabel* Label1 = nullptr;
+    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
+    // every field for a new lamination roll, openEdit fills them from item index of the Settings Details
+    // window's list and locks the fields that make up the name; both show the dialog modally and run
+    // the OK routine on OK.
+    void openAdd(const std::string& opener);
+    void openEdit(int index, const std::string& opener);
 };
 
 extern TForm47* Form47;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 namespace forms {
@@ -48,6 +50,13 @@ public:
     // Writes the item into both windows (an add appends, an edit rewrites the item in place),
     // then prices the paper row of every stored slot again.
     void OKroutine();
+
+    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
+    // every field for a new stock, openEdit fills them from item index of the Settings Details
+    // window's list and locks the fields that make up the name; both show the dialog modally and run
+    // the OK routine on OK.
+    void openAdd(const std::string& opener);
+    void openEdit(int index, const std::string& opener);
 
 private:
     void wire();
