@@ -140,6 +140,8 @@ void TForm18::wire() {
     OnShow = forms::handler(this, &TForm18::FormShow);
     OnMouseMove = forms::handler(this, &TForm18::FormMouseMove);
     Button2->OnClick = forms::handler(this, &TForm18::Button2Click);
+    Label4->OnClick = forms::handler(this, &TForm18::Label4Click);
+    Label5->OnClick = forms::handler(this, &TForm18::Label5Click);
     Label13->OnClick = forms::handler(this, &TForm18::Label13Click);
     Label14->OnClick = forms::handler(this, &TForm18::Label14Click);
     Label8->OnClick = forms::handler(this, &TForm18::Label8Click);

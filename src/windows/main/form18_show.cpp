@@ -15,6 +15,7 @@
 #include "windows/main/form18.h"
 #include "windows/main/form29.h"
 #include "windows/settings/form4.h"
+#include "windows/settings/form9.h"
 
 #include <array>
 #include <string>
@@ -172,6 +173,20 @@ void TForm18::Button2Click(forms::TObject*) {
         startup::settingswrite();
     }
     Close();
+}
+
+void TForm18::Label4Click(forms::TObject*) {
+    startup::run().QuietLocks = false;
+    Form4->PageControl1->setActivePage(Form4->TabSheet7);
+    if (startup::run().ReadWriteMode) Form4->showWithoutReading(Form4->TabSheet7, true);
+}
+
+void TForm18::Label5Click(forms::TObject*) {
+    startup::run().QuietLocks = false;
+    Form9->PageControl1->setActivePage(Form9->TabSheet1);
+    if (!startup::run().ReadWriteMode) return;
+    Form9->rememberFiles();
+    showCostDetails(Form9->TabSheet1);
 }
 
 void TForm18::Label13Click(forms::TObject* Sender) { Form1->ImportData1Click(Sender); }

@@ -1,4 +1,5 @@
-// The main window's Settings menu: the settings and cost editors and the next job number.
+// The main window's Settings menu: the settings editor and the next job number (the cost items are
+// in form1_costs_menu.cpp).
 #include "windows/main/form1.h"
 
 #include "forms/form.h"
@@ -25,15 +26,3 @@ void TForm1::PackagingandDelivery1Click(forms::TObject*) { openSettingsDetails(F
 void TForm1::Shipping1Click(forms::TObject*) { openSettingsDetails(Form4->TabSheet10, false); }
 void TForm1::System2Click(forms::TObject*) { openSettingsDetails(Form4->TabSheet8, false); }
 void TForm1::VariableLengths1Click(forms::TObject*) { openSettingsDetails(Form4->TabSheet9, false); }
-
-// The cost editors do nothing until they are in place.
-void TForm1::Film1Click(forms::TObject*) {}
-void TForm1::Plates1Click(forms::TObject*) {}
-void TForm1::Stock1Click(forms::TObject*) {}
-void TForm1::Ink1Click(forms::TObject*) {}
-void TForm1::Printing1Click(forms::TObject*) {}
-void TForm1::PressDigitalPrinters1Click(forms::TObject*) {}
-void TForm1::Finishing11Click(forms::TObject*) {}
-void TForm1::Finishing1Click(forms::TObject*) {}
-void TForm1::Packaging1Click(forms::TObject*) {}
-void TForm1::Film1oClick(forms::TObject*) {}

@@ -383,6 +383,10 @@ public:
     void wireStockDialogs();
     void buildStockImportButton();
 
+    // Cost Details round: the showing alone, on what the window already holds (the welcome
+    // window's link); the files as they are now count as the ones read.
+    void showWithoutReading(forms::TTabSheet* page, bool general);
+
 private:
     static constexpr int kListGroupWidth = 240;
     static constexpr int kListGroupHeight = 248;

@@ -4,6 +4,19 @@
 #include "forms/std_controls.h"
 #include "startup/run_state.h"
 
+namespace {
+
+void showOnPage(forms::TTabSheet* page, bool general) {
+    Form4->Label198->setCaption(general ? "tab7" : "");
+    Form4->PageControl1->setActivePage(page);
+    if (Form4->ShowModal() == forms::mrOk)
+        Form4->OKroutine();
+    else
+        Form4->Cancelroutine();
+}
+
+}  // namespace
+
 // Every opener reads the settings again, so every opener starts from an unchanged window.
 void openSettingsDetails(forms::TTabSheet* page, bool general) {
     startup::RunState& state = startup::run();
@@ -11,9 +24,10 @@ void openSettingsDetails(forms::TTabSheet* page, bool general) {
     state.SettingsChanged = false;
     Form4->Label198->setCaption(general ? "tab7" : "");
     Form4->readSettingsForEditing();
-    Form4->PageControl1->setActivePage(page);
-    if (Form4->ShowModal() == forms::mrOk)
-        Form4->OKroutine();
-    else
-        Form4->Cancelroutine();
+    showOnPage(page, general);
+}
+
+void TForm4::showWithoutReading(forms::TTabSheet* page, bool general) {
+    rememberFiles();
+    showOnPage(page, general);
 }

@@ -4,9 +4,12 @@
 #include "forms/layout.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace forms {
 class TButton;
+class TObject;
 class TComboBox;
 class TEdit;
 class TGroupBox;
@@ -90,6 +93,33 @@ public:
                    *Button37 = nullptr, *Button38 = nullptr, *Button39 = nullptr, *Button40 = nullptr,
                    *Button41 = nullptr, *Button42 = nullptr;
 
+    // --- Cost Details window: showing, checking, saving and discarding, the list buttons
+    // (form9_show.cpp, form9_check.cpp, form9_ok.cpp, form9_items.cpp, form9_open.cpp) ---
+    // The tax note and the Digivane column widths.
+    void FormShow(forms::TObject* Sender);
+    // OK: the thirteen defaults, then the single costs; the first failure is shown on its page and
+    // the window stays open. When all pass, both files are composed before the window closes.
+    void Button7Click(forms::TObject* Sender);
+    void form9check();
+    void OKroutine();
+    void Cancelroutine();
+    // The change handler of every single cost: marks the window changed while it is shown.
+    void costChanged(forms::TObject* Sender);
+    // The exit handler of every single cost: a number is rewritten as money, anything else stays.
+    void costExit(forms::TObject* Sender);
+    // The change handler of every default combo: its twin on the Settings Details window follows.
+    void defaultChanged(forms::TObject* Sender);
+    // "Labor Calculator...".
+    void Button27Click(forms::TObject* Sender);
+    // The Add and Edit buttons of the thirteen lists, found by the button clicked.
+    void itemButtonClick(forms::TObject* Sender);
+    // The single costs in the order OK checks them.
+    std::vector<forms::TEdit*> singleCosts() const;
+    // settings.dat and costs.dat as this window's last read or write left them; OK compares them
+    // with the files to tell when another user saved in between.
+    void rememberFiles();
+    void wireCostDetails();
+
 private:
     void buildPages();
     void buildFooter();
@@ -105,6 +135,18 @@ private:
                            std::initializer_list<const char*> lines);
 
     const forms::layout::Builder ui_{*this};
+
+    // Cost Details window: the files as read, and the steps of OK.
+    std::string settingsAtRead_, costsAtRead_;
+    bool saveCostFiles();
+    void repriceOpenJob();
+    void showAgain();
 };
 
 extern TForm9* Form9;
+
+// Opens the Cost Details window on a page, as the "Edit Costs" items and the "Costs" tool panel
+// do: the settings and costs read again, the window shown modally, then its OK or Cancel routine.
+void openCostDetails(forms::TTabSheet* page);
+// The showing alone, on what the window already holds (the welcome window's link).
+void showCostDetails(forms::TTabSheet* page);
