@@ -12,8 +12,8 @@ namespace {
 
 // Size, seal and window option make up the name.
 void lockNameFields(TForm12& d, bool locked) {
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Label1, d.ComboBox3, d.Label3, d.ComboBox1,
-                                                                      d.Label4, d.ComboBox2})
+    for (forms::TControl* c :
+         std::initializer_list<forms::TControl*>{d.Label1, d.ComboBox3, d.Label3, d.ComboBox1, d.Label4, d.ComboBox2})
         c->setEnabled(!locked);
 }
 

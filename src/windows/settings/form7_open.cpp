@@ -13,8 +13,8 @@ namespace {
 void lockNameFields(TForm7& d, bool locked) {
     // The name is built from description, density and size; the calculator link writes the
     // density, so it goes with them.
-    for (forms::TControl* c :
-         std::initializer_list<forms::TControl*>{d.Label1, d.Edit1, d.Label3, d.ComboBox1, d.Label5, d.Edit4, d.Label11})
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Label1, d.Edit1, d.Label3, d.ComboBox1,
+                                                                      d.Label5, d.Edit4, d.Label11})
         c->setEnabled(!locked);
 }
 

@@ -13,12 +13,15 @@
 #include "windows/run/form38.h"
 #include "windows/settings/form4.h"
 
-#include <utility>
-
 namespace {
 
 // Each default combo of this window and the Settings Details combo that stores the same default.
-std::pair<forms::TComboBox* TForm9::*, forms::TComboBox* TForm4::*> const kTwins[] = {
+struct Twin {
+    forms::TComboBox* TForm9::*mine;
+    forms::TComboBox* TForm4::*theirs;
+};
+
+const Twin kTwins[] = {
     {&TForm9::ComboBox2, &TForm4::ComboBox33},  {&TForm9::ComboBox1, &TForm4::ComboBox34},
     {&TForm9::ComboBox5, &TForm4::ComboBox10},  {&TForm9::ComboBox6, &TForm4::ComboBox12},
     {&TForm9::ComboBox13, &TForm4::ComboBox54}, {&TForm9::ComboBox3, &TForm4::ComboBox20},
@@ -39,8 +42,9 @@ std::string taxNote() {
 }  // namespace
 
 std::vector<forms::TEdit*> TForm9::singleCosts() const {
-    return {Edit10, Edit24, Edit3,  Edit2,  Edit18, Edit19, Edit7, Edit23, Edit13, Edit14, Edit11, Edit12, Edit21, Edit22,
-            Edit16, Edit17, Edit15, Edit20, Edit28, Edit1,  Edit32, Edit4, Edit5,  Edit26, Edit8,  Edit9,  Edit6};
+    return {Edit10, Edit24, Edit3,  Edit2,  Edit18, Edit19, Edit7,  Edit23, Edit13,
+            Edit14, Edit11, Edit12, Edit21, Edit22, Edit16, Edit17, Edit15, Edit20,
+            Edit28, Edit1,  Edit32, Edit4,  Edit5,  Edit26, Edit8,  Edit9,  Edit6};
 }
 
 void TForm9::wireCostDetails() {
@@ -51,8 +55,8 @@ void TForm9::wireCostDetails() {
         e->OnChange = forms::handler(this, &TForm9::costChanged);
         e->OnExit = forms::handler(this, &TForm9::costExit);
     }
-    for (const auto& twin : kTwins) (this->*twin.first)->OnChange = forms::handler(this, &TForm9::defaultChanged);
-    for (forms::TButton* b : {Button1, Button2, Button4, Button5, Button9, Button10, Button11, Button13, Button14,
+    for (const auto& twin : kTwins) (this->*twin.mine)->OnChange = forms::handler(this, &TForm9::defaultChanged);
+    for (forms::TButton* b : {Button1,  Button2,  Button4,  Button5,  Button9,  Button10, Button11, Button13, Button14,
                               Button16, Button17, Button19, Button20, Button22, Button24, Button25, Button28, Button29,
                               Button31, Button32, Button34, Button35, Button37, Button38, Button40, Button41})
         b->OnClick = forms::handler(this, &TForm9::itemButtonClick);

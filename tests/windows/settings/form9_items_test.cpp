@@ -17,7 +17,8 @@ using settings_test::CostDetailsTest;
 constexpr const char* M1 = "Please note you cannot edit this option as it interferes with the rest of the program";
 constexpr const char* M2 = "Please select an item to edit.";
 constexpr const char* M3 = "Please select an item to edit";
-constexpr const char* M4 = "Please note you cannot rename this detail, as it interferes with other areas of this program. ";
+constexpr const char* M4 =
+    "Please note you cannot rename this detail, as it interferes with other areas of this program. ";
 constexpr const char* kShippingTab = " To change the shipping costs, please click on the Shipping Tab";
 constexpr const char* M5 = "Please note you cannot edit this item, as it interferes with other areas of this program";
 
@@ -114,19 +115,19 @@ TEST_F(CostItemsTest, StockEnvelopeAndInkEditsChangeTheItemAtTheSelectedRow) {
         forms::TListBox* TForm4::*costs;
         int index;
         int costColumn;
+        const char* costField;
     } cases[] = {
-        {&TForm9::Button14, &TForm9::StringGrid2, 2, "Form7", &TForm4::ListBox1b, 1, 1},
-        {&TForm9::Button11, &TForm9::StringGrid3, 2, "Form12", &TForm4::ListBox12b, 1, 1},
-        {&TForm9::Button22, &TForm9::StringGrid6, 2, "Form31", &TForm4::ListBox20a, 2, 1},
+        {&TForm9::Button14, &TForm9::StringGrid2, 2, "Form7", &TForm4::ListBox1b, 1, 1, "Edit2"},
+        {&TForm9::Button11, &TForm9::StringGrid3, 2, "Form12", &TForm4::ListBox12b, 1, 1, "Edit2"},
+        // The ink grid's row k shows ink k: the list's "N.A." has no row.
+        {&TForm9::Button22, &TForm9::StringGrid6, 2, "Form31", &TForm4::ListBox20a, 2, 1, "Edit3"},
     };
     for (const Case& c : cases) {
         (Form9->*c.grid)->setRow(c.row);
         std::string shownCost;
         host->onModal(c.dialog, [&](forms::TForm& d) {
             EXPECT_EQ(d.Caption().rfind("Edit ", 0), 0u) << c.dialog;
-            auto* cost = dynamic_cast<forms::TEdit*>(d.FindComponent(c.dialog == std::string("Form7") ? "Edit2"
-                                                                     : c.dialog == std::string("Form12") ? "Edit2"
-                                                                                                         : "Edit3"));
+            auto* cost = dynamic_cast<forms::TEdit*>(d.FindComponent(c.costField));
             shownCost = cost->Text();
             cost->setText("77.70");
             dynamic_cast<forms::TButton*>(d.FindComponent("Button1"))->Click();
