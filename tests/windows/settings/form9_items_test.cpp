@@ -141,6 +141,9 @@ TEST_F(CostItemsTest, StockEnvelopeAndInkEditsChangeTheItemAtTheSelectedRow) {
     EXPECT_EQ(Form7->OpenerLabel()->Caption(), "form9");
     EXPECT_FALSE(Form7->Edit1->Enabled());
     EXPECT_EQ(Form12->OpenerLabel()->Caption(), "form9");
+    // The envelope grid shows seal and size in one cell; the dialog gets the stored size.
+    EXPECT_EQ(Form12->ComboBox3->Text(), Form4->ListBox12a->Items()[1]);
+    EXPECT_NE(Form12->ComboBox3->Text(), Form9->StringGrid3->Cells(0, 2));
     EXPECT_EQ(Form31->OpenerLabel()->Caption(), "form9");
     EXPECT_FALSE(Form31->ComboBox2->Enabled());
     EXPECT_EQ(settings_test::unevenParallelColumns(), std::vector<std::string>{});
