@@ -4,6 +4,7 @@
 #include "forms/std_controls.h"
 #include "rtl/text.h"
 #include "startup/path_file.h"
+#include "startup/press_options.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -156,8 +157,15 @@ std::string clickRateShown(const std::string& tier) {
     return tier;
 }
 
-std::vector<std::string> pressGridRow(int i, bool digitalEdition) {
+std::string clickRateGroup(const std::string& tier) {
+    const std::vector<std::string> f = splitPacked(tier, 4);
+    if (f[1] == f[0] && f[2] == f[0] && f[3] == f[0]) return f[0];
+    return f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3];
+}
+
+std::vector<std::string> pressGridRow(int i, bool digitalEdition, bool oneRateWhenEqual) {
     const TForm4& f4 = *Form4;
+    const auto clickRateShown = oneRateWhenEqual ? clickRateGroup : startup::clickRateShown;
     const std::string method = at(f4.ListBox6e, i);
     const bool mechanical = method == "Mechanical Press";
     const std::string type = method == "Wide Format Printing" ? "Wide Format" : method;

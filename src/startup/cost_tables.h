@@ -22,8 +22,14 @@ void buildCostTables();
 // bar comes before the last character, else whole.
 std::string clickRateShown(const std::string& tier);
 
-// The cells of press i in the press grid, in the layout of the edition.
-std::vector<std::string> pressGridRow(int i, bool digitalEdition);
+// A click-rate text as the press dialog writes it into the grid: its first rate alone when the four
+// rates are the same text, else the four joined by "|" (no limit).
+std::string clickRateGroup(const std::string& tier);
+
+// The cells of press i in the press grid, in the layout of the edition. The settings read shows the
+// rate columns as clickRateShown does; the press dialog's OK writes them as clickRateGroup does
+// (oneRateWhenEqual).
+std::vector<std::string> pressGridRow(int i, bool digitalEdition, bool oneRateWhenEqual = false);
 
 // The cells of outwork company i in the outwork grid under the current shipping method.
 std::vector<std::string> outworkGridRow(int i);
