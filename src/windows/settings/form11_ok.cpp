@@ -180,7 +180,7 @@ void TForm11::OKroutine() {
     if (mode == "Add Press/Digital Printer Detail" || mode == "Add Digital Printer Detail") {
         item_dialog::appendItem(lists, name, values);
         const int i = settings.ListBox6->Items().Count() - 1;
-        item_dialog::appendGridRow(*costs.StringGrid1, startup::pressGridRow(i, startup::DigitalEdition(), true));
+        item_dialog::appendGridRow(*costs.StringGrid1, startup::pressGridRow(i, startup::DigitalEdition(), startup::PressRowForm::PressDialog));
     } else if (mode == "Edit Press/Digital Printer Detail" || mode == "Edit Digital Printer Detail") {
         const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox6, *costs.StringGrid1);
         if (i >= 0) {
@@ -189,7 +189,7 @@ void TForm11::OKroutine() {
                 settings.ComboBox5->setText(name);
                 costs.ComboBox4->setText(name);
             }
-            item_dialog::setGridRow(*costs.StringGrid1, i + 1, startup::pressGridRow(i, startup::DigitalEdition(), true));
+            item_dialog::setGridRow(*costs.StringGrid1, i + 1, startup::pressGridRow(i, startup::DigitalEdition(), startup::PressRowForm::PressDialog));
         }
     }
 

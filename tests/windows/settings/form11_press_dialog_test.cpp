@@ -264,7 +264,7 @@ TEST_F(PressDialogTest, AWideFormatPrinterStoresItsModesAndDefaultInItsOptions) 
     });
     Form4->Button18->Click();
     EXPECT_EQ(Form4->ListBox6d->Items()[2], "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50");
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 3)[0], "Wide 1");
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 3), (Items{"Wide 1", "Wide Format Printing", "N.A.", "N.A.", "N.A.", "N.A."}));
     Items shown;
     for (const auto& b : host->boxes()) shown.push_back(b.request.text);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Invalid Input for Mode Name"), shown.end());
@@ -422,7 +422,8 @@ TEST_F(PressDialogTest, TheDigivaneEditionNamesTheDigitalPrinterInCaptionsAndMes
         EXPECT_EQ(d.ComboBox3->Text(), "Mechanical Press") << "a stored press keeps its method";
     });
     Form4->Button19->Click();
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 1)[0], "Offset 1");
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 1), (Items{"Offset 1", "Mechanical Press", "2", "45.00", "N.A.", "N.A."}))
+        << "a mechanical press keeps the standard row in either edition";
 }
 
 }  // namespace
