@@ -16,9 +16,9 @@ constexpr int kLabelLeft = 12;
 constexpr int kFieldLeft = 180;
 constexpr int kFieldWidth = 120;
 // The four tier columns of the digital group and the thresholds between them.
-constexpr int kTierLeft = 168;
-constexpr int kTierStep = 66;
-constexpr int kTierWidth = 60;
+constexpr int kTierLeft = 184;
+constexpr int kTierStep = 63;
+constexpr int kTierWidth = 58;
 
 forms::TLabel* red(forms::TLabel* label) {
     label->setFontColor(forms::clRed);
@@ -111,7 +111,7 @@ void TForm11::buildDigitalGroup() {
     };
     int top = 86;
     for (const RateRow& r : rows) {
-        red(ui.label(GroupBox2, r.label, r.caption, kLabelLeft, top + 3, 152));
+        red(ui.label(GroupBox2, r.label, r.caption, kLabelLeft, top + 3, 170));
         const std::string base = r.field;
         const char* suffixes[] = {"", "a", "b", "c"};
         for (int t = 0; t < 4; ++t)

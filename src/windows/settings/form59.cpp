@@ -51,7 +51,7 @@ TForm59::TForm59(forms::TComponent* owner) : forms::TForm(owner, "TForm59", "For
     ui.label(this, "Label8", "Please note paper density is entered as grams per", kLabelLeft, 160);
     ui.label(this, "Label9", "sq metre. To calculate this from imperial basic weights", kLabelLeft, 174);
     ui.label(this, "Label10", "or calculate from the roll weight", kLabelLeft, 188);
-    Label11 = ui.label(this, "Label11", "Please Click Here.", 190, 188);
+    Label11 = ui.label(this, "Label11", "Please Click Here.", 212, 188);
     Label11->setFontColor(forms::clNavy);
     Label11->setCursor(forms::TCursor::crHandPoint);
     ui.label(this, "Label12", "* Mandatory Fields", kLabelLeft, 220)->setFontColor(forms::clRed);

@@ -52,7 +52,7 @@ TForm60::TForm60(forms::TComponent* owner) : forms::TForm(owner, "TForm60", "For
     forms::TFont raised = squared->Font();
     raised.Size = 6;
     squared->setFont(raised);
-    ui.label(this, "Label4", ":", 54, 67, 6);
+    ui.label(this, "Label4", ":", 52, 67, 6);
     Edit2 = ui.edit(this, "Edit2", 160, 64, 80);
     ui.label(this, "Label6", "OR", 140, 92);
     ui.label(this, "Label7", "Weight per Roll without", 16, 110);
