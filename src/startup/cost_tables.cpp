@@ -171,8 +171,8 @@ std::vector<std::string> pressGridRow(int i, bool digitalEdition, PressRowForm f
         const auto rates = [&](const forms::TListBox* column) { return clickRateGroup(at(column, i)); };
         if (mechanical) return {at(f4.ListBox6, i), method, at(f4.ListBox6c, i), at(f4.ListBox6b, i), kNA, kNA};
         if (digitalEdition)
-            return {at(f4.ListBox6, i), rates(f4.ListBox6f), rates(f4.ListBox6i), rates(f4.ListBox6g),
-                    rates(f4.ListBox6j), method};
+            return {at(f4.ListBox6, i),  rates(f4.ListBox6f), rates(f4.ListBox6i),
+                    rates(f4.ListBox6g), rates(f4.ListBox6j), method};
         if (method == "Digital Printing")
             return {at(f4.ListBox6, i), method, kNA, kNA, rates(f4.ListBox6f), rates(f4.ListBox6g)};
         return {at(f4.ListBox6, i), method, kNA, kNA, kNA, kNA};

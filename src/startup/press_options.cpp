@@ -39,8 +39,8 @@ PressOptionsPack unpackPressOptions(const std::string& text) {
 }
 
 std::string packPressOptions(const PressOptionsPack& pack) {
-    std::string text =
-        pack.perfecting + "|" + pack.costPerMetre + "|" + pack.setupCost + "|" + pack.maxRollWidth + "|" + pack.defaultMode;
+    std::string text = pack.perfecting + "|" + pack.costPerMetre + "|" + pack.setupCost + "|" + pack.maxRollWidth +
+                       "|" + pack.defaultMode;
     for (std::size_t m = 0; m < pack.modes.size() && m < kMaxPrintingModes; ++m) {
         const PrintingMode& mode = pack.modes[m];
         text += "|" + mode.name + "|" + mode.method + "|" + mode.cost;

@@ -31,12 +31,8 @@ TEST(PressOptionsTest, APackedTextSplitsUpToEachBarAndPastItsEndIntoEmptyFields)
 
 TEST(PressOptionsTest, OptionsWithoutModesEndAfterTheDefaultAndModesFollowAsTriples) {
     EXPECT_EQ(startup::packPressOptions({"No", "0.00", "0.00", "0.00", "", {}}), "No|0.00|0.00|0.00|");
-    const PressOptionsPack wide{"Yes",
-                                "0.00",
-                                "10.00",
-                                "1600.00",
-                                "Gloss, 12.50 per Square Metre",
-                                {{"Gloss", "Square Metre", "12.50"}}};
+    const PressOptionsPack wide{
+        "Yes", "0.00", "10.00", "1600.00", "Gloss, 12.50 per Square Metre", {{"Gloss", "Square Metre", "12.50"}}};
     const std::string text = "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50";
     EXPECT_EQ(startup::packPressOptions(wide), text);
     EXPECT_EQ(startup::unpackPressOptions(text), wide);
@@ -46,7 +42,8 @@ TEST(PressOptionsTest, OptionsWithoutModesEndAfterTheDefaultAndModesFollowAsTrip
 
 TEST(PressOptionsTest, AShortPackReadsEmptyFieldsAndListsOnlyNamedModes) {
     // Nine fields, as an older settings file holds them: the second mode has no name.
-    const PressOptionsPack pack = startup::unpackPressOptions("Yes|1.00|2.00|3.00|Matt, 5.00 per Linear Foot|Matt|Linear Foot|5.00|");
+    const PressOptionsPack pack =
+        startup::unpackPressOptions("Yes|1.00|2.00|3.00|Matt, 5.00 per Linear Foot|Matt|Linear Foot|5.00|");
     EXPECT_EQ(pack.defaultMode, "Matt, 5.00 per Linear Foot");
     ASSERT_EQ(pack.modes.size(), 1U);
     EXPECT_EQ(pack.modes[0], (PrintingMode{"Matt", "Linear Foot", "5.00"}));

@@ -61,7 +61,8 @@ TForm11::TForm11(forms::TComponent* owner) : forms::TForm(owner, "TForm11", "For
 
 void TForm11::buildMechanicalGroup() {
     const forms::layout::Builder ui(*this);
-    GroupBox1 = ui.group(this, "GroupBox1", "Mechanical Press Options:", kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight);
+    GroupBox1 =
+        ui.group(this, "GroupBox1", "Mechanical Press Options:", kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight);
     auto row = [&](const char* labelName, const char* caption, int top) {
         return red(ui.label(GroupBox1, labelName, caption, kLabelLeft, top + 3, 160));
     };
@@ -84,7 +85,8 @@ void TForm11::buildMechanicalGroup() {
 
 void TForm11::buildDigitalGroup() {
     const forms::layout::Builder ui(*this);
-    GroupBox2 = ui.group(this, "GroupBox2", "Digital Printing Options:", kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight);
+    GroupBox2 =
+        ui.group(this, "GroupBox2", "Digital Printing Options:", kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight);
     ui.label(GroupBox2, "Label11", "Run Thresholds:", kLabelLeft, 23);
     // A threshold sits under the boundary of the two tiers it separates.
     Edit9 = ui.edit(GroupBox2, "Edit9", kTierLeft + kTierStep - 24, 20, 42, "100");

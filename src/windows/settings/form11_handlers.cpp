@@ -17,7 +17,8 @@ namespace {
 // A threshold's first print of the next tier; none while the neighbour is being typed or empty.
 std::optional<std::int64_t> nextAfter(const forms::TEdit* threshold) {
     std::int64_t value = 0;
-    if (!rtl::isWholeNumberText(threshold->Text()) || !rtl::TryStrToInt64(threshold->Text(), value)) return std::nullopt;
+    if (!rtl::isWholeNumberText(threshold->Text()) || !rtl::TryStrToInt64(threshold->Text(), value))
+        return std::nullopt;
     return value + 1;
 }
 
@@ -108,9 +109,7 @@ void TForm11::Button22Click(forms::TObject*) {
         item_dialog::refuse("Please select an item to edit.");
         return;
     }
-    auto at = [i](const forms::TListBox* list) {
-        return i < list->Items().Count() ? list->Items()[i] : std::string();
-    };
+    auto at = [i](const forms::TListBox* list) { return i < list->Items().Count() ? list->Items()[i] : std::string(); };
     d.Edit2->setText(at(ListBox1));
     d.ComboBox1->setText(at(ListBox2));
     d.Edit3->setText(at(ListBox3));

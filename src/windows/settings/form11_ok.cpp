@@ -77,15 +77,17 @@ bool TForm11::passesChecks() {
         {kWide, Edit12, [this] { return isNumber(Edit12); }, "Invalid Input for Cost per Metre or lb"},
         {kWide, Edit13, [this] { return isNumber(Edit13); }, "Invalid Input for Setup Cost"},
         {kWide, Edit14, [this] { return isNumber(Edit14); }, "Invalid Input for Max Width of Roll",
-         [this] { fixDecimals({Edit13, Edit14}, true); }},
+         [this] {
+             fixDecimals({Edit13, Edit14}, true);
+         }},
         {kDigital, Edit9, [this] { return isNumber(Edit9); }, "Invalid Input for Run Threshold 1"},
         {kDigital, Edit10, [this] { return isNumber(Edit10); }, "Invalid Input for Run Threshold 2"},
         {kDigital, Edit11, [this] { return isNumber(Edit11); }, "Invalid Input for Run Threshold 3"},
     };
     for (std::size_t r = 0; r < rates.size(); ++r) {
         forms::TEdit* rate = rates[r];
-        checks.push_back({kDigital, rate, [rate] { return isNumber(rate); },
-                          std::string("Invalid Input for ") + rateNames[r / 4]});
+        checks.push_back(
+            {kDigital, rate, [rate] { return isNumber(rate); }, std::string("Invalid Input for ") + rateNames[r / 4]});
     }
     for (std::size_t r = 0; r < rates.size(); ++r) {
         forms::TEdit* rate = rates[r];
@@ -109,7 +111,9 @@ bool TForm11::passesChecks() {
         {kMechanical, Edit6, [this] { return zeroAccepted(Edit6, "Make Press Ready Cost"); }, ""},
         {kMechanical, Edit24, [this] { return zeroAccepted(Edit24, "Light Color Cost"); }, ""},
         {kMechanical, Edit25, [this] { return zeroAccepted(Edit25, "Dark Color Cost"); }, "",
-         [this] { fixDecimals({Edit2, Edit6, Edit24, Edit25}, false); }},
+         [this] {
+             fixDecimals({Edit2, Edit6, Edit24, Edit25}, false);
+         }},
     };
     checks.insert(checks.end(), mechanical.begin(), mechanical.end());
 
@@ -150,7 +154,8 @@ void TForm11::OKroutine() {
         t.limit = limit;
         return startup::joinClickRateTier(t);
     };
-    startup::PressOptionsPack pack{ComboBox2->Text(), money(Edit12), money(Edit13), money(Edit14), ComboBox7->Text(), {}};
+    startup::PressOptionsPack pack{ComboBox2->Text(), money(Edit12),     money(Edit13),
+                                   money(Edit14),     ComboBox7->Text(), {}};
     for (int m = 0; m < ListBox1->Items().Count() && m < static_cast<int>(startup::kMaxPrintingModes); ++m) {
         auto at = [m](const forms::TListBox* list) {
             return m < list->Items().Count() ? list->Items()[m] : std::string();
@@ -180,7 +185,8 @@ void TForm11::OKroutine() {
     if (mode == "Add Press/Digital Printer Detail" || mode == "Add Digital Printer Detail") {
         item_dialog::appendItem(lists, name, values);
         const int i = settings.ListBox6->Items().Count() - 1;
-        item_dialog::appendGridRow(*costs.StringGrid1, startup::pressGridRow(i, startup::DigitalEdition(), startup::PressRowForm::PressDialog));
+        item_dialog::appendGridRow(*costs.StringGrid1, startup::pressGridRow(i, startup::DigitalEdition(),
+                                                                             startup::PressRowForm::PressDialog));
     } else if (mode == "Edit Press/Digital Printer Detail" || mode == "Edit Digital Printer Detail") {
         const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox6, *costs.StringGrid1);
         if (i >= 0) {
@@ -189,7 +195,9 @@ void TForm11::OKroutine() {
                 settings.ComboBox5->setText(name);
                 costs.ComboBox4->setText(name);
             }
-            item_dialog::setGridRow(*costs.StringGrid1, i + 1, startup::pressGridRow(i, startup::DigitalEdition(), startup::PressRowForm::PressDialog));
+            item_dialog::setGridRow(
+                *costs.StringGrid1, i + 1,
+                startup::pressGridRow(i, startup::DigitalEdition(), startup::PressRowForm::PressDialog));
         }
     }
 

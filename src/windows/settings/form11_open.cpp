@@ -104,8 +104,7 @@ void TForm11::openEdit(int index, const std::string& opener) {
     Edit24->setText(at(settings.ListBox6k, i));
     Edit25->setText(at(settings.ListBox6l, i));
 
-    const forms::TComboBox* defaultCombo =
-        opener == item_dialog::kFromSettings ? settings.ComboBox5 : Form9->ComboBox4;
+    const forms::TComboBox* defaultCombo = opener == item_dialog::kFromSettings ? settings.ComboBox5 : Form9->ComboBox4;
     DefaultMarker()->setCaption(defaultCombo->Text() == Edit1->Text() ? defaultCombo->Text() : std::string());
     OpenerLabel()->setCaption(opener);
     if (ShowModal() == forms::mrOk) OKroutine();

@@ -28,9 +28,8 @@ std::optional<long double> rollArea() {
     if (!rtl::isNumberText(media.Edit2->Text()) || !rtl::isNumberText(media.Edit4->Text())) return std::nullopt;
     const long double width = rtl::StrToFloat(media.Edit2->Text());
     const long double length = rtl::StrToFloat(media.Edit4->Text());
-    const long double area = Form4->ComboBox32->Text() == "Metric"
-                                 ? width * length * 0.001L
-                                 : width * kMetresPerInch * length * kMetresPerFoot;
+    const long double area = Form4->ComboBox32->Text() == "Metric" ? width * length * 0.001L
+                                                                   : width * kMetresPerInch * length * kMetresPerFoot;
     if (!(area > 0)) return std::nullopt;
     return area;
 }

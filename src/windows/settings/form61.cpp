@@ -24,8 +24,8 @@ TForm61::TForm61(forms::TComponent* owner) : forms::TForm(owner, "TForm61", "For
     ui.label(this, "Label1", "Mode Name *:", 16, 19)->setFontColor(forms::clRed);
     Edit2 = ui.edit(this, "Edit2", 120, 16, 180);
     ui.label(this, "Label2", "Costing Method:", 16, 47);
-    ComboBox1 = ui.combo(this, "ComboBox1", 120, 44, 180, {"Linear Foot", "Linear Metre", "Square Foot", "Square Metre"},
-                         "Linear Metre");
+    ComboBox1 = ui.combo(this, "ComboBox1", 120, 44, 180,
+                         {"Linear Foot", "Linear Metre", "Square Foot", "Square Metre"}, "Linear Metre");
     ui.label(this, "Label3", "Cost *:", 16, 75)->setFontColor(forms::clRed);
     Edit3 = ui.edit(this, "Edit3", 120, 72, 180, "0.00");
     ui.label(this, "Label4", "* Mandatory Fields", 16, 110)->setFontColor(forms::clRed);

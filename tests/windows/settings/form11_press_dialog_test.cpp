@@ -41,7 +41,8 @@ protected:
         f.ListBox6a->Items().Assign(Items{"8000", ""});
         f.ListBox6b->Items().Assign(Items{"45.00", "0.00"});
         f.ListBox6c->Items().Assign(Items{"2", "4"});
-        f.ListBox6d->Items().Assign(Items{"No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre"});
+        f.ListBox6d->Items().Assign(
+            Items{"No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre"});
         f.ListBox6e->Items().Assign(Items{"Mechanical Press", "Digital Printing"});
         f.ListBox6f->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|100|", "0.05"});
         f.ListBox6g->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|250|", "0.02"});
@@ -77,9 +78,9 @@ protected:
     static Items pressColumns(int i) {
         const TForm4& f = *Form4;
         Items out;
-        for (const forms::TListBox* l : {f.ListBox6, f.ListBox6a, f.ListBox6b, f.ListBox6c, f.ListBox6d, f.ListBox6e,
-                                         f.ListBox6f, f.ListBox6g, f.ListBox6h, f.ListBox6i, f.ListBox6j, f.ListBox6k,
-                                         f.ListBox6l})
+        for (const forms::TListBox* l :
+             {f.ListBox6, f.ListBox6a, f.ListBox6b, f.ListBox6c, f.ListBox6d, f.ListBox6e, f.ListBox6f, f.ListBox6g,
+              f.ListBox6h, f.ListBox6i, f.ListBox6j, f.ListBox6k, f.ListBox6l})
             out.push_back(l->Items()[i]);
         return out;
     }
@@ -193,7 +194,11 @@ TEST_F(PressDialogTest, TheChecksOfTheCurrentMethodRunInOrderAndOnlyExactlyZeroP
         Items boxes;
         bool stored;
     } cases[] = {
-        {"Mechanical Press", "ComboBox2", "Maybe", {"Invalid Input for Perfecting Press", "Invalid Input for Pefecting Press"}, false},
+        {"Mechanical Press",
+         "ComboBox2",
+         "Maybe",
+         {"Invalid Input for Perfecting Press", "Invalid Input for Pefecting Press"},
+         false},
         {"Mechanical Press", "Edit2", "x", {"Invalid Input for Hourly Charge Rate"}, false},
         {"Mechanical Press", "Edit3", "", {"Invalid Input for Max Impressions p/h"}, false},
         {"Mechanical Press", "ComboBox1", "2.5", {"Invalid Input for No. of Colors"}, false},
@@ -201,16 +206,32 @@ TEST_F(PressDialogTest, TheChecksOfTheCurrentMethodRunInOrderAndOnlyExactlyZeroP
         {"Mechanical Press", "Edit1", "Please Select...", {"Invalid Input for Press/Digital Printer"}, false},
         // A name the settings file cannot carry would end the press list there.
         {"Mechanical Press", "Edit1", "#", {"Invalid Input for Press/Digital Printer"}, false},
-        {"Mechanical Press", "Edit6", "0.00", {"You currently have a Make Press Ready Cost of 0.00. Is this correct?"}, false},
+        {"Mechanical Press",
+         "Edit6",
+         "0.00",
+         {"You currently have a Make Press Ready Cost of 0.00. Is this correct?"},
+         false},
         {"Mechanical Press", "Edit6", "0", {}, true},
         {"Digital Printing", "Edit2", "x", {}, true},
         {"Digital Printing", "Edit10", "2a", {"Invalid Input for Run Threshold"}, true},
         {"Digital Printing", "Edit7b", "cheap", {"Invalid Input for B/W Click Through Rate @ 100%"}, false},
-        {"Digital Printing", "Edit4", "0.00", {"You currently have a B/W Click Through Rate @ 5% Coverage of 0.00. Is this correct?"}, false},
-        {"Digital Printing", "Edit8c", "0.00", {"You currently have a Color Click Through Rate @ 100% Coverage of 0.00. Is this correct?"}, false},
+        {"Digital Printing",
+         "Edit4",
+         "0.00",
+         {"You currently have a B/W Click Through Rate @ 5% Coverage of 0.00. Is this correct?"},
+         false},
+        {"Digital Printing",
+         "Edit8c",
+         "0.00",
+         {"You currently have a Color Click Through Rate @ 100% Coverage of 0.00. Is this correct?"},
+         false},
         {"Digital Printing", "Edit4", "0", {}, true},
         {"Digital Printing", "Edit4", "0.0000", {}, true},
-        {"Wide Format Printing", "Edit13", "ten", {"Invalid Input for Printing Mode: You need to add at least one Printing Mode"}, false},
+        {"Wide Format Printing",
+         "Edit13",
+         "ten",
+         {"Invalid Input for Printing Mode: You need to add at least one Printing Mode"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.field + "=" + c.text);
@@ -263,8 +284,10 @@ TEST_F(PressDialogTest, AWideFormatPrinterStoresItsModesAndDefaultInItsOptions) 
         d.ComboBox7->userSetText("Gloss, 12.50 per Square Metre");
     });
     Form4->Button18->Click();
-    EXPECT_EQ(Form4->ListBox6d->Items()[2], "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50");
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 3), (Items{"Wide 1", "Wide Format Printing", "N.A.", "N.A.", "N.A.", "N.A."}));
+    EXPECT_EQ(Form4->ListBox6d->Items()[2],
+              "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50");
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 3),
+              (Items{"Wide 1", "Wide Format Printing", "N.A.", "N.A.", "N.A.", "N.A."}));
     Items shown;
     for (const auto& b : host->boxes()) shown.push_back(b.request.text);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Invalid Input for Mode Name"), shown.end());

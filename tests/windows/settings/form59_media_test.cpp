@@ -86,10 +86,12 @@ TEST_F(MediaDialogTest, ANewRollIsNamedByTheMeasurementSystemAndReachesBothWindo
         EXPECT_EQ(Form59->Caption(), "Add Wide Format Media");
         EXPECT_EQ(Form59->Edit5->Text(), "120.00");
         EXPECT_EQ(items(Form4->ListBox32).back(), c.name);
-        EXPECT_EQ((Items{items(Form4->ListBox32a).back(), items(Form4->ListBox32b).back(), items(Form4->ListBox32c).back(),
-                         items(Form4->ListBox32d).back(), items(Form4->ListBox32e).back()}),
-                  (Items{"Vinyl", "1370", "50", "120.00", "440"}));
-        for (const forms::TComboBox* combo : {Form4->ComboBox54, Form9->ComboBox13, Form2->ComboBox70, Form48->ComboBox70})
+        EXPECT_EQ(
+            (Items{items(Form4->ListBox32a).back(), items(Form4->ListBox32b).back(), items(Form4->ListBox32c).back(),
+                   items(Form4->ListBox32d).back(), items(Form4->ListBox32e).back()}),
+            (Items{"Vinyl", "1370", "50", "120.00", "440"}));
+        for (const forms::TComboBox* combo :
+             {Form4->ComboBox54, Form9->ComboBox13, Form2->ComboBox70, Form48->ComboBox70})
             EXPECT_EQ(items(combo), items(Form4->ListBox32)) << combo->Name();
         EXPECT_EQ(gridRow(Form9->StringGrid13, count), c.row);
         EXPECT_EQ(Form4->ListBox32->Items().Count(), count);
@@ -112,8 +114,12 @@ TEST_F(MediaDialogTest, TheMediaDialogChecksItsFieldsInOrder) {
         {{"Vinyl", "1370", "0.00", "120", "440"}, {"Invalid Input for Roll Length"}, false},
         {{"Vinyl", "1370", "50", "12,0", "440"}, {"Invalid Input for Cost of Roll"}, false},
         {{"Vinyl", "1370", "50", "120", ""}, {"Invalid Input for Density"}, false},
-        {{"Vinyl", "1370", "50", "0.00", "440"}, {"You currently have a Cost of Roll of 0.00. Is this correct?"}, false},
-        {{"Vinyl", "1370", "50", "120", "0.00"}, {"You currently have a Roll Density of 0.00. Is this correct?"}, false},
+        {{"Vinyl", "1370", "50", "0.00", "440"},
+         {"You currently have a Cost of Roll of 0.00. Is this correct?"},
+         false},
+        {{"Vinyl", "1370", "50", "120", "0.00"},
+         {"You currently have a Roll Density of 0.00. Is this correct?"},
+         false},
         {{"Vinyl", "1370", "50", "0", "0"}, {}, true},
     };
     for (const auto& c : cases) {
