@@ -42,7 +42,7 @@ protected:
         f.ListBox6b->Items().Assign(Items{"45.00", "0.00"});
         f.ListBox6c->Items().Assign(Items{"2", "4"});
         f.ListBox6d->Items().Assign(
-            Items{"No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre"});
+            Items{"No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50|"});
         f.ListBox6e->Items().Assign(Items{"Mechanical Press", "Digital Printing"});
         f.ListBox6f->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|100|", "0.05"});
         f.ListBox6g->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|250|", "0.02"});
@@ -359,7 +359,9 @@ TEST_F(PressDialogTest, EditFillsTheFieldsFromAnOlderStoredPressAndStoresItBackI
         EXPECT_FALSE(d.GroupBox1->Visible());
         EXPECT_EQ((Items{d.Edit13->Text(), d.Edit14->Text()}), (Items{"10.00", "1600.00"}));
         EXPECT_EQ(d.ComboBox7->Text(), "Gloss, 12.50 per Square Metre");
-        EXPECT_EQ(d.ListBox7->Items().Count(), 0) << "the pack names no mode";
+        EXPECT_EQ(items(d.ListBox7), Items{"Gloss, 12.50 per Square Metre"}) << "only named modes";
+        EXPECT_EQ((Items{items(d.ListBox1)[0], items(d.ListBox2)[0], items(d.ListBox3)[0]}),
+                  (Items{"Gloss", "Square Metre", "12.50"}));
         EXPECT_EQ((Items{d.Edit5->Text(), d.Edit5a->Text(), d.Edit5b->Text(), d.Edit5c->Text(), d.Edit10->Text()}),
                   (Items{"0.0200", "0.0200", "0.0200", "0.0200", "250"}));
         EXPECT_EQ((Items{d.Edit7->Text(), d.Edit7c->Text(), d.Edit11->Text()}), (Items{"0.1000", "0.0700", "500"}));
@@ -367,7 +369,8 @@ TEST_F(PressDialogTest, EditFillsTheFieldsFromAnOlderStoredPressAndStoresItBackI
     });
     Form4->Button19->Click();
     EXPECT_EQ(pressColumns(1),
-              (Items{"Digital 1", "", "0.00", "4", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre",
+              (Items{"Digital 1", "", "0.00", "4",
+                     "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50",
                      "Digital Printing", "0.0500|0.0500|0.0500|0.0500|100|", "0.0200|0.0200|0.0200|0.0200|250|", "0.00",
                      "0.1000|0.0900|0.0800|0.0700|500|", "0.5000|0.4000|0.3000|0.2000|0|", "0.00", "0.00"}));
     EXPECT_EQ(Form4->ListBox6->Items().Count(), 2);
