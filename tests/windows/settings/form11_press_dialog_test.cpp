@@ -186,6 +186,35 @@ TEST_F(PressDialogTest, AThresholdThatIsNoWholeNumberLosesItsLastCharacterAndANe
     Form4->Button18->Click();
 }
 
+TEST_F(PressDialogTest, TypedChoicesThatAreNoItemsAreRefusedAndTheRollWidthFollowsTheMeasurementSystem) {
+    Form4->ComboBox32->setText("Imperial");
+    host->onModal("Form61", [this](forms::TForm&) {
+        TForm61& m = *Form61;
+        m.Edit2->userSetText("Gloss");
+        std::size_t before = host->boxes().size();
+        m.ComboBox1->userSetText("Per Sheet");
+        EXPECT_EQ(boxesSince(before), Items{"Invalid Input for Costing Method"});
+        EXPECT_EQ(m.ActiveControl(), m.ComboBox1);
+        before = host->boxes().size();
+        m.Button1->Click();
+        EXPECT_EQ(boxesSince(before), Items{"Invalid Input for Costing Method"});
+        m.Button2->Click();
+    });
+    whileShown([this](TForm11& d) {
+        EXPECT_EQ(d.Label14->Caption(), "Max Width of Roll (\")*:");
+        d.ComboBox3->userSetText("Wide Format Printing");
+        const std::size_t before = host->boxes().size();
+        d.ComboBox3->userSetText("Offset");
+        EXPECT_EQ(boxesSince(before), Items{"Invalid Input for Printing Method"});
+        EXPECT_TRUE(d.GroupBox3->Visible()) << "the group of the last method stays";
+        d.Button21->Click();
+        EXPECT_EQ(d.ListBox7->Items().Count(), 0);
+        d.Button2->Click();
+    });
+    Form4->Button18->Click();
+    EXPECT_TRUE(host->allAnswersUsed());
+}
+
 TEST_F(PressDialogTest, TheChecksOfTheCurrentMethodRunInOrderAndOnlyExactlyZeroPointZeroZeroIsQuestioned) {
     const struct {
         const char* method;
