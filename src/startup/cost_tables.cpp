@@ -4,6 +4,7 @@
 #include "forms/std_controls.h"
 #include "rtl/text.h"
 #include "startup/path_file.h"
+#include "startup/press_options.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -156,10 +157,26 @@ std::string clickRateShown(const std::string& tier) {
     return tier;
 }
 
-std::vector<std::string> pressGridRow(int i, bool digitalEdition) {
+std::string clickRateGroup(const std::string& tier) {
+    const std::vector<std::string> f = splitPacked(tier, 4);
+    if (f[1] == f[0] && f[2] == f[0] && f[3] == f[0]) return f[0];
+    return f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3];
+}
+
+std::vector<std::string> pressGridRow(int i, bool digitalEdition, PressRowForm form) {
     const TForm4& f4 = *Form4;
     const std::string method = at(f4.ListBox6e, i);
     const bool mechanical = method == "Mechanical Press";
+    if (form == PressRowForm::PressDialog) {
+        const auto rates = [&](const forms::TListBox* column) { return clickRateGroup(at(column, i)); };
+        if (mechanical) return {at(f4.ListBox6, i), method, at(f4.ListBox6c, i), at(f4.ListBox6b, i), kNA, kNA};
+        if (digitalEdition)
+            return {at(f4.ListBox6, i),  rates(f4.ListBox6f), rates(f4.ListBox6i),
+                    rates(f4.ListBox6g), rates(f4.ListBox6j), method};
+        if (method == "Digital Printing")
+            return {at(f4.ListBox6, i), method, kNA, kNA, rates(f4.ListBox6f), rates(f4.ListBox6g)};
+        return {at(f4.ListBox6, i), method, kNA, kNA, kNA, kNA};
+    }
     const std::string type = method == "Wide Format Printing" ? "Wide Format" : method;
     const std::string bw5 = mechanical ? kNA : clickRateShown(at(f4.ListBox6f, i));
     const std::string colour5 = mechanical ? kNA : clickRateShown(at(f4.ListBox6g, i));

@@ -22,8 +22,18 @@ void buildCostTables();
 // bar comes before the last character, else whole.
 std::string clickRateShown(const std::string& tier);
 
+// A click-rate text as the press dialog writes it into the grid: its first rate alone when the four
+// rates are the same text, else the four joined by "|" (no limit).
+std::string clickRateGroup(const std::string& tier);
+
+// Who writes a press row. The settings read shows a wide-format printer as "Wide Format" and cuts
+// each rate text before its limit (clickRateShown). The press dialog's OK writes the printing
+// method as stored, the rate groups as clickRateGroup does, and a mechanical press in the standard
+// layout in either edition.
+enum class PressRowForm { SettingsRead, PressDialog };
+
 // The cells of press i in the press grid, in the layout of the edition.
-std::vector<std::string> pressGridRow(int i, bool digitalEdition);
+std::vector<std::string> pressGridRow(int i, bool digitalEdition, PressRowForm form = PressRowForm::SettingsRead);
 
 // The cells of outwork company i in the outwork grid under the current shipping method.
 std::vector<std::string> outworkGridRow(int i);
