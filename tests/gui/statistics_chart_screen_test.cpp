@@ -26,12 +26,14 @@ TEST_F(StatisticsChartScreenTest, MonthlyChartInThePreview) {
     std::string list;
     const struct {
         const char *no, *date, *price;
-    } sales[] = {{"1", "15/01/14", "800.00"}, {"2", "03/02/14", "450.00"}, {"3", "21/06/14", "620.50"},
+    } sales[] = {{"1", "15/01/14", "800.00"},
+                 {"2", "03/02/14", "450.00"},
+                 {"3", "21/06/14", "620.50"},
                  {"4", "15/12/14", "975.25"}};
     for (const auto& s : sales) {
         const std::string file = dataFolder() + s.no + ".pjf";
-        list += std::string(s.no) + "\r\n" + s.date + "||\r\nanna\r\n\r\nACME\r\nAnn\r\nFlyers\r\nJob\r\nNo\r\n" + file +
-                "||Current Quotes and Jobs\r\n";
+        list += std::string(s.no) + "\r\n" + s.date + "||\r\nanna\r\n\r\nACME\r\nAnn\r\nFlyers\r\nJob\r\nNo\r\n" +
+                file + "||Current Quotes and Jobs\r\n";
         rtl::writeWholeFile(file, std::string("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n") + s.price + "\r\nDone\r\n9\r\n");
     }
     rtl::writeWholeFile(dataFolder() + "joblist3.dat", list);

@@ -35,8 +35,8 @@ public:
     // placed relative to it.
     forms::TShape* Shapeend = nullptr;
     // The page-break markers; pagebreaks shows one at each page boundary above the page end.
-    forms::TShape *dashed0 = nullptr, *dashed1 = nullptr, *dashed2 = nullptr, *dashed3 = nullptr,
-                  *dashed4 = nullptr, *dashed5 = nullptr, *dashed6 = nullptr;
+    forms::TShape *dashed0 = nullptr, *dashed1 = nullptr, *dashed2 = nullptr, *dashed3 = nullptr, *dashed4 = nullptr,
+                  *dashed5 = nullptr, *dashed6 = nullptr;
 
     // The element pools, in the order the elements were made.
     std::vector<forms::TShape*> Lines, Shapes, TextBoxFrames;

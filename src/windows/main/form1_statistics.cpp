@@ -91,14 +91,16 @@ void TForm1::statsyear(std::uint16_t year, int kind) {
     report1_p->ScrollBox1->HorzScrollBar().setPosition(0);
 
     bool drawn = false;
-    switch (kind) {
-        case kSalesPerMonth: drawn = monthgraph(year); break;
-        case kSalesPerYear: drawn = yeargraph(year); break;
-        case kTopTenAllTime: drawn = top10comp(0); break;
-        case kTopTenOfYear: drawn = top10comp(year); break;
-        default: break;
+    {
+        // The loading window goes away on every way out, an error in a chart included.
+        const struct CloseLoading {
+            ~CloseLoading() { report12->Close(); }
+        } closeLoading;
+        drawn = kind == kSalesPerMonth   ? monthgraph(year)
+                : kind == kSalesPerYear  ? yeargraph(year)
+                : kind == kTopTenAllTime ? top10comp(0)
+                                         : kind == kTopTenOfYear && top10comp(year);
     }
-    report12->Close();
     if (!drawn) return;
 
     for (forms::TShape* marker : report1_p->pageBreakMarkers()) marker->setLeft(3000);
@@ -148,10 +150,9 @@ bool TForm1::top10comp(std::uint16_t year) {
 
     const std::vector<jobs::CompanySales> top =
         jobs::topTenCompanies(jobs::salesPerCompany(JobListIndex, companies, period, scanEvents()));
-    const std::string title =
-        (year == 0 ? std::string("Top 10 Companies by Sales (All Time)")
-                   : "Top 10 Companies by Sales for " + std::to_string(year)) +
-        taxSuffix();
+    const std::string title = (year == 0 ? std::string("Top 10 Companies by Sales (All Time)")
+                                         : "Top 10 Companies by Sales for " + std::to_string(year)) +
+                              taxSuffix();
     if (top.empty()) {
         noSales(year == 0 ? std::string("There are no sales for this period")
                           : "There are no sales for " + std::to_string(year));
@@ -173,15 +174,15 @@ void TForm1::Panel19_bClick(forms::TObject*) {
 
 void TForm1::Year11Click(forms::TObject* Sender) {
     allpanels();
-    const int k = yearItemNumber(Sender, {Year11, Year21, Year31, Year41, Year51, Year61, Year71, Year81, Year91,
-                                          Year101});
+    const int k =
+        yearItemNumber(Sender, {Year11, Year21, Year31, Year41, Year51, Year61, Year71, Year81, Year91, Year101});
     statsyear(static_cast<std::uint16_t>(currentYear() - (k - 1)), kSalesPerMonth);
 }
 
 void TForm1::Year12Click(forms::TObject* Sender) {
     allpanels();
-    const int k = yearItemNumber(Sender, {Year12, Year22, Year32, Year42, Year52, Year62, Year72, Year82, Year92,
-                                          Year102});
+    const int k =
+        yearItemNumber(Sender, {Year12, Year22, Year32, Year42, Year52, Year62, Year72, Year82, Year92, Year102});
     statsyear(static_cast<std::uint16_t>(currentYear() - (k - 1)), kTopTenOfYear);
 }
 

@@ -1,7 +1,7 @@
+#include "paperwork/graphic/bar_chart.h"
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/jobs_fixture.h"
-#include "paperwork/graphic/bar_chart.h"
 #include "paperwork/graphic/report1_p.h"
 #include "windows/settings/form4.h"
 

@@ -147,8 +147,10 @@ TEST_F(StatisticsTest, YearlyChartShowsTheYearsBackToTheFirstNewestFirst) {
 
 TEST_F(StatisticsTest, TopTenGroupsTrimmedCompaniesAndRanksByAmount) {
     // Eleven customers; "AAA" comes first in the alphabet but sells least and is left out.
-    std::vector<Sale> sales = {{"01/02/14", "ACME", "10000000.00"}, {"01/02/14", "ACME ", "0.00"},
-                               {"01/02/14", "Bold", "9000000.00"},  {"01/02/14", "AAA", "1.00"},
+    std::vector<Sale> sales = {{"01/02/14", "ACME", "10000000.00"},
+                               {"01/02/14", "ACME ", "0.00"},
+                               {"01/02/14", "Bold", "9000000.00"},
+                               {"01/02/14", "AAA", "1.00"},
                                {"01/02/14", "Idle", "0.00"}};
     for (int i = 0; i < 8; ++i) sales.push_back({"01/03/14", "C" + std::to_string(i), std::to_string(100 + i) + ".00"});
     sales.push_back({"01/03/13", "Old", "5000.00"});
@@ -168,6 +170,20 @@ TEST_F(StatisticsTest, TopTenGroupsTrimmedCompaniesAndRanksByAmount) {
     // significant digits, so ten million reads in exponent form).
     EXPECT_EQ(shown_.labels.at("$1E+07"), std::make_pair(60, 430));
     EXPECT_EQ(shown_.labels.at("$9000000.00"), std::make_pair(118, 450));
+}
+
+TEST(TopTenCompanies, KeepsTenCompaniesWithSalesEqualAmountsInListOrder) {
+    std::vector<jobs::CompanySales> sales = {{"Able", 5},      {"Baker", 7},  {"Cole", 5}, {"", 9},
+                                             {"Dust", 0.004L}, {"Eagle", -3}, {"Fry", 0}};
+    for (int i = 0; i < 9; ++i) sales.push_back({"Z" + std::to_string(i), 6});
+    const std::vector<jobs::CompanySales> top = jobs::topTenCompanies(sales);
+    Lines names;
+    for (const jobs::CompanySales& c : top) names.push_back(c.company);
+    EXPECT_EQ(names, (Lines{"Baker", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8"}));
+    sales.resize(7);
+    names.clear();
+    for (const jobs::CompanySales& c : jobs::topTenCompanies(sales)) names.push_back(c.company);
+    EXPECT_EQ(names, (Lines{"Baker", "Able", "Cole"}));
 }
 
 TEST_F(StatisticsTest, ChartsWithoutSalesSaySoAndShowNoPreview) {
