@@ -1,7 +1,6 @@
 #include "paperwork/graphic/report1_p.h"
 
 #include "forms/ext_controls.h"
-#include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
 
