@@ -6,6 +6,10 @@
 class Treport1 : public forms::TForm {
 public:
     explicit Treport1(forms::TComponent* owner);
+
+    // Reads the report element tables that the designer and the preview share; nothing to read
+    // until reports are designed here.
+    void loadarrays();
 };
 
 extern Treport1* report1;

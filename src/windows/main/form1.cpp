@@ -36,10 +36,11 @@ TForm1::TForm1(forms::TComponent* owner) : forms::TForm(owner, "TForm1", "Form1"
     setInitialStates();
     arrangePanes();
     wire();
+    wireStatistics();
 }
 
 // Several controls share a command: a menu item and its popup or tool-bar twin, a tool panel with
-// its picture and its caption. The Statistics menu's items have no command yet.
+// its picture and its caption. The Statistics menu is wired by wireStatistics (form1_statistics.cpp).
 void TForm1::wire() {
     using Click = void (TForm1::*)(forms::TObject*);
     struct MenuCommand {

@@ -487,6 +487,24 @@ public:
     // The drag-over and drop handlers of the tree, the grid and the button bar.
     void wireJobListCommands();
 
+    // Statistics: the sales charts of the Statistics menu and tool panel, drawn in the preview
+    // (form1_statistics.cpp, jobs/sales_statistics.h).
+    enum ChartKind : int { kSalesPerMonth = 0, kSalesPerYear = 1, kTopTenAllTime = 2, kTopTenOfYear = 3 };
+    // Computes one chart with the progress window up and shows it in the preview.
+    void statsyear(std::uint16_t year, int kind);
+    // Each draws its chart and returns true, or tells the user there are no sales and returns false.
+    bool monthgraph(std::uint16_t year);
+    bool yeargraph(std::uint16_t year);
+    // year 0: all time.
+    bool top10comp(std::uint16_t year);
+    // Item k of the per-month and top-ten submenus (Year11..Year101, Year12..Year102) draws its chart
+    // for the current year - (k - 1).
+    void Year11Click(forms::TObject* Sender);
+    void Year12Click(forms::TObject* Sender);
+    void SalesperYear1Click(forms::TObject* Sender);
+    void AllTime1Click(forms::TObject* Sender);
+    void wireStatistics();
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();

@@ -37,9 +37,8 @@ void TForm1::Panel13MouseMove(forms::TObject*, forms::TShiftState, int, int Y) {
 
 void TForm1::StringGrid1MouseMove(forms::TObject*, forms::TShiftState, int, int Y) { LastPointerY = Y; }
 
-// Print Report, Setup Reports, Search Jobs and Statistics do nothing until paperwork, reports,
-// search and statistics are in place.
+// Print Report, Setup Reports and Search Jobs do nothing until paperwork, reports and search are
+// in place.
 void TForm1::Panel4_bClick(forms::TObject*) {}
 void TForm1::Panel3_bClick(forms::TObject*) {}
 void TForm1::Panel18_bClick(forms::TObject*) {}
-void TForm1::Panel19_bClick(forms::TObject*) {}
