@@ -487,6 +487,11 @@ public:
     // The drag-over and drop handlers of the tree, the grid and the button bar.
     void wireJobListCommands();
 
+    // Work in progress (form1_wip.cpp, jobs/wip_window.h): joblistread takes joblist.lok for the
+    // Work In Progress window and reads joblist.dat into it; joblistread2 reads without the lock.
+    void joblistread();
+    void joblistread2();
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();
