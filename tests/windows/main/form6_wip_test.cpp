@@ -242,8 +242,7 @@ TEST_F(WipWindowTest, AListLockKeptByAnotherCopyOpensReadOnlyOnNo) {
     });
     const std::string question = host->boxes().back().request.text;
     EXPECT_EQ(question.rfind(kOtherLine, 0), 0u);
-    EXPECT_TRUE(question.ends_with("...") == false &&
-                question.ends_with("otherwise this please press 'Cancel' if you want to read the Job details only."));
+    EXPECT_TRUE(question.ends_with("otherwise this please press 'Cancel' if you want to read the Job details only."));
     EXPECT_EQ(linesOf(bytesOf(lockFile())), (Lines{kOtherLine}));
 
     // Yes breaks it: this copy holds it while the window shows and gives it up after.
