@@ -11,6 +11,7 @@
 #include "guided_bench.h"
 #include "settings_details_bench.h"
 #include "stock_dialog_bench.h"
+#include "wip_window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         bench::registerAddressBookBenchmarks(folders);
         bench::registerSettingsDetailsBenchmarks(folders);
         bench::registerStockDialogBenchmarks(folders);
+        bench::registerWipWindowBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
