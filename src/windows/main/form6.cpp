@@ -27,7 +27,7 @@ TForm6::TForm6(forms::TComponent* owner) : forms::TForm(owner, "TForm6", "Form6"
     setCaption("Work In Progress");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 717, 452);
+    SetBounds(0, 0, 717, 424);
     const forms::layout::Builder ui(*this);
 
     Label84 = ui.label(this, "Label84", "Please click on any of the headings to sort the Jobs", 12, 12);

@@ -14,7 +14,7 @@ TForm65::TForm65(forms::TComponent* owner) : forms::TForm(owner, "TForm65", "For
     setCaption("Print Table Options");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 330, 330);
+    SetBounds(0, 0, 330, 302);
     const forms::layout::Builder ui(*this);
 
     GroupBox1 = ui.group(this, "GroupBox1", "Columns to be Printed:", 12, 10, 298, 232);
