@@ -1,6 +1,8 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "forms/timer.h"
 #include "jobs/jobs_fixture.h"
+#include "jobs/new_sheet_fixture.h"
 #include "jobs/sample_company.h"
 #include "jobs/wip_window.h"
 #include "rtl/errors.h"
@@ -92,9 +94,12 @@ TEST_F(WipWindowTest, AnEmptyListOrOnlySampleRecordsShowsTheNoJobsPanel) {
             EXPECT_FALSE(Form6->Button1->Enabled());
             EXPECT_FALSE(Form6->Button2->Enabled());
             EXPECT_TRUE(Form6->Button4->Enabled());
+            EXPECT_TRUE(Form6->Timer1->Enabled());
             Form6->Button5->userClick();
         });
         EXPECT_FALSE(lockPresent());
+        EXPECT_FALSE(Form6->Button4->Enabled());
+        EXPECT_FALSE(Form6->Timer1->Enabled());
     }
     EXPECT_TRUE(host->allAnswersUsed());
 }
@@ -296,6 +301,16 @@ TEST_F(WipWindowTest, TheListLockIsReleasedWhenReadingOrWritingFails) {
     });
     EXPECT_EQ(newBoxTexts().back(), "Unable to open the job list lock file");
     EXPECT_FALSE(lockPresent());
+}
+
+using WipSaveTest = jobs_test::NewSheetTest;
+
+TEST_F(WipSaveTest, SavingASheetTakesTheListLockAndEnablesTheWorkInProgressOk) {
+    Form6->Button4->setEnabled(false);
+    host->answerFile(defaultPath());
+    host->answer(forms::mrNo);
+    ASSERT_TRUE(Form1->saveroutine());
+    EXPECT_TRUE(Form6->Button4->Enabled());
 }
 
 }  // namespace
