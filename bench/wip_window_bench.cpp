@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <string>
 
 namespace bench {
 
@@ -32,8 +33,8 @@ void BM_WipWindowReadSortTotals(benchmark::State& state, DataFolder folder) {
 
 void registerWipWindowBenchmarks(const std::vector<DataFolder>& folders) {
     if (folders.empty()) return;
-    benchmark::RegisterBenchmark("WipWindowReadSortTotals/jobs:" + std::to_string(folders.back().jobs),
-                                 BM_WipWindowReadSortTotals, folders.back())
+    const std::string name = "WipWindowReadSortTotals/jobs:" + std::to_string(folders.back().jobs);
+    benchmark::RegisterBenchmark(name.c_str(), BM_WipWindowReadSortTotals, folders.back())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
