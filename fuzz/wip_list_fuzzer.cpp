@@ -1,19 +1,19 @@
-#include "fuzz_support.h"
 #include "forms/dialogs.h"
+#include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "fuzz_support.h"
+#include "jobs/date_keys.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "jobs/sample_company.h"
 #include "jobs/wip_list.h"
 #include "jobs/wip_window.h"
-#include "forms/grids.h"
-#include "jobs/date_keys.h"
-#include "jobs/sample_company.h"
+#include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/main/form6.h"
-#include "rtl/file_system.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form6.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,7 +66,8 @@ void checkWindowReader(const std::string& path, const std::string& bytes) {
     fuzz::expectingReportedErrors([&] {
         Form1->joblistread2();
         const forms::TStringGrid& grid = *Form6->StringGrid1;
-        if (grid.RowCount() != static_cast<int>(read.rows.size()) + 1) fuzz::fail("the grid does not hold the rows read");
+        if (grid.RowCount() != static_cast<int>(read.rows.size()) + 1)
+            fuzz::fail("the grid does not hold the rows read");
         if (Form6->Label2->Caption() != jobs::wipCountText(static_cast<int>(read.rows.size())))
             fuzz::fail("the count label does not match the rows");
     });

@@ -141,7 +141,6 @@ std::string withStatusLine(const std::string& bytes, const std::string& status) 
     return text + status + "\r\n";
 }
 
-
 std::string dataFolderFile(const std::string& fileNameCell) {
     std::string name = rtl::StringReplaceAll(fileNameCell, "\\\\", "\\");
     name = rtl::StringReplaceAll(name, "\\\\", "\\");

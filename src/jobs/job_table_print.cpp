@@ -149,8 +149,7 @@ void printWipTable(const forms::TStringGrid& grid) {
         c.TextOut(u.x(kLeftX), u.y(pager.y()), "Total No. of Work in Progress Jobs: " + rtl::IntToStr(rows));
         if (pager.beforeClosing(kTotalGap)) newPage(pager.page(), false);
         setFont(c, font, 10, true);
-        c.TextOut(u.x(kLeftX), u.y(pager.y()),
-                  "Total Amount of Work in Progress Jobs" + taxedAmount(total, ": "));
+        c.TextOut(u.x(kLeftX), u.y(pager.y()), "Total Amount of Work in Progress Jobs" + taxedAmount(total, ": "));
     });
 }
 
@@ -172,7 +171,8 @@ void printChosenColumns(const forms::TStringGrid& grid, int fontSize, int amount
         for (int i = 1; i < kOptions; ++i) {
             const int width = i - 1 < grid.ColCount() ? grid.ColWidths(i - 1) : 0;
             const auto units = static_cast<int>(rtl::Trunc(static_cast<long double>(width) * 1.4L * fontSize * 0.1L));
-            pos[static_cast<std::size_t>(i)] = pos[static_cast<std::size_t>(i - 1)] + (printed(i - 1) ? u.scaleX * units / 100 : 0);
+            pos[static_cast<std::size_t>(i)] =
+                pos[static_cast<std::size_t>(i - 1)] + (printed(i - 1) ? u.scaleX * units / 100 : 0);
         }
         const auto drawHeadings = [&] {
             setFont(c, fontName, fontSize, true);

@@ -19,8 +19,8 @@
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/main/form6.h"
 #include "windows/main/form29.h"
+#include "windows/main/form6.h"
 
 #include <string>
 

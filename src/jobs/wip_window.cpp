@@ -253,8 +253,7 @@ void wipOKroutine(TForm6& window) {
         try {
             writeOkState(*window.StringGrid1, kept, doneNames, files);
             written = true;
-        } catch (const rtl::EInOutError&) {
-        }
+        } catch (const rtl::EInOutError&) {}
     }
     files.clear();
     window.releaseListLock();

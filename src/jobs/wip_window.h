@@ -26,15 +26,15 @@ namespace jobs {
 
 // The grid's columns, in order.
 enum WipColumn : int {
-    kWipFinish = 0,  // line 2 of the record
-    kWipInitBy,      // line 3
-    kWipJobNo,       // line 4
-    kWipDescription, // line 5
-    kWipCompany,     // line 6
-    kWipName,        // line 7
-    kWipAmount,      // line 8
-    kWipFileName,    // line 1: the job file's path as stored
-    kWipKey,         // the DateKey of the finish text as decimal text
+    kWipFinish = 0,   // line 2 of the record
+    kWipInitBy,       // line 3
+    kWipJobNo,        // line 4
+    kWipDescription,  // line 5
+    kWipCompany,      // line 6
+    kWipName,         // line 7
+    kWipAmount,       // line 8
+    kWipFileName,     // line 1: the job file's path as stored
+    kWipKey,          // the DateKey of the finish text as decimal text
     kWipColumnCount
 };
 using WipRow = std::array<std::string, kWipColumnCount>;

@@ -26,7 +26,8 @@ using WipScreenTest = ProgramTest;
 std::string wipRecord(const std::string& file, const std::string& finish, const std::string& no,
                       const std::string& desc, const std::string& company, const std::string& amount) {
     std::string bytes;
-    for (const std::string& line : {file, finish, std::string("anna"), no, desc, company, std::string("Ann Lee"), amount})
+    for (const std::string& line :
+         {file, finish, std::string("anna"), no, desc, company, std::string("Ann Lee"), amount})
         bytes += line + "\r\n";
     return bytes;
 }
@@ -45,11 +46,11 @@ QRect inkIn(const QImage& image, const QRect& area) {
 TEST_F(WipScreenTest, TheWorkInProgressWindowsAndThePrintedTableAreTakenAsPictures) {
     start();
     const std::string data = dataFolder();
-    rtl::writeWholeFile(data + "joblist.dat",
-                        wipRecord(data + "job12.pjf", "5.00pm Thu 25/12/2008", "12", "Flyers", "ACME Print", "100.00") +
-                            wipRecord(data + "job7.pjf", "9.00am Mon 05/01/2009", "7", "Business Cards", "Zed & Co",
-                                      "20.00") +
-                            wipRecord(data + "job9.pjf", "", "9", "Letterheads", "Bloggs Ltd", "75.50"));
+    rtl::writeWholeFile(
+        data + "joblist.dat",
+        wipRecord(data + "job12.pjf", "5.00pm Thu 25/12/2008", "12", "Flyers", "ACME Print", "100.00") +
+            wipRecord(data + "job7.pjf", "9.00am Mon 05/01/2009", "7", "Business Cards", "Zed & Co", "20.00") +
+            wipRecord(data + "job9.pjf", "", "9", "Letterheads", "Bloggs Ltd", "75.50"));
     Form1->joblistread2();
     const auto showAndTake = [this](forms::TForm& window, const QString& file) {
         window.Show();
@@ -67,8 +68,8 @@ TEST_F(WipScreenTest, TheWorkInProgressWindowsAndThePrintedTableAreTakenAsPictur
     EXPECT_TRUE(Form6->Panel1->Visible());
 
     const auto boxes = Form65->options();
-    const char* captions[] = {"Date", "Init By", "Job No.", "Invoice No.", "Company", "Name", "General Desc.",
-                              "Job/Quote", "Status", "Finish", "Folder", "Job Cost", ""};
+    const char* captions[] = {"Date",      "Init By", "Job No.", "Invoice No.", "Company",  "Name", "General Desc.",
+                              "Job/Quote", "Status",  "Finish",  "Folder",      "Job Cost", ""};
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         boxes[k]->setCaption(captions[k]);
         boxes[k]->setChecked(k % 3 == 0);
@@ -86,7 +87,8 @@ TEST_F(WipScreenTest, TheWorkInProgressWindowsAndThePrintedTableAreTakenAsPictur
     Form6->printjobs();
     ASSERT_TRUE(QFile::exists(pdf));
 
-    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed (scripts/setup)";
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed (scripts/setup)";
     const QString prefix = QDir(PRESSVANE_GUI_OUTPUT).filePath("wip_table");
     ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, prefix}), 0);
     const QImage page(prefix + ".png");

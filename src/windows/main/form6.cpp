@@ -15,10 +15,10 @@ TForm6* Form6 = nullptr;
 namespace {
 
 constexpr std::array<int, jobs::kWipColumnCount> kColumnWidths = {140, 76, 85, 91, 111, 77, 98, 80, 80};
-constexpr const char* kHeadings[] = {"Date",        "Init By", "Job No.",  "Job Desc.", "Company",
-                                     "Name",        "Total Amount", "Filename", "Timestamp"};
-constexpr const char* kHeadingCaptions[] = {"Finish Time and Date", "Init By", "Job No.",     "Job Desc.",
-                                            "Company",              "Name",    "Total Amount"};
+constexpr const char* kHeadings[] = {"Date", "Init By",      "Job No.",  "Job Desc.", "Company",
+                                     "Name", "Total Amount", "Filename", "Timestamp"};
+constexpr const char* kHeadingCaptions[] = {
+    "Finish Time and Date", "Init By", "Job No.", "Job Desc.", "Company", "Name", "Total Amount"};
 constexpr forms::TColor kHeadingGrey = 0xF0F0F0;
 
 }  // namespace
@@ -37,8 +37,8 @@ TForm6::TForm6(forms::TComponent* owner) : forms::TForm(owner, "TForm6", "Form6"
     StringGrid1->setFixedCols(0);
     StringGrid1->setFixedRows(1);
     StringGrid1->setDefaultRowHeight(18);
-    StringGrid1->setOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine |
-                            forms::goHorzLine | forms::goColSizing | forms::goRowSelect);
+    StringGrid1->setOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine |
+                            forms::goColSizing | forms::goRowSelect);
     for (int c = 0; c < jobs::kWipColumnCount; ++c) {
         StringGrid1->setColWidths(c, kColumnWidths[static_cast<std::size_t>(c)]);
         StringGrid1->setCells(c, 0, kHeadings[c]);

@@ -18,13 +18,12 @@ TForm65::TForm65(forms::TComponent* owner) : forms::TForm(owner, "TForm65", "For
     const forms::layout::Builder ui(*this);
 
     GroupBox1 = ui.group(this, "GroupBox1", "Columns to be Printed:", 12, 10, 298, 232);
-    forms::TCheckBox** boxes[] = {&CheckBox1, &CheckBox2,  &CheckBox3,  &CheckBox4, &CheckBox5,
-                                  &CheckBox6, &CheckBox7,  &CheckBox8,  &CheckBox9, &CheckBox10,
-                                  &CheckBox11, &CheckBox12, &CheckBox13};
+    forms::TCheckBox** boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3,  &CheckBox4,  &CheckBox5,  &CheckBox6, &CheckBox7,
+                                  &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13};
     // Two columns of options, seven on the left and six on the right.
     for (int k = 0; k < 13; ++k)
-        *boxes[k] = ui.check(GroupBox1, "CheckBox" + std::to_string(k + 1), "", k < 7 ? 14 : 154,
-                             22 + 29 * (k % 7), 130);
+        *boxes[k] =
+            ui.check(GroupBox1, "CheckBox" + std::to_string(k + 1), "", k < 7 ? 14 : 154, 22 + 29 * (k % 7), 130);
     sggtitle = ui.label(this, "sggtitle", "", 12, 250);
     sggtitle->setVisible(false);
     footernote = ui.label(this, "footernote", "", 12, 268);

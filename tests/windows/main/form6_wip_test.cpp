@@ -52,8 +52,8 @@ protected:
         writeBytes(wipFile(), bytes);
     }
     static std::string listRecord(const std::string& no, const std::string& line10) {
-        return joined({no, "01/12/08||5.00pm Thu 25/12/2008", "admin", "", "ACME", "Ann Lee", "Desc", "Job", "Yes",
-                       line10});
+        return joined(
+            {no, "01/12/08||5.00pm Thu 25/12/2008", "admin", "", "ACME", "Ann Lee", "Desc", "Job", "Yes", line10});
     }
     // A job file: line 7 the price, line 8 the status.
     void writeJobFile(const std::string& file) const {

@@ -1,7 +1,7 @@
+#include "jobs/job_table_print.h"
 #include "forms/grids.h"
 #include "forms/print_job.h"
 #include "forms/std_controls.h"
-#include "jobs/job_table_print.h"
 #include "jobs/jobs_fixture.h"
 #include "jobs/wip_window.h"
 #include "windows/main/form6.h"
