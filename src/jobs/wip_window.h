@@ -50,7 +50,7 @@ struct WipListRead {
 // number; any other amount adds 0. A finish text without a date gets the key 0.
 WipListRead readWipList(std::string_view bytes, DateOrder order);
 
-// The number of the amounts in column of the grid's data rows; cells that are no number add 0.
+// The sum of the amounts in column of the grid's data rows; cells that are no number add 0.
 long double sumColumn(const forms::TStringGrid& grid, int column);
 
 // "Total no. of Work in Progress jobs: " + count, and the total price by the settings' tax mode.
