@@ -12,6 +12,7 @@
 #include "settings_details_bench.h"
 #include "statistics_bench.h"
 #include "stock_dialog_bench.h"
+#include "wip_window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         bench::registerSettingsDetailsBenchmarks(folders);
         bench::registerStockDialogBenchmarks(folders);
         bench::registerStatisticsBenchmarks(folders);
+        bench::registerWipWindowBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

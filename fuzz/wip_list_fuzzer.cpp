@@ -1,12 +1,19 @@
-#include "fuzz_support.h"
 #include "forms/dialogs.h"
+#include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "fuzz_support.h"
+#include "jobs/date_keys.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "jobs/sample_company.h"
 #include "jobs/wip_list.h"
+#include "jobs/wip_window.h"
 #include "rtl/file_system.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form6.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -43,6 +50,29 @@ void prepareSheet(const fuzz::Environment& environment) {
     Form1->SaveDialog1->FileName = environment.dataFile(kSheetFile);
 }
 
+// The Work In Progress window's reader over the same bytes: every row comes from a record before
+// the end marker, none of them the sample customer's, each keyed by its own finish text; the grid
+// holds exactly the rows and the count label says so.
+void checkWindowReader(const std::string& path, const std::string& bytes) {
+    const jobs::WipListRead read = jobs::readWipList(bytes, jobs::DateOrder::DayMonthYear);
+    if (read.rows.size() > bytes.size() / 8 + 1) fuzz::fail("more rows than records");
+    for (const jobs::WipRow& row : read.rows) {
+        if (row[jobs::kWipCompany] == jobs::HiddenSampleCompany) fuzz::fail("a sample record is listed");
+        if (row[jobs::kWipFileName].empty() || row[jobs::kWipFileName] == "#") fuzz::fail("a row past the end marker");
+        const jobs::DateKey key = jobs::timestamp3(row[jobs::kWipFinish], jobs::DateOrder::DayMonthYear);
+        if (row[jobs::kWipKey] != rtl::IntToStr(key)) fuzz::fail("a key that is not its finish text's");
+    }
+    fuzz::putFile(path, bytes);
+    fuzz::expectingReportedErrors([&] {
+        Form1->joblistread2();
+        const forms::TStringGrid& grid = *Form6->StringGrid1;
+        if (grid.RowCount() != static_cast<int>(read.rows.size()) + 1)
+            fuzz::fail("the grid does not hold the rows read");
+        if (Form6->Label2->Caption() != jobs::wipCountText(static_cast<int>(read.rows.size())))
+            fuzz::fail("the count label does not match the rows");
+    });
+}
+
 }  // namespace
 
 // joblist.dat updated by the save of a job sheet: once with the sheet in progress, after which
@@ -71,5 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         jobs::savefile2();
         if (!sheetRecords(path).empty()) fuzz::fail("a finished sheet is still listed");
     });
+
+    checkWindowReader(path, bytes);
     return 0;
 }

@@ -121,7 +121,10 @@ std::string dataFolderJobFile(std::string_view storedPath) {
     return startup::run().DataFolder + name;
 }
 
-// Line 8 of a job file replaced, every other byte kept; a shorter file gets empty lines up to it.
+}  // namespace
+
+const JobStatusTexts& jobStatus(int code) { return kStatuses[std::clamp(code, 0, 3)]; }
+
 std::string withStatusLine(const std::string& bytes, const std::string& status) {
     constexpr int kStatusLine = 8;
     std::string text = bytes;
@@ -137,10 +140,6 @@ std::string withStatusLine(const std::string& bytes, const std::string& status) 
     for (; line < kStatusLine - 1; ++line) text += "\r\n";
     return text + status + "\r\n";
 }
-
-}  // namespace
-
-const JobStatusTexts& jobStatus(int code) { return kStatuses[std::clamp(code, 0, 3)]; }
 
 std::string dataFolderFile(const std::string& fileNameCell) {
     std::string name = rtl::StringReplaceAll(fileNameCell, "\\\\", "\\");

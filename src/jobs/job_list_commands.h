@@ -33,6 +33,9 @@ struct JobStatusTexts {
     const char* ending;    // end of the confirmation
 };
 const JobStatusTexts& jobStatus(int code);
+// A job file's bytes with line 8 (its status) replaced and every other byte kept; a shorter file
+// gets empty lines up to it.
+std::string withStatusLine(const std::string& bytes, const std::string& status);
 
 // The grid's "Filename" cell as the commands use it: doubled backslashes collapsed, then the
 // data folder with its file-name part. Jobs are always found in the data folder.

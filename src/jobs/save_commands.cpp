@@ -20,6 +20,7 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/main/form29.h"
+#include "windows/main/form6.h"
 
 #include <string>
 
@@ -193,6 +194,8 @@ bool savefile() {
     startup::LockTake list =
         startup::takeLock(startup::kJobListSaveLock, state.DataFolder + startup::kJobListSaveLock.file);
     if (list.outcome != startup::LockOutcome::Taken) return false;
+    // Every taker of joblist.lok enables the Work In Progress window's OK.
+    Form6->Button4->setEnabled(true);
     followFreeNumber();
     startup::LockTake file =
         startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(Form1->SaveDialog1->FileName));

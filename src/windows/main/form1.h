@@ -504,6 +504,10 @@ public:
     void SalesperYear1Click(forms::TObject* Sender);
     void AllTime1Click(forms::TObject* Sender);
     void wireStatistics();
+    // Work in progress (form1_wip.cpp, jobs/wip_window.h): joblistread takes joblist.lok for the
+    // Work In Progress window and reads joblist.dat into it; joblistread2 reads without the lock.
+    void joblistread();
+    void joblistread2();
 
 private:
     // Every event the window handles (form1.cpp).

@@ -39,7 +39,5 @@ void TForm1::DeleteJob1Click(forms::TObject*) {
     Form1b->Button26Click(nullptr);
 }
 
-// The work-in-progress, export and search commands do nothing until those are in place.
-void TForm1::JobsPending1Click(forms::TObject*) {}
-
+// The export and search commands do nothing until those are in place.
 void TForm1::SearchQuotesJobs2Click(forms::TObject*) {}

@@ -1,0 +1,216 @@
+#include "jobs/job_table_print.h"
+
+#include "forms/grids.h"
+#include "forms/printer.h"
+#include "forms/std_controls.h"
+#include "jobs/date_keys.h"
+#include "jobs/job_dates.h"
+#include "jobs/wip_window.h"
+#include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "windows/settings/form4.h"
+
+#include <functional>
+
+namespace jobs {
+namespace {
+
+constexpr int kTitleX = 375, kTitleY = 20, kPageLineX = 650, kPageLineY = 20, kLeftX = 30;
+constexpr int kOptions = 13;
+
+void setFont(forms::TCanvas& c, const std::string& name, int size, bool bold) {
+    c.Font.Name = name;
+    c.Font.Size = size;
+    c.Font.Style = bold ? forms::fsBold : 0;
+    c.Font.Color = forms::clBlack;
+}
+
+long double amountOf(const std::string& text) {
+    long double value = 0;
+    return rtl::TryStrToFloat(text, value) ? value : 0;
+}
+
+std::string cellOf(const forms::TStringGrid& grid, int column, int row) {
+    return column >= 0 && column < grid.ColCount() ? grid.Cells(column, row) : std::string();
+}
+
+// The end of a closing total line by the settings' tax mode: " (including GST): $ 120.00".
+std::string taxedAmount(long double amount, const char* notApplicableJoin) {
+    const std::string money = Form4->Edit141->Text() + " " + rtl::MoneyText(amount);
+    const std::string tax = Form4->Edit8->Text();
+    if (Form4->RadioButton1->Checked()) return " (including " + tax + "): " + money;
+    if (Form4->RadioButton2->Checked()) return " (excluding " + tax + "): " + money;
+    return notApplicableJoin + money;
+}
+
+std::string pageLineText(int page, int total) {
+    return "Page " + rtl::IntToStr(page) + " of " + rtl::IntToStr(total) + " Page(s)";
+}
+
+// Runs the drawing of a whole print job; a failure on the way abandons the job, so nothing half
+// drawn reaches the printer.
+void printJob(const std::function<void(forms::TPrinter&, const PrintUnit&)>& draw) {
+    forms::TPrinter& printer = forms::Printer();
+    printer.BeginDoc();
+    try {
+        draw(printer, PrintUnit::of(printer));
+        printer.EndDoc();
+    } catch (...) {
+        if (printer.Printing()) printer.Abort();
+        throw;
+    }
+}
+
+void drawTitle(forms::TCanvas& c, const PrintUnit& u, const std::string& title) {
+    c.TextAlign = forms::TTextAlign::taCenter;
+    c.TextOut(u.x(kTitleX), u.y(kTitleY), title);
+    c.TextAlign = forms::TTextAlign::taLeft;
+}
+
+void drawPageLine(forms::TCanvas& c, const PrintUnit& u, const std::string& fontName, int page, int total) {
+    setFont(c, fontName, 8, false);
+    c.TextOut(u.x(kPageLineX), u.y(kPageLineY), pageLineText(page, total));
+}
+
+}  // namespace
+
+PrintUnit PrintUnit::of(const forms::TPrinter& printer) {
+    return {printer.PageWidth() * 100 / 777, printer.PageHeight() * 100 / 1120};
+}
+
+bool TablePager::afterRow() {
+    y_ += kRowStep;
+    if (y_ <= kPageBottom) return false;
+    ++page_;
+    y_ = kFirstRowY;
+    return true;
+}
+
+bool TablePager::beforeClosing(int gap) {
+    y_ += gap;
+    if (y_ <= kPageBottom) return false;
+    ++page_;
+    y_ = kClosingTopY;
+    return true;
+}
+
+std::string tableClock(rtl::TDateTime when, bool midnightAsTwelve) {
+    const int hour = rtl::HourOf(when), minute = rtl::MinuteOf(when);
+    const int shown = hour > 12 ? hour - 12 : (hour == 0 && midnightAsTwelve ? 12 : hour);
+    return rtl::IntToStr(shown) + ":" + (minute < 10 ? "0" : "") + rtl::IntToStr(minute) + (hour < 12 ? "am" : "pm");
+}
+
+std::string tableDate(rtl::TDateTime when) {
+    return RaisedDateText(calendarDay(when), dateOrderOf(Form4->ComboBox30->Text()));
+}
+
+void printWipTable(const forms::TStringGrid& grid) {
+    constexpr int kCountGap = 20, kTotalGap = 30;
+    static constexpr int kColumnX[] = {30, 180, 240, 290, 410, 520, 630};
+    static constexpr const char* kHeadings[] = {"Finish Time", "Init. By", "Job no.", "Job Desc.",
+                                                "Company",     "Name",     "Amount"};
+    const std::string font = "arial";
+    const int rows = grid.RowCount() - 1;
+    TablePager count;
+    for (int r = 0; r < rows; ++r) count.afterRow();
+    count.beforeClosing(kCountGap);
+    count.beforeClosing(kTotalGap);
+    const int pages = count.page();
+    const rtl::TDateTime now = rtl::Now();
+
+    printJob([&](forms::TPrinter& printer, const PrintUnit& u) {
+        forms::TCanvas& c = printer.Canvas();
+        const auto headings = [&] {
+            setFont(c, font, 10, true);
+            for (int i = 0; i < 7; ++i) c.TextOut(u.x(kColumnX[i]), u.y(TablePager::kHeadingY), kHeadings[i]);
+            setFont(c, font, 10, false);
+        };
+        const auto newPage = [&](int page, bool withHeadings) {
+            printer.NewPage();
+            drawPageLine(c, u, font, page, pages);
+            if (withHeadings) headings();
+        };
+        setFont(c, font, 12, true);
+        drawTitle(c, u, "Current Work in Progress Jobs At " + tableClock(now, false) + " " + tableDate(now));
+        drawPageLine(c, u, font, 1, pages);
+        headings();
+
+        TablePager pager;
+        long double total = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const int y = u.y(pager.y());
+            c.TextOut(u.x(kColumnX[0]), y, ShortDateText(grid.Cells(kWipFinish, r)));
+            for (int col = kWipInitBy; col <= kWipAmount; ++col) c.TextOut(u.x(kColumnX[col]), y, grid.Cells(col, r));
+            total += amountOf(grid.Cells(kWipAmount, r));
+            if (pager.afterRow()) newPage(pager.page(), true);
+        }
+        if (pager.beforeClosing(kCountGap)) newPage(pager.page(), false);
+        setFont(c, font, 10, true);
+        c.TextOut(u.x(kLeftX), u.y(pager.y()), "Total No. of Work in Progress Jobs: " + rtl::IntToStr(rows));
+        if (pager.beforeClosing(kTotalGap)) newPage(pager.page(), false);
+        setFont(c, font, 10, true);
+        c.TextOut(u.x(kLeftX), u.y(pager.y()), "Total Amount of Work in Progress Jobs" + taxedAmount(total, ": "));
+    });
+}
+
+void printChosenColumns(const forms::TStringGrid& grid, int fontSize, int amountColumn, const std::string& fontName,
+                        const std::string& title, const std::string& footer,
+                        const std::array<std::string, 13>& headings) {
+    const int rows = grid.RowCount() - 1;
+    TablePager count;
+    for (int r = 0; r < rows; ++r) count.afterRow();
+    const int pages = count.page();
+    const rtl::TDateTime now = rtl::Now();
+    const auto printed = [&](int option) { return !headings[static_cast<std::size_t>(option)].empty(); };
+
+    printJob([&](forms::TPrinter& printer, const PrintUnit& u) {
+        forms::TCanvas& c = printer.Canvas();
+        // Option i (0 to 12) prints grid column i at pos[i]; an option left out takes no room.
+        std::array<int, kOptions> pos{};
+        pos[0] = u.x(kLeftX);
+        for (int i = 1; i < kOptions; ++i) {
+            const int width = i - 1 < grid.ColCount() ? grid.ColWidths(i - 1) : 0;
+            const auto units = static_cast<int>(rtl::Trunc(static_cast<long double>(width) * 1.4L * fontSize * 0.1L));
+            pos[static_cast<std::size_t>(i)] =
+                pos[static_cast<std::size_t>(i - 1)] + (printed(i - 1) ? u.scaleX * units / 100 : 0);
+        }
+        const auto drawHeadings = [&] {
+            setFont(c, fontName, fontSize, true);
+            for (int i = 0; i < kOptions; ++i)
+                if (printed(i))
+                    c.TextOut(pos[static_cast<std::size_t>(i)], u.y(TablePager::kHeadingY),
+                              headings[static_cast<std::size_t>(i)]);
+            setFont(c, fontName, fontSize, false);
+            c.Brush.Color = forms::clWhite;
+            c.Brush.Style = forms::TBrushStyle::bsSolid;
+        };
+        setFont(c, fontName, fontSize, true);
+        drawTitle(c, u, title + " - " + tableClock(now, true) + " " + tableDate(now));
+        drawPageLine(c, u, fontName, 1, pages);
+        drawHeadings();
+
+        TablePager pager;
+        long double total = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const int y = u.y(pager.y());
+            for (int i = 0; i < kOptions; ++i) {
+                if (!printed(i)) continue;
+                const auto at = static_cast<std::size_t>(i);
+                // Cuts off the text of the options to the left that runs into this one.
+                if (i >= 1 && i <= 11) c.FillRect({pos[at] - 30, y, pos[at + 1], y + 30});
+                c.TextOut(pos[at], y, cellOf(grid, i, r));
+            }
+            total += amountOf(cellOf(grid, amountColumn, r));
+            if (pager.afterRow()) {
+                printer.NewPage();
+                drawPageLine(c, u, fontName, pager.page(), pages);
+                drawHeadings();
+            }
+        }
+        if (footer.empty()) return;
+        setFont(c, fontName, fontSize, true);
+        c.TextOut(u.x(kLeftX), u.y(pager.y()), footer + taxedAmount(total, ": "));
+    });
+}
+
+}  // namespace jobs
