@@ -487,6 +487,9 @@ public:
     // The drag-over and drop handlers of the tree, the grid and the button bar.
     void wireJobListCommands();
 
+    // Search (form1_search.cpp, jobs/job_search.h): the search window's run over JobListIndex.
+    void searchjobs();
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();

@@ -41,5 +41,3 @@ void TForm1::DeleteJob1Click(forms::TObject*) {
 
 // The work-in-progress, export and search commands do nothing until those are in place.
 void TForm1::JobsPending1Click(forms::TObject*) {}
-
-void TForm1::SearchQuotesJobs2Click(forms::TObject*) {}

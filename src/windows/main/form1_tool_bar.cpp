@@ -41,5 +41,4 @@ void TForm1::StringGrid1MouseMove(forms::TObject*, forms::TShiftState, int, int 
 // search and statistics are in place.
 void TForm1::Panel4_bClick(forms::TObject*) {}
 void TForm1::Panel3_bClick(forms::TObject*) {}
-void TForm1::Panel18_bClick(forms::TObject*) {}
 void TForm1::Panel19_bClick(forms::TObject*) {}
