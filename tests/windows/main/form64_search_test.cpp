@@ -1,0 +1,165 @@
+#include "windows/main/form64.h"
+
+#include "forms/com_controls.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "forms/tree_view.h"
+#include "jobs/exchange_fixture.h"
+#include "jobs/job_search.h"
+#include "jobs/sample_company.h"
+#include "rtl/clock.h"
+#include "rtl/date_time.h"
+#include "windows/main/form1.h"
+#include "windows/main/form66.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using jobs_test::SampleJob;
+using Lines = std::vector<std::string>;
+
+// One record of joblist3.dat with every field the search reads.
+struct Rec {
+    std::string number{};
+    std::string company = "Co";
+    std::string kind = "Job";
+    std::string status = "Yes";
+    std::string folder{};
+    std::string raised = "05/03/12";
+    std::string finish{};
+    std::string price = "10";
+    std::string initBy = "anna";
+    std::string name = "Ann";
+    std::string description = "Flyers";
+};
+
+class SearchWindowTest : public jobs_test::ExchangeTest {
+protected:
+    SearchWindowTest() { setToday(2024, 1, 10); }
+
+    static void setToday(int year, int month, int day) {
+        const double days = rtl::EncodeDate(year, month, day) - 25569.0;
+        dynamic_cast<rtl::VirtualClock&>(rtl::clock()).set(std::llround(days * 86400000.0) + 12 * 3600000);
+    }
+    // Writes the list and, unless noFile, each record's job file with its price in line 7.
+    void writeList(const std::vector<Rec>& recs, const std::vector<std::string>& noFile = {}) {
+        std::string list;
+        for (const Rec& r : recs) {
+            const std::string file = r.number + ".pjf";
+            list += r.number + "\r\n" + r.raised + "||" + r.finish + "\r\n" + r.initBy + "\r\nINV" + r.number +
+                    "\r\n" + r.company + "\r\n" + r.name + "\r\n" + r.description + "\r\n" + r.kind + "\r\n" +
+                    r.status + "\r\n" + dataFolder() + file + (r.folder.empty() ? "" : "||" + r.folder) + "\r\n";
+            if (std::find(noFile.begin(), noFile.end(), r.number) == noFile.end())
+                writeJob(dataFolder(), file, SampleJob{.number = r.number, .lines = {{7, r.price}}});
+        }
+        writeBytes(dataFolder() + "joblist3.dat", list);
+        Form64->FormShow(nullptr);
+    }
+    static void search() { Form64->Button4Click(nullptr); }
+    static Lines column(int c) {
+        Lines out;
+        for (int r = 1; r < Form64->StringGrid1->RowCount(); ++r) out.push_back(Form64->StringGrid1->Cells(c, r));
+        return out;
+    }
+    static Lines numbers() { return column(2); }
+    static Lines totals() {
+        Lines out;
+        for (forms::TLabel* l : {Form64->Label21, Form64->Label20, Form64->Label22, Form64->Label12, Form64->Label23,
+                                 Form64->Label16, Form64->Label24, Form64->Label18, Form64->Label25, Form64->Label15})
+            out.push_back(l->Caption());
+        return out;
+    }
+};
+
+TEST_F(SearchWindowTest, CriteriaMatchWholeNumbersAndContainedTextsIgnoringCase) {
+    writeList({{.number = "12", .company = "ACME Print", .folder = "Work"},
+               {.number = "112", .company = "Other", .kind = "Both", .status = "No"},
+               {.number = "7", .company = jobs::HiddenSampleCompany, .kind = "Quote"},
+               {.number = "8", .kind = "None", .status = "Invoiced", .folder = "Deleted Quotes and Jobs"}});
+    struct Case {
+        forms::TControl* field;
+        std::string criterion;
+        Lines found;
+    };
+    const Case cases[] = {
+        {Form64->Edit1, "", {"12", "112", "7", "8"}},
+        {Form64->Edit1, "12", {"12"}},
+        {Form64->Edit2, "inv12", {}},
+        {Form64->Edit2, "INV112", {"112"}},
+        {Form64->ComboBox3, "acme", {"12"}},
+        {Form64->ComboBox3, "sample", {"7"}},
+        {Form64->ComboBox5, "Job", {"12"}},
+        {Form64->ComboBox5, "quote", {"7"}},
+        {Form64->ComboBox6, "done", {"112"}},
+        {Form64->ComboBox6, "wip", {"12", "7"}},
+        {Form64->ComboBox2, "deleted", {"8"}},
+        {Form64->ComboBox2, "wor", {"12"}},
+        {Form64->ComboBox1, "ANN", {"12", "112", "7", "8"}},
+        {Form64->ComboBox4, "x", {}},
+    };
+    for (const Case& c : cases) {
+        c.field->setText(c.criterion);
+        search();
+        const Lines found = c.found.empty() ? Lines{""} : c.found;
+        EXPECT_EQ(numbers(), found) << c.field->Name() << " " << c.criterion;
+        c.field->setText("");
+    }
+}
+
+TEST_F(SearchWindowTest, ListsPricesAndTotalsByStatusAndLeavesOutAMissingFile) {
+    writeList({{.number = "1", .status = "Yes", .price = "100"},
+               {.number = "2", .status = "No", .price = "20.5"},
+               {.number = "3", .status = "Invoiced", .price = "abc"},
+               {.number = "4", .status = "Paid", .price = "1000"},
+               {.number = "5", .status = "Held", .price = "3"},
+               {.number = "6", .status = "Yes", .price = "50"}},
+              {"6"});
+    search();
+    EXPECT_EQ(numbers(), (Lines{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(column(11), (Lines{"100.00", "20.50", "0.00", "1000.00", "3.00"}));
+    EXPECT_EQ(column(8), (Lines{"WIP", "Done", "Invoiced", "Paid", "Held"}));
+    EXPECT_EQ(column(14)[0], dataFolder() + "1.pjf");
+    EXPECT_EQ(totals(), (Lines{"1", "100.00", "1", "20.50", "1", "0.00", "1", "1000.00", "5", "1123.50"}));
+    EXPECT_EQ(newBoxTexts(), (Lines{"Unable to read the file " + dataFolder() +
+                                    "6.pjf. This costing information could not be included in the search results."}));
+    EXPECT_FALSE(Form66->Visible());
+    EXPECT_EQ(Form66->ProgressBar1->Position(), 6);
+}
+
+TEST_F(SearchWindowTest, NoResultLeavesOneEmptyRowAndZeroTotals) {
+    writeList({{.number = "1", .price = "100"}, {.number = "2", .price = "5"}});
+    search();
+    Form64->Edit1->setText("99");
+    search();
+    EXPECT_EQ(Form64->StringGrid1->RowCount(), 2);
+    for (int c = 0; c < 15; ++c) EXPECT_EQ(Form64->StringGrid1->Cells(c, 1), "") << c;
+    EXPECT_EQ(totals(), (Lines{"0", "0.00", "0", "0.00", "0", "0.00", "0", "0.00", "0", "0.00"}));
+}
+
+TEST_F(SearchWindowTest, ShowingResetsCriteriaAndResultsAndSelectsTheCurrentFolder) {
+    writeList({{.number = "1", .folder = "Work"}});
+    Form64->Edit1->setText("1");
+    Form64->CheckBox4->setChecked(true);
+    search();
+    Form1->tv_eg1->setSelected(nullptr);
+    Form64->FormShow(nullptr);
+    EXPECT_EQ(Form64->Edit1->Text(), "");
+    EXPECT_FALSE(Form64->CheckBox4->Checked());
+    EXPECT_EQ(Form64->Edit10->Text(), "");
+    EXPECT_FALSE(Form64->ComboBox10->Enabled());
+    EXPECT_EQ(column(2), Lines{""});
+    EXPECT_EQ(Form64->ComboBox12->Items().Count(), 2024 - 2008 + 1);
+    ASSERT_NE(Form1->tv_eg1->Selected(), nullptr);
+    EXPECT_EQ(Form1->tv_eg1->Selected()->Text(), "Current Quotes and Jobs");
+    EXPECT_EQ(Form64->Panel3->Left(), 2);
+    EXPECT_EQ(Form64->Panel4->Left(), 52);
+    EXPECT_EQ(Form64->Panel12->Left(), 917 + 16);
+    EXPECT_EQ(Form64->Panel12->Width(), 61);
+}
+
+}  // namespace
