@@ -92,12 +92,15 @@ SearchResult searchIndex(const JobListIndex& index, const SearchCriteria& criter
     for (std::size_t k = 0; k < index.size(); ++k) {
         if (matchesSearch(index, k, criteria)) {
             const std::string path = index.FilePath[k];
-            if (!startup::fileexists2(path)) {
+            // One open for nearly every job: only a head without a price is asked whether the
+            // file is there at all.
+            const std::optional<long double> head = readJobPrice(path);
+            if (!head && !startup::fileexists2(path)) {
                 if (progress.missingFile) progress.missingFile(path);
             } else {
                 // A price line that holds no number counts as 0.00: one damaged job file must not
                 // stop the search of all the others.
-                const long double price = readJobPrice(path).value_or(0.0L);
+                const long double price = head.value_or(0.0L);
                 result.rows.push_back({rowCells(index, k, rtl::MoneyText(price))});
                 const auto status = std::find(kStatusTexts.begin(), kStatusTexts.end(), index.Status[k]);
                 if (status != kStatusTexts.end()) {
