@@ -42,13 +42,13 @@ void TForm64::buildCriteria() {
     Edit2 = ui.edit(this, "Edit2", 0, 0, 110);
     ComboBox1 = ui.combo(this, "ComboBox1", 0, 0, 110);
     ComboBox2 = ui.combo(this, "ComboBox2", 0, 0, 110);
-    ComboBox6 = ui.combo(this, "ComboBox6", 0, 0, 140, {"", "WIP", "Done", "Invoiced", "Paid"});
-    ComboBox3 = ui.combo(this, "ComboBox3", 0, 0, 140);
+    ComboBox6 = ui.combo(this, "ComboBox6", 0, 0, 138, {"", "WIP", "Done", "Invoiced", "Paid"});
+    ComboBox3 = ui.combo(this, "ComboBox3", 0, 0, 138);
     ComboBox3->setSorted(true);
-    ComboBox4 = ui.combo(this, "ComboBox4", 0, 0, 140);
+    ComboBox4 = ui.combo(this, "ComboBox4", 0, 0, 138);
     ComboBox4->setSorted(true);
-    Edit3 = ui.edit(this, "Edit3", 0, 0, 140);
-    ComboBox5 = ui.combo(this, "ComboBox5", 0, 0, 140, {"", "Quote", "Job", "Both"});
+    Edit3 = ui.edit(this, "Edit3", 0, 0, 138);
+    ComboBox5 = ui.combo(this, "ComboBox5", 0, 0, 138, {"", "Quote", "Job", "Both"});
     const Row left[] = {{&TForm64::Label2, "Label2", "Job No:", Edit1},
                         {&TForm64::Label3, "Label3", "Invoice No:", Edit2},
                         {&TForm64::Label4, "Label4", "Init By:", ComboBox1},
@@ -67,7 +67,7 @@ void TForm64::buildCriteria() {
         }
     };
     column(left, 8, 84);
-    column(right, 206, 286);
+    column(right, 204, 292);
     Button4 = ui.button(this, "Button4", "Search", 8, 124);
     Button4->setDefault(true);
     Button1 = ui.button(this, "Button1", "Print List...", 90, 124, 90);
