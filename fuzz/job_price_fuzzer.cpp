@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> lines = rtl::readAllLines(path);
     long double line7 = 0;
-    const bool number = lines.size() >= jobs::kJobPriceLine &&
-                        rtl::TryStrToFloat(lines[jobs::kJobPriceLine - 1], line7);
+    const bool number =
+        lines.size() >= jobs::kJobPriceLine && rtl::TryStrToFloat(lines[jobs::kJobPriceLine - 1], line7);
     if (number != price.has_value()) fuzz::fail("a price exactly when line 7 is a number");
     if (price && *price != line7) fuzz::fail("the price is not line 7's number");
 

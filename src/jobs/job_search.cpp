@@ -12,8 +12,9 @@ namespace jobs {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 4> kStatusTexts = {"WIP", "Done", "Invoiced", "Paid"};
 constexpr DateKey kDaySeconds = 86400;
 
@@ -34,9 +35,9 @@ bool equalWhole(const std::vector<std::string>& field, std::size_t k, const std:
 }
 
 std::vector<std::string> rowCells(const JobListIndex& index, std::size_t k, std::string price) {
-    return {index.DateRaised[k],  index.InitBy[k],      index.JobNo[k],         index.InvoiceNo[k],
-            index.Company[k],     index.ContactName[k], index.Description[k],   index.Kind[k],
-            index.Status[k],      index.FinishText[k],  index.Folder[k],        std::move(price),
+    return {index.DateRaised[k],    index.InitBy[k],        index.JobNo[k],       index.InvoiceNo[k],
+            index.Company[k],       index.ContactName[k],   index.Description[k], index.Kind[k],
+            index.Status[k],        index.FinishText[k],    index.Folder[k],      std::move(price),
             index.DateKeyRaised[k], index.DateKeyFinish[k], index.FilePath[k]};
 }
 
@@ -76,9 +77,18 @@ int searchMonthNumber(std::string_view text) {
 
 int searchMonthDays(int month, int year) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        case 2: return year % 4 == 0 ? 29 : 28;
-        default: return 30;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 2:
+            return year % 4 == 0 ? 29 : 28;
+        default:
+            return 30;
     }
 }
 

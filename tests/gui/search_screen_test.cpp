@@ -33,8 +33,9 @@ void writeJobs(const std::string& data) {
         const std::string file = data + j.no + ".pjf";
         list += std::string(j.no) + "\r\n05/03/24||5.00pm Tue 12/03/2024\r\nanna\r\nINV" + j.no + "\r\n" + j.company +
                 "\r\nAnn Smith\r\nFlyers A5\r\nJob\r\n" + j.status + "\r\n" + file + j.folder + "\r\n";
-        rtl::writeWholeFile(file, std::string("Flyers A5\r\n") + j.no + "\r\nINV\r\n5 March 2024\r\nanna\r\nNot Paid\r\n" +
-                                      j.price + "\r\nWork in Progress\r\n\r\n");
+        rtl::writeWholeFile(file, std::string("Flyers A5\r\n") + j.no +
+                                      "\r\nINV\r\n5 March 2024\r\nanna\r\nNot Paid\r\n" + j.price +
+                                      "\r\nWork in Progress\r\n\r\n");
     }
     rtl::writeWholeFile(data + "joblist3.dat", list);
 }

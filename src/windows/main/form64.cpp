@@ -87,14 +87,38 @@ void TForm64::buildDateRanges() {
         const char* names[4];
     };
     const Range ranges[] = {
-        {&TForm64::CheckBox4, "CheckBox4", "Date Raised From (incl):", &TForm64::ComboBox10, &TForm64::ComboBox11,
-         &TForm64::ComboBox12, &TForm64::Edit10, {"ComboBox10", "ComboBox11", "ComboBox12", "Edit10"}},
-        {&TForm64::CheckBox1, "CheckBox1", "Date Raised Until (Incl):", &TForm64::ComboBox7, &TForm64::ComboBox8,
-         &TForm64::ComboBox9, &TForm64::Edit7, {"ComboBox7", "ComboBox8", "ComboBox9", "Edit7"}},
-        {&TForm64::CheckBox3, "CheckBox3", "Finished From (incl):", &TForm64::ComboBox16, &TForm64::ComboBox17,
-         &TForm64::ComboBox18, &TForm64::Edit9, {"ComboBox16", "ComboBox17", "ComboBox18", "Edit9"}},
-        {&TForm64::CheckBox2, "CheckBox2", "Finished Until (Incl):", &TForm64::ComboBox13, &TForm64::ComboBox14,
-         &TForm64::ComboBox15, &TForm64::Edit8, {"ComboBox13", "ComboBox14", "ComboBox15", "Edit8"}},
+        {&TForm64::CheckBox4,
+         "CheckBox4",
+         "Date Raised From (incl):",
+         &TForm64::ComboBox10,
+         &TForm64::ComboBox11,
+         &TForm64::ComboBox12,
+         &TForm64::Edit10,
+         {"ComboBox10", "ComboBox11", "ComboBox12", "Edit10"}},
+        {&TForm64::CheckBox1,
+         "CheckBox1",
+         "Date Raised Until (Incl):",
+         &TForm64::ComboBox7,
+         &TForm64::ComboBox8,
+         &TForm64::ComboBox9,
+         &TForm64::Edit7,
+         {"ComboBox7", "ComboBox8", "ComboBox9", "Edit7"}},
+        {&TForm64::CheckBox3,
+         "CheckBox3",
+         "Finished From (incl):",
+         &TForm64::ComboBox16,
+         &TForm64::ComboBox17,
+         &TForm64::ComboBox18,
+         &TForm64::Edit9,
+         {"ComboBox16", "ComboBox17", "ComboBox18", "Edit9"}},
+        {&TForm64::CheckBox2,
+         "CheckBox2",
+         "Finished Until (Incl):",
+         &TForm64::ComboBox13,
+         &TForm64::ComboBox14,
+         &TForm64::ComboBox15,
+         &TForm64::Edit8,
+         {"ComboBox13", "ComboBox14", "ComboBox15", "Edit8"}},
     };
     int top = 22;
     for (const Range& r : ranges) {
@@ -162,12 +186,12 @@ void TForm64::buildResults() {
         const char* caption;
     };
     const Header headers[] = {
-        {&TForm64::Panel3, "Panel3", "Date"},           {&TForm64::Panel4, "Panel4", "Init By"},
-        {&TForm64::Panel5, "Panel5", "Job No."},        {&TForm64::Panel6, "Panel6", "Invoice No."},
-        {&TForm64::Panel7, "Panel7", "Company"},        {&TForm64::Panel8, "Panel8", "Name"},
-        {&TForm64::Panel9, "Panel9", "General Desc"},   {&TForm64::Panel10, "Panel10", "Job/Quote"},
-        {&TForm64::Panel11, "Panel11", "Status"},       {&TForm64::Panel14, "Panel14", "Finish"},
-        {&TForm64::Panel15, "Panel15", "Folder"},       {&TForm64::Panel12, "Panel12", "Job Cost"},
+        {&TForm64::Panel3, "Panel3", "Date"},         {&TForm64::Panel4, "Panel4", "Init By"},
+        {&TForm64::Panel5, "Panel5", "Job No."},      {&TForm64::Panel6, "Panel6", "Invoice No."},
+        {&TForm64::Panel7, "Panel7", "Company"},      {&TForm64::Panel8, "Panel8", "Name"},
+        {&TForm64::Panel9, "Panel9", "General Desc"}, {&TForm64::Panel10, "Panel10", "Job/Quote"},
+        {&TForm64::Panel11, "Panel11", "Status"},     {&TForm64::Panel14, "Panel14", "Finish"},
+        {&TForm64::Panel15, "Panel15", "Folder"},     {&TForm64::Panel12, "Panel12", "Job Cost"},
     };
     for (const Header& h : headers) {
         auto* panel = ui.place<forms::TPanel>(this, h.name, 0, 156, 10, StringGrid1->DefaultRowHeight() - 6);
@@ -223,7 +247,7 @@ void TForm64::wire() {
 // The headers lie over row 0: "Date" at 2, each other header past the widths of the columns before
 // it by its own few pixels, every header 4 pixels narrower than its column.
 void TForm64::layHeaders() {
-    forms::TPanel* const panels[] = {Panel3, Panel4, Panel5,  Panel6,  Panel7,  Panel8,
+    forms::TPanel* const panels[] = {Panel3, Panel4,  Panel5,  Panel6,  Panel7,  Panel8,
                                      Panel9, Panel10, Panel11, Panel14, Panel15, Panel12};
     constexpr int kExtra[] = {0, 3, 6, 7, 6, 7, 8, 9, 10, 12, 14, 16};
     int before = 0;

@@ -27,10 +27,14 @@ const char* const kMonthNames[] = {"January", "February", "March",     "April", 
 
 TForm64::DateRange TForm64::range(int r) const {
     switch (r) {
-        case kRaisedFrom: return {CheckBox4, ComboBox10, ComboBox11, ComboBox12, Edit10, true};
-        case kRaisedUntil: return {CheckBox1, ComboBox7, ComboBox8, ComboBox9, Edit7, false};
-        case kFinishedFrom: return {CheckBox3, ComboBox16, ComboBox17, ComboBox18, Edit9, true};
-        default: return {CheckBox2, ComboBox13, ComboBox14, ComboBox15, Edit8, false};
+        case kRaisedFrom:
+            return {CheckBox4, ComboBox10, ComboBox11, ComboBox12, Edit10, true};
+        case kRaisedUntil:
+            return {CheckBox1, ComboBox7, ComboBox8, ComboBox9, Edit7, false};
+        case kFinishedFrom:
+            return {CheckBox3, ComboBox16, ComboBox17, ComboBox18, Edit9, true};
+        default:
+            return {CheckBox2, ComboBox13, ComboBox14, ComboBox15, Edit8, false};
     }
 }
 

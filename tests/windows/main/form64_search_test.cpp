@@ -9,12 +9,13 @@
 #include "jobs/sample_company.h"
 #include "rtl/clock.h"
 #include "rtl/date_time.h"
-#include "windows/main/form1.h"
 #include "windows/job/form1b.h"
+#include "windows/main/form1.h"
 #include "windows/main/form66.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,9 +53,9 @@ protected:
         std::string list;
         for (const Rec& r : recs) {
             const std::string file = r.number + ".pjf";
-            list += r.number + "\r\n" + r.raised + "||" + r.finish + "\r\n" + r.initBy + "\r\nINV" + r.number +
-                    "\r\n" + r.company + "\r\n" + r.name + "\r\n" + r.description + "\r\n" + r.kind + "\r\n" +
-                    r.status + "\r\n" + dataFolder() + file + (r.folder.empty() ? "" : "||" + r.folder) + "\r\n";
+            list += r.number + "\r\n" + r.raised + "||" + r.finish + "\r\n" + r.initBy + "\r\nINV" + r.number + "\r\n" +
+                    r.company + "\r\n" + r.name + "\r\n" + r.description + "\r\n" + r.kind + "\r\n" + r.status +
+                    "\r\n" + dataFolder() + file + (r.folder.empty() ? "" : "||" + r.folder) + "\r\n";
             if (std::find(noFile.begin(), noFile.end(), r.number) == noFile.end())
                 writeJob(dataFolder(), file, SampleJob{.number = r.number, .lines = {{7, r.price}}});
         }
@@ -128,7 +129,10 @@ TEST_F(SearchWindowTest, ListsPricesAndTotalsByStatusAndLeavesOutAMissingFile) {
     EXPECT_EQ(totals(), (Lines{"1", "100.00", "1", "20.50", "1", "0.00", "1", "1000.00", "5", "1123.50"}));
     EXPECT_EQ(newBoxTexts(), (Lines{"Unable to read the file " + dataFolder() +
                                     "6.pjf. This costing information could not be included in the search results."}));
+    const std::vector<std::string>& shown = host->shownForms();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Form66"), shown.end());
     EXPECT_FALSE(Form66->Visible());
+    EXPECT_EQ(Form66->ProgressBar1->Max(), 6);
     EXPECT_EQ(Form66->ProgressBar1->Position(), 6);
 }
 
@@ -189,16 +193,51 @@ TEST_F(SearchDatesTest, TickingProposesTodayOrAMonthBackInsideTheMonth) {
         int days;
     };
     const Case cases[] = {
-        {2012, 3, 31, Form64->CheckBox4, Form64->ComboBox10, Form64->ComboBox11, Form64->ComboBox12,
-         {"29", "February", "2012"}, 29},
-        {2013, 3, 31, Form64->CheckBox3, Form64->ComboBox16, Form64->ComboBox17, Form64->ComboBox18,
-         {"28", "February", "2013"}, 28},
-        {2012, 1, 15, Form64->CheckBox4, Form64->ComboBox10, Form64->ComboBox11, Form64->ComboBox12,
-         {"15", "December", "2011"}, 31},
-        {2012, 3, 31, Form64->CheckBox1, Form64->ComboBox7, Form64->ComboBox8, Form64->ComboBox9,
-         {"31", "March", "2012"}, 31},
-        {2012, 5, 31, Form64->CheckBox2, Form64->ComboBox13, Form64->ComboBox14, Form64->ComboBox15,
-         {"31", "May", "2012"}, 31},
+        {2012,
+         3,
+         31,
+         Form64->CheckBox4,
+         Form64->ComboBox10,
+         Form64->ComboBox11,
+         Form64->ComboBox12,
+         {"29", "February", "2012"},
+         29},
+        {2013,
+         3,
+         31,
+         Form64->CheckBox3,
+         Form64->ComboBox16,
+         Form64->ComboBox17,
+         Form64->ComboBox18,
+         {"28", "February", "2013"},
+         28},
+        {2012,
+         1,
+         15,
+         Form64->CheckBox4,
+         Form64->ComboBox10,
+         Form64->ComboBox11,
+         Form64->ComboBox12,
+         {"15", "December", "2011"},
+         31},
+        {2012,
+         3,
+         31,
+         Form64->CheckBox1,
+         Form64->ComboBox7,
+         Form64->ComboBox8,
+         Form64->ComboBox9,
+         {"31", "March", "2012"},
+         31},
+        {2012,
+         5,
+         31,
+         Form64->CheckBox2,
+         Form64->ComboBox13,
+         Form64->ComboBox14,
+         Form64->ComboBox15,
+         {"31", "May", "2012"},
+         31},
     };
     for (const Case& c : cases) {
         setToday(c.year, c.month, c.day);
