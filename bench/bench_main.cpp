@@ -9,6 +9,7 @@
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
+#include "search_bench.h"
 #include "settings_details_bench.h"
 #include "statistics_bench.h"
 #include "stock_dialog_bench.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         bench::registerStockDialogBenchmarks(folders);
         bench::registerStatisticsBenchmarks(folders);
         bench::registerWipWindowBenchmarks(folders);
+        bench::registerSearchBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

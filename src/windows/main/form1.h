@@ -508,6 +508,8 @@ public:
     // Work In Progress window and reads joblist.dat into it; joblistread2 reads without the lock.
     void joblistread();
     void joblistread2();
+    // Search (form1_search.cpp, jobs/job_search.h): the search window's run over JobListIndex.
+    void searchjobs();
 
 private:
     // Every event the window handles (form1.cpp).

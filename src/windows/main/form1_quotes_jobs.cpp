@@ -39,5 +39,3 @@ void TForm1::DeleteJob1Click(forms::TObject*) {
     Form1b->Button26Click(nullptr);
 }
 
-// The export and search commands do nothing until those are in place.
-void TForm1::SearchQuotesJobs2Click(forms::TObject*) {}

@@ -37,8 +37,6 @@ void TForm1::Panel13MouseMove(forms::TObject*, forms::TShiftState, int, int Y) {
 
 void TForm1::StringGrid1MouseMove(forms::TObject*, forms::TShiftState, int, int Y) { LastPointerY = Y; }
 
-// Print Report, Setup Reports and Search Jobs do nothing until paperwork, reports and search are
-// in place.
+// Print Report and Setup Reports do nothing until paperwork and reports are in place.
 void TForm1::Panel4_bClick(forms::TObject*) {}
 void TForm1::Panel3_bClick(forms::TObject*) {}
-void TForm1::Panel18_bClick(forms::TObject*) {}

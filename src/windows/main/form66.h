@@ -2,10 +2,17 @@
 
 #include "forms/form.h"
 
-// "Search Jobs Progress": the progress of a search of the job files; a stand-in with no controls yet.
+namespace forms {
+class TProgressBar;
+}  // namespace forms
+
+// "Search Jobs Progress": shown modeless while a search of quotes and jobs reads the job list and
+// the job files, its bar counting the records done; the search hides it on every way out.
 class TForm66 : public forms::TForm {
 public:
     explicit TForm66(forms::TComponent* owner);
+
+    forms::TProgressBar* ProgressBar1 = nullptr;
 };
 
 extern TForm66* Form66;
