@@ -25,23 +25,23 @@ TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "For
     setCaption("Outwork Companies");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 330, 300);
+    SetBounds(0, 0, 370, 290);
 
     const forms::layout::Builder ui(*this);
     Label1 = ui.label(this, "Label1", "Outwork Company *:", 16, 19);
-    Edit1 = ui.edit(this, "Edit1", 136, 16, 170);
-    RadioGroup1 = ui.group(this, "RadioGroup1", "Outwork Delivery:", 16, 44, 290, 44);
+    Edit1 = ui.edit(this, "Edit1", 160, 16, 190);
+    RadioGroup1 = ui.group(this, "RadioGroup1", "Outwork Delivery:", 16, 44, 334, 44);
     RadioButton1 = ui.place<forms::TRadioButton>(RadioGroup1, "RadioButton1", 12, 18, 120, 17);
     RadioButton1->setCaption(kCourier);
-    RadioButton2 = ui.place<forms::TRadioButton>(RadioGroup1, "RadioButton2", 150, 18, 120, 17);
+    RadioButton2 = ui.place<forms::TRadioButton>(RadioGroup1, "RadioButton2", 180, 18, 120, 17);
     RadioButton2->setCaption(kOther);
     Label2 = ui.label(this, "Label2", "Default Delivery Cost", 16, 98);
     Label5 = ui.label(this, "Label5", "per Direction *:", 16, 112);
-    Edit2 = ui.edit(this, "Edit2", 136, 100, 100);
+    Edit2 = ui.edit(this, "Edit2", 160, 100, 100);
     Label3 = ui.label(this, "Label3", "Shipping Destination *:", 16, 135);
-    ComboBox1 = ui.combo(this, "ComboBox1", 136, 132, 170);
+    ComboBox1 = ui.combo(this, "ComboBox1", 160, 132, 190);
     Label4 = ui.label(this, "Label4", "Shipping Costs to be *:", 16, 163);
-    ComboBox2 = ui.combo(this, "ComboBox2", 136, 160, 170, {"One Way", "Return (There and Back)"}, "One Way");
+    ComboBox2 = ui.combo(this, "ComboBox2", 160, 160, 190, {"One Way", "Return (There and Back)"}, "One Way");
     ui.label(this, "Label8", "Please note if the \"Ship by Courier\" Option is selected", 16, 192);
     ui.label(this, "Label9", "above the shipping costs are automatically calculated", 16, 206);
     Label6 = ui.label(this, "Label6", "", 16, 230);
@@ -49,9 +49,9 @@ TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "For
     Label6->setVisible(false);
     Label7->setVisible(false);
 
-    Button1 = ui.button(this, "Button1", "OK", 140, 230);
+    Button1 = ui.button(this, "Button1", "OK", 190, 232);
     Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 225, 230);
+    Button2 = ui.button(this, "Button2", "Cancel", 275, 232);
     Button2->setCancel(true);
     Edit1->setTabOrder(0);
     wire();
