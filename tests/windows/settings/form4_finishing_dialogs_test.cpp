@@ -187,6 +187,27 @@ TEST_F(FinishingDialogsTest, AProcessStoresItsSetupAsMoneyAndItsCostPerItemWithF
     expectSettledLists();
 }
 
+// The binding list has no protected item: its Edit opens on any selection.
+TEST_F(FinishingDialogsTest, AProcessEditLocksTheNameAndKeepsTheDefaultOnTheItem) {
+    TForm4& f = *Form4;
+    f.ListBox28->setItemIndex(0);
+    host->onModal("Form42", [](forms::TForm&) {
+        TForm42& d = *Form42;
+        EXPECT_EQ(d.Caption(), "Edit Binding Process");
+        EXPECT_FALSE(d.Edit2->Enabled());
+        EXPECT_EQ(d.Edit3->Text(), "0.2500");
+        d.Edit1->userSetText("25");
+        d.Button1->Click();
+    });
+    f.Button88->Click();
+    EXPECT_EQ(items(f.ListBox28), Items{"Perfect Bound"});
+    EXPECT_EQ(items(f.ListBox28a), Items{"25.00"});
+    EXPECT_EQ(gridRow(Form9->StringGrid9, 1, 3), (Items{"Perfect Bound", "25.00", "0.2500"}));
+    EXPECT_EQ(f.ComboBox49->Text(), "Perfect Bound");
+    EXPECT_EQ(Form9->ComboBox7->Text(), "Perfect Bound");
+    expectSettledLists();
+}
+
 TEST_F(FinishingDialogsTest, TheProcessDialogChecksItsFieldsInOrder) {
     const struct {
         forms::TButton* opener;

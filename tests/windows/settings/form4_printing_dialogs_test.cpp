@@ -242,4 +242,18 @@ TEST_F(FilmPlateDeliveryTest, AnEditFromTheCostDetailsWindowFindsItsItemByTheGri
     EXPECT_EQ(f.ComboBox34->Text(), "A4 (210x297mm)");
 }
 
+// The job window and the shipping page find "Other" by name: an edit reached from the Cost Details
+// window still changes only its cost.
+TEST_F(FilmPlateDeliveryTest, AnEditOfOtherFromTheCostDetailsWindowWritesItsCostButNeverItsName) {
+    TForm4& f = *Form4;
+    Form9->StringGrid8->setSelection(forms::TRect{0, 2, 1, 2});
+    fillAndOk("Form41", Form41->Button1, Form41->Button2, [] { Form41->Edit3->userSetText("3"); });
+    Form41->openEdit(1, item_dialog::kFromCosts);
+    EXPECT_EQ(host->boxes().back().request.text, "Please note that the name 'Other' cannot be renamed");
+    EXPECT_EQ(items(f.ListBox3), (Items{"Ship by Courier", "Other", "Van"}));
+    EXPECT_EQ(items(f.ListBox3a)[1], "3.00");
+    EXPECT_EQ(gridRow(Form9->StringGrid8, 2, 2), (Items{"Other", "3.00"}));
+    expectSettledLists();
+}
+
 }  // namespace
