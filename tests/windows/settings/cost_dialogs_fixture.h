@@ -2,6 +2,7 @@
 
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "settings_details_fixture.h"
 #include "startup/cost_tables.h"
 #include "startup/run_state.h"
 #include "startup/startup_fixture.h"
@@ -10,7 +11,6 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form46.h"
 #include "windows/settings/form9.h"
-#include "settings_details_fixture.h"
 
 #include <functional>
 #include <string>
@@ -39,7 +39,8 @@ protected:
         f.ListBox13->Items().Assign(Items{"A4 (210x297mm)", "SRA3 (320x450mm)"});
         Form27->ComboBox2->Items().Assign(f.ListBox13->Items());
         Form46->ComboBox2->Items().Assign(f.ListBox13->Items());
-        for (forms::TComboBox* job : Form37->jobs()) job->Items().Assign(Items{"N.A.", "Business Cards", "Letterheads"});
+        for (forms::TComboBox* job : Form37->jobs())
+            job->Items().Assign(Items{"N.A.", "Business Cards", "Letterheads"});
         f.ListBox25->Items().Assign(Items{"Film A4 (210x297mm)", "Cheap Film SRA3 (320x450mm)"});
         f.ListBox25a->Items().Assign(Items{"Film", "Cheap Film"});
         f.ListBox25b->Items().Assign(Items{"A4 (210x297mm)", "SRA3 (320x450mm)"});
@@ -83,9 +84,13 @@ protected:
         f.ComboBox51->setText("320mm x 1500m, 30micron thick, Matt");
         f.ComboBox35->setText("Weight");
         startup::buildCostTables();
-        for (auto [combo, list] : {std::pair{f.ComboBox33, f.ListBox25}, {f.ComboBox34, f.ListBox26},
-                                   {f.ComboBox3, f.ListBox3}, {f.ComboBox2, f.ListBox4}, {f.ComboBox49, f.ListBox28},
-                                   {f.ComboBox52, f.ListBox31}, {f.ComboBox48, f.ListBox27},
+        for (auto [combo, list] : {std::pair{f.ComboBox33, f.ListBox25},
+                                   {f.ComboBox34, f.ListBox26},
+                                   {f.ComboBox3, f.ListBox3},
+                                   {f.ComboBox2, f.ListBox4},
+                                   {f.ComboBox49, f.ListBox28},
+                                   {f.ComboBox52, f.ListBox31},
+                                   {f.ComboBox48, f.ListBox27},
                                    {f.ComboBox51, f.ListBox30}})
             combo->Items().Assign(list->Items());
         host->setAutoOk(true);
