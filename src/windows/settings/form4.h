@@ -398,6 +398,31 @@ public:
     void Button100Exit(forms::TObject* Sender);
     void wirePressDialogs();
 
+    // Film to lamination dialogs (form4_cost_dialogs.cpp): the Add and Edit buttons of the film
+    // (Button76Click, Button77Click), plate size (Button79Click, Button80Click), delivery
+    // (Button9aClick, Button10Click), packaging (Button12Click, Button13Click), binding process
+    // (Button87Click, Button88Click), custom process (Button96Click, Button97Click), outwork company
+    // (Button84Click, Button85Click) and lamination roll (Button93Click, Button94Click) lists. An
+    // Edit first refuses the list's protected names, then a missing selection, and only then opens
+    // the dialog on the selected item.
+    void Button76Click(forms::TObject* Sender);
+    void Button77Click(forms::TObject* Sender);
+    void Button79Click(forms::TObject* Sender);
+    void Button80Click(forms::TObject* Sender);
+    void Button9aClick(forms::TObject* Sender);
+    void Button10Click(forms::TObject* Sender);
+    void Button12Click(forms::TObject* Sender);
+    void Button13Click(forms::TObject* Sender);
+    void Button87Click(forms::TObject* Sender);
+    void Button88Click(forms::TObject* Sender);
+    void Button96Click(forms::TObject* Sender);
+    void Button97Click(forms::TObject* Sender);
+    void Button84Click(forms::TObject* Sender);
+    void Button85Click(forms::TObject* Sender);
+    void Button93Click(forms::TObject* Sender);
+    void Button94Click(forms::TObject* Sender);
+    void wireCostDialogs();
+
 private:
     static constexpr int kListGroupWidth = 240;
     static constexpr int kListGroupHeight = 248;

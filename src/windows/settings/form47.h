@@ -5,23 +5,60 @@
 #include "forms/form.h"
 
 namespace forms {
+class TButton;
+class TEdit;
 class TLabel;
 }  // namespace forms
 
-// The lamination roll dialog of the settings (design caption "Form47"): only the caption of the
-// roll's thickness exists, which follows the measurement system.
+// The lamination roll dialog: adds or edits one roll of the Settings Details window's lamination
+// list, opened modally by the lamination Add and Edit buttons of the Settings Details and Cost
+// Details windows. The caption is the mode ("Add Lamination Details", "Edit Lamination Details");
+// the contract it shares with the other costed item dialogs is in item_dialog.h. Created once:
+// fields, enabled states and hidden labels keep what the last opener or user left.
 class TForm47 : public forms::TForm {
 public:
     explicit TForm47(forms::TComponent* owner);
 
-    // The caption of the roll's thickness, in the unit of the measurement system.
+    // Roll width, thickness (Label1, in the unit of the measurement system), roll length, cost per
+    // roll and further details, all but the details with red labels. All but the cost make up the
+    // roll's name.
+    forms::TLabel* Label2 = nullptr;
+    forms::TEdit* Edit1 = nullptr;
     forms::TLabel* Label1 = nullptr;
+    forms::TEdit* Edit2 = nullptr;
+    forms::TLabel* Label5 = nullptr;
+    forms::TEdit* Edit3 = nullptr;
+    forms::TLabel* Label6 = nullptr;
+    forms::TEdit* Edit4 = nullptr;
+    forms::TLabel* Label7 = nullptr;
+    forms::TEdit* Edit5 = nullptr;
+    // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
+    forms::TLabel* Label3 = nullptr;
+    forms::TLabel* Label4 = nullptr;
+    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
+
+    forms::TLabel* OpenerLabel() const { return Label3; }
+    forms::TLabel* DefaultMarker() const { return Label4; }
+
+    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
+    void Button1Click(forms::TObject* Sender);
+    void Button2Click(forms::TObject* Sender);
+    // Writes the roll into both windows: an add appends, an edit rewrites it in place.
+    void OKroutine();
+
     // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
     // every field for a new lamination roll, openEdit fills them from item index of the Settings Details
     // window's list and locks the fields that make up the name; both show the dialog modally and run
     // the OK routine on OK.
     void openAdd(const std::string& opener);
     void openEdit(int index, const std::string& opener);
+
+    // The roll's name in the units of the measurement system ("Metric" or any other text).
+    static std::string rollName(const std::string& measurementSystem, const std::string& width,
+                                const std::string& length, const std::string& thickness, const std::string& details);
+
+private:
+    void wire();
 };
 
 extern TForm47* Form47;

@@ -6,6 +6,8 @@
 #include "windows/main/form1.h"
 #include "windows/settings/form12.h"
 #include "windows/settings/form4.h"
+#include "windows/settings/form41.h"
+#include "windows/settings/form46.h"
 #include "windows/settings/form7.h"
 
 #include <string>
@@ -92,6 +94,37 @@ TEST_F(StockRepriceTest, AnAcceptedStockDialogPricesThePaperOfTheOpenSheetAndAnE
     host->onModal("Form7", [](forms::TForm&) { Form7->Button1->Click(); });
     Form4->Button2->Click();
     EXPECT_EQ(paper(), "9.99") << "no sheet, nothing priced";
+}
+
+TEST_F(StockRepriceTest, AnAcceptedPlateSizeOrDeliveryDialogPricesThePrintingRowOfTheOpenSheet) {
+    auto printing = [] { return jobs::slotStore().slot(1).text("Edit_e6"); };
+    fill(Form4->ListBox13, {"SRA3 (320x450mm)"});
+    Form46->ComboBox2->Items().Assign(Form4->ListBox13->Items());
+    jobs::slotStore().slot(1).setText("Edit_e6", "9.99");
+    host->onModal("Form46", [](forms::TForm&) {
+        Form46->ComboBox2->userSetText("SRA3 (320x450mm)");
+        Form46->Edit3->userSetText("4");
+        Form46->Button1->Click();
+    });
+    Form4->Button79->Click();
+    EXPECT_NE(printing(), "9.99");
+
+    jobs::slotStore().slot(1).setText("Edit_e6", "9.99");
+    host->onModal("Form41", [](forms::TForm&) {
+        Form41->Edit1->userSetText("Van");
+        Form41->Button1->Click();
+    });
+    Form4->Button9a->Click();
+    EXPECT_NE(printing(), "9.99");
+
+    Form1->JobSheetOpen = false;
+    jobs::slotStore().slot(1).setText("Edit_e6", "9.99");
+    host->onModal("Form41", [](forms::TForm&) {
+        Form41->Edit1->userSetText("Post");
+        Form41->Button1->Click();
+    });
+    Form4->Button9a->Click();
+    EXPECT_EQ(printing(), "9.99") << "no sheet, nothing priced";
 }
 
 }  // namespace
