@@ -18,6 +18,7 @@ TForm9::TForm9(forms::TComponent* owner) : forms::TForm(owner, "TForm9", "Form9"
     buildFinishCosts();
     buildCostLists();
     buildFooter();
+    wireDeletes();
 }
 
 // The label lines are centred as a block on the field; the labels are named after their field
