@@ -9,6 +9,7 @@
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
+#include "item_delete_bench.h"
 #include "settings_details_bench.h"
 #include "stock_dialog_bench.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         bench::registerAddressBookBenchmarks(folders);
         bench::registerSettingsDetailsBenchmarks(folders);
         bench::registerStockDialogBenchmarks(folders);
+        bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
