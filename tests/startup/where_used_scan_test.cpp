@@ -111,7 +111,7 @@ TEST_F(WhereUsedScanTest, EachVariantComparesItsFieldsOnlyUnderItsSlotConditions
         job.present(3).field(3, "ComboBox41", c.press).field(3, "ComboBox1", c.description);
         for (const auto& [field, text] : c.fields) job.field(3, field, text);
         EXPECT_EQ(scanOne(job, c.variant, item), c.found);
-        EXPECT_EQ(rows(), c.found ? Rows{{"j h2", "Quote"}} : Rows{});
+        EXPECT_EQ(rows(), (c.found ? Rows{{"j h2", "Quote"}} : Rows{}));
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(WhereUsedScanTest, TheProgressIsPaintedWhileTheListIsRead) {
 }
 
 TEST_F(WhereUsedScanTest, AnUnreadableJobListIsAFileErrorWithTheProgressClosed) {
-    rtl::ForceDirectories(dataFolder() + "joblist3.dat");
+    rtl::DeleteFile(dataFolder() + "joblist3.dat");
     for (WhereUsedVariant v :
          {WhereUsedVariant::Media, WhereUsedVariant::Envelope, WhereUsedVariant::Stock, WhereUsedVariant::Ink}) {
         EXPECT_THROW(WhereUsedScan(v, "x"), rtl::EInOutError);

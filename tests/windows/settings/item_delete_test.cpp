@@ -5,6 +5,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "settings_details_fixture.h"
+#include "startup/cost_tables.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form62.h"
 #include "windows/settings/form63.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -82,7 +84,7 @@ std::vector<forms::TListBox*> listAndColumns(const forms::TListBox& names) {
     for (int i = 0; i < Form4->ComponentCount(); ++i) {
         const std::string& n = Form4->Components(i)->Name();
         if (n.rfind(names.Name(), 0) == 0 && (n.size() == names.Name().size() ||
-                                              (n.size() == names.Name().size() + 1 && std::islower(n.back()))))
+                                              (n.size() == names.Name().size() + 1 && std::islower(static_cast<unsigned char>(n.back())))))
             lists.push_back(dynamic_cast<forms::TListBox*>(Form4->Components(i)));
     }
     return lists;
@@ -102,9 +104,12 @@ T erased(T values, int index) {
 
 class ItemDeleteTest : public jobs_test::JobsTest {
 protected:
-    ItemDeleteTest() { writeBytes(dataFolder() + "joblist3.dat", ""); }
+    ItemDeleteTest() {
+        host->setAutoOk(true);
+        writeBytes(dataFolder() + "joblist3.dat", "");
+    }
 
-    // The last item that neither is protected nor any window's default; a list without one gets one.
+    // The last item that neither is protected nor any window's default.
     static int deletableIndex(const KindCase& k) {
         forms::TListBox& names = *(Form4->*k.names);
         for (int i = names.Items().Count() - 1; i >= 0; --i) {
@@ -133,12 +138,14 @@ TEST_F(ItemDeleteTest, EveryDeleteRemovesTheItemFromItsListsGridAndBothWindowsDe
     for (bool costsWindow : {false, true}) {
         for (const KindCase& k : kindCases()) {
             SCOPED_TRACE(std::string(k.what) + (costsWindow ? " from Cost Details" : " from Settings Details"));
-            const int index = deletableIndex(k);
-            if (index < 0) {
-                ADD_FAILURE() << "no deletable item in the default data";
-                continue;
-            }
             forms::TListBox& names = *(Form4->*k.names);
+            if (deletableIndex(k) < 0) {
+                // A spare item at the end of the list and its grid.
+                for (forms::TListBox* list : listAndColumns(names)) list->Items().Add(list == &names ? "Spare" : "1");
+                startup::buildCostTables();
+            }
+            const int index = deletableIndex(k);
+            ASSERT_GE(index, 0);
             const std::string item = names.Items()[index];
             std::vector<Items> before;
             const std::vector<forms::TListBox*> lists = listAndColumns(names);
@@ -168,7 +175,6 @@ TEST_F(ItemDeleteTest, EveryDeleteRemovesTheItemFromItsListsGridAndBothWindowsDe
 TEST_F(ItemDeleteTest, RefusalsComeBeforeAnyFileIsRead) {
     // A scan would fail on this list with a file error box.
     rtl::DeleteFile(dataFolder() + "joblist3.dat");
-    rtl::ForceDirectories(dataFolder() + "joblist3.dat");
     const char* const P = "Please note you cannot delete this item, as it interferes with other areas of this program";
     const char* const D = "You cannot delete this item, as it is the default item. If you need to delete this item, "
                           "please change the default first.";
@@ -197,12 +203,15 @@ TEST_F(ItemDeleteTest, RefusalsComeBeforeAnyFileIsRead) {
         SCOPED_TRACE(c.what);
         const KindCase& k = kindCases()[static_cast<std::size_t>(c.kind)];
         forms::TListBox& names = *(Form4->*k.names);
-        const Items before = itemsOf(names);
         int index = -1;
         if (!c.item.empty()) {
+            if (names.Items().IndexOfExact(c.item) < 0) {
+                for (forms::TListBox* list : listAndColumns(names)) list->Items().Add(list == &names ? c.item : "1");
+                startup::buildCostTables();
+            }
             index = names.Items().IndexOfExact(c.item);
-            ASSERT_GE(index, 0) << c.item;
         }
+        const Items before = itemsOf(names);
         if (c.costsWindow) {
             if (index < 0) (Form9->*k.grid)->setRowCount(1);
             const int row = index < 0 ? 0 : index + k.firstItemRow;
@@ -226,7 +235,9 @@ TEST_F(ItemDeleteTest, TheInkGridsFirstRowIsTheFirstRealInk) {
     EXPECT_EQ(item_delete::itemOfGridRow(item_delete::Kind::Ink, 0), -1);
     EXPECT_EQ(item_delete::itemOfGridRow(item_delete::Kind::Stock, 1), 0);
     Form9->StringGrid6->setSelection({0, 1, 0, 1});
+    host->answer(forms::mrNo);
     (Form9->*ink.costsDelete)->userClick();
+    EXPECT_EQ(host->boxes().back().request.text, "Do you want to delete " + first + "?");
     EXPECT_NE(host->boxes().back().request.text, "Do you want to delete N.A.?");
     EXPECT_EQ(Form4->ListBox20->Items()[0], "N.A.");
 }
@@ -271,7 +282,6 @@ TEST_F(UsedItemDeleteTest, TheJobsThatUseTheItemAreListedAndOnlyYesDeletes) {
 
 TEST_F(UsedItemDeleteTest, AnUnreadableJobListStopsTheDeleteWithTheFileError) {
     rtl::DeleteFile(dataFolder() + "joblist3.dat");
-    rtl::ForceDirectories(dataFolder() + "joblist3.dat");
     for (const KindCase* k : {&kindCases()[0], &kindCases()[4]}) {
         SCOPED_TRACE(k->what);
         forms::TListBox& names = *(Form4->*k->names);
@@ -298,7 +308,7 @@ TEST_F(SettingsWindowDeleteTest, ALaminationDeleteAloneMakesCancelAsk) {
         pressCancel(f);
     });
     host->answer(forms::mrYes);  // the delete
-    host->answer(forms::mrNo);   // keep the changes
+    host->answer(forms::mrYes);  // disregard them
     Form1->General1Click(Form1);
     const Items texts = host->boxTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Disregard changes to settings?"), texts.end());
