@@ -1,8 +1,8 @@
 #include "item_delete_bench.h"
 
 #include "bench_session.h"
-#include "forms/std_controls.h"
 #include "forms/grids.h"
+#include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
 #include "rtl/text_file.h"
@@ -20,9 +20,9 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
-
 #include <vector>
+
+#include <unistd.h>
 
 namespace bench {
 

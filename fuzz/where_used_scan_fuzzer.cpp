@@ -1,6 +1,6 @@
-#include "fuzz_support.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "fuzz_support.h"
 #include "startup/where_used_scan.h"
 #include "windows/settings/form62.h"
 #include "windows/settings/form63.h"

@@ -65,18 +65,18 @@ std::vector<int> linesRead(WhereUsedVariant variant) {
     for (const SlotLines& l : slotLines()) {
         wanted.push_back(l.press);
         switch (variant) {
-        case WhereUsedVariant::Media:
-            wanted.push_back(l.media);
-            break;
-        case WhereUsedVariant::Envelope:
-            wanted.insert(wanted.end(), {l.description, l.envelope});
-            break;
-        case WhereUsedVariant::Stock:
-            wanted.insert(wanted.end(), {l.description, l.stock, l.paperType, l.cbfStock, l.cfStock});
-            break;
-        case WhereUsedVariant::Ink:
-            wanted.insert(wanted.end(), l.inks.begin(), l.inks.end());
-            break;
+            case WhereUsedVariant::Media:
+                wanted.push_back(l.media);
+                break;
+            case WhereUsedVariant::Envelope:
+                wanted.insert(wanted.end(), {l.description, l.envelope});
+                break;
+            case WhereUsedVariant::Stock:
+                wanted.insert(wanted.end(), {l.description, l.stock, l.paperType, l.cbfStock, l.cfStock});
+                break;
+            case WhereUsedVariant::Ink:
+                wanted.insert(wanted.end(), l.inks.begin(), l.inks.end());
+                break;
         }
     }
     return wanted;
@@ -117,22 +117,22 @@ bool slotUses(WhereUsedVariant variant, const std::vector<std::string>& lines, c
               const PressTypes& types, const std::string& name) {
     // Only the variant's own lines were read, so each case reads no other.
     switch (variant) {
-    case WhereUsedVariant::Media:
-        return types.of(at(lines, l.press), variant) == kWideFormatPress && at(lines, l.media) == name;
-    case WhereUsedVariant::Envelope:
-        return isEnvelope(at(lines, l.description)) && at(lines, l.envelope) == name;
-    case WhereUsedVariant::Stock: {
-        const std::string& description = at(lines, l.description);
-        if (at(lines, l.stock) == name && !isEnvelope(description) &&
-            types.of(at(lines, l.press), variant) != kWideFormatPress)
-            return true;
-        if (!isNcrBook(description)) return false;
-        return (at(lines, l.paperType) != kDuplicateCbCf && at(lines, l.cbfStock) == name) ||
-               at(lines, l.cfStock) == name;
-    }
-    case WhereUsedVariant::Ink:
-        return types.of(at(lines, l.press), variant) == kMechanicalPress &&
-               std::any_of(l.inks.begin(), l.inks.end(), [&](int line) { return at(lines, line) == name; });
+        case WhereUsedVariant::Media:
+            return types.of(at(lines, l.press), variant) == kWideFormatPress && at(lines, l.media) == name;
+        case WhereUsedVariant::Envelope:
+            return isEnvelope(at(lines, l.description)) && at(lines, l.envelope) == name;
+        case WhereUsedVariant::Stock: {
+            const std::string& description = at(lines, l.description);
+            if (at(lines, l.stock) == name && !isEnvelope(description) &&
+                types.of(at(lines, l.press), variant) != kWideFormatPress)
+                return true;
+            if (!isNcrBook(description)) return false;
+            return (at(lines, l.paperType) != kDuplicateCbCf && at(lines, l.cbfStock) == name) ||
+                   at(lines, l.cfStock) == name;
+        }
+        case WhereUsedVariant::Ink:
+            return types.of(at(lines, l.press), variant) == kMechanicalPress &&
+                   std::any_of(l.inks.begin(), l.inks.end(), [&](int line) { return at(lines, line) == name; });
     }
     return false;
 }

@@ -1,11 +1,11 @@
 #include "startup/where_used_scan.h"
 
 #include "forms/com_controls.h"
-#include "windows/main/form1.h"
 #include "forms/grids.h"
 #include "jobs/jobs_fixture.h"
 #include "rtl/errors.h"
 #include "startup/job_file_lines.h"
+#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form62.h"
 #include "windows/settings/form63.h"
@@ -29,7 +29,9 @@ const char* const kRoll = "Roll C";
 
 class WhereUsedScanTest : public jobs_test::JobsTest {
 protected:
-    WhereUsedScanTest() { setPresses({{kOffset, "Mechanical Press"}, {kDigital, "Digital Printing"}, {kRoll, "Wide Format Printing"}}); }
+    WhereUsedScanTest() {
+        setPresses({{kOffset, "Mechanical Press"}, {kDigital, "Digital Printing"}, {kRoll, "Wide Format Printing"}});
+    }
 
     static void setPresses(const std::vector<std::pair<std::string, std::string>>& presses) {
         Form4->ListBox6->Items().Clear();
@@ -83,11 +85,23 @@ TEST_F(WhereUsedScanTest, EachVariantComparesItsFieldsOnlyUnderItsSlotConditions
         {"stock on wide format", WhereUsedVariant::Stock, kRoll, "Banners", {{"ComboBox2", item}}, false},
         {"CF stock of NCR", WhereUsedVariant::Stock, kOffset, "NCR", {{"ComboBox62", item}}, true},
         {"CF stock of letterheads", WhereUsedVariant::Stock, kOffset, "Letterheads", {{"ComboBox62", item}}, false},
-        {"CBF stock of duplicate docket books", WhereUsedVariant::Stock, kOffset, "Docket Books",
-         {{"ComboBox60", item}, {"ComboBox7", "Duplicate CB and CF"}}, false},
-        {"CBF stock of triplicate invoice books", WhereUsedVariant::Stock, kOffset, "Invoice Books",
-         {{"ComboBox60", item}, {"ComboBox7", "Triplicate"}}, true},
-        {"envelope of business cards", WhereUsedVariant::Envelope, kOffset, "Business Cards", {{"ComboBox28", item}},
+        {"CBF stock of duplicate docket books",
+         WhereUsedVariant::Stock,
+         kOffset,
+         "Docket Books",
+         {{"ComboBox60", item}, {"ComboBox7", "Duplicate CB and CF"}},
+         false},
+        {"CBF stock of triplicate invoice books",
+         WhereUsedVariant::Stock,
+         kOffset,
+         "Invoice Books",
+         {{"ComboBox60", item}, {"ComboBox7", "Triplicate"}},
+         true},
+        {"envelope of business cards",
+         WhereUsedVariant::Envelope,
+         kOffset,
+         "Business Cards",
+         {{"ComboBox28", item}},
          false},
         {"envelope of an envelope", WhereUsedVariant::Envelope, kDigital, "Envelope", {{"ComboBox28", item}}, true},
         {"envelope of envelopes", WhereUsedVariant::Envelope, kRoll, "Envelopes", {{"ComboBox28", item}}, true},
@@ -99,10 +113,18 @@ TEST_F(WhereUsedScanTest, EachVariantComparesItsFieldsOnlyUnderItsSlotConditions
         {"ink column 6 is not a colour", WhereUsedVariant::Ink, kOffset, "", {{"Ink1_6", item}}, false},
         {"trailing blank", WhereUsedVariant::Stock, kOffset, "Letterheads", {{"ComboBox2", "Item X "}}, false},
         {"other case", WhereUsedVariant::Envelope, kOffset, "Envelope", {{"ComboBox28", "item x"}}, false},
-        {"stock, unknown press of the first press's type", WhereUsedVariant::Stock, "Gone", "Flyers",
-         {{"ComboBox2", item}}, true},
-        {"media, unknown press of the first press's type", WhereUsedVariant::Media, "Gone", "Banners",
-         {{"ComboBox70", item}}, false},
+        {"stock, unknown press of the first press's type",
+         WhereUsedVariant::Stock,
+         "Gone",
+         "Flyers",
+         {{"ComboBox2", item}},
+         true},
+        {"media, unknown press of the first press's type",
+         WhereUsedVariant::Media,
+         "Gone",
+         "Banners",
+         {{"ComboBox70", item}},
+         false},
         {"ink, unknown press counts as mechanical", WhereUsedVariant::Ink, "Gone", "", {{"Ink1_7", item}}, true},
     };
     for (const FieldCase& c : cases) {
@@ -152,7 +174,10 @@ TEST_F(WhereUsedScanTest, EveryPresentMatchingSlotIsOneRowAndAbsentSlotsAreNotCo
 
     Form1->StringGrid1->setRowCount(100);  // the progress maximum
     EXPECT_TRUE(WhereUsedScan(WhereUsedVariant::Stock, s));
-    EXPECT_EQ(rows(), (Rows{{"twice h2", "Quote"}, {"twice h2", "Quote"}, {"both h2", "Both"}, {"both h2", "Both"},
+    EXPECT_EQ(rows(), (Rows{{"twice h2", "Quote"},
+                            {"twice h2", "Quote"},
+                            {"both h2", "Both"},
+                            {"both h2", "Both"},
                             {"blanks h2", "Job"}}));
     const forms::TStringGrid& grid = *Form63->StringGrid1;
     EXPECT_EQ(grid.FixedRows(), 1);

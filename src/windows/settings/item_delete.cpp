@@ -27,9 +27,11 @@ using CostsGrid = forms::TStringGrid* TForm9::*;
 
 const char* const kInterferesWithOthers =
     "Please note you cannot delete this item, as it interferes with other areas of this program";
-const char* const kInterferesWithProgram = "You cannot delete this item, as it interferes with the rest of the program.";
-const char* const kIsDefault = "You cannot delete this item, as it is the default item. If you need to delete this "
-                               "item, please change the default first.";
+const char* const kInterferesWithProgram =
+    "You cannot delete this item, as it interferes with the rest of the program.";
+const char* const kIsDefault =
+    "You cannot delete this item, as it is the default item. If you need to delete this "
+    "item, please change the default first.";
 const char* const kSelectItem = "Please select an item to delete.";
 
 // One costed settings list as a delete sees it. The Cost Details grid shows item i in row
@@ -56,6 +58,7 @@ const std::vector<KindRow>& kinds() {
     using startup::WhereUsedVariant;
     using T4 = TForm4;
     using T9 = TForm9;
+    // clang-format off
     static const std::vector<KindRow> rows = {
         {Kind::Stock, &T4::ListBox1, {&T4::ListBox1a, &T4::ListBox1b, &T4::ListBox1c, &T4::ListBox1d, &T4::ListBox1e},
          &T4::ComboBox10, &T9::ComboBox5, &T9::StringGrid2, 1, 0, {}, kInterferesWithOthers, WhereUsedVariant::Stock},
@@ -100,6 +103,7 @@ const std::vector<KindRow>& kinds() {
         {Kind::CustomProcess, &T4::ListBox31, {&T4::ListBox31a, &T4::ListBox31b}, &T4::ComboBox52, &T9::ComboBox12,
          &T9::StringGrid12, 1, 0, {"N.A."}, kInterferesWithOthers, std::nullopt, startup::insettings3, "ComboBox65"},
     };
+    // clang-format on
     return rows;
 }
 

@@ -42,8 +42,7 @@ const std::vector<KindCase>& kindCases() {
         {"stock", &T4::Button3, &T9::Button15, &T4::ListBox1, &T9::StringGrid2, &T4::ComboBox10, &T9::ComboBox5, 1},
         {"envelope", &T4::Button38, &T9::Button12, &T4::ListBox12, &T9::StringGrid3, &T4::ComboBox12, &T9::ComboBox6,
          1},
-        {"media", &T4::Button102, &T9::Button3, &T4::ListBox32, &T9::StringGrid13, &T4::ComboBox54, &T9::ComboBox13,
-         1},
+        {"media", &T4::Button102, &T9::Button3, &T4::ListBox32, &T9::StringGrid13, &T4::ComboBox54, &T9::ComboBox13, 1},
         {"ink", &T4::Button62, &T9::Button23, &T4::ListBox20, &T9::StringGrid6, &T4::ComboBox20, &T9::ComboBox3, 0},
         {"press", &T4::Button20, &T9::Button6, &T4::ListBox6, &T9::StringGrid1, &T4::ComboBox5, &T9::ComboBox4, 1},
         {"film", &T4::Button78, &T9::Button18, &T4::ListBox25, &T9::StringGrid4, &T4::ComboBox33, &T9::ComboBox2, 1},
@@ -83,8 +82,9 @@ std::vector<forms::TListBox*> listAndColumns(const forms::TListBox& names) {
     std::vector<forms::TListBox*> lists;
     for (int i = 0; i < Form4->ComponentCount(); ++i) {
         const std::string& n = Form4->Components(i)->Name();
-        if (n.rfind(names.Name(), 0) == 0 && (n.size() == names.Name().size() ||
-                                              (n.size() == names.Name().size() + 1 && std::islower(static_cast<unsigned char>(n.back())))))
+        if (n.rfind(names.Name(), 0) == 0 &&
+            (n.size() == names.Name().size() ||
+             (n.size() == names.Name().size() + 1 && std::islower(static_cast<unsigned char>(n.back())))))
             lists.push_back(dynamic_cast<forms::TListBox*>(Form4->Components(i)));
     }
     return lists;
@@ -160,7 +160,8 @@ TEST_F(ItemDeleteTest, EveryDeleteRemovesTheItemFromItsListsGridAndBothWindowsDe
             for (std::size_t l = 0; l < lists.size(); ++l)
                 EXPECT_EQ(itemsOf(*lists[l]), erased(before[l], index)) << lists[l]->Name();
             EXPECT_EQ(cellsOf(*(Form9->*k.grid)), erased(grid, index + k.firstItemRow));
-            const Items shown(names.Items().items().begin() + (k.firstItemRow == 0 ? 1 : 0), names.Items().items().end());
+            const Items shown(names.Items().items().begin() + (k.firstItemRow == 0 ? 1 : 0),
+                              names.Items().items().end());
             EXPECT_EQ(itemsOf(*(Form4->*k.settingsDefault)), shown);
             EXPECT_EQ(itemsOf(*(Form9->*k.costsDefault)), shown);
             EXPECT_EQ((Form4->*k.settingsDefault)->Text(), text4);
@@ -176,12 +177,13 @@ TEST_F(ItemDeleteTest, RefusalsComeBeforeAnyFileIsRead) {
     // A scan would fail on this list with a file error box.
     rtl::DeleteFile(dataFolder() + "joblist3.dat");
     const char* const P = "Please note you cannot delete this item, as it interferes with other areas of this program";
-    const char* const D = "You cannot delete this item, as it is the default item. If you need to delete this item, "
-                          "please change the default first.";
+    const char* const D =
+        "You cannot delete this item, as it is the default item. If you need to delete this item, "
+        "please change the default first.";
     struct Case {
         const char* what;
-        int kind;            // row of kindCases()
-        std::string item;    // "" selects nothing
+        int kind;          // row of kindCases()
+        std::string item;  // "" selects nothing
         bool costsWindow;
         const char* message;
     };
