@@ -1,6 +1,7 @@
 #include "item_delete_bench.h"
 
 #include "bench_session.h"
+#include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
