@@ -10,6 +10,7 @@
 #include "folder_move_bench.h"
 #include "guided_bench.h"
 #include "search_bench.h"
+#include "item_delete_bench.h"
 #include "settings_details_bench.h"
 #include "statistics_bench.h"
 #include "stock_dialog_bench.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         bench::registerStatisticsBenchmarks(folders);
         bench::registerWipWindowBenchmarks(folders);
         bench::registerSearchBenchmarks(folders);
+        bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "startup/settings_scans.h"
 
+#include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/grids.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kJobListRecordLines = 10;
 constexpr int kQuoteSlots = 6;
+// Records read between two paintings of the progress window.
+constexpr int kRecordsPerPaint = 8;
 
 // Header lines kept for the row.
 constexpr int kDescriptionLine = 1;
@@ -33,8 +36,6 @@ constexpr int kDateLine = 4;
 constexpr int kInitiatedByLine = 5;
 constexpr int kCompanyLine = 11;
 constexpr int kDeliveryLine = 21;
-
-using FileReader = std::function<bool(const std::string&)>;
 
 // The file's lines 1 to count; lines past its end read as "".
 std::vector<std::string> firstLines(const std::string& path, int count) {
@@ -56,67 +57,25 @@ int examinedLine(int lineNumber, int slotNumber) {
            jobs::kJobBlockLineCount * (slotNumber - kQuoteSlots);
 }
 
-bool present(const std::vector<std::string>& lines, int slotNumber) {
-    return rtl::Trim(line(lines, jobs::presenceLine(slotNumber))) == "TRUE";
-}
-
-std::string jobKindText(const std::vector<std::string>& lines) {
-    bool quote = false, job = false;
-    for (int s = 1; s <= jobs::kSlotCount; ++s)
-        if (present(lines, s)) (s <= kQuoteSlots ? quote : job) = true;
-    if (quote && job) return "Both";
-    if (quote) return "Quote";
-    if (job) return "Job";
-    return "";
-}
-
-void addRow(const std::vector<std::string>& lines, const std::string& kind) {
-    forms::TStringGrid& grid = *Form63->StringGrid1;
-    grid.setRowCount(grid.RowCount() + 1);
-    if (grid.RowCount() >= 2) grid.setFixedRows(1);
-    const int row = grid.RowCount() - 1;
-    const int columns[] = {kDateLine, kInitiatedByLine, kJobNumberLine, kCompanyLine, kDescriptionLine};
-    for (int c = 0; c < 5; ++c) grid.setCells(c, row, line(lines, columns[c]));
-    grid.setCells(5, row, kind);
-}
-
-// Lines 1 to count with only the header and the examined lines of each slot read; every other
-// line reads as "". A scan reads thousands of files, and copying the rest of each is most of it.
-std::vector<std::string> examinedLines(const std::string& path, int count, int lineNumber, int linesPerSlot) {
-    std::vector<bool> wanted(static_cast<std::size_t>(count) + 1, false);
-    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) wanted[static_cast<std::size_t>(i)] = true;
-    for (int s = 1; s <= jobs::kSlotCount; ++s)
-        for (int k = 0; k < linesPerSlot; ++k) {
-            const int i = examinedLine(lineNumber, s) + k;
-            if (i >= 1 && i <= count) wanted[static_cast<std::size_t>(i)] = true;
-        }
-    rtl::TextFileReader reader(path);
-    std::vector<std::string> lines(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count;) {
-        if (wanted[static_cast<std::size_t>(i)]) {
-            lines[static_cast<std::size_t>(i - 1)] = reader.readLine();
-            ++i;
-            continue;
-        }
-        int run = 0;
-        while (i + run <= count && !wanted[static_cast<std::size_t>(i + run)]) ++run;
-        reader.skipLines(run);
-        i += run;
-    }
-    return lines;
-}
-
 bool slotsUse(const std::string& path, int lineNumber, int linesPerSlot, const std::string& item) {
     const int last = examinedLine(lineNumber, jobs::kSlotCount) + linesPerSlot - 1;
-    const std::vector<std::string> lines =
-        examinedLines(path, std::max(last, jobs::kHeaderLineCount), lineNumber, linesPerSlot);
+    std::vector<int> wanted;
+    for (int s = 1; s <= jobs::kSlotCount; ++s)
+        for (int k = 0; k < linesPerSlot; ++k) wanted.push_back(examinedLine(lineNumber, s) + k);
+    const std::vector<std::string> lines = scannedLines(path, std::max(last, jobs::kHeaderLineCount), wanted);
     bool used = false;
     for (int s = 1; s <= jobs::kSlotCount && !used; ++s) {
-        if (!present(lines, s)) continue;
+        if (!scannedSlotPresent(lines, s)) continue;
         for (int k = 0; k < linesPerSlot && !used; ++k) used = line(lines, examinedLine(lineNumber, s) + k) == item;
     }
-    if (used) addRow(lines, jobKindText(lines));
+    if (used) addScannedRow(lines, scannedJobKind(lines));
     return used;
+}
+
+// The paint-only host call: Form62 shows its progress while the walk holds the GUI thread, and no
+// input or timer runs in between.
+void paintProgress() {
+    if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
 class ProgressShown {
@@ -127,7 +86,55 @@ public:
     ProgressShown& operator=(const ProgressShown&) = delete;
 };
 
-bool scan(const FileReader& readFile) {
+}  // namespace
+
+bool scannedSlotPresent(const std::vector<std::string>& lines, int slotNumber) {
+    return rtl::Trim(line(lines, jobs::presenceLine(slotNumber))) == "TRUE";
+}
+
+std::string scannedJobKind(const std::vector<std::string>& lines) {
+    bool quote = false, job = false;
+    for (int s = 1; s <= jobs::kSlotCount; ++s)
+        if (scannedSlotPresent(lines, s)) (s <= kQuoteSlots ? quote : job) = true;
+    if (quote && job) return "Both";
+    if (quote) return "Quote";
+    if (job) return "Job";
+    return "";
+}
+
+void addScannedRow(const std::vector<std::string>& lines, const std::string& kind) {
+    forms::TStringGrid& grid = *Form63->StringGrid1;
+    grid.setRowCount(grid.RowCount() + 1);
+    if (grid.RowCount() >= 2) grid.setFixedRows(1);
+    const int row = grid.RowCount() - 1;
+    const int columns[] = {kDateLine, kInitiatedByLine, kJobNumberLine, kCompanyLine, kDescriptionLine};
+    for (int c = 0; c < 5; ++c) grid.setCells(c, row, line(lines, columns[c]));
+    grid.setCells(5, row, kind);
+}
+
+// A scan reads thousands of files, and copying the lines it does not look at is most of the work.
+std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted) {
+    std::vector<bool> keep(static_cast<std::size_t>(count) + 1, false);
+    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) keep[static_cast<std::size_t>(i)] = true;
+    for (int i : wanted)
+        if (i >= 1 && i <= count) keep[static_cast<std::size_t>(i)] = true;
+    rtl::TextFileReader reader(path);
+    std::vector<std::string> lines(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count;) {
+        if (keep[static_cast<std::size_t>(i)]) {
+            lines[static_cast<std::size_t>(i - 1)] = reader.readLine();
+            ++i;
+            continue;
+        }
+        int run = 0;
+        while (i + run <= count && !keep[static_cast<std::size_t>(i + run)]) ++run;
+        reader.skipLines(run);
+        i += run;
+    }
+    return lines;
+}
+
+bool scanJobList(const std::function<bool(const std::string& path)>& readFile) {
     forms::TStringGrid& grid = *Form63->StringGrid1;
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, r, "");
@@ -137,19 +144,19 @@ bool scan(const FileReader& readFile) {
     int counter = 1;
     ProgressShown shown;
     Form62->ProgressBar1->setMax(Form1->StringGrid1->RowCount());
+    paintProgress();
     rtl::TextFileReader list(run().DataFolder + "joblist3.dat");
     while (!list.eof()) {
-        for (int i = 1; i < kJobListRecordLines; ++i) list.readLine();
+        list.skipLines(kJobListRecordLines - 1);
         const std::string record = list.readLine();
         const std::string path = scannedJobPath(record.substr(0, record.find("||")));
         if (fileexists2(path) && readFile(path)) result = true;
         Form62->ProgressBar1->setPosition(counter);
+        if (counter % kRecordsPerPaint == 0) paintProgress();
         ++counter;
     }
     return result;
 }
-
-}  // namespace
 
 std::string scannedJobPath(const std::string& storedPath) {
     return run().DataFolder + rtl::ExtractFileName(storedPath);
@@ -170,29 +177,32 @@ bool insettings2a(const std::string& path, int lineNumber, const forms::TListBox
 bool insettings2only(const std::string& path, int, const forms::TListBox& list, int index) {
     const std::vector<std::string> lines = firstLines(path, kDeliveryLine);
     const bool used = line(lines, kDeliveryLine) == list.Items()[index];
-    if (used) addRow(lines, "");
+    if (used) addScannedRow(lines, "");
     return used;
 }
 
 bool insettings(int lineNumber, const forms::TListBox& list, int index) {
-    return scan([&](const std::string& path) { return insettings2(path, lineNumber, list, index); });
+    return scanJobList([&](const std::string& path) { return insettings2(path, lineNumber, list, index); });
 }
 
 bool insettings4(int lineNumber, const forms::TListBox& list, int index) {
-    return scan([&](const std::string& path) { return insettings2b(path, lineNumber, list, index); });
+    return scanJobList([&](const std::string& path) { return insettings2b(path, lineNumber, list, index); });
 }
 
 bool insettings3(int lineNumber, const forms::TListBox& list, int index) {
-    return scan([&](const std::string& path) { return insettings2a(path, lineNumber, list, index); });
+    return scanJobList([&](const std::string& path) { return insettings2a(path, lineNumber, list, index); });
 }
 
 bool insettingsonly(int lineNumber, const forms::TListBox& list, int index) {
-    return scan([&](const std::string& path) { return insettings2only(path, lineNumber, list, index); });
+    return scanJobList([&](const std::string& path) { return insettings2only(path, lineNumber, list, index); });
 }
 
 bool confirmSettingsDelete(SettingsScan scan, int lineNumber, const forms::TListBox& list, int index) {
-    const std::string item = list.Items()[index];
-    if (!scan(lineNumber, list, index))
+    return confirmSettingsDelete(list.Items()[index], [&] { return scan(lineNumber, list, index); });
+}
+
+bool confirmSettingsDelete(const std::string& item, const std::function<bool()>& scan) {
+    if (!scan())
         return forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation,
                                  forms::mbYesNo) == forms::mrYes;
     TForm63& window = *Form63;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace forms {
 class TListBox;
@@ -44,10 +46,29 @@ std::string scannedJobPath(const std::string& storedPath);
 
 using SettingsScan = bool (*)(int lineNumber, const forms::TListBox& list, int index);
 
-// The question of a delete command once its item may go: runs the scan for the list's item at
-// index. When jobs use the item, Form63 shows them under "Deleting Item: <item>" and the answer is
-// its "Yes" (DeleteConfirmed); otherwise the plain question "Do you want to delete <item>?" (Yes,
-// No). True only when the user agreed; a scan that fails throws before anything is asked.
+// The question of a delete command once its item may go: runs the scan, which fills Form63's grid
+// and answers whether any job uses the item. When one does, Form63 shows the jobs under "Deleting
+// Item: <item>" and the answer is its "Yes" (DeleteConfirmed); otherwise the plain question "Do you
+// want to delete <item>?" (Yes, No). True only when the user agreed; a scan that fails throws
+// before anything is asked.
+bool confirmSettingsDelete(const std::string& item, const std::function<bool()>& scan);
+// The same with one of the scans above for the list's item at index.
 bool confirmSettingsDelete(SettingsScan scan, int lineNumber, const forms::TListBox& list, int index);
+
+// The walk that every scan shares, for scans of their own: Form63's grid emptied, Form62 shown,
+// then for each job-list record whose job file (inside the data folder) can be read, readFile is
+// given that file's path. The progress moves after every record and is painted every few records,
+// since the walk holds the GUI thread. True when readFile answered true for some file. An
+// unreadable job list raises rtl::EInOutError; Form62 is closed on every way out.
+bool scanJobList(const std::function<bool(const std::string& path)>& readFile);
+// Lines 1 to count of a job file with the header and the wanted lines read; every other line
+// reads as "" (lines past the file's end too). wanted holds line numbers in any order.
+std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted);
+// Whether a slot (1 to 12) is present in such lines: its presence line trimmed is "TRUE".
+bool scannedSlotPresent(const std::vector<std::string>& lines, int slotNumber);
+// "Quote", "Job" or "Both" after the present slots of such lines; "" when none is present.
+std::string scannedJobKind(const std::vector<std::string>& lines);
+// A row for the job of such lines appended to Form63's grid, the last cell being kind.
+void addScannedRow(const std::vector<std::string>& lines, const std::string& kind);
 
 }  // namespace startup

@@ -4,6 +4,7 @@
 #include "forms/grids.h"
 #include "jobs/jobs_fixture.h"
 #include "rtl/errors.h"
+#include "startup/job_file_lines.h"
 #include "windows/main/form1a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form62.h"
@@ -20,34 +21,9 @@
 namespace {
 
 using jobs_test::JobsTest;
+using startup_test::JobFileLines;
 
 const char* const kPress = "Offset Press SRA2 (4 Colour)";
-
-// A job file composed by the line table: header lines 1, 2, 4, 5, 11 and 21 carry the job's name
-// so that a row shows which file it came from.
-class JobFileLines {
-public:
-    explicit JobFileLines(const std::string& name) : lines_(jobs::kJobFileLineCount) {
-        for (int l : {1, 2, 4, 5, 11}) set(l, name + " h" + std::to_string(l));
-        for (int s = 1; s <= jobs::kSlotCount; ++s) set(jobs::presenceLine(s), "FALSE");
-    }
-    JobFileLines& set(int line, const std::string& text) {
-        lines_[static_cast<std::size_t>(line - 1)] = text;
-        return *this;
-    }
-    JobFileLines& present(int slot, const std::string& flag = "TRUE") { return set(jobs::presenceLine(slot), flag); }
-    JobFileLines& field(int slot, const std::string& name, const std::string& text) {
-        return set(jobs::fileLineOf(slot, name), text);
-    }
-    std::string bytes() const {
-        std::string out;
-        for (const std::string& l : lines_) out += l + "\r\n";
-        return out;
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 class SettingsScansTest : public JobsTest {
 protected:

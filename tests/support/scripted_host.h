@@ -98,6 +98,10 @@ public:
     std::string clipboardRtf() override { return clipboardRtf_; }
     std::string printRichText(const forms::RichDocument& document, const std::string& title, int copies,
                               const forms::PageMargins& margins) override;
+    // Paint-only requests of long work (progress windows), counted.
+    void processPaintEvents() override { ++paintRequests_; }
+    int paintRequests() const { return paintRequests_; }
+    int paintRequests_ = 0;
 
 private:
     std::vector<RichPrint> richPrints_;

@@ -43,6 +43,7 @@ TForm4::TForm4(forms::TComponent* owner) : forms::TForm(owner, "TForm4", "Form4"
     wireStockDialogs();
     wirePressDialogs();
     wireCostDialogs();
+    wireDeletes();
 }
 
 // The pages are created in tab order, so the page control lists them as the user sees them, and

@@ -422,6 +422,24 @@ public:
     void Button93Click(forms::TObject* Sender);
     void Button94Click(forms::TObject* Sender);
     void wireCostDialogs();
+    // --- Deleting items (form4_delete.cpp): the Delete buttons of the thirteen costed lists, each
+    // running the shared delete command of windows/settings/item_delete.h on the selected item:
+    // stock, envelopes, wide-format media, inks, presses, film, plate sizes, packaging, delivery,
+    // outwork companies, binding processes, lamination rolls, custom processes.
+    void Button3Click(forms::TObject* Sender);
+    void Button38Click(forms::TObject* Sender);
+    void Button102Click(forms::TObject* Sender);
+    void Button62Click(forms::TObject* Sender);
+    void Button20Click(forms::TObject* Sender);
+    void Button78Click(forms::TObject* Sender);
+    void Button81Click(forms::TObject* Sender);
+    void Button14Click(forms::TObject* Sender);
+    void Button11Click(forms::TObject* Sender);
+    void Button86Click(forms::TObject* Sender);
+    void Button89Click(forms::TObject* Sender);
+    void Button95Click(forms::TObject* Sender);
+    void Button98Click(forms::TObject* Sender);
+    void wireDeletes();
 
 private:
     static constexpr int kListGroupWidth = 240;

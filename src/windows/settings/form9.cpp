@@ -19,6 +19,7 @@ TForm9::TForm9(forms::TComponent* owner) : forms::TForm(owner, "TForm9", "Form9"
     buildCostLists();
     buildFooter();
     wireCostDetails();
+    wireDeletes();
 }
 
 // The label lines are centred as a block on the field; the labels are named after their field

@@ -120,6 +120,25 @@ public:
     void rememberFiles();
     void wireCostDetails();
 
+    // --- Deleting items (form9_delete.cpp): the Delete buttons of the thirteen grids, each running
+    // the shared delete command of windows/settings/item_delete.h on the grid's top selected row:
+    // media 3, presses 6, envelopes 12, stock 15, film 18, plate sizes 21, inks 23, packaging 26,
+    // delivery 30, binding 33, outwork 36, lamination 39, custom processes 42.
+    void Button3Click(forms::TObject* Sender);
+    void Button6Click(forms::TObject* Sender);
+    void Button12Click(forms::TObject* Sender);
+    void Button15Click(forms::TObject* Sender);
+    void Button18Click(forms::TObject* Sender);
+    void Button21Click(forms::TObject* Sender);
+    void Button23Click(forms::TObject* Sender);
+    void Button26Click(forms::TObject* Sender);
+    void Button30Click(forms::TObject* Sender);
+    void Button33Click(forms::TObject* Sender);
+    void Button36Click(forms::TObject* Sender);
+    void Button39Click(forms::TObject* Sender);
+    void Button42Click(forms::TObject* Sender);
+    void wireDeletes();
+
 private:
     void buildPages();
     void buildFooter();
