@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine_prices.h"
 #include "forms/application.h"
 #include "forms/form.h"
 #include "gui/qt_host.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "startup/run_state.h"
 #include "support/journey_driver.h"
 #include "windows/main/form1.h"
 
@@ -45,8 +47,16 @@ protected:
         host_ = std::make_shared<gui::QtHost>();
         program_ = std::make_unique<program::Program>(host_);
         program_->app().MainForm()->Show();
+        // The journey's driver runs the event loop from here on: the welcome window is modal.
         if (!welcome) Form1->WelcomeShown = true;
-        QApplication::processEvents();
+        // Nothing may ever reach the real home's data.
+        ASSERT_EQ(startup::run().DataFolder, dataFolder());
+    }
+    // The engine's prices for the item on a fresh headless program; before startProgram.
+    std::array<std::string, 3> engine(const ItemInputs& item) {
+        const std::array<std::string, 3> prices = enginePrices(PRESSVANE_DEFAULT_DATA, item);
+        rtl::setHomeFolderForTests(QDir(home_.path()).absolutePath().toStdString());
+        return prices;
     }
     // The program has ended: the application is told to stop and its main window is gone.
     static bool programEnded() {

@@ -19,7 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -208,14 +208,14 @@ void Driver::doubleClick(QWidget* w, QPoint at) {
 }
 
 void Driver::clickCell(QWidget* grid, int row, int column, bool twice) {
-    auto* table = qobject_cast<QTableWidget*>(grid);
+    auto* table = qobject_cast<QTableView*>(grid);
     if (!table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
-    QPointer<QTableWidget> target(table);
+    QPointer<QTableView> target(table);
     post([target, row, column, twice] {
         if (!target) return;
-        const QTableWidgetItem* cell = target->item(row, column);
-        if (cell) target->scrollToItem(cell);
-        const QPoint at = target->visualRect(target->model()->index(row, column)).center();
+        const QModelIndex index = target->model()->index(row, column);
+        target->scrollTo(index);
+        const QPoint at = target->visualRect(index).center();
         QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, at);
         if (twice) QTest::mouseDClick(target->viewport(), Qt::LeftButton, {}, at);
     });
@@ -478,8 +478,9 @@ void Driver::poll() {
     if (!waiting_ || resuming_) return;
     if (failure_.isEmpty()) {
         if (condition_()) {
-            // fall through to resume
-        } else if (!boxesExpected_ && !visibleBoxes().isEmpty()) {
+        } else if (!boxesExpected_ && started_ == posted_ && !visibleBoxes().isEmpty()) {
+            // The box is still there once the journey's own input (its answer, perhaps) ran.
+            if (++boxPolls_ <= 2) return;
             fail(report(waitingFor_ + QStringLiteral(" (a box showed instead)")));
         } else if (now() > deadline_) {
             fail(report(waitingFor_));
@@ -487,6 +488,7 @@ void Driver::poll() {
             return;
         }
     }
+    boxPolls_ = 0;
     std::coroutine_handle<> h = std::exchange(waiting_, {});
     resuming_ = true;
     h.resume();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QComboBox;
 class QMessageBox;
@@ -41,19 +42,26 @@ struct Failure : std::exception {
     std::string what_;
 };
 
-// The coroutine type of a journey. Started by Driver::run, which spins the event loop until the
-// journey ends.
+// The coroutine type of a journey, and of a part of one: a journey awaits its parts, whose
+// failures end it too. Started by Driver::run, which spins the event loop until the journey ends.
 class Journey {
 public:
     struct promise_type {
         std::exception_ptr error;
         bool finished = false;
+        std::coroutine_handle<> continuation;
         Journey get_return_object() { return Journey{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
-            finished = true;
-            return {};
-        }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                h.promise().finished = true;
+                if (h.promise().continuation) return h.promise().continuation;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
@@ -64,6 +72,16 @@ public:
         if (handle_) handle_.destroy();
     }
     std::coroutine_handle<promise_type> handle() const { return handle_; }
+
+    // Awaiting a part runs it to its end, then goes on.
+    bool await_ready() const { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) {
+        handle_.promise().continuation = caller;
+        return handle_;
+    }
+    void await_resume() const {
+        if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    }
 
 private:
     std::coroutine_handle<promise_type> handle_;
@@ -183,6 +201,7 @@ private:
     const bool* finished_ = nullptr;
     QString leftOpen_;
     int closings_ = 0;
+    int boxPolls_ = 0;
 };
 
 }  // namespace journey
