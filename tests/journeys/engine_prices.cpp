@@ -30,14 +30,14 @@ void choose(forms::TComboBox& box, const std::string& text) {
 
 }  // namespace
 
-std::array<std::string, 3> enginePrices(const std::string& dataFolder, const ItemInputs& item) {
+EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item) {
     testing_support::TempFolder home;
     auto clock = std::make_shared<rtl::VirtualClock>(1700000000000);
     rtl::setHomeFolderForTests(home.path());
     rtl::setClock(clock);
     auto host = std::make_shared<testing_support::ScriptedHost>();
     host->setAutoOk(true);
-    std::array<std::string, 3> prices;
+    EngineFigures figures;
     {
         const std::string data = home.path() + "data/";
         rtl::ForceDirectories(home.path() + "wexoconfig");
@@ -49,7 +49,7 @@ std::array<std::string, 3> enginePrices(const std::string& dataFolder, const Ite
         program.app().MainForm()->Show();
         Form1->WelcomeShown = true;
         Form1->New1Click(nullptr);
-        host->onModal("Form48", [&item](forms::TForm& f) {
+        host->onModal("Form48", [&item, &figures](forms::TForm& f) {
             auto& g = static_cast<TForm48&>(f);
             choose(*g.ComboBox41, item.press);
             choose(*g.ComboBox1, item.product);
@@ -59,16 +59,23 @@ std::array<std::string, 3> enginePrices(const std::string& dataFolder, const Ite
             choose(*g.ComboBox43, item.quantities[2]);
             choose(*g.ComboBox64, item.originals);
             // Every step is passed with Next, as in the window, since leaving a step prices it.
-            for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) g.Button1->userClick();
+            for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
+                if (g.Button1->Caption() == "Finish")
+                    for (int c = 0; c < 3; ++c)
+                        for (int r = 0; r < 26; ++r)
+                            figures.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
+                                g.costCellAt(c, r)->Text();
+                g.Button1->userClick();
+            }
         });
         host->answer(forms::mrNo);
         Form1b->Button15Click(nullptr);
-        prices = {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
+        figures.prices = {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
         Form1->JobSheetModified = false;
     }
     rtl::setClock(nullptr);
     rtl::setHomeFolderForTests("");
-    return prices;
+    return figures;
 }
 
 }  // namespace journeys

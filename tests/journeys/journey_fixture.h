@@ -53,10 +53,10 @@ protected:
         ASSERT_EQ(startup::run().DataFolder, dataFolder());
     }
     // The engine's prices for the item on a fresh headless program; before startProgram.
-    std::array<std::string, 3> engine(const ItemInputs& item) {
-        const std::array<std::string, 3> prices = enginePrices(PRESSVANE_DEFAULT_DATA, item);
+    EngineFigures engine(const ItemInputs& item) {
+        const EngineFigures figures = enginePrices(PRESSVANE_DEFAULT_DATA, item);
         rtl::setHomeFolderForTests(QDir(home_.path()).absolutePath().toStdString());
-        return prices;
+        return figures;
     }
     // The program has ended: the application is told to stop and its main window is gone.
     static bool programEnded() {

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -207,6 +208,18 @@ void Driver::doubleClick(QWidget* w, QPoint at) {
     });
 }
 
+void Driver::clickRow(QWidget* list, int row) {
+    auto* view = qobject_cast<QAbstractItemView*>(list);
+    if (!view) throw Failure(report(QStringLiteral("a list widget")).toStdString());
+    QPointer<QAbstractItemView> target(view);
+    post([target, row] {
+        if (!target) return;
+        const QModelIndex index = target->model()->index(row, 0);
+        target->scrollTo(index);
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, target->visualRect(index).center());
+    });
+}
+
 void Driver::clickCell(QWidget* grid, int row, int column, bool twice) {
     auto* table = qobject_cast<QTableView*>(grid);
     if (!table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
@@ -336,6 +349,21 @@ void Driver::menu(const forms::TForm& form, const QStringList& path) {
     });
 }
 
+void Driver::chooseTab(const forms::TControl& pageControl, const QString& caption) {
+    QTabBar* bar = required(pageControl)->findChild<QTabBar*>();
+    if (!bar) throw Failure(report(QStringLiteral("a tab bar")).toStdString());
+    QPointer<QTabBar> target(bar);
+    post([this, target, caption] {
+        if (!target) return;
+        for (int i = 0; i < target->count(); ++i)
+            if (plain(target->tabText(i)) == caption) {
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->tabRect(i).center());
+                return;
+            }
+        failure_ = report(QStringLiteral("the tab \"") + caption + QStringLiteral("\""));
+    });
+}
+
 void Driver::closeWindow(const forms::TForm& form) {
     QPointer<QWidget> window(windowOf(form));
     post([window] {
@@ -380,6 +408,12 @@ Until Driver::until(std::function<bool()> condition, const QString& what, int ti
 
 bool Driver::boxShowing() { return !visibleBoxes().isEmpty(); }
 
+bool Driver::fileDialogShowing() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(w) && w->isVisible()) return true;
+    return false;
+}
+
 Until Driver::idle() {
     auto polls = std::make_shared<int>(0);
     return until(
@@ -388,6 +422,16 @@ Until Driver::idle() {
             return ++*polls > 1;
         },
         QStringLiteral("the posted input to be handled"));
+}
+
+Until Driver::settle() {
+    auto polls = std::make_shared<int>(0);
+    return until(
+        [this, polls] {
+            if (started_ != posted_) return false;
+            return ++*polls > 1;
+        },
+        QStringLiteral("the posted input to be handled"), 10000, true);
 }
 
 Until Driver::shown(const forms::TForm& form) {
@@ -436,9 +480,9 @@ Until Driver::fileDialog() {
         QStringLiteral("a file dialog"), 10000, true);
 }
 
-QString Driver::boxText() const {
+std::string Driver::boxText() const {
     const QList<QMessageBox*> boxes = visibleBoxes();
-    return boxes.isEmpty() ? QString() : boxes.back()->text();
+    return boxes.isEmpty() ? std::string() : boxes.back()->text().toStdString();
 }
 
 QWidget* Driver::topWindow() {

@@ -129,6 +129,8 @@ public:
     void click(QWidget* w);
     void click(const forms::TControl& control) { click(required(control)); }
     void doubleClick(QWidget* w, QPoint at);
+    // Clicks a row of a list (any item view: a list box, a grid's first column).
+    void clickRow(QWidget* list, int row);
     // Clicks the centre of a grid cell (a QTableWidget's row and column).
     void clickCell(QWidget* grid, int row, int column, bool twice = false);
     // Focuses the widget, selects what it holds and types text into it (a line edit, an editable
@@ -146,6 +148,8 @@ public:
     void chooseFromList(QWidget* combo, const QString& item);
     // The menu command at the path in the window's menu bar, opened and clicked as a mouse does.
     void menu(const forms::TForm& form, const QStringList& path);
+    // Clicks the tab of that caption on the page control's tab bar.
+    void chooseTab(const forms::TControl& pageControl, const QString& caption);
     // The window manager's close button of the form's window.
     void closeWindow(const forms::TForm& form);
     // Presses the button with that text on the box or dialog on top.
@@ -158,15 +162,18 @@ public:
     Until until(std::function<bool()> condition, const QString& what, int timeoutMs = 10000,
                 bool boxesAllowed = false);
     static bool boxShowing();
+    static bool fileDialogShowing();
     // Every posted action has started and the event queue was handled once more.
     Until idle();
+    // As idle(), but a box may be what the input brought up.
+    Until settle();
     Until shown(const forms::TForm& form);
     Until hidden(const forms::TForm& form);
     Until windowCaption(const QString& caption);
     // A message box on top; its text is then in boxText().
     Until box(int timeoutMs = 10000);
     Until fileDialog();
-    QString boxText() const;
+    std::string boxText() const;
 
     // The top window, for checks and failure reports.
     static QWidget* topWindow();
