@@ -269,7 +269,7 @@ void Driver::chooseByKeys(QWidget* w, const QString& item) {
         if (!target) return;
         const int wanted = target->findText(item);
         if (wanted < 0) {
-            failure_ = report(QStringLiteral("the item \"") + item + QStringLiteral("\" in ") + target->objectName());
+            fail(report(QStringLiteral("the item \"") + item + QStringLiteral("\" in ") + target->objectName()));
             return;
         }
         target->setFocus(Qt::TabFocusReason);
@@ -292,8 +292,8 @@ void Driver::chooseFromList(QWidget* w, const QString& item) {
         QAbstractItemView* view = target->view();
         const int row = target->findText(item);
         if (row < 0 || !view->isVisible()) {
-            failure_ = report(QStringLiteral("the item \"") + item + QStringLiteral("\" in the open list of ") +
-                              target->objectName());
+            fail(report(QStringLiteral("the item \"") + item + QStringLiteral("\" in the open list of ") +
+                        target->objectName()));
             target->hidePopup();
             return;
         }
@@ -321,19 +321,19 @@ void Driver::menu(const forms::TForm& form, const QStringList& path) {
         };
         QAction* action = find(target->actions(), path.front());
         if (!action || !action->isEnabled()) {
-            failure_ = report(QStringLiteral("the menu \"") + path.front() + QStringLiteral("\""));
+            fail(report(QStringLiteral("the menu \"") + path.front() + QStringLiteral("\"")));
             return;
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, target->actionGeometry(action).center());
         for (qsizetype level = 1; level < path.size(); ++level) {
             QMenu* open = action->menu();
             if (!open || !open->isVisible()) {
-                failure_ = report(QStringLiteral("the menu of \"") + plain(action->text()) + QStringLiteral("\" to open"));
+                fail(report(QStringLiteral("the menu of \"") + plain(action->text()) + QStringLiteral("\" to open")));
                 return;
             }
             QAction* next = find(open->actions(), path[level]);
             if (!next || !next->isEnabled()) {
-                failure_ = report(QStringLiteral("the enabled menu item \"") + path[level] + QStringLiteral("\""));
+                fail(report(QStringLiteral("the enabled menu item \"") + path[level] + QStringLiteral("\"")));
                 open->close();
                 return;
             }
@@ -360,7 +360,7 @@ void Driver::chooseTab(const forms::TControl& pageControl, const QString& captio
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->tabRect(i).center());
                 return;
             }
-        failure_ = report(QStringLiteral("the tab \"") + caption + QStringLiteral("\""));
+        fail(report(QStringLiteral("the tab \"") + caption + QStringLiteral("\"")));
     });
 }
 
@@ -381,7 +381,7 @@ void Driver::answer(const QString& buttonText) {
                     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                     return;
                 }
-        failure_ = report(QStringLiteral("a button \"") + buttonText + QStringLiteral("\" to answer with"));
+        fail(report(QStringLiteral("a button \"") + buttonText + QStringLiteral("\" to answer with")));
     });
 }
 
@@ -392,7 +392,7 @@ void Driver::answerFileDialog(const QString& path) {
             if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
         QLineEdit* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name) {
-            failure_ = report(QStringLiteral("a file dialog with a name field"));
+            fail(report(QStringLiteral("a file dialog with a name field")));
             return;
         }
         name->setFocus(Qt::MouseFocusReason);
@@ -511,7 +511,10 @@ void Driver::wake() {
 }
 
 void Driver::fail(const QString& text) {
-    if (failure_.isEmpty()) failure_ = text;
+    if (!failure_.isEmpty()) return;
+    failure_ = text;
+    // Said at once too: closing what the journey left open could still go wrong.
+    qWarning("%s", qPrintable(text));
 }
 
 void Driver::poll() {
