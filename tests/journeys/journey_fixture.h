@@ -59,12 +59,12 @@ protected:
         return figures;
     }
     // The program has ended: the application is told to stop and its main window is gone.
-    static bool programEnded() {
-        return forms::Application && forms::Application->Terminated() && !Form1->Visible();
-    }
+    static bool programEnded() { return forms::Application && forms::Application->Terminated() && !Form1->Visible(); }
 
     std::string dataFolder() const { return QDir(home_.path()).absolutePath().toStdString() + "/data/"; }
-    journey::Driver driver(const char* name) const { return journey::Driver(QStringLiteral(PRESSVANE_GUI_OUTPUT), name); }
+    journey::Driver driver(const char* name) const {
+        return journey::Driver(QStringLiteral(PRESSVANE_GUI_OUTPUT), name);
+    }
 
     QTemporaryDir home_;
     std::shared_ptr<gui::QtHost> host_;

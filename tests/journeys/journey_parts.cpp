@@ -16,8 +16,8 @@ namespace journeys {
 using journey::Driver;
 using journey::Journey;
 
-const ItemInputs kLetterheads{"Letterheads", "Offset Press SRA2 (4 Colour)", "Gloss Art 250gsm SRA3 (320x450mm)",
-                              {"1000", "2500", "5000"}, "2"};
+const ItemInputs kLetterheads{
+    "Letterheads", "Offset Press SRA2 (4 Colour)", "Gloss Art 250gsm SRA3 (320x450mm)", {"1000", "2500", "5000"}, "2"};
 
 int gridRowHolding(const std::string& text) {
     const forms::TStringGrid& grid = *Form1->StringGrid1;
@@ -75,9 +75,8 @@ Journey saveSheet(Driver& d, const QString& fileName) {
     d.menu(*Form1, {"File", "Save Quote/Job..."});
     co_await d.idle();
     for (int k = 0; k < 6; ++k) {
-        co_await d.until(
-            [] { return Driver::boxShowing() || Driver::fileDialogShowing() || !Form1->JobSheetModified; },
-            "the save to end or ask", 10000, true);
+        co_await d.until([] { return Driver::boxShowing() || Driver::fileDialogShowing() || !Form1->JobSheetModified; },
+                         "the save to end or ask", 10000, true);
         if (Driver::fileDialogShowing()) {
             d.answerFileDialog(fileName);
         } else if (Driver::boxShowing()) {

@@ -63,13 +63,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::WindowActivate:
-            wake_();
-            break;
-        default:
-            break;
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::WindowActivate:
+                wake_();
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -93,7 +93,8 @@ void Until::await_resume() const {
     if (!driver_.failure_.isEmpty()) throw Failure(driver_.failure_.toStdString());
 }
 
-Driver::Driver(const QString& folder, const QString& name) : folder_(folder), name_(name), ticker_(new QTimer), kick_(new QTimer) {
+Driver::Driver(const QString& folder, const QString& name)
+    : folder_(folder), name_(name), ticker_(new QTimer), kick_(new QTimer) {
     QDir(folder_).mkpath(name_);
     ticker_->setInterval(5);
     QObject::connect(ticker_.get(), &QTimer::timeout, [this] { poll(); });
@@ -180,7 +181,8 @@ QWidget* Driver::widget(const forms::TForm& form, const QString& name) {
 
 QWidget* Driver::required(const forms::TControl& control) {
     QWidget* w = gui::widgetOf(control);
-    if (!w) throw Failure(report(QStringLiteral("a widget for ") + QString::fromStdString(control.Name())).toStdString());
+    if (!w)
+        throw Failure(report(QStringLiteral("a widget for ") + QString::fromStdString(control.Name())).toStdString());
     return w;
 }
 
@@ -239,7 +241,8 @@ void Driver::type(QWidget* w, const QString& text, bool replace) {
     post([target, text, replace] {
         if (!target) return;
         QWidget* field = target;
-        if (auto* combo = qobject_cast<QComboBox*>(target.data()); combo && combo->lineEdit()) field = combo->lineEdit();
+        if (auto* combo = qobject_cast<QComboBox*>(target.data()); combo && combo->lineEdit())
+            field = combo->lineEdit();
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(target.data())) field = spin;
         // A person clicks into the field first; the focus moves there as it does for them.
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
@@ -340,7 +343,8 @@ void Driver::menu(const forms::TForm& form, const QStringList& path) {
             if (next->menu()) {
                 // Pointing at a submenu opens it.
                 open->setActiveAction(next);
-                if (!next->menu()->isVisible()) next->menu()->popup(open->mapToGlobal(open->actionGeometry(next).topRight()));
+                if (!next->menu()->isVisible())
+                    next->menu()->popup(open->mapToGlobal(open->actionGeometry(next).topRight()));
             } else {
                 QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(next).center());
             }

@@ -91,7 +91,10 @@ private:
 class Until {
 public:
     Until(Driver& driver, std::function<bool()> condition, QString what, int timeoutMs, bool boxesExpected)
-        : driver_(driver), condition_(std::move(condition)), what_(std::move(what)), timeoutMs_(timeoutMs),
+        : driver_(driver),
+          condition_(std::move(condition)),
+          what_(std::move(what)),
+          timeoutMs_(timeoutMs),
           boxesExpected_(boxesExpected) {}
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> h);
@@ -159,8 +162,7 @@ public:
 
     // Waits. Each fails the journey when it runs out, and (except those for boxes) when a box shows.
     // boxesAllowed: a box showing meanwhile does not end the wait (the condition may look for it).
-    Until until(std::function<bool()> condition, const QString& what, int timeoutMs = 10000,
-                bool boxesAllowed = false);
+    Until until(std::function<bool()> condition, const QString& what, int timeoutMs = 10000, bool boxesAllowed = false);
     static bool boxShowing();
     static bool fileDialogShowing();
     // Every posted action has started and the event queue was handled once more.
