@@ -1,0 +1,122 @@
+#include "journey_parts.h"
+
+#include "forms/application.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "windows/guided/form48.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace journeys {
+
+using journey::Driver;
+using journey::Journey;
+
+const ItemInputs kLetterheads{
+    "Letterheads", "Offset Press SRA2 (4 Colour)", "Gloss Art 250gsm SRA3 (320x450mm)", {"1000", "2500", "5000"}, "2"};
+
+int gridRowHolding(const std::string& text) {
+    const forms::TStringGrid& grid = *Form1->StringGrid1;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            if (grid.Cells(c, r) == text) return r;
+    return -1;
+}
+
+bool onScreen(const forms::TControl& control) {
+    QWidget* w = Driver::widget(control);
+    return w && w->isVisible();
+}
+
+std::array<std::string, 3> quotePrices() {
+    return {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
+}
+
+Journey enterItem(Driver& d, const ItemInputs& item) {
+    co_await d.shown(*Form48);
+    d.step("item editor");
+    d.type(*Form48->ComboBox40, QString::fromStdString(item.quantities[0]));
+    d.type(*Form48->ComboBox42, QString::fromStdString(item.quantities[1]));
+    d.type(*Form48->ComboBox43, QString::fromStdString(item.quantities[2]));
+    d.chooseFromList(Driver::widget(*Form48->ComboBox64), QString::fromStdString(item.originals));
+    co_await d.idle();
+    bool general = false, stock = false;
+    for (int k = 0; k < 25 && Form48->Button1->Caption() != "Finish"; ++k) {
+        if (!general && onScreen(*Form48->ComboBox41)) {
+            d.chooseFromList(Driver::widget(*Form48->ComboBox41), QString::fromStdString(item.press));
+            d.chooseByKeys(Driver::widget(*Form48->ComboBox1), QString::fromStdString(item.product));
+            co_await d.idle();
+            d.step("general");
+            general = true;
+        }
+        if (!stock && onScreen(*Form48->ComboBox2)) {
+            d.chooseFromList(Driver::widget(*Form48->ComboBox2), QString::fromStdString(item.stock));
+            co_await d.idle();
+            d.step("stock");
+            stock = true;
+        }
+        d.click(*Form48->Button1);
+        co_await d.idle();
+    }
+    EXPECT_TRUE(general && stock);
+    d.step("cost page");
+    d.click(*Form48->Button1);
+    co_await d.box();
+    EXPECT_EQ(d.boxText(), "Do you want to add another item to be printed?");
+    d.answer("No");
+    co_await d.hidden(*Form48);
+}
+
+Journey saveSheet(Driver& d, const QString& fileName) {
+    d.menu(*Form1, {"File", "Save Quote/Job..."});
+    co_await d.idle();
+    for (int k = 0; k < 6; ++k) {
+        co_await d.until([] { return Driver::boxShowing() || Driver::fileDialogShowing() || !Form1->JobSheetModified; },
+                         "the save to end or ask", 10000, true);
+        if (Driver::fileDialogShowing()) {
+            d.answerFileDialog(fileName);
+        } else if (Driver::boxShowing()) {
+            EXPECT_EQ(d.boxText().rfind("Would you like to lock the", 0), 0u) << d.boxText();
+            // This shop keeps its prices live.
+            d.answer("No");
+        } else {
+            break;
+        }
+        co_await d.idle();
+    }
+    EXPECT_FALSE(Form1->JobSheetModified);
+    d.step("saved");
+}
+
+Journey quoteForCornerBakery(Driver& d, const ItemInputs& item, const QString& fileName) {
+    d.menu(*Form1, {"File", "New Quote/Job..."});
+    co_await d.shown(*Form1b);
+    d.type(*Form1b->Edit2, "Corner Bakery");
+    d.type(*Form1b->Edit23, "Ann");
+    d.type(*Form1b->Edit4, "555 0101");
+    d.click(*Form1b->Button15);
+    co_await enterItem(d, item);
+    co_await d.shown(*Form1b);
+    co_await saveSheet(d, fileName);
+    d.click(*Form1b->Button29);
+    co_await d.hidden(*Form1b);
+}
+
+Journey openFromList(Driver& d, const std::string& company) {
+    co_await d.until([&company] { return gridRowHolding(company) > 0; }, "the job's row in the job list");
+    d.clickCell(Driver::widget(*Form1->StringGrid1), gridRowHolding(company), 1);
+    d.click(*Form1->Button12);
+    co_await d.shown(*Form1b);
+    d.step("opened");
+}
+
+Journey exitProgram(Driver& d) {
+    d.menu(*Form1, {"File", "Exit"});
+    co_await d.until([] { return forms::Application->Terminated() && !Form1->Visible(); }, "the program to end");
+}
+
+}  // namespace journeys

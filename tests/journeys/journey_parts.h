@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine_prices.h"
+#include "support/journey_driver.h"
+
+#include <array>
+#include <string>
+
+namespace forms {
+class TControl;
+}
+
+// Pieces of a shop's day that several journeys go through, each only through the widgets.
+namespace journeys {
+
+extern const ItemInputs kLetterheads;
+
+// The row of the job list grid whose cells hold the text; -1 when none does.
+int gridRowHolding(const std::string& text);
+// The control's widget is on screen.
+bool onScreen(const forms::TControl& control);
+std::array<std::string, 3> quotePrices();
+
+// The guided editor opened by Add, entered as a person does: the quantities and originals on the
+// first step, then Next through every step, choosing the product by keys and the press and the
+// stock from their lists where their step shows them, until "Finish" stores the item; "No" to
+// another item.
+journey::Journey enterItem(journey::Driver& d, const ItemInputs& item);
+// File > Save on the open sheet: the save dialog answered with the name when one shows, the
+// costing lock declined, until the sheet is no longer marked changed.
+journey::Journey saveSheet(journey::Driver& d, const QString& fileName = {});
+// File > New, a customer typed in, one quote item entered, saved under the name, the job window
+// closed.
+journey::Journey quoteForCornerBakery(journey::Driver& d, const ItemInputs& item, const QString& fileName);
+// The job's row clicked in the job list and "Open from Job List Above": the job window shows.
+journey::Journey openFromList(journey::Driver& d, const std::string& company);
+// File > Exit, until the program has ended.
+journey::Journey exitProgram(journey::Driver& d);
+
+}  // namespace journeys
