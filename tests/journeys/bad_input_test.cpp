@@ -26,9 +26,11 @@ using journey::Journey;
 // Letters typed into the field and the focus sent on with Tab: a box says what is wrong. Every
 // box the refusal brings up is answered (see repeatedBoxes), then the good value is typed in its
 // place.
-Journey refusedThenCorrected(Driver& d, const forms::TControl& field, const QString& good, std::string& message,
-                             int& repeatedBoxes) {
-    d.type(field, QStringLiteral("abc"));
+Journey refusedThenCorrected(Driver& d, const forms::TControl& field, const QString& bad, const QString& good,
+                             std::string& message, int& repeatedBoxes) {
+    // A quantity is checked as it changes, so its box comes up at the first letter a user types
+    // (one letter is typed); a cost cell is checked when it is left.
+    d.type(field, bad);
     d.key(Driver::widget(field), Qt::Key_Tab);
     co_await d.box();
     message = d.boxText();
@@ -50,10 +52,9 @@ using BadInputTest = JourneyTest;
 // Letters in a quantity and in a typed cost cell are refused with their messages and the focus
 // back in the field; the job saved afterwards holds the corrected values, never the letters.
 TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
-    GTEST_SKIP() << "On the Qt windows a refused field's box shows twice (the focus is back in the field "
-                    "before the window is active again, and Qt then gives it to the next field, which leaves "
-                    "the refused one once more), and OK afterwards refuses the corrected item with "
-                    "\"Invalid Input for Run 1\"; enable once the focus goes back for good.";
+    GTEST_SKIP() << "After the quantity's refusal the cost cell typed into on the costing page is never left "
+                    "through Qt (no box comes), and typed letters reach a quantity around its modal box; "
+                    "enable once the focus after a refusal follows the program for good.";
     startProgram();
     auto d = driver("bad_input");
     std::string quantityMessage, cellMessage;
@@ -65,9 +66,9 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
         d.click(*Form1b->Button16);
         co_await d.shown(*Form2);
         d.chooseTab(*Form2->PageControl1, "Run");
-        co_await refusedThenCorrected(d, *Form2->ComboBox40, QStringLiteral("1500"), quantityMessage, repeated);
+        co_await refusedThenCorrected(d, *Form2->ComboBox40, QStringLiteral("x"), QStringLiteral("1500"), quantityMessage, repeated);
         d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
-        co_await refusedThenCorrected(d, *Form2->Edit_e13a, QStringLiteral("7.50"), cellMessage, repeated);
+        co_await refusedThenCorrected(d, *Form2->Edit_e13a, QStringLiteral("abc"), QStringLiteral("7.50"), cellMessage, repeated);
         d.click(*Form2->Button1);
         co_await d.settle();
         while (Driver::boxShowing()) {
@@ -83,6 +84,7 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
     EXPECT_FALSE(quantityMessage.empty());
     EXPECT_FALSE(cellMessage.empty());
     const std::string file = rtl::readWholeFile(dataFolder() + "corner.pjf");
+    EXPECT_EQ(file.find("\r\nx\r\n"), std::string::npos);
     EXPECT_EQ(file.find("abc"), std::string::npos);
     EXPECT_NE(file.find("\r\n1500\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n7.50\r\n"), std::string::npos);

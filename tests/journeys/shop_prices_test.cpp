@@ -1,10 +1,12 @@
 #include "journey_fixture.h"
 #include "journey_parts.h"
 
+#include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form3a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form7.h"
 
@@ -30,8 +32,6 @@ using ShopPricesTest = JourneyTest;
 // A stock added in the Settings Details window with its size, weight and cost is offered by the
 // item editor's stock list of the next item.
 TEST_F(ShopPricesTest, AStockAddedInTheSettingsIsOfferedInTheItemEditor) {
-    GTEST_SKIP() << "The Settings Details window's OK on a new installation's settings refuses with "
-                    "\"Invalid Input for User Names Default\"; enable once that is settled.";
     startProgram();
     auto d = driver("shop_prices");
     d.run([&](Driver& d) -> Journey {
@@ -49,6 +49,16 @@ TEST_F(ShopPricesTest, AStockAddedInTheSettingsIsOfferedInTheItemEditor) {
         d.step("new stock");
         d.click(*Form7->Button1);
         co_await d.hidden(*Form7);
+        // A new installation's user is not yet in the shop's user names, and the settings keep a
+        // user of that list: the user adds their own name first.
+        d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
+        co_await d.idle();
+        d.click(*Form4->Button30);
+        co_await d.shown(*Form3a);
+        d.type(*Form3a->Edit1, QStringLiteral("anna"));
+        d.click(*Form3a->Button1);
+        co_await d.hidden(*Form3a);
+        d.step("user name");
         d.click(*Form4->Button4);
         co_await d.settle();
         for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {

@@ -32,7 +32,12 @@ namespace {
 
 qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 
-QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+// A caption as the user reads it: "&" marks the access key, "&&" stands for "&".
+QString plain(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 QList<QMessageBox*> visibleBoxes() {
     QList<QMessageBox*> out;

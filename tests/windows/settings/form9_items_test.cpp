@@ -96,11 +96,18 @@ TEST_F(CostItemsTest, RefusedEditsShowTheirMessageAndOpenNothing) {
 // The first press and the first delivery are edited here as in the Settings Details window.
 TEST_F(CostItemsTest, TheFirstPressAndTheFirstDeliveryAreNotRefused) {
     const std::size_t before = host->boxes().size();
+    std::vector<std::string> opened;
+    for (const char* dialog : {"Form11", "Form41"})
+        host->onModal(dialog, [&opened](forms::TForm& d) {
+            opened.push_back(d.Caption());
+            d.setModalResult(forms::mrCancel);
+        });
     Form9->StringGrid1->setRow(1);
     Form9->Button5->Click();
     Form9->StringGrid8->setRow(1);
     Form9->Button29->Click();
     EXPECT_EQ(host->boxes().size(), before);
+    EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(state().SettingsChanged);
 }
 
