@@ -150,12 +150,5 @@ TEST_F(TwoUsersTest, AChangeSavedByOneUserIsSeenByTheOtherOnReopening) {
     EXPECT_TRUE(lockFiles(dataFolder()).empty()) << lockFiles(dataFolder()).front();
 }
 
-// The second user to open a job in use would be told who holds it and could only read it.
-TEST_F(TwoUsersTest, TheSecondUserOfAnOpenJobIsToldWhoHoldsIt) {
-    GTEST_SKIP() << "A job file is locked only while it is saved or deleted; opening a job takes no "
-                    "lock, so a second user's open is neither told who holds the job nor made "
-                    "read-only. Enable once a lock held while a job is open is settled.";
-}
-
 }  // namespace
 }  // namespace journeys
