@@ -7,6 +7,7 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/settings/form9.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +32,7 @@ Journey refusedThenCorrected(Driver& d, const forms::TControl& field, const QStr
     // A quantity is checked as it changes, so its box comes up at the first letter a user types
     // (one letter is typed); a cost cell is checked when it is left.
     d.type(field, bad);
-    d.key(Driver::widget(field), Qt::Key_Tab);
+    if (bad.size() > 1) d.key(Driver::widget(field), Qt::Key_Tab);
     co_await d.box();
     message = d.boxText();
     d.step(QString::fromStdString(field.Name()) + " refused");
@@ -52,9 +53,6 @@ using BadInputTest = JourneyTest;
 // Letters in a quantity and in a typed cost cell are refused with their messages and the focus
 // back in the field; the job saved afterwards holds the corrected values, never the letters.
 TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
-    GTEST_SKIP() << "After the quantity's refusal the cost cell typed into on the costing page is never left "
-                    "through Qt (no box comes), and typed letters reach a quantity around its modal box; "
-                    "enable once the focus after a refusal follows the program for good.";
     startProgram();
     auto d = driver("bad_input");
     std::string quantityMessage, cellMessage;
@@ -68,6 +66,15 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
         d.chooseTab(*Form2->PageControl1, "Run");
         co_await refusedThenCorrected(d, *Form2->ComboBox40, QStringLiteral("x"), QStringLiteral("1500"), quantityMessage, repeated);
         d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
+        co_await d.idle();
+        // Costs are typed under manual costing; the automatic costing writes the cells itself.
+        d.click(*Form2->RadioButton2);
+        co_await d.settle();
+        d.step("manual costing");
+        while (Driver::boxShowing()) {
+            d.answer("OK");
+            co_await d.settle();
+        }
         co_await refusedThenCorrected(d, *Form2->Edit_e13a, QStringLiteral("abc"), QStringLiteral("7.50"), cellMessage, repeated);
         d.click(*Form2->Button1);
         co_await d.settle();
@@ -81,6 +88,7 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
         co_await saveSheet(d);
         co_await exitProgram(d);
     });
+    EXPECT_EQ(repeated, 0);
     EXPECT_FALSE(quantityMessage.empty());
     EXPECT_FALSE(cellMessage.empty());
     const std::string file = rtl::readWholeFile(dataFolder() + "corner.pjf");
@@ -88,6 +96,47 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
     EXPECT_EQ(file.find("abc"), std::string::npos);
     EXPECT_NE(file.find("\r\n1500\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n7.50\r\n"), std::string::npos);
+    EXPECT_TRUE(programEnded());
+}
+
+// Letters in a settings cost stay in the field until OK, which names the cost on its page with the
+// focus in it; corrected, the costs are saved with the number, never the letters.
+TEST_F(BadInputTest, LettersInASettingsCostAreRefusedAtOKAndNeverSaved) {
+    startProgram();
+    auto d = driver("bad_settings_cost");
+    std::string message;
+    bool focusBack = false;
+    d.run([&](Driver& d) -> Journey {
+        d.menu(*Form1, {"Settings", "Edit Costs", "Ink..."});
+        co_await d.shown(*Form9);
+        d.type(*Form9->Edit10, QStringLiteral("abc"));
+        d.key(Driver::widget(*Form9->Edit10), Qt::Key_Tab);
+        co_await d.idle();
+        EXPECT_FALSE(Driver::boxShowing());
+        d.click(*Form9->Button7);
+        co_await d.box();
+        message = d.boxText();
+        d.step("cost refused");
+        d.answer("OK");
+        co_await d.settle();
+        focusBack = Form9->ActiveControl() == Form9->Edit10;
+        d.type(*Form9->Edit10, QStringLiteral("5"));
+        d.key(Driver::widget(*Form9->Edit10), Qt::Key_Tab);
+        co_await d.idle();
+        d.click(*Form9->Button7);
+        co_await d.settle();
+        for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {
+            d.answer("No");
+            co_await d.settle();
+        }
+        co_await d.hidden(*Form9);
+        co_await exitProgram(d);
+    });
+    EXPECT_EQ(message, "Invalid Input for Hard Mix");
+    EXPECT_TRUE(focusBack);
+    const std::string costs = rtl::readWholeFile(dataFolder() + "costs.dat");
+    EXPECT_EQ(costs.find("abc"), std::string::npos);
+    EXPECT_NE(costs.find("\r\n5.00\r\n"), std::string::npos);
     EXPECT_TRUE(programEnded());
 }
 
