@@ -206,6 +206,13 @@ void Driver::click(QWidget* w) {
     });
 }
 
+void Driver::activate(const forms::TForm& form) {
+    QPointer<QWidget> window(windowOf(form));
+    post([window] {
+        if (window && !window->isActiveWindow()) QApplication::setActiveWindow(window);
+    });
+}
+
 void Driver::doubleClick(QWidget* w, QPoint at) {
     QPointer<QWidget> target(w);
     post([target, at] {
@@ -249,9 +256,7 @@ void Driver::type(QWidget* w, const QString& text, bool replace) {
         if (auto* combo = qobject_cast<QComboBox*>(target.data()); combo && combo->lineEdit())
             field = combo->lineEdit();
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(target.data())) field = spin;
-        // A person clicks into the field first; the focus moves there as it does for them, and a
-        // click into a window makes it the active one (a simulated click alone does not).
-        if (QWidget* window = field->window(); !window->isActiveWindow()) QApplication::setActiveWindow(window);
+        // A person clicks into the field first; the focus moves there as it does for them.
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
         if (replace) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (replace && (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field)))

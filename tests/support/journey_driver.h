@@ -131,6 +131,9 @@ public:
     // Actions, posted to the event loop in order.
     void click(QWidget* w);
     void click(const forms::TControl& control) { click(required(control)); }
+    // Makes the form's window the active one, as a click on its title bar does (a simulated click
+    // into a field does not activate its window).
+    void activate(const forms::TForm& form);
     void doubleClick(QWidget* w, QPoint at);
     // Clicks a row of a list (any item view: a list box, a grid's first column).
     void clickRow(QWidget* list, int row);
