@@ -21,6 +21,7 @@
 #include "startup/path_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
+#include "windows/settings/settings_files_write.h"
 #include "startup/settings_load.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
@@ -35,11 +36,7 @@ namespace {
 
 constexpr const char* kRepriceQuestion =
     "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?";
-constexpr const char* kOverwriteQuestion =
-    "Another user has saved changes to the settings since you opened them. Replace their changes with yours?";
 constexpr const char* kNotSavedText = "The settings were not saved.";
-
-std::string fileBytes(const std::string& path) { return rtl::FileExists(path) ? rtl::readWholeFile(path) : ""; }
 
 bool itemEditorOpen() { return Form2->Visible() || Form48->Visible(); }
 
@@ -67,10 +64,7 @@ void reportAndGoOn(const std::exception& e) {
 
 }  // namespace
 
-void TForm4::rememberFiles() {
-    settingsAtRead_ = fileBytes(startup::run().DataFolder + "settings.dat");
-    costsAtRead_ = fileBytes(startup::run().DataFolder + "costs.dat");
-}
+void TForm4::rememberFiles() { settings_files::remember(settingsAtRead_, costsAtRead_); }
 
 void TForm4::readSettingsForEditing() {
     TrackingPause pause(*this);
@@ -106,31 +100,7 @@ void TForm4::repriceOpenJob() {
 
 // The write holds the settings lock, and replaces files that another user saved since this
 // window's read only when the user says so. False when nothing was written.
-bool TForm4::saveSettingsFiles() {
-    const std::string data = startup::run().DataFolder;
-    startup::LockTake take = startup::takeLock(startup::kCostSettingsLock, data + startup::kCostSettingsLock.file);
-    if (take.outcome != startup::LockOutcome::Taken) {
-        forms::MessageDlg(kNotSavedText, forms::TMsgDlgType::mtError, forms::mbOK);
-        return false;
-    }
-    const bool othersSaved =
-        fileBytes(data + "settings.dat") != settingsAtRead_ || fileBytes(data + "costs.dat") != costsAtRead_;
-    if (othersSaved &&
-        forms::MessageDlg(kOverwriteQuestion, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes)
-        return false;
-    try {
-        startup::settingswrite();
-        startup::costsettingswrite();
-    } catch (const forms::HostFailure&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MessageDlg(e.what(), forms::TMsgDlgType::mtError, forms::mbOK);
-        rememberFiles();
-        return false;
-    }
-    rememberFiles();
-    return true;
-}
+bool TForm4::saveSettingsFiles() { return settings_files::writeBoth(settingsAtRead_, costsAtRead_, kNotSavedText); }
 
 void TForm4::showAgain() {
     if (ShowModal() == forms::mrOk)

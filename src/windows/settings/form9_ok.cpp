@@ -17,6 +17,7 @@
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
+#include "windows/settings/settings_files_write.h"
 #include "startup/settings_load.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr const char* kRepriceQuestion =
     "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?";
-constexpr const char* kOverwriteQuestion =
-    "Another user has saved changes to the settings since you opened them. Replace their changes with yours?";
 constexpr const char* kNotSavedText = "The costs were not saved.";
-
-std::string fileBytes(const std::string& path) { return rtl::FileExists(path) ? rtl::readWholeFile(path) : ""; }
 
 void reportAndGoOn(const std::exception& e) {
     if (dynamic_cast<const forms::HostFailure*>(&e)) throw;
@@ -54,38 +51,11 @@ void readBothFiles() {
 
 }  // namespace
 
-void TForm9::rememberFiles() {
-    settingsAtRead_ = fileBytes(startup::run().DataFolder + "settings.dat");
-    costsAtRead_ = fileBytes(startup::run().DataFolder + "costs.dat");
-}
+void TForm9::rememberFiles() { settings_files::remember(settingsAtRead_, costsAtRead_); }
 
 // The write holds the settings lock, and replaces files that another user saved since this
 // window's read only when the user says so. False when nothing was written.
-bool TForm9::saveCostFiles() {
-    const std::string data = startup::run().DataFolder;
-    startup::LockTake take = startup::takeLock(startup::kCostSettingsLock, data + startup::kCostSettingsLock.file);
-    if (take.outcome != startup::LockOutcome::Taken) {
-        forms::MessageDlg(kNotSavedText, forms::TMsgDlgType::mtError, forms::mbOK);
-        return false;
-    }
-    const bool othersSaved =
-        fileBytes(data + "settings.dat") != settingsAtRead_ || fileBytes(data + "costs.dat") != costsAtRead_;
-    if (othersSaved &&
-        forms::MessageDlg(kOverwriteQuestion, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes)
-        return false;
-    try {
-        startup::settingswrite();
-        startup::costsettingswrite();
-    } catch (const forms::HostFailure&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MessageDlg(e.what(), forms::TMsgDlgType::mtError, forms::mbOK);
-        rememberFiles();
-        return false;
-    }
-    rememberFiles();
-    return true;
-}
+bool TForm9::saveCostFiles() { return settings_files::writeBoth(settingsAtRead_, costsAtRead_, kNotSavedText); }
 
 // This window's own order: the job totals run before the stored totals, and the shipping lines
 // of the Settings Details window's re-pricing are not part of it.
