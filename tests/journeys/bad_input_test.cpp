@@ -66,8 +66,6 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
         d.chooseTab(*Form2->PageControl1, "Run");
         co_await refusedThenCorrected(d, *Form2->ComboBox40, QStringLiteral("x"), QStringLiteral("1500"), quantityMessage, repeated);
         d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
-        d.activate(*Form2);
-        co_await d.idle();
         // Costs are typed under manual costing; the automatic costing writes the cells itself.
         d.click(*Form2->RadioButton2);
         co_await d.settle();

@@ -19,8 +19,10 @@ namespace journeys {
 namespace {
 
 // A pick from the list when the list holds the text, else the text typed: the way a person's
-// choice reaches the control.
+// choice reaches the control. The person clicks into the box first, so the box that had the focus
+// is left (its exit handler runs) and this one is left in turn by the next click.
 void choose(forms::TComboBox& box, const std::string& text) {
+    box.SetFocus();
     const int index = box.Items().IndexOf(text);
     if (index >= 0)
         box.userSelect(index);
@@ -65,6 +67,8 @@ EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item
                         for (int r = 0; r < 26; ++r)
                             figures.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
                                 g.costCellAt(c, r)->Text();
+                // A click on the button takes the focus, leaving the last box chosen.
+                g.Button1->SetFocus();
                 g.Button1->userClick();
             }
         });

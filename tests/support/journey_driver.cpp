@@ -60,6 +60,15 @@ QWidget* windowOf(const forms::TForm& form) {
     return nullptr;
 }
 
+// A press of the mouse button in a window that is not the active one makes it active, as the
+// window manager does for a person (the offscreen platform leaves that to the one who clicks).
+// Pop-ups (menus, a combo box's list) are never activated.
+void activateUnder(QWidget* w) {
+    QWidget* window = w ? w->window() : nullptr;
+    if (!window || (window->windowFlags() & Qt::Popup) == Qt::Popup || window->isActiveWindow()) return;
+    QApplication::setActiveWindow(window);
+}
+
 // Any show, hide or activation may be what a journey waits for: the driver looks again at once.
 class WakeFilter : public QObject {
 public:
@@ -202,14 +211,9 @@ void Driver::post(std::function<void()> action) {
 void Driver::click(QWidget* w) {
     QPointer<QWidget> target(w);
     post([target] {
-        if (target) QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    });
-}
-
-void Driver::activate(const forms::TForm& form) {
-    QPointer<QWidget> window(windowOf(form));
-    post([window] {
-        if (window && !window->isActiveWindow()) QApplication::setActiveWindow(window);
+        if (!target) return;
+        activateUnder(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     });
 }
 
@@ -217,6 +221,7 @@ void Driver::doubleClick(QWidget* w, QPoint at) {
     QPointer<QWidget> target(w);
     post([target, at] {
         if (!target) return;
+        activateUnder(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     });
@@ -228,6 +233,7 @@ void Driver::clickRow(QWidget* list, int row) {
     QPointer<QAbstractItemView> target(view);
     post([target, row] {
         if (!target) return;
+        activateUnder(target);
         const QModelIndex index = target->model()->index(row, 0);
         target->scrollTo(index);
         QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, target->visualRect(index).center());
@@ -240,6 +246,7 @@ void Driver::clickCell(QWidget* grid, int row, int column, bool twice) {
     QPointer<QTableView> target(table);
     post([target, row, column, twice] {
         if (!target) return;
+        activateUnder(target);
         const QModelIndex index = target->model()->index(row, column);
         target->scrollTo(index);
         const QPoint at = target->visualRect(index).center();
@@ -257,6 +264,7 @@ void Driver::type(QWidget* w, const QString& text, bool replace) {
             field = combo->lineEdit();
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(target.data())) field = spin;
         // A person clicks into the field first; the focus moves there as it does for them.
+        activateUnder(field);
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
         if (replace) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (replace && (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field)))
@@ -287,6 +295,7 @@ void Driver::chooseByKeys(QWidget* w, const QString& item) {
             fail(report(QStringLiteral("the item \"") + item + QStringLiteral("\" in ") + target->objectName()));
             return;
         }
+        activateUnder(target);
         target->setFocus(Qt::TabFocusReason);
         // Up or Down one item at a time, each a pick of its own, as the keyboard does.
         for (int guard = target->count(); guard > 0 && target && target->currentIndex() != wanted; --guard)
@@ -300,7 +309,9 @@ void Driver::chooseFromList(QWidget* w, const QString& item) {
     QPointer<QComboBox> target(combo);
     post([target] {
         // The arrow at the right end opens the list, on an editable box as on any other.
-        if (target) QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 6, target->height() / 2));
+        if (!target) return;
+        activateUnder(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 6, target->height() / 2));
     });
     post([this, target, item] {
         if (!target) return;
@@ -339,6 +350,7 @@ void Driver::menu(const forms::TForm& form, const QStringList& path) {
             fail(report(QStringLiteral("the menu \"") + path.front() + QStringLiteral("\"")));
             return;
         }
+        activateUnder(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->actionGeometry(action).center());
         for (qsizetype level = 1; level < path.size(); ++level) {
             QMenu* open = action->menu();
@@ -373,6 +385,7 @@ void Driver::chooseTab(const forms::TControl& pageControl, const QString& captio
         if (!target) return;
         for (int i = 0; i < target->count(); ++i)
             if (plain(target->tabText(i)) == caption) {
+                activateUnder(target);
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->tabRect(i).center());
                 return;
             }
@@ -394,6 +407,7 @@ void Driver::answer(const QString& buttonText) {
         if (top)
             for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
                 if (b->isVisible() && plain(b->text()) == buttonText) {
+                    activateUnder(b);
                     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                     return;
                 }

@@ -128,12 +128,10 @@ public:
     static QWidget* widget(const forms::TControl& control);
     static QWidget* widget(const forms::TForm& form, const QString& name);
 
-    // Actions, posted to the event loop in order.
+    // Actions, posted to the event loop in order. A press in a window that is not the active one
+    // makes it active first, as the window manager does.
     void click(QWidget* w);
     void click(const forms::TControl& control) { click(required(control)); }
-    // Makes the form's window the active one, as a click on its title bar does (a simulated click
-    // into a field does not activate its window).
-    void activate(const forms::TForm& form);
     void doubleClick(QWidget* w, QPoint at);
     // Clicks a row of a list (any item view: a list box, a grid's first column).
     void clickRow(QWidget* list, int row);
