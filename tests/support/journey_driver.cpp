@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/component.h"
 #include "forms/form.h"
+#include "forms/grids.h"
 #include "gui/widget_peer.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace journey {
 namespace {
@@ -570,6 +573,55 @@ void Driver::poll() {
     resuming_ = true;
     h.resume();
     resuming_ = false;
+}
+
+// Work in progress, search and charts.
+
+void Driver::clickGridCell(const forms::TControl& grid, int row, int column, bool twice) {
+    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
+    if (!g) throw Failure(report(QStringLiteral("a string grid")).toStdString());
+    // The widget shows the control's first fixed row as its header and its first fixed column as
+    // its row header; the cells below and right of them are the widget's rows and columns.
+    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
+    clickCell(required(grid), row - headerRows, column - headerCols, twice);
+}
+
+namespace {
+
+QDialog* visiblePrintDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->inherits("QPrintDialog")) return d;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Driver::printDialogShowing() { return visiblePrintDialog() != nullptr; }
+
+void Driver::answerPrintDialogToFile(const QString& path) {
+    post([this, path] {
+        QDialog* dialog = visiblePrintDialog();
+        auto* printers = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        const int toFile = printers ? printers->count() - 1 : -1;
+        if (!printers || !name || toFile < 0 || !printers->itemText(toFile).contains(QStringLiteral("PDF"))) {
+            fail(report(QStringLiteral("a print dialog that prints to a PDF file")));
+            return;
+        }
+        activateUnder(printers);
+        printers->setFocus(Qt::TabFocusReason);
+        for (int guard = printers->count(); guard > 0 && printers->currentIndex() != toFile; --guard)
+            QTest::keyClick(printers, Qt::Key_Down);
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, path);
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && plain(b->text()) == QStringLiteral("Print")) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                return;
+            }
+        fail(report(QStringLiteral("the print dialog's \"Print\" button")));
+    });
 }
 
 }  // namespace journey

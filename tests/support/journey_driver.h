@@ -183,6 +183,16 @@ public:
     // Which step, which window on top, the texts of every box showing.
     QString report(const QString& what) const;
 
+    // Work in progress, search and charts: grids addressed as their control counts rows and
+    // columns (the fixed row shows as the widget's header, so the widget's rows start one lower),
+    // and the print dialog answered into a PDF file.
+    // Clicks the centre of the control's cell (row and column as the control counts them).
+    void clickGridCell(const forms::TControl& grid, int row, int column, bool twice = false);
+    // Chooses "Print to File (PDF)" as the printer of the print dialog on top by keys, types the
+    // path into its file name field and clicks "Print".
+    void answerPrintDialogToFile(const QString& path);
+    static bool printDialogShowing();
+
 private:
     friend class Until;
     QWidget* required(const forms::TControl& control);

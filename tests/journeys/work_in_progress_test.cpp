@@ -1,0 +1,153 @@
+#include "journey_fixture.h"
+#include "journey_parts.h"
+
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "rtl/text_file.h"
+#include "windows/job/form10.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/main/form6.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The jobs in progress, as a shop lives with them: two jobs saved from their quotes, the list opened
+// from the tool bar, sorted, one job set to done and the list printed into a PDF.
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+using WorkInProgressTest = JourneyTest;
+
+// The row of the work-in-progress grid whose company column holds the company; -1 when none does.
+int wipRowOf(const std::string& company) {
+    const forms::TStringGrid& grid = *Form6->StringGrid1;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (grid.Cells(jobs::kWipCompany, r) == company) return r;
+    return -1;
+}
+
+// The companies of the records of joblist.dat, in the list's order.
+std::vector<std::string> wipCompanies(const std::string& dataFolder) {
+    const std::vector<std::string> lines = rtl::readAllLines(dataFolder + "joblist.dat");
+    std::vector<std::string> companies;
+    for (std::size_t i = 0; i + 5 < lines.size(); i += 8)
+        if (!lines[i].empty()) companies.push_back(lines[i + 5]);
+    return companies;
+}
+
+// The "Job Status" line of a job file.
+std::string jobStatus(const std::string& path) {
+    const std::vector<std::string> lines = rtl::readAllLines(path);
+    return lines.size() > 7 ? lines[7] : std::string();
+}
+
+// File > New, the customer typed in, one quote item entered, its first run copied to the job sheet
+// and the sheet saved under the name; the job window closed.
+Journey jobFromQuote(Driver& d, const QString& company, const QString& fileName) {
+    d.menu(*Form1, {"File", "New Quote/Job..."});
+    co_await d.shown(*Form1b);
+    d.type(*Form1b->Edit2, company);
+    d.type(*Form1b->Edit23, "Ann");
+    d.type(*Form1b->Edit4, "555 0101");
+    d.click(*Form1b->Button15);
+    co_await enterItem(d, kLetterheads);
+    co_await d.shown(*Form1b);
+
+    d.menu(*Form1, {"Quotes", "Copy Details from Quotes to Job Sheets..."});
+    co_await d.shown(*Form10);
+    const forms::TComboBox& run = *Form10->runChoice(1);
+    d.chooseFromList(Driver::widget(run), QString::fromStdString(run.Items()[0]));
+    co_await d.idle();
+    d.click(*Form10->Button1);
+    co_await d.hidden(*Form10);
+    co_await d.box();
+    EXPECT_EQ(d.boxText().rfind("Would you like to lock the costing details", 0), 0u) << d.boxText();
+    d.answer("No");
+    co_await d.until([] { return Form1b->ListBox2->Items().Count() == 1; }, "the job item");
+    EXPECT_EQ(Form1b->ListBox2->Items().Count(), 1);
+    EXPECT_EQ(Form1b->ComboBox4->Text(), "Work in Progress");
+
+    co_await saveSheet(d, fileName);
+    d.click(*Form1b->Button29);
+    co_await d.hidden(*Form1b);
+}
+
+TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndItsFile) {
+    startProgram();
+    auto d = driver("work_in_progress");
+    std::vector<std::string> pathsBefore;
+    d.run([&](Driver& d) -> Journey {
+        co_await jobFromQuote(d, "Corner Bakery", "corner.pjf");
+        co_await jobFromQuote(d, "Harbour Florist", "harbour.pjf");
+        EXPECT_EQ(wipCompanies(dataFolder()), (std::vector<std::string>{"Corner Bakery", "Harbour Florist"}));
+
+        d.click(*Form1->Panel13_b);
+        co_await d.shown(*Form6);
+        d.step("work in progress");
+        EXPECT_EQ(Form6->StringGrid1->RowCount(), 3);
+        EXPECT_GT(wipRowOf("Corner Bakery"), 0);
+        EXPECT_GT(wipRowOf("Harbour Florist"), 0);
+        EXPECT_TRUE(Form6->Button4->Enabled());
+
+        // "Company" twice: ascending, then descending, whatever the first click did.
+        d.click(*Form6->Panel6);
+        co_await d.idle();
+        const int first = wipRowOf("Corner Bakery");
+        d.click(*Form6->Panel6);
+        co_await d.idle();
+        d.step("sorted by company");
+        EXPECT_NE(wipRowOf("Corner Bakery"), first);
+
+        const std::string doneFile = Form6->StringGrid1->Cells(jobs::kWipFileName, wipRowOf("Harbour Florist"));
+        const std::string keptFile = Form6->StringGrid1->Cells(jobs::kWipFileName, wipRowOf("Corner Bakery"));
+        d.clickGridCell(*Form6->StringGrid1, wipRowOf("Harbour Florist"), 1);
+        co_await d.idle();
+        d.click(*Form6->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to change \"2 \" to done?");
+        d.answer("Yes");
+        co_await d.until([] { return Form6->StringGrid1->RowCount() == 2; }, "the done job to leave the list");
+        d.step("set to done");
+        EXPECT_EQ(wipRowOf("Harbour Florist"), -1);
+        EXPECT_EQ(wipRowOf("Corner Bakery"), 1);
+
+        const QString pdf = QString::fromStdString(dataFolder() + "wip.pdf");
+        d.click(*Form6->Button2);
+        co_await d.until(&Driver::printDialogShowing, "the print dialog");
+        d.step("print dialog");
+        d.answerPrintDialogToFile(pdf);
+        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+        co_await d.until([&pdf] { return QFile::exists(pdf) && QFileInfo(pdf).size() > 0; }, "the printed list");
+        QFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
+
+        d.click(*Form6->Button4);
+        co_await d.hidden(*Form6);
+        co_await d.until([] { return gridRowHolding("Done") > 0; }, "the job list to show Done");
+        d.step("done in the job list");
+        EXPECT_EQ(gridRowHolding("Done"), gridRowHolding("Harbour Florist"));
+        EXPECT_EQ(wipCompanies(dataFolder()), (std::vector<std::string>{"Corner Bakery"}));
+        EXPECT_EQ(jobStatus(doneFile), "Done");
+        EXPECT_EQ(jobStatus(keptFile), "Work in Progress");
+
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+}  // namespace
+}  // namespace journeys
