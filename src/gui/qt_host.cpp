@@ -148,9 +148,11 @@ void QtHost::formShown(TForm& form) {
     QWidget* owner = nullptr;
     if (!main && Application && Application->MainForm())
         if (FormView* m = viewOf(*Application->MainForm())) owner = m->window();
-    // A modal window's owner is the modal window that opened it, so it stays above that one even
-    // when the opener stays on top.
-    if (form.isModal() && !modalForms_.empty())
+    // A window shown while a modal one runs is owned by that modal window: a modal window's owner
+    // is the one that opened it, so it stays above that one even when the opener stays on top; a
+    // modeless one (the job window opened from the search) stays above it and takes input, as a
+    // window shown after a modal one opened does.
+    if (!main && !modalForms_.empty())
         if (FormView* opener = viewOf(*modalForms_.back())) owner = opener->window();
     if (!view) {
         if (main) mainForm_ = &form;

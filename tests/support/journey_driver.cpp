@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -597,6 +599,13 @@ QDialog* visiblePrintDialog() {
 }  // namespace
 
 bool Driver::printDialogShowing() { return visiblePrintDialog() != nullptr; }
+
+bool Driver::reachable(const forms::TForm& form) {
+    QWidget* w = windowOf(form);
+    if (!w || !w->isVisible() || !w->windowHandle()) return false;
+    QWindow* modal = QGuiApplication::modalWindow();
+    return !modal || modal == w->windowHandle() || modal->isAncestorOf(w->windowHandle(), QWindow::IncludeTransients);
+}
 
 void Driver::answerPrintDialogToFile(const QString& path) {
     post([this, path] {

@@ -192,6 +192,8 @@ public:
     // path into its file name field and clicks "Print".
     void answerPrintDialogToFile(const QString& path);
     static bool printDialogShowing();
+    // The form's window is on screen and no modal window keeps a person's clicks from it.
+    static bool reachable(const forms::TForm& form);
 
 private:
     friend class Until;

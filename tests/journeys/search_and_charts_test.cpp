@@ -1,0 +1,133 @@
+#include "journey_fixture.h"
+#include "journey_parts.h"
+#include "saved_jobs.h"
+
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "jobs/job_price.h"
+#include "paperwork/graphic/report12.h"
+#include "paperwork/graphic/report1_p.h"
+#include "rtl/numbers.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/main/form64.h"
+#include "windows/main/form65.h"
+#include "windows/main/form66.h"
+#include "windows/main/form67.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Finding old work and looking at the year's sales: the search window from its tool panel, its
+// results sorted, opened and printed; then the top customers' chart from the Statistics window.
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+using SearchAndChartsTest = JourneyTest;
+
+constexpr int kCompanyColumn = 4, kPriceColumn = 11, kPathColumn = 14;
+
+// The results' cells of one column, from row 1 down.
+std::vector<std::string> resultColumn(int column) {
+    const forms::TStringGrid& grid = *Form64->StringGrid1;
+    std::vector<std::string> cells;
+    for (int r = 1; r < grid.RowCount(); ++r) cells.push_back(grid.Cells(column, r));
+    return cells;
+}
+
+// The chart labels on the page (those moved off it by an earlier chart left out).
+bool chartShows(const std::string& text) {
+    for (const forms::TLabel* label : report1_p->ChartLabels)
+        if (label->Top() > -1000 && label->Visible() && label->Caption() == text) return true;
+    return false;
+}
+
+TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChartShowsItsSales) {
+    startProgram();
+    auto d = driver("search_and_charts");
+    d.run([&](Driver& d) -> Journey {
+        co_await jobFromQuote(d, "Corner Bakery", "bakery1.pjf", 0);
+        co_await jobFromQuote(d, "Corner Bakery", "bakery2.pjf", 2);
+        co_await jobFromQuote(d, "Harbour Florist", "florist.pjf", 1);
+
+        d.click(*Form1->Panel18_b);
+        co_await d.shown(*Form64);
+        d.step("search window");
+        d.type(*Form64->ComboBox3, "corner");
+        d.click(*Form64->Button4);
+        co_await d.until([] { return Form64->StringGrid1->RowCount() == 3; }, "the two results");
+        co_await d.until([] { return !Form66->Visible(); }, "the progress window to close");
+        d.step("found");
+        EXPECT_EQ(resultColumn(kCompanyColumn), (std::vector<std::string>{"Corner Bakery", "Corner Bakery"}));
+        long double total = 0;
+        for (int r = 1; r < 3; ++r) {
+            const std::string path = Form64->StringGrid1->Cells(kPathColumn, r);
+            const std::optional<long double> price = jobs::readJobPrice(path);
+            EXPECT_TRUE(price.has_value()) << path;
+            if (price) {
+                EXPECT_EQ(Form64->StringGrid1->Cells(kPriceColumn, r), rtl::MoneyText(*price));
+                total += *price;
+            }
+        }
+        EXPECT_EQ(Form64->Label25->Caption(), "2");
+        EXPECT_EQ(Form64->Label15->Caption(), rtl::MoneyText(total));
+
+        // "Job Cost" sorts the prices as numbers, ascending first.
+        d.click(*Form64->Panel12);
+        co_await d.idle();
+        d.step("sorted by price");
+        const std::vector<std::string> prices = resultColumn(kPriceColumn);
+        EXPECT_LT(rtl::StrToFloat(prices[0]), rtl::StrToFloat(prices[1]));
+
+        // The dearer job opened from the results.
+        const std::string dearer = Form64->StringGrid1->Cells(kPathColumn, 2);
+        d.clickGridCell(*Form64->StringGrid1, 2, 1);
+        co_await d.idle();
+        d.click(*Form64->Button18);
+        co_await d.shown(*Form1b);
+        d.step("opened from the search");
+        // The job window comes up above the search window, which stays open, and takes clicks.
+        EXPECT_TRUE(Driver::reachable(*Form1b));
+        EXPECT_TRUE(Form64->Visible());
+        EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
+        EXPECT_EQ(Form1b->Edit16->Text(), prices[1]);
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+
+        d.click(*Form64->Button14);
+        co_await d.hidden(*Form64);
+
+        // The top customers of all time.
+        d.click(*Form1->Panel19_b);
+        co_await d.shown(*Form67);
+        d.click(*Form67->RadioButton3);
+        co_await d.idle();
+        d.chooseFromList(Driver::widget(*Form67->ComboBox1), "All Time");
+        co_await d.idle();
+        d.step("statistics");
+        d.click(*Form67->Button1);
+        co_await d.shown(*report1_p);
+        d.step("chart");
+        EXPECT_EQ(report1_p->Caption().rfind("Top 10 Companies by Sales (All Time)", 0), 0u) << report1_p->Caption();
+        EXPECT_TRUE(chartShows("Corner Bakery"));
+        EXPECT_TRUE(chartShows("Harbour Florist"));
+        EXPECT_FALSE(report12->Visible());
+        d.click(*report1_p->Button1);
+        co_await d.hidden(*report1_p);
+        EXPECT_FALSE(report12->Visible());
+
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+}  // namespace
+}  // namespace journeys
