@@ -22,6 +22,21 @@ namespace gui {
 
 using forms::Property;
 
+namespace {
+
+// The system's check boxes and radio buttons take a click anywhere on the control, also right of
+// a caption shorter than the control is wide; Qt's take it only on the box and the caption.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+}  // namespace
+
 LabelPeer::LabelPeer(forms::TLabel& c, QWidget* parent, PeerSite& site)
     : WidgetPeer(c, new QLabel(parent), site, Mouse::Clicks), c_(c) {
     label()->setTextFormat(Qt::PlainText);
@@ -211,7 +226,7 @@ void ListBoxPeer::push(Property p) {
 }
 
 CheckBoxPeer::CheckBoxPeer(forms::TCheckBox& c, QWidget* parent, PeerSite& site)
-    : WidgetPeer(c, new QCheckBox(parent), site), c_(c) {
+    : WidgetPeer(c, new WholeAreaButton<QCheckBox>(parent), site), c_(c) {
     connect(box(), &QCheckBox::clicked, this, [this] {
         if (fromUser([&] { c_.userToggle(); })) update(Property::Checked);
     });
@@ -233,7 +248,7 @@ void CheckBoxPeer::push(Property p) {
 }
 
 RadioButtonPeer::RadioButtonPeer(forms::TRadioButton& c, QWidget* parent, PeerSite& site)
-    : WidgetPeer(c, new QRadioButton(parent), site), c_(c) {
+    : WidgetPeer(c, new WholeAreaButton<QRadioButton>(parent), site), c_(c) {
     // The control turns its siblings off; Qt must not do it on its own.
     radio()->setAutoExclusive(false);
     connect(radio(), &QRadioButton::clicked, this, [this] {
@@ -379,7 +394,7 @@ void RadioGroupPeer::rebuild() {
     const int columns = std::max(1, c_.Columns());
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
-        auto* b = new QRadioButton(qs(c_.Items()[i]), box());
+        auto* b = new WholeAreaButton<QRadioButton>(qs(c_.Items()[i]), box());
         group_->addButton(b, i);
         // The class library fills the columns top to bottom.
         grid->addWidget(b, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);

@@ -102,6 +102,36 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
 
+        // The cheaper one through the grid's pop-up menu.
+        d.clickGridCell(*Form64->StringGrid1, 1, 1);
+        co_await d.idle();
+        d.popupMenuItem(*Form64->StringGrid1, 1, 1, "Open File...");
+        co_await d.shown(*Form1b);
+        d.step("opened from the pop-up menu");
+        EXPECT_TRUE(Driver::reachable(*Form1b));
+        EXPECT_EQ(Form1b->Edit16->Text(), prices[0]);
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+
+        // The results printed with the contact names too.
+        d.click(*Form64->Button13);
+        co_await d.shown(*Form65);
+        EXPECT_EQ(Form65->Caption(), "Search Results for Jobs");
+        EXPECT_FALSE(Form65->CheckBox6->Checked());
+        d.click(*Form65->CheckBox6);
+        co_await d.idle();
+        EXPECT_TRUE(Form65->CheckBox6->Checked());
+        d.step("print options");
+        const QString pdf = QString::fromStdString(dataFolder() + "results.pdf");
+        d.click(*Form65->Button2);
+        co_await d.until(&Driver::printDialogShowing, "the print dialog");
+        d.answerPrintDialogToFile(pdf);
+        co_await d.hidden(*Form65);
+        co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed results");
+        QFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
+
         d.click(*Form64->Button14);
         co_await d.hidden(*Form64);
 

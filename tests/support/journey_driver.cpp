@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -597,6 +598,34 @@ QDialog* visiblePrintDialog() {
 }
 
 }  // namespace
+
+void Driver::popupMenuItem(const forms::TControl& grid, int row, int column, const QString& item) {
+    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
+    auto* table = qobject_cast<QTableView*>(required(grid));
+    if (!g || !table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
+    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
+    QPointer<QTableView> target(table);
+    post([target, row = row - headerRows, column = column - headerCols] {
+        if (!target) return;
+        activateUnder(target);
+        const QPoint at = target->visualRect(target->model()->index(row, column)).center();
+        QTest::mouseClick(target->viewport(), Qt::RightButton, {}, at);
+        // The window system follows the right button with a request for the context menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(target->viewport(), &request);
+    });
+    // Runs inside the menu's own loop.
+    post([this, item] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && plain(a->text()) == item) {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                        return;
+                    }
+        fail(report(QStringLiteral("the pop-up menu item \"") + item + QStringLiteral("\"")));
+    });
+}
 
 bool Driver::printDialogShowing() { return visiblePrintDialog() != nullptr; }
 

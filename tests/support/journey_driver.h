@@ -192,6 +192,9 @@ public:
     // path into its file name field and clicks "Print".
     void answerPrintDialogToFile(const QString& path);
     static bool printDialogShowing();
+    // A right click on the control's cell (as the control counts rows and columns) opens its
+    // pop-up menu; the item of that caption is clicked.
+    void popupMenuItem(const forms::TControl& grid, int row, int column, const QString& item);
     // The form's window is on screen and no modal window keeps a person's clicks from it.
     static bool reachable(const forms::TForm& form);
 
