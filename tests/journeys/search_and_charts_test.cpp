@@ -3,6 +3,7 @@
 #include "saved_jobs.h"
 
 #include "forms/grids.h"
+#include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/job_price.h"
 #include "paperwork/graphic/report12.h"
@@ -14,12 +15,15 @@
 #include "windows/main/form65.h"
 #include "windows/main/form66.h"
 #include "windows/main/form67.h"
+#include "windows/settings/form4.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,12 @@ std::vector<std::string> resultColumn(int column) {
 bool chartShows(const std::string& text) {
     for (const forms::TLabel* label : report1_p->ChartLabels)
         if (label->Top() > -1000 && label->Visible() && label->Caption() == text) return true;
+    return false;
+}
+
+bool windowShowing(const QString& caption) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == caption) return true;
     return false;
 }
 
@@ -147,12 +157,32 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         co_await d.shown(*report1_p);
         d.step("chart");
         EXPECT_EQ(report1_p->Caption().rfind("Top 10 Companies by Sales (All Time)", 0), 0u) << report1_p->Caption();
+        const std::string currency = Form4->Edit141->Text();
         EXPECT_TRUE(chartShows("Corner Bakery"));
         EXPECT_TRUE(chartShows("Harbour Florist"));
-        EXPECT_FALSE(report12->Visible());
+        EXPECT_TRUE(chartShows(currency + rtl::MoneyText(total)));
+        EXPECT_FALSE(windowShowing("Loading Report"));
         d.click(*report1_p->Button1);
         co_await d.hidden(*report1_p);
-        EXPECT_FALSE(report12->Visible());
+        EXPECT_FALSE(windowShowing("Loading Report"));
+
+        // This year's months from the menu: every sale was made this month, and the companies of
+        // the chart before are gone from the page.
+        long double allSales = 0;
+        for (const char* name : {"bakery1.pjf", "bakery2.pjf", "florist.pjf"}) {
+            const std::optional<long double> price = jobs::readJobPrice(dataFolder() + name);
+            EXPECT_TRUE(price.has_value()) << name;
+            allSales += price.value_or(0);
+        }
+        d.menu(*Form1, {"Statistics", "Sales per Month", QString::fromStdString(Form1->Year11->Caption())});
+        co_await d.shown(*report1_p);
+        d.step("monthly chart");
+        EXPECT_EQ(report1_p->Caption().rfind("Total Monthly Sales for ", 0), 0u) << report1_p->Caption();
+        EXPECT_TRUE(chartShows(currency + rtl::MoneyText(allSales)));
+        EXPECT_FALSE(chartShows("Corner Bakery"));
+        d.closeWindow(*report1_p);
+        co_await d.hidden(*report1_p);
+        EXPECT_FALSE(windowShowing("Loading Report"));
 
         co_await exitProgram(d);
     });
