@@ -48,6 +48,13 @@ std::vector<std::string> wipCompanies(const std::string& dataFolder) {
     return companies;
 }
 
+// The status column of the job list grid in the company's row.
+std::string listStatus(const std::string& company) {
+    constexpr int kStatusColumn = 8;
+    const int row = gridRowHolding(company);
+    return row > 0 ? Form1->StringGrid1->Cells(kStatusColumn, row) : std::string();
+}
+
 // The "Job Status" line of a job file.
 std::string jobStatus(const std::string& path) {
     const std::vector<std::string> lines = rtl::readAllLines(path);
@@ -108,10 +115,37 @@ TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndIts
         co_await d.hidden(*Form6);
         co_await d.until([] { return gridRowHolding("Done") > 0; }, "the job list to show Done");
         d.step("done in the job list");
-        EXPECT_EQ(gridRowHolding("Done"), gridRowHolding("Harbour Florist"));
+        EXPECT_EQ(listStatus("Harbour Florist"), "Done");
+        EXPECT_NE(listStatus("Corner Bakery"), "Done");
         EXPECT_EQ(wipCompanies(dataFolder()), (std::vector<std::string>{"Corner Bakery"}));
         EXPECT_EQ(jobStatus(doneFile), "Done");
         EXPECT_EQ(jobStatus(keptFile), "Work in Progress");
+
+        // The last job, from the Jobs menu; the window closed by its close button keeps the change
+        // when the question whether to disregard it is answered No.
+        d.menu(*Form1, {"Jobs", "Work In Progress..."});
+        co_await d.shown(*Form6);
+        EXPECT_EQ(Form6->StringGrid1->RowCount(), 2);
+        d.clickGridCell(*Form6->StringGrid1, 1, 1);
+        co_await d.idle();
+        d.click(*Form6->Button1);
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.until([] { return Form6->StringGrid1->RowCount() == 1; }, "the list to empty");
+        co_await d.until([] { return onScreen(*Form6->Label3); }, "the empty list's notice");
+        d.step("no jobs in progress");
+        EXPECT_FALSE(onScreen(*Form6->StringGrid1));
+        EXPECT_FALSE(Driver::widget(*Form6->Button1)->isEnabled());
+        EXPECT_FALSE(Driver::widget(*Form6->Button2)->isEnabled());
+        d.closeWindow(*Form6);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Disregard changes to jobs Work in Progress?");
+        d.answer("No");
+        co_await d.hidden(*Form6);
+        co_await d.until([this] { return wipCompanies(dataFolder()).empty(); }, "the list written without the job");
+        EXPECT_EQ(jobStatus(keptFile), "Done");
+        co_await d.until([] { return listStatus("Corner Bakery") == "Done"; }, "the job list to show the job done");
+        EXPECT_EQ(listStatus("Harbour Florist"), "Done");
 
         co_await exitProgram(d);
     });
