@@ -142,6 +142,21 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
 
+        // Raised until a day of last year: nothing of this year's is found.
+        d.click(*Form64->CheckBox1);
+        co_await d.until([] { return !Form64->Edit7->Text().empty(); }, "the date range's bound");
+        EXPECT_TRUE(Driver::widget(*Form64->ComboBox9)->isEnabled());
+        const std::string thisYear = Form64->ComboBox9->Text();
+        const QString lastYear = QString::number(std::stoi(thisYear) - 1);
+        d.chooseFromList(Driver::widget(*Form64->ComboBox9), lastYear);
+        co_await d.until([&lastYear] { return Form64->ComboBox9->Text() == lastYear.toStdString(); }, "the year");
+        d.click(*Form64->Button4);
+        co_await d.until([] { return Form64->Label25->Caption() == "0"; }, "a search that finds nothing");
+        d.step("nothing raised last year");
+        EXPECT_EQ(Form64->StringGrid1->RowCount(), 2);
+        EXPECT_EQ(Form64->StringGrid1->Cells(kCompanyColumn, 1), "");
+        EXPECT_EQ(Form64->Label15->Caption(), "0.00");
+
         d.click(*Form64->Button14);
         co_await d.hidden(*Form64);
 
