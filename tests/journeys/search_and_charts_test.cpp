@@ -160,6 +160,23 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         d.click(*Form64->Button14);
         co_await d.hidden(*Form64);
 
+        // A year typed wrongly is refused after the window closes.
+        d.click(*Form1->Panel19_b);
+        co_await d.shown(*Form67);
+        d.click(*Form67->RadioButton2);
+        co_await d.idle();
+        EXPECT_FALSE(Driver::widget(*Form67->ComboBox1)->isEnabled());
+        d.click(*Form67->RadioButton1);
+        co_await d.idle();
+        EXPECT_TRUE(Driver::widget(*Form67->ComboBox1)->isEnabled());
+        d.type(*Form67->ComboBox1, "20x6");
+        d.click(*Form67->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Invalid Input for Year");
+        d.answer("OK");
+        co_await d.hidden(*Form67);
+        co_await d.until([] { return !Driver::boxShowing(); }, "the box to close");
+
         // The top customers of all time.
         d.click(*Form1->Panel19_b);
         co_await d.shown(*Form67);
