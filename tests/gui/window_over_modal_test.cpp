@@ -39,7 +39,9 @@ TEST_F(WindowOverModalTest, AModelessWindowShownFromAModalOneTakesClicks) {
     EXPECT_EQ(search->ShowModal(), mrOk);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(jobWindow->parentWidget(), host->viewOf(*search)->window());
+    // It outlives the modal window that owns it.
     EXPECT_TRUE(job->Visible());
+    EXPECT_TRUE(jobWindow->isVisible());
 
     job->Close();
     job->Show();
