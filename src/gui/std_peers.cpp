@@ -140,6 +140,7 @@ void ComboBoxPeer::pushStyle() {
         if (fromUser([&] { c_.userSetText(cp(t)); })) update(Property::ItemIndex);
     });
     pushSelection();
+    showStart(combo()->lineEdit());
 }
 
 void ComboBoxPeer::pushSelection() {

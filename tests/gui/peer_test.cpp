@@ -189,6 +189,11 @@ TEST_F(PeerTest, TextFromCodeShowsItsStartUnlessTheFieldIsBeingTyped) {
     EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
     form->ComboBox1->setItemIndex(1);
     EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
+    // A box that becomes editable shows what it holds from the start too.
+    form->ComboBox1->setStyle(forms::TComboBoxStyle::csDropDownList);
+    form->ComboBox1->setText(text);
+    form->ComboBox1->setStyle(forms::TComboBoxStyle::csDropDown);
+    EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
 
     auto* edit = widget<QLineEdit>(*form->Edit1);
     edit->clear();
