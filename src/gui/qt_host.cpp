@@ -1,13 +1,13 @@
 #include "gui/qt_host.h"
 
-#include "gui/convert.h"
-#include "gui/form_view.h"
-#include "gui/host_dialogs.h"
-#include "gui/page_printing.h"
 #include "forms/application.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/page_margins.h"
+#include "gui/convert.h"
+#include "gui/form_view.h"
+#include "gui/host_dialogs.h"
+#include "gui/page_printing.h"
 #include "gui/rich_text_document.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -38,6 +38,10 @@ QtHost::QtHost(PeerFactory peers) : peers_(std::move(peers)), ticker_(std::make_
     ticker_->setInterval(10);
     QObject::connect(ticker_.get(), &QTimer::timeout, [this] { tick(); });
     ticker_->start();
+    // The windows are laid out for the narrow sans-serif faces their fonts name; where those faces
+    // are not installed, a condensed face keeps captions inside their controls.
+    for (const char* narrow : {"Tahoma", "MS Sans Serif"})
+        QFont::insertSubstitution(QString::fromLatin1(narrow), QStringLiteral("DejaVu Sans Condensed"));
     // Text on canvases is measured with the fonts it will be drawn with.
     TCanvas::setTextMeasure([](const TFont& font, const std::string& text) {
         const QFontMetrics metrics(toQFont(font));
@@ -72,8 +76,7 @@ void QtHost::destroyViews() {
     for (auto& [form, view] : views_)
         if (form != mainForm_) view->setOwner(main);
     modalForms_.clear();
-    for (auto it = views_.begin(); it != views_.end();)
-        it = it->first == mainForm_ ? std::next(it) : views_.erase(it);
+    for (auto it = views_.begin(); it != views_.end();) it = it->first == mainForm_ ? std::next(it) : views_.erase(it);
     views_.clear();
     mainForm_ = nullptr;
 }

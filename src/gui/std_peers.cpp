@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -67,9 +68,20 @@ void LabelPeer::fitCaption() {
 
 EditPeer::EditPeer(forms::TEdit& c, QWidget* parent, PeerSite& site) : WidgetPeer(c, new QLineEdit(parent), site), c_(c) {
     connect(edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QScopedValueRollback<bool> typing(typing_, true);
         if (fromUser([&] { c_.userSetText(cp(t)); })) update(Property::Text);
     });
 }
+
+namespace {
+
+// Text written from code shows from its first character, as the desktop's edit fields show it; a
+// field that has the focus keeps its cursor.
+void showStart(QLineEdit* field) {
+    if (field && !field->hasFocus()) field->setCursorPosition(0);
+}
+
+}  // namespace
 
 QLineEdit* EditPeer::edit() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -77,7 +89,10 @@ void EditPeer::push(Property p) {
     switch (p) {
         case Property::Text:
             // Setting the same text again would move the user's cursor to the end.
-            if (cp(edit()->text()) != c_.Text()) edit()->setText(qs(c_.Text()));
+            if (cp(edit()->text()) != c_.Text()) {
+                edit()->setText(qs(c_.Text()));
+                if (!typing_) showStart(edit());
+            }
             break;
         case Property::Other:
             edit()->setReadOnly(c_.ReadOnly());
@@ -136,16 +151,20 @@ void ComboBoxPeer::pushStyle() {
     if (!editable) return;
     // Only typing reaches the control here: a pick arrives through activated().
     connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QScopedValueRollback<bool> typing(typing_, true);
         if (fromUser([&] { c_.userSetText(cp(t)); })) update(Property::ItemIndex);
     });
     pushSelection();
+    showStart(combo()->lineEdit());
 }
 
 void ComboBoxPeer::pushSelection() {
     const int index = c_.ItemIndex() < combo()->count() ? c_.ItemIndex() : -1;
+    const QString before = combo()->currentText();
     if (combo()->currentIndex() != index) combo()->setCurrentIndex(index);
     if (combo()->isEditable()) {
         if (cp(combo()->currentText()) != c_.Text()) combo()->setEditText(qs(c_.Text()));
+        if (combo()->currentText() != before && !typing_) showStart(combo()->lineEdit());
     } else {
         // A list-only box still shows any text it is given.
         combo()->setPlaceholderText(index < 0 ? qs(c_.Text()) : QString());

@@ -45,6 +45,8 @@ private:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
     QLineEdit* edit() const;
     forms::TEdit& c_;
+    // While the user's typing reaches the control; what the control writes back then keeps the cursor.
+    bool typing_ = false;
 };
 
 class MemoPeer : public WidgetPeer {
@@ -71,6 +73,8 @@ private:
     void pushSelection();
     QComboBox* combo() const;
     forms::TComboBox& c_;
+    // While the user's typing reaches the control; what the control writes back then keeps the cursor.
+    bool typing_ = false;
 };
 
 class ListBoxPeer : public WidgetPeer {

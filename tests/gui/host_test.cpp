@@ -6,6 +6,9 @@
 #include "test_forms.h"
 
 #include <QClipboard>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -143,6 +146,16 @@ TEST_F(HostTest, ClipboardCarriesTheProgramsTextAsUnicode) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("€ 12,50"));
     QGuiApplication::clipboard()->setText(QString::fromUtf8("naïve ☺"));
     EXPECT_EQ(Clipboard()->AsText(), "na\xEFve ?");
+}
+
+// Captions laid out for the narrow faces fit where those faces are missing.
+TEST_F(HostTest, TheNarrowFacesTheWindowsNameAreDrawnCondensedWhereMissing) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) GTEST_SKIP() << "the face itself is installed";
+    const QString caption = QStringLiteral("Set to Work in Progress");
+    const int wide = QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 8)).horizontalAdvance(caption);
+    for (const char* face : {"Tahoma", "MS Sans Serif"})
+        EXPECT_LT(QFontMetrics(QFont(QString::fromLatin1(face), 8)).horizontalAdvance(caption), wide * 95 / 100)
+            << face;
 }
 
 TEST(FileFilterTest, TheClassLibrarysFiltersBecomeQtNameFilters) {

@@ -179,6 +179,28 @@ TEST_F(PeerTest, TypedTextReachesTheEditAndFiresOnChangeOncePerKey) {
     EXPECT_EQ(form->events, (Log{"Edit1Change", "Edit1Change"}));
 }
 
+// A long text written from code shows from its start in a narrow field; the field being typed in
+// keeps the cursor where the typing left it.
+TEST_F(PeerTest, TextFromCodeShowsItsStartUnlessTheFieldIsBeingTyped) {
+    const std::string text = "Metal Plate SRA2 (450x640mm) Computer to Plate, Processless";
+    form->Edit1->setText(text);
+    EXPECT_EQ(widget<QLineEdit>(*form->Edit1)->cursorPosition(), 0);
+    form->ComboBox1->setText(text);
+    EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
+    form->ComboBox1->setItemIndex(1);
+    EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
+    // A box that becomes editable shows what it holds from the start too.
+    form->ComboBox1->setStyle(forms::TComboBoxStyle::csDropDownList);
+    form->ComboBox1->setText(text);
+    form->ComboBox1->setStyle(forms::TComboBoxStyle::csDropDown);
+    EXPECT_EQ(widget<QComboBox>(*form->ComboBox1)->lineEdit()->cursorPosition(), 0);
+
+    auto* edit = widget<QLineEdit>(*form->Edit1);
+    edit->clear();
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+}
+
 TEST_F(PeerTest, AHandlerThatRewritesTheTextWinsOverTheWidget) {
     form->Edit1->OnChange = [this](forms::TObject*) { form->Edit1->setText(rtl::UpperCase(form->Edit1->Text())); };
     QTest::keyClicks(widget<QLineEdit>(*form->Edit1), "ab");

@@ -1,4 +1,5 @@
 #include "windows/main/form1.h"
+#include "windows/main/form1_tool_pictures.h"
 
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
@@ -271,6 +272,7 @@ void TForm1::buildToolBar() {
             ui_.place<forms::TPanel>(ToolBar1, t.panelName, cell.Left, cell.Top, kToolPanelWidth, kToolPanelHeight);
         panel->setBevelOuter(forms::TBevelCut::bvNone);
         auto* image = ui_.place<forms::TImage>(panel, t.imageName, (kToolPanelWidth - 24) / 2, 6, 24, 24);
+        main_window::drawToolPicture(*image, t.caption);
         auto* label = ui_.place<forms::TLabel>(panel, t.labelName, 0, 36, kToolPanelWidth, 16);
         label->setAutoSize(false);
         label->setAlignment(forms::TAlignment::taCenter);

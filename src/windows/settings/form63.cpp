@@ -14,7 +14,8 @@ TForm63* Form63 = nullptr;
 namespace {
 
 constexpr int kLabelLeft = 8;
-constexpr int kLabelWidth = 548;
+// Wide enough for the longest line in the default font.
+constexpr int kLabelWidth = 624;
 constexpr int kButtonTop = 320;
 
 }  // namespace
@@ -23,11 +24,11 @@ TForm63::TForm63(forms::TComponent* owner) : forms::TForm(owner, "TForm63", "For
     setCaption("Deleting Item");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 564, 355);
+    SetBounds(0, 0, 640, 355);
 
     const forms::layout::Builder ui(*this);
     Label1 = ui.label(this, "Label1", "", kLabelLeft, 8, kLabelWidth);
-    StringGrid1 = ui.place<forms::TStringGrid>(this, "StringGrid1", 8, 28, 548, 209);
+    StringGrid1 = ui.place<forms::TStringGrid>(this, "StringGrid1", 8, 28, kLabelWidth, 209);
     StringGrid1->setColCount(6);
     StringGrid1->setRowCount(1);
     StringGrid1->setFixedCols(0);
@@ -44,9 +45,9 @@ TForm63::TForm63(forms::TComponent* owner) : forms::TForm(owner, "TForm63", "For
                       "above jobs.",
                       kLabelLeft, 280, kLabelWidth);
     Label5 = ui.label(this, "Label5", "Do you want to continue?", kLabelLeft, 300, kLabelWidth);
-    Button1 = ui.button(this, "Button1", "Yes", 400, kButtonTop);
+    Button1 = ui.button(this, "Button1", "Yes", 476, kButtonTop);
     Button1->setModalResult(forms::mrOk);
-    Button2 = ui.button(this, "Button2", "No", 481, kButtonTop);
+    Button2 = ui.button(this, "Button2", "No", 557, kButtonTop);
     Button2->setModalResult(forms::mrCancel);
     wire();
 }

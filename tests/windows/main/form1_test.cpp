@@ -138,6 +138,17 @@ TEST_F(MainWindowTest, CaptionsAreExact) {
               "Sychronize Quotes/Jobs & Settings with Another Location...");
 }
 
+TEST_F(MainWindowTest, EveryToolPanelHasAPicture) {
+    for (forms::TImage* image : {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4, Form1->Image5,
+                                 Form1->Image6, Form1->Image7, Form1->Image8, Form1->Image9, Form1->Image10,
+                                 Form1->Image11, Form1->Image12, Form1->Image14}) {
+        SCOPED_TRACE(image->Name());
+        // A background and at least the outline of a drawing on it.
+        EXPECT_GT(image->Canvas().ops().size(), 2u);
+        EXPECT_EQ(image->Picture().Width(), 24);
+    }
+}
+
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
     std::vector<std::string> bar;
     for (int i = 0; i < Form1->MainMenu1->Items()->Count(); ++i)

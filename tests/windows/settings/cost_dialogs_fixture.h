@@ -2,6 +2,7 @@
 
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "list_items.h"
 #include "settings_details_fixture.h"
 #include "startup/cost_tables.h"
 #include "startup/run_state.h"
@@ -18,15 +19,9 @@
 
 namespace cost_dialogs_test {
 
-using Items = std::vector<std::string>;
-
-inline Items items(const forms::TListBox* l) { return l->Items().items(); }
-inline Items items(const forms::TComboBox* c) { return c->Items().items(); }
-inline Items gridRow(const forms::TStringGrid* g, int row, int columns) {
-    Items cells;
-    for (int c = 0; c < columns; ++c) cells.push_back(g->Cells(c, row));
-    return cells;
-}
+using settings_test::gridRow;
+using settings_test::items;
+using settings_test::Items;
 
 // A few items in each of the film, plate size, delivery, packaging, binding, custom process,
 // outwork and lamination lists, as a settings read leaves them: the lists with their columns, both

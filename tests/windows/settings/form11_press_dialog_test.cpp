@@ -1,6 +1,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "list_items.h"
 #include "startup/cost_tables.h"
 #include "startup/run_state.h"
 #include "startup/startup_fixture.h"
@@ -19,15 +20,9 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items items(const forms::TListBox* l) { return l->Items().items(); }
-Items items(const forms::TComboBox* c) { return c->Items().items(); }
-Items gridRow(const forms::TStringGrid* g, int row) {
-    Items cells;
-    for (int c = 0; c < 6; ++c) cells.push_back(g->Cells(c, row));
-    return cells;
-}
+using settings_test::gridRow;
+using settings_test::items;
+using settings_test::Items;
 
 // Two presses as a settings read leaves them, "Offset 1" the default: a mechanical press and a
 // digital printer whose options and rates come from an older settings file (short packs, one
@@ -41,8 +36,8 @@ protected:
         f.ListBox6a->Items().Assign(Items{"8000", ""});
         f.ListBox6b->Items().Assign(Items{"45.00", "0.00"});
         f.ListBox6c->Items().Assign(Items{"2", "4"});
-        f.ListBox6d->Items().Assign(
-            Items{"No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50|"});
+        f.ListBox6d->Items().Assign(Items{
+            "No|0.00|0.00|0.00|", "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50|"});
         f.ListBox6e->Items().Assign(Items{"Mechanical Press", "Digital Printing"});
         f.ListBox6f->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|100|", "0.05"});
         f.ListBox6g->Items().Assign(Items{"0.0000|0.0000|0.0000|0.0000|250|", "0.02"});
@@ -116,7 +111,7 @@ TEST_F(PressDialogTest, ANewMechanicalPressIsStoredInEveryColumnBothDefaultCombo
               (Items{"Press A", "8000", "45.00", "2", "No|0.00|0.00|0.00|", "Mechanical Press",
                      "0.0000|0.0000|0.0000|0.0000|100|", "0.0000|0.0000|0.0000|0.0000|250|", "12.50",
                      "0.0000|0.0000|0.0000|0.0000|500|", "0.0000|0.0000|0.0000|0.0000|0|", "3.00", "5.00"}));
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 3), (Items{"Press A", "Mechanical Press", "2", "45.00", "N.A.", "N.A."}));
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 3, 6), (Items{"Press A", "Mechanical Press", "2", "45.00", "N.A.", "N.A."}));
     EXPECT_EQ(Form9->StringGrid1->RowCount(), 4);
     EXPECT_EQ(items(Form4->ComboBox5), items(Form4->ListBox6));
     EXPECT_EQ(items(Form9->ComboBox4), items(Form4->ListBox6));
@@ -161,7 +156,7 @@ TEST_F(PressDialogTest, DigitalRatesAreStoredWithFourDecimalsAndTheGridShowsOneR
     Form4->Button18->Click();
     EXPECT_EQ(Form4->ListBox6f->Items()[2], "0.0500|0.0500|0.0500|0.0500|100|");
     EXPECT_EQ(Form4->ListBox6g->Items()[2], "0.4500|0.4000|0.3500|0.3000|250|");
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 3),
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 3, 6),
               (Items{"Digital 2", "Digital Printing", "N.A.", "N.A.", "0.0500", "0.4500|0.4000|0.3500|0.3000"}));
 }
 
@@ -315,7 +310,7 @@ TEST_F(PressDialogTest, AWideFormatPrinterStoresItsModesAndDefaultInItsOptions) 
     Form4->Button18->Click();
     EXPECT_EQ(Form4->ListBox6d->Items()[2],
               "Yes|0.00|10.00|1600.00|Gloss, 12.50 per Square Metre|Gloss|Square Metre|12.50");
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 3),
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 3, 6),
               (Items{"Wide 1", "Wide Format Printing", "N.A.", "N.A.", "N.A.", "N.A."}));
     Items shown;
     for (const auto& b : host->boxes()) shown.push_back(b.request.text);
@@ -477,7 +472,7 @@ TEST_F(PressDialogTest, TheDigivaneEditionNamesTheDigitalPrinterInCaptionsAndMes
         EXPECT_EQ(d.ComboBox3->Text(), "Mechanical Press") << "a stored press keeps its method";
     });
     Form4->Button19->Click();
-    EXPECT_EQ(gridRow(Form9->StringGrid1, 1), (Items{"Offset 1", "Mechanical Press", "2", "45.00", "N.A.", "N.A."}))
+    EXPECT_EQ(gridRow(Form9->StringGrid1, 1, 6), (Items{"Offset 1", "Mechanical Press", "2", "45.00", "N.A.", "N.A."}))
         << "a mechanical press keeps the standard row in either edition";
 }
 

@@ -1,4 +1,5 @@
 #include "windows/settings/form25a.h"
+#include "list_items.h"
 
 #include "forms/grids.h"
 #include "forms/std_controls.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items items(const forms::TListBox* l) { return l->Items().items(); }
-Items items(const forms::TComboBox* c) { return c->Items().items(); }
+using settings_test::items;
+using settings_test::Items;
 
 // One stock item as a settings read leaves it, and a CSV file in the data folder.
 class StockImportTest : public startup_test::StartupTest {

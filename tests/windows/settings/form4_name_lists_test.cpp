@@ -1,3 +1,4 @@
+#include "list_items.h"
 #include "windows/settings/form4.h"
 
 #include "forms/std_controls.h"
@@ -15,14 +16,12 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
+using settings_test::items;
+using settings_test::Items;
 
 const char* const kTheDefault =
     "You cannot delete this item, as it is the default item. If you need to delete this item, please change the "
     "default first.";
-
-Items items(const forms::TListBox* l) { return l->Items().items(); }
-Items items(const forms::TComboBox* c) { return c->Items().items(); }
 
 class NameListsTest : public startup_test::StartupTest {
 protected:

@@ -1,5 +1,6 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "list_items.h"
 #include "startup/cost_tables.h"
 #include "startup/run_state.h"
 #include "startup/startup_fixture.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items items(const forms::TListBox* l) { return l->Items().items(); }
-Items items(const forms::TComboBox* c) { return c->Items().items(); }
-Items gridRow(const forms::TStringGrid* g, int row) {
-    Items cells;
-    for (int c = 0; c < 5; ++c) cells.push_back(g->Cells(c, row));
-    return cells;
-}
+using settings_test::gridRow;
+using settings_test::items;
+using settings_test::Items;
 
 // One roll, "Paper, 914mm x 45m", the default of both windows and listed in both item editors.
 class MediaDialogTest : public startup_test::StartupTest {
@@ -93,7 +88,7 @@ TEST_F(MediaDialogTest, ANewRollIsNamedByTheMeasurementSystemAndReachesBothWindo
         for (const forms::TComboBox* combo :
              {Form4->ComboBox54, Form9->ComboBox13, Form2->ComboBox70, Form48->ComboBox70})
             EXPECT_EQ(items(combo), items(Form4->ListBox32)) << combo->Name();
-        EXPECT_EQ(gridRow(Form9->StringGrid13, count), c.row);
+        EXPECT_EQ(gridRow(Form9->StringGrid13, count, 5), c.row);
         EXPECT_EQ(Form4->ListBox32->Items().Count(), count);
     }
     EXPECT_EQ(Form4->ComboBox54->Text(), "Paper, 914mm x 45m");
@@ -147,7 +142,7 @@ TEST_F(MediaDialogTest, EditingTheDefaultRollChangesOnlyCostAndDensityAndKeepsIt
     });
     Form4->Button101->Click();
     EXPECT_EQ(Form4->ListBox32d->Items()[0], "65.00");
-    EXPECT_EQ(gridRow(Form9->StringGrid13, 1), (Items{"Paper", "914mm", "45m", "65.00", "120gsm"}));
+    EXPECT_EQ(gridRow(Form9->StringGrid13, 1, 5), (Items{"Paper", "914mm", "45m", "65.00", "120gsm"}));
     EXPECT_EQ(Form4->ComboBox54->Text(), "Paper, 914mm x 45m");
     EXPECT_EQ(Form9->ComboBox13->Text(), "Paper, 914mm x 45m");
     EXPECT_EQ(Form4->ListBox32->Items().Count(), 1);

@@ -1,5 +1,6 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "list_items.h"
 #include "startup/cost_tables.h"
 #include "startup/run_state.h"
 #include "startup/startup_fixture.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items items(const forms::TListBox* l) { return l->Items().items(); }
-Items items(const forms::TComboBox* c) { return c->Items().items(); }
-Items gridRow(const forms::TStringGrid* g, int row, int columns) {
-    Items cells;
-    for (int c = 0; c < columns; ++c) cells.push_back(g->Cells(c, row));
-    return cells;
-}
+using settings_test::gridRow;
+using settings_test::items;
+using settings_test::Items;
 
 // Two stock items, two envelopes and the inks "N.A.", "Black", "Cyan", as a settings read leaves
 // them: the lists, both windows' default combos and the Cost Details grids.
