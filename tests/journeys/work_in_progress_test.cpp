@@ -5,16 +5,11 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "rtl/text_file.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/main/form6.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +17,8 @@
 #include <vector>
 
 // The jobs in progress, as a shop lives with them: two jobs saved from their quotes, the list opened
-// from the tool bar, sorted, one job set to done and the list printed into a PDF.
+// from the tool bar, sorted, one job set to done and the list printed into a PDF; then the other
+// one set to done from the Jobs menu and kept when the window is closed by its close button.
 namespace journeys {
 namespace {
 
@@ -64,7 +60,6 @@ std::string jobStatus(const std::string& path) {
 TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndItsFile) {
     startProgram();
     auto d = driver("work_in_progress");
-    std::vector<std::string> pathsBefore;
     d.run([&](Driver& d) -> Journey {
         co_await jobFromQuote(d, "Corner Bakery", "corner.pjf");
         co_await jobFromQuote(d, "Harbour Florist", "harbour.pjf");
