@@ -98,7 +98,6 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         EXPECT_LT(rtl::StrToFloat(prices[0]), rtl::StrToFloat(prices[1]));
 
         // The dearer job opened from the results.
-        const std::string dearer = Form64->StringGrid1->Cells(kPathColumn, 2);
         d.clickGridCell(*Form64->StringGrid1, 2, 1);
         co_await d.idle();
         d.click(*Form64->Button18);
