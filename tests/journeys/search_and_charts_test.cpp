@@ -71,6 +71,12 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         d.click(*Form1->Panel18_b);
         co_await d.shown(*Form64);
         d.step("search window");
+        // Nothing found yet: "Open..." has no file to open.
+        d.click(*Form64->Button18);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The file \"\" could not be found");
+        d.answer("OK");
+        co_await d.until([] { return !Driver::boxShowing(); }, "the box to close");
         d.type(*Form64->ComboBox3, "corner");
         d.click(*Form64->Button4);
         co_await d.until([] { return Form64->StringGrid1->RowCount() == 3; }, "the two results");
@@ -155,6 +161,16 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         EXPECT_EQ(Form64->StringGrid1->RowCount(), 2);
         EXPECT_EQ(Form64->StringGrid1->Cells(kCompanyColumn, 1), "");
         EXPECT_EQ(Form64->Label15->Caption(), "0.00");
+
+        // The print options from the top button, the printer not chosen: nothing printed, and the
+        // options close all the same.
+        d.click(*Form64->Button1);
+        co_await d.shown(*Form65);
+        d.click(*Form65->Button2);
+        co_await d.until(&Driver::printDialogShowing, "the print dialog");
+        d.answer("Cancel");
+        co_await d.hidden(*Form65);
+        EXPECT_TRUE(Form64->Visible());
 
         d.click(*Form64->Button14);
         co_await d.hidden(*Form64);
