@@ -44,6 +44,8 @@ Journey editAndChange(Driver& d, const ItemInputs& changed) {
     d.chooseTab(*Form2->PageControl1, "Run");
     d.type(*Form2->ComboBox42, QString::fromStdString(changed.quantities[1]));
     d.chooseTab(*Form2->PageControl1, "Stock");
+    // Leaving the quantity may offer new counts already.
+    co_await takeCounts(d);
     d.chooseFromList(Driver::widget(*Form2->ComboBox2), QString::fromStdString(changed.stock));
     co_await takeCounts(d);
     d.chooseTab(*Form2->PageControl1, "Quote Costing Details");

@@ -52,7 +52,7 @@ TEST_F(JobFromQuoteTest, TheSecondRunCopiedToTheJobSheetIsPricedAsQuotedAndMarke
         co_await d.hidden(*Form1b);
 
         co_await d.until([] { return gridRowHolding("Corner Bakery") > 0; }, "the job's row");
-        d.clickCell(Driver::widget(*Form1->StringGrid1), gridRowHolding("Corner Bakery"), 1);
+        d.clickCell(*Form1->StringGrid1, gridRowHolding("Corner Bakery"), 1);
         d.click(*Form1->Button16);
         co_await d.settle();
         for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {

@@ -46,7 +46,8 @@ TEST_F(ShopCostsTest, ARaisedMakeReadyRepricesASavedJobsSetUpByThePlates) {
         d.menu(*Form1, {"Settings", "Edit Costs", "Press/Digital Printers..."});
         co_await d.shown(*Form9);
         d.step("costs");
-        d.clickCell(Driver::widget(*Form9->StringGrid1), 1, 0);
+        co_await d.until([] { return gridRowHolding(*Form9->StringGrid1, kLetterheads.press) > 0; }, "the item's press");
+        d.clickCell(*Form9->StringGrid1, gridRowHolding(*Form9->StringGrid1, kLetterheads.press), 0);
         d.click(*Form9->Button5);
         co_await d.shown(*Form11);
         press = Form11->Edit1->Text();
@@ -90,7 +91,7 @@ TEST_F(ShopCostsTest, ARaisedMakeReadyRepricesASavedJobsSetUpByThePlates) {
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
-    ASSERT_EQ(press, kLetterheads.press) << "the first press row is not the item's press";
+    ASSERT_EQ(press, kLetterheads.press);
     ASSERT_GT(plates, 0);
 
     // The engine on the data folder as the Cost Details window left it.

@@ -19,9 +19,10 @@ using journey::Journey;
 const ItemInputs kLetterheads{
     "Letterheads", "Offset Press SRA2 (4 Colour)", "Gloss Art 250gsm SRA3 (320x450mm)", {"1000", "2500", "5000"}, "2"};
 
-int gridRowHolding(const std::string& text) {
-    const forms::TStringGrid& grid = *Form1->StringGrid1;
-    for (int r = 1; r < grid.RowCount(); ++r)
+int gridRowHolding(const std::string& text) { return gridRowHolding(*Form1->StringGrid1, text); }
+
+int gridRowHolding(const forms::TStringGrid& grid, const std::string& text) {
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)
             if (grid.Cells(c, r) == text) return r;
     return -1;
@@ -108,7 +109,7 @@ Journey quoteForCornerBakery(Driver& d, const ItemInputs& item, const QString& f
 
 Journey openFromList(Driver& d, const std::string& company) {
     co_await d.until([&company] { return gridRowHolding(company) > 0; }, "the job's row in the job list");
-    d.clickCell(Driver::widget(*Form1->StringGrid1), gridRowHolding(company), 1);
+    d.clickCell(*Form1->StringGrid1, gridRowHolding(company), 1);
     d.click(*Form1->Button12);
     co_await d.shown(*Form1b);
     d.step("opened");

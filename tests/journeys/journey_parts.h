@@ -8,6 +8,7 @@
 
 namespace forms {
 class TControl;
+class TStringGrid;
 }
 
 // Pieces of a shop's day that several journeys go through, each only through the widgets.
@@ -15,8 +16,10 @@ namespace journeys {
 
 extern const ItemInputs kLetterheads;
 
-// The row of the job list grid whose cells hold the text; -1 when none does.
+// The row of the grid (the job list grid when none is named) whose cells hold the text, as the
+// grid counts its rows; -1 when none does.
 int gridRowHolding(const std::string& text);
+int gridRowHolding(const forms::TStringGrid& grid, const std::string& text);
 // The control's widget is on screen.
 bool onScreen(const forms::TControl& control);
 std::array<std::string, 3> quotePrices();

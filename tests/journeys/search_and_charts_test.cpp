@@ -104,7 +104,7 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         EXPECT_LT(rtl::StrToFloat(prices[0]), rtl::StrToFloat(prices[1]));
 
         // The dearer job opened from the results.
-        d.clickGridCell(*Form64->StringGrid1, 2, 1);
+        d.clickCell(*Form64->StringGrid1, 2, 1);
         co_await d.idle();
         d.click(*Form64->Button18);
         co_await d.shown(*Form1b);
@@ -118,7 +118,7 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         co_await d.hidden(*Form1b);
 
         // The cheaper one through the grid's pop-up menu.
-        d.clickGridCell(*Form64->StringGrid1, 1, 1);
+        d.clickCell(*Form64->StringGrid1, 1, 1);
         co_await d.idle();
         d.popupMenuItem(*Form64->StringGrid1, 1, 1, "Open File...");
         co_await d.shown(*Form1b);

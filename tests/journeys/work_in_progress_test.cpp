@@ -84,7 +84,7 @@ TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndIts
 
         const std::string doneFile = Form6->StringGrid1->Cells(jobs::kWipFileName, wipRowOf("Harbour Florist"));
         const std::string keptFile = Form6->StringGrid1->Cells(jobs::kWipFileName, wipRowOf("Corner Bakery"));
-        d.clickGridCell(*Form6->StringGrid1, wipRowOf("Harbour Florist"), 1);
+        d.clickCell(*Form6->StringGrid1, wipRowOf("Harbour Florist"), 1);
         co_await d.idle();
         d.click(*Form6->Button1);
         co_await d.box();
@@ -121,7 +121,7 @@ TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndIts
         d.menu(*Form1, {"Jobs", "Work In Progress..."});
         co_await d.shown(*Form6);
         EXPECT_EQ(Form6->StringGrid1->RowCount(), 2);
-        d.clickGridCell(*Form6->StringGrid1, 1, 1);
+        d.clickCell(*Form6->StringGrid1, 1, 1);
         co_await d.idle();
         d.click(*Form6->Button1);
         co_await d.box();

@@ -75,6 +75,27 @@ void activateUnder(QWidget* w) {
     QApplication::setActiveWindow(window);
 }
 
+// The widget as a failure names it: its object name, else its class in its named parent.
+QString nameOf(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const QWidget* named = w->parentWidget();
+    while (named && named->objectName().isEmpty()) named = named->parentWidget();
+    return QString::fromLatin1(w->metaObject()->className()) +
+           (named ? QStringLiteral(" in ") + named->objectName() : QString());
+}
+
+// No modal window keeps a person's clicks and keys from the widget's window: there is none, the
+// window is the modal one or belongs to it, or the window is a pop-up (menus and lists take input
+// whatever is modal).
+bool reachableWidget(QWidget* w) {
+    QWidget* window = w ? w->window() : nullptr;
+    if (!window) return false;
+    if ((window->windowFlags() & Qt::Popup) == Qt::Popup) return true;
+    QWindow* modal = QGuiApplication::modalWindow();
+    QWindow* handle = window->windowHandle();
+    return !modal || (handle && (modal == handle || modal->isAncestorOf(handle, QWindow::IncludeTransients)));
+}
+
 // Any show, hide or activation may be what a journey waits for: the driver looks again at once.
 class WakeFilter : public QObject {
 public:
@@ -216,18 +237,18 @@ void Driver::post(std::function<void()> action) {
 
 void Driver::click(QWidget* w) {
     QPointer<QWidget> target(w);
-    post([target] {
+    post([this, target] {
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     });
 }
 
 void Driver::doubleClick(QWidget* w, QPoint at) {
     QPointer<QWidget> target(w);
-    post([target, at] {
+    post([this, target, at] {
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     });
@@ -237,22 +258,26 @@ void Driver::clickRow(QWidget* list, int row) {
     auto* view = qobject_cast<QAbstractItemView*>(list);
     if (!view) throw Failure(report(QStringLiteral("a list widget")).toStdString());
     QPointer<QAbstractItemView> target(view);
-    post([target, row] {
+    post([this, target, row] {
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         const QModelIndex index = target->model()->index(row, 0);
         target->scrollTo(index);
         QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, target->visualRect(index).center());
     });
 }
 
-void Driver::clickCell(QWidget* grid, int row, int column, bool twice) {
-    auto* table = qobject_cast<QTableView*>(grid);
-    if (!table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
+void Driver::clickCell(const forms::TControl& grid, int row, int column, bool twice) {
+    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
+    auto* table = qobject_cast<QTableView*>(required(grid));
+    if (!g || !table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
+    // The widget shows the control's first fixed row as its header and its first fixed column as
+    // its row header; the cells below and right of them are the widget's rows and columns.
+    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
     QPointer<QTableView> target(table);
-    post([target, row, column, twice] {
+    post([this, target, row = row - headerRows, column = column - headerCols, twice] {
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         const QModelIndex index = target->model()->index(row, column);
         target->scrollTo(index);
         const QPoint at = target->visualRect(index).center();
@@ -263,14 +288,14 @@ void Driver::clickCell(QWidget* grid, int row, int column, bool twice) {
 
 void Driver::type(QWidget* w, const QString& text, bool replace) {
     QPointer<QWidget> target(w);
-    post([target, text, replace] {
+    post([this, target, text, replace] {
         if (!target) return;
         QWidget* field = target;
         if (auto* combo = qobject_cast<QComboBox*>(target.data()); combo && combo->lineEdit())
             field = combo->lineEdit();
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(target.data())) field = spin;
         // A person clicks into the field first; the focus moves there as it does for them.
-        activateUnder(field);
+        if (!pressOn(field)) return;
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
         if (replace) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (replace && (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field)))
@@ -281,8 +306,14 @@ void Driver::type(QWidget* w, const QString& text, bool replace) {
 
 void Driver::key(QWidget* w, Qt::Key k) {
     QPointer<QWidget> target(w);
-    post([target, k] {
-        if (target) QTest::keyClick(target, k);
+    post([this, target, k] {
+        if (!target) return;
+        if (!reachableWidget(target)) {
+            fail(report(QStringLiteral("keys to reach ") + target->objectName() +
+                        QStringLiteral(", but a modal window keeps them")));
+            return;
+        }
+        QTest::keyClick(target, k);
     });
 }
 
@@ -301,7 +332,7 @@ void Driver::chooseByKeys(QWidget* w, const QString& item) {
             fail(report(QStringLiteral("the item \"") + item + QStringLiteral("\" in ") + target->objectName()));
             return;
         }
-        activateUnder(target);
+        if (!pressOn(target)) return;
         target->setFocus(Qt::TabFocusReason);
         // Up or Down one item at a time, each a pick of its own, as the keyboard does.
         for (int guard = target->count(); guard > 0 && target && target->currentIndex() != wanted; --guard)
@@ -313,10 +344,10 @@ void Driver::chooseFromList(QWidget* w, const QString& item) {
     auto* combo = qobject_cast<QComboBox*>(w);
     if (!combo) throw Failure(report(QStringLiteral("a combo box")).toStdString());
     QPointer<QComboBox> target(combo);
-    post([target] {
+    post([this, target] {
         // The arrow at the right end opens the list, on an editable box as on any other.
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 6, target->height() / 2));
     });
     post([this, target, item] {
@@ -356,7 +387,7 @@ void Driver::menu(const forms::TForm& form, const QStringList& path) {
             fail(report(QStringLiteral("the menu \"") + path.front() + QStringLiteral("\"")));
             return;
         }
-        activateUnder(target);
+        if (!pressOn(target)) return;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->actionGeometry(action).center());
         for (qsizetype level = 1; level < path.size(); ++level) {
             QMenu* open = action->menu();
@@ -391,7 +422,7 @@ void Driver::chooseTab(const forms::TControl& pageControl, const QString& captio
         if (!target) return;
         for (int i = 0; i < target->count(); ++i)
             if (plain(target->tabText(i)) == caption) {
-                activateUnder(target);
+                if (!pressOn(target)) return;
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->tabRect(i).center());
                 return;
             }
@@ -413,7 +444,8 @@ void Driver::answer(const QString& buttonText) {
         if (top)
             for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
                 if (b->isVisible() && plain(b->text()) == buttonText) {
-                    activateUnder(b);
+                    if (!pressOn(b)) return;
+                    answering(top);
                     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                     return;
                 }
@@ -431,6 +463,7 @@ void Driver::answerFileDialog(const QString& path) {
             fail(report(QStringLiteral("a file dialog with a name field")));
             return;
         }
+        answering(dialog);
         name->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, path);
@@ -450,11 +483,20 @@ bool Driver::fileDialogShowing() {
     return false;
 }
 
+void Driver::answering(QWidget* dialog) {
+    if (dialog && !isFormWindow(dialog)) answered_ << QPointer<QWidget>(dialog);
+}
+
+bool Driver::answeredStillOpen() {
+    answered_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+    return !answered_.isEmpty();
+}
+
 Until Driver::idle() {
     auto polls = std::make_shared<int>(0);
     return until(
         [this, polls] {
-            if (started_ != posted_) return false;
+            if (started_ != posted_ || answeredStillOpen()) return false;
             return ++*polls > 1;
         },
         QStringLiteral("the posted input to be handled"));
@@ -464,7 +506,7 @@ Until Driver::settle() {
     auto polls = std::make_shared<int>(0);
     return until(
         [this, polls] {
-            if (started_ != posted_) return false;
+            if (started_ != posted_ || answeredStillOpen()) return false;
             return ++*polls > 1;
         },
         QStringLiteral("the posted input to be handled"), 10000, true);
@@ -580,15 +622,6 @@ void Driver::poll() {
 
 // Work in progress, search and charts.
 
-void Driver::clickGridCell(const forms::TControl& grid, int row, int column, bool twice) {
-    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
-    if (!g) throw Failure(report(QStringLiteral("a string grid")).toStdString());
-    // The widget shows the control's first fixed row as its header and its first fixed column as
-    // its row header; the cells below and right of them are the widget's rows and columns.
-    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
-    clickCell(required(grid), row - headerRows, column - headerCols, twice);
-}
-
 namespace {
 
 QDialog* visiblePrintDialog() {
@@ -605,9 +638,9 @@ void Driver::popupMenuItem(const forms::TControl& grid, int row, int column, con
     if (!g || !table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
     const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
     QPointer<QTableView> target(table);
-    post([target, row = row - headerRows, column = column - headerCols] {
+    post([this, target, row = row - headerRows, column = column - headerCols] {
         if (!target) return;
-        activateUnder(target);
+        if (!pressOn(target)) return;
         const QPoint at = target->visualRect(target->model()->index(row, column)).center();
         QTest::mouseClick(target->viewport(), Qt::RightButton, {}, at);
         // The window system follows the right button with a request for the context menu.
@@ -631,9 +664,18 @@ bool Driver::printDialogShowing() { return visiblePrintDialog() != nullptr; }
 
 bool Driver::reachable(const forms::TForm& form) {
     QWidget* w = windowOf(form);
-    if (!w || !w->isVisible() || !w->windowHandle()) return false;
-    QWindow* modal = QGuiApplication::modalWindow();
-    return !modal || modal == w->windowHandle() || modal->isAncestorOf(w->windowHandle(), QWindow::IncludeTransients);
+    return w && w->isVisible() && reachableWidget(w);
+}
+
+bool Driver::pressOn(QWidget* w) {
+    if (!w) return false;
+    if (!reachableWidget(w)) {
+        fail(report(QStringLiteral("the window ") + w->window()->objectName() + QStringLiteral(" to take a press on ") +
+                    nameOf(w) + QStringLiteral(", but a modal window keeps it")));
+        return false;
+    }
+    activateUnder(w);
+    return true;
 }
 
 void Driver::answerPrintDialogToFile(const QString& path) {
@@ -646,7 +688,8 @@ void Driver::answerPrintDialogToFile(const QString& path) {
             fail(report(QStringLiteral("a print dialog that prints to a PDF file")));
             return;
         }
-        activateUnder(printers);
+        if (!pressOn(printers)) return;
+        answering(dialog);
         printers->setFocus(Qt::TabFocusReason);
         for (int guard = printers->count(); guard > 0 && printers->currentIndex() != toFile; --guard)
             QTest::keyClick(printers, Qt::Key_Down);

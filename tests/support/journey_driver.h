@@ -135,8 +135,9 @@ public:
     void doubleClick(QWidget* w, QPoint at);
     // Clicks a row of a list (any item view: a list box, a grid's first column).
     void clickRow(QWidget* list, int row);
-    // Clicks the centre of a grid cell (a QTableWidget's row and column).
-    void clickCell(QWidget* grid, int row, int column, bool twice = false);
+    // Clicks the centre of the control's cell, row and column as the control counts them (the
+    // widget shows the fixed row as its header, so the widget's rows start one lower).
+    void clickCell(const forms::TControl& grid, int row, int column, bool twice = false);
     // Focuses the widget, selects what it holds and types text into it (a line edit, an editable
     // combo box's field, a spin box, a plain text memo); replace=false types after what is there.
     void type(QWidget* w, const QString& text, bool replace = true);
@@ -183,11 +184,8 @@ public:
     // Which step, which window on top, the texts of every box showing.
     QString report(const QString& what) const;
 
-    // Work in progress, search and charts: grids addressed as their control counts rows and
-    // columns (the fixed row shows as the widget's header, so the widget's rows start one lower),
-    // and the print dialog answered into a PDF file.
-    // Clicks the centre of the control's cell (row and column as the control counts them).
-    void clickGridCell(const forms::TControl& grid, int row, int column, bool twice = false);
+    // Work in progress, search and charts: the print dialog answered into a PDF file, a grid
+    // cell's pop-up menu.
     // Chooses "Print to File (PDF)" as the printer of the print dialog on top by keys, types the
     // path into its file name field and clicks "Print".
     void answerPrintDialogToFile(const QString& path);
@@ -205,6 +203,13 @@ private:
     void poll();
     void wake();
     void fail(const QString& text);
+    // Before a press or keys: fails the journey when a modal window keeps a person from the
+    // widget's window, else makes that window active as the window manager does.
+    bool pressOn(QWidget* w);
+    // A box or dialog (not a form's window) is being answered: idle() and settle() wait until the
+    // call that showed it has returned.
+    void answering(QWidget* dialog);
+    bool answeredStillOpen();
     bool closeWhatIsLeft();
 
     QString folder_;
@@ -220,6 +225,9 @@ private:
     bool boxesExpected_ = false;
     bool resuming_ = false;
     QString failure_;
+    // Boxes and dialogs the journey answered: each lives until the program's call that showed it
+    // returns, and whatever that call does next (another box) comes only after that.
+    QList<QPointer<QWidget>> answered_;
     qint64 posted_ = 0;
     qint64 started_ = 0;
     std::unique_ptr<QObject> filter_;
