@@ -1,0 +1,319 @@
+#include "journey_fixture.h"
+#include "journey_parts.h"
+
+#include "forms/com_controls.h"
+#include "forms/grids.h"
+#include "forms/std_controls.h"
+#include "rtl/text_file.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/run/form2.h"
+#include "windows/settings/form27.h"
+#include "windows/settings/form3a.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form41.h"
+#include "windows/settings/form63.h"
+#include "windows/settings/form9.h"
+
+#include <gtest/gtest.h>
+#include <QTableView>
+#include <QApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+const std::string kUsedStock = "Gloss Art 250gsm SRA3 (320x450mm)";
+
+// The lines of a settings file as the program wrote it.
+std::vector<std::string> fileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string text = rtl::readWholeFile(path);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find("\r\n", from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 2;
+    }
+    return lines;
+}
+
+bool holdsLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The line index at which the item's lines start (the name, then its columns in order); -1 when
+// the lines do not follow each other anywhere in the file.
+int runOfLines(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+    for (std::size_t i = 0; i + run.size() <= lines.size(); ++i)
+        if (std::equal(run.begin(), run.end(), lines.begin() + static_cast<std::ptrdiff_t>(i)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int gridRowOf(const forms::TStringGrid& grid, int column, const std::string& text) {
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (grid.Cells(column, r) == text) return r;
+    return -1;
+}
+
+// A click on the grid row that shows the text in the column; the title row is the table's header,
+// so the table's rows start at the grid's row 1.
+void clickGridRow(Driver& d, const forms::TStringGrid& grid, int column, const std::string& text) {
+    const int row = gridRowOf(grid, column, text);
+    EXPECT_GT(row, 0) << "no grid row shows " << text;
+    d.clickCell(Driver::widget(grid), row - 1, column);
+}
+
+int listIndexOf(const forms::TListBox& list, const std::string& text) {
+    const auto& items = list.Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items[i] == text) return i;
+    return -1;
+}
+
+bool comboOffers(const forms::TComboBox& combo, const std::string& text) {
+    const auto& items = combo.Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items[i] == text) return true;
+    return false;
+}
+
+// The Cost Details window's OK: the re-pricing question, when it comes, answered Yes.
+Journey costsOk(Driver& d) {
+    d.click(*Form9->Button7);
+    co_await d.settle();
+    if (Driver::boxShowing()) {
+        EXPECT_EQ(d.boxText(),
+                  "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?");
+        d.answer("Yes");
+    }
+    co_await d.hidden(*Form9);
+}
+
+// A new installation's user is not yet in the shop's user names, and the settings keep a user of
+// that list: the user adds their own name before the Settings Details window's OK.
+Journey addOwnUserName(Driver& d) {
+    d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
+    co_await d.idle();
+    d.click(*Form4->Button30);
+    co_await d.shown(*Form3a);
+    d.type(*Form3a->Edit1, QStringLiteral("anna"));
+    d.click(*Form3a->Button1);
+    co_await d.hidden(*Form3a);
+}
+
+Journey settingsOk(Driver& d) {
+    d.click(*Form4->Button4);
+    co_await d.settle();
+    for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {
+        ADD_FAILURE() << "the settings' OK asked: " << d.boxText();
+        d.answer("OK");
+        co_await d.settle();
+    }
+    co_await d.hidden(*Form4);
+}
+
+using SettingsItemsTest = JourneyTest;
+
+// In the Cost Details window a film is added through its dialog and its cost changed through Edit;
+// a stock that the saved job prints on is kept when the where-used window is answered No, and a
+// stock no job uses goes after the plain question. OK writes the settings: the film with its new
+// cost, the unused stock gone for good; the item editor of the saved job offers the new film.
+TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
+    startProgram();
+    const std::string film = "Imaged Film SRA3 (320x450mm)";
+    const std::string unused = "Uncoated Bond 100gsm SRA3 (320x450mm)";
+    std::string whereUsedCaption, whereUsedCompany;
+    bool usedStockKept = false, unusedStockGone = false, unusedStockBack = true, filmOffered = false;
+    auto d = driver("cost_items");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
+
+        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        co_await d.shown(*Form9);
+        d.step("film costs");
+        d.click(*Form9->Button16);
+        co_await d.shown(*Form27);
+        d.chooseFromList(Driver::widget(*Form27->ComboBox1), QStringLiteral("Imaged Film"));
+        d.chooseFromList(Driver::widget(*Form27->ComboBox2), QStringLiteral("SRA3 (320x450mm)"));
+        d.type(*Form27->Edit3, QStringLiteral("7.25"));
+        co_await d.idle();
+        d.step("new film");
+        d.click(*Form27->Button1);
+        co_await d.hidden(*Form27);
+
+        const int row = gridRowOf(*Form9->StringGrid4, 0, "Imaged Film");
+        clickGridRow(d, *Form9->StringGrid4, 0, "Imaged Film");
+        d.click(*Form9->Button17);
+        co_await d.shown(*Form27);
+        EXPECT_EQ(Form27->Edit3->Text(), "7.25");
+        d.type(*Form27->Edit3, QStringLiteral("8.40"));
+        co_await d.idle();
+        d.step("film cost changed");
+        d.click(*Form27->Button1);
+        co_await d.hidden(*Form27);
+        EXPECT_EQ(Form9->StringGrid4->Cells(2, row), "8.40");
+
+        // The stock the saved job prints on: the where-used window names the job; No keeps it.
+        d.chooseTab(*Form9->PageControl1, QStringLiteral("Stock"));
+        co_await d.idle();
+        d.step("stock costs");
+        clickGridRow(d, *Form9->StringGrid2, 0, kUsedStock);
+        d.click(*Form9->Button15);
+        co_await d.shown(*Form63);
+        d.step("where used");
+        whereUsedCaption = Form63->Caption();
+        whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
+        d.click(*Form63->Button2);
+        co_await d.hidden(*Form63);
+        usedStockKept = gridRowOf(*Form9->StringGrid2, 0, kUsedStock) > 0;
+
+        clickGridRow(d, *Form9->StringGrid2, 0, unused);
+        co_await d.idle();
+        {
+            auto* t = qobject_cast<QTableView*>(Driver::widget(*Form9->StringGrid2));
+            fprintf(stderr, "DBG qt cur %d enabled %d winenabled %d active %d top %s modal %s\n", t->currentIndex().row(), t->isEnabled(), t->window()->isEnabled(), t->window()->isActiveWindow(), qPrintable(Driver::topWindow() ? Driver::topWindow()->windowTitle() : QString("none")), qPrintable(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QString("none")));
+        }
+        fprintf(stderr, "DBG sel top %d row %d target %d\n", Form9->StringGrid2->Selection().Top, Form9->StringGrid2->Row(), gridRowOf(*Form9->StringGrid2, 0, unused));
+        d.click(*Form9->Button15);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to delete " + unused + "?");
+        d.answer("Yes");
+        co_await d.idle();
+        unusedStockGone = gridRowOf(*Form9->StringGrid2, 0, unused) < 0;
+        d.step("stock deleted");
+        co_await costsOk(d);
+
+        d.menu(*Form1, {"Settings", "Edit Costs", "Stock..."});
+        co_await d.shown(*Form9);
+        d.step("costs again");
+        unusedStockBack = gridRowOf(*Form9->StringGrid2, 0, unused) > 0;
+        d.click(*Form9->Button8);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form9);
+
+        co_await openFromList(d, "Corner Bakery");
+        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+        d.click(*Form1b->Button16);
+        co_await d.shown(*Form2);
+        d.step("item editor");
+        filmOffered = comboOffers(*Form2->ComboBox3, film);
+        d.click(*Form2->Button2);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form2);
+        d.click(*Form1b->Button29);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("No");
+        co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(whereUsedCaption, "Deleting Item: " + kUsedStock);
+    EXPECT_EQ(whereUsedCompany, "Corner Bakery");
+    EXPECT_TRUE(usedStockKept);
+    EXPECT_TRUE(unusedStockGone);
+    EXPECT_FALSE(unusedStockBack);
+    EXPECT_TRUE(filmOffered) << "the item editor's film list lacks " << film;
+
+    const std::vector<std::string> settings = fileLines(dataFolder() + "settings.dat");
+    EXPECT_GE(runOfLines(settings, {"SRA3 (320x450mm)", "Imaged Film", "8.40"}), 0);
+    EXPECT_FALSE(holdsLine(settings, unused));
+    EXPECT_LT(runOfLines(settings, {"Uncoated Bond", "28.00"}), 0);
+}
+
+// In the Settings Details window a delivery is added and its cost changed through its dialog; a
+// delivery no job uses goes after the plain question, and the stock the saved job prints on goes
+// too once the where-used window that names the job is answered Yes. OK writes it all; the window
+// opened again shows neither deleted item.
+TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem) {
+    startProgram();
+    std::string whereUsedCompany;
+    bool courierGone = false, stockGone = false, courierBack = true, stockBack = true;
+    auto d = driver("settings_items");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
+
+        d.menu(*Form1, {"Settings", "Edit Settings", "Packaging and Delivery..."});
+        co_await d.shown(*Form4);
+        d.step("deliveries");
+        d.click(*Form4->Button9a);
+        co_await d.shown(*Form41);
+        d.type(*Form41->Edit1, QStringLiteral("Van Run"));
+        d.type(*Form41->Edit3, QStringLiteral("12.00"));
+        co_await d.idle();
+        d.step("new delivery");
+        d.click(*Form41->Button1);
+        co_await d.hidden(*Form41);
+
+        const int added = listIndexOf(*Form4->ListBox3, "Van Run");
+        EXPECT_GE(added, 0) << "the new delivery is not in the list";
+        d.clickRow(Driver::widget(*Form4->ListBox3), added);
+        d.click(*Form4->Button10);
+        co_await d.shown(*Form41);
+        EXPECT_EQ(Form41->Edit3->Text(), "12.00");
+        d.type(*Form41->Edit3, QStringLiteral("14.50"));
+        co_await d.idle();
+        d.step("delivery cost changed");
+        d.click(*Form41->Button1);
+        co_await d.hidden(*Form41);
+
+        d.clickRow(Driver::widget(*Form4->ListBox3), listIndexOf(*Form4->ListBox3, "Courier"));
+        d.click(*Form4->Button11);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to delete Courier?");
+        d.answer("Yes");
+        co_await d.idle();
+        courierGone = listIndexOf(*Form4->ListBox3, "Courier") < 0;
+        d.step("delivery deleted");
+
+        d.chooseTab(*Form4->PageControl1, QStringLiteral("Stock"));
+        co_await d.idle();
+        d.clickRow(Driver::widget(*Form4->ListBox1), listIndexOf(*Form4->ListBox1, kUsedStock));
+        d.click(*Form4->Button3);
+        co_await d.shown(*Form63);
+        d.step("where used");
+        whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
+        d.click(*Form63->Button1);
+        co_await d.hidden(*Form63);
+        stockGone = listIndexOf(*Form4->ListBox1, kUsedStock) < 0;
+        d.step("stock deleted");
+
+        co_await addOwnUserName(d);
+        co_await settingsOk(d);
+
+        d.menu(*Form1, {"Settings", "Edit Settings", "Stock..."});
+        co_await d.shown(*Form4);
+        d.step("settings again");
+        courierBack = listIndexOf(*Form4->ListBox3, "Courier") >= 0;
+        stockBack = listIndexOf(*Form4->ListBox1, kUsedStock) >= 0;
+        d.click(*Form4->Button5);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form4);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(whereUsedCompany, "Corner Bakery");
+    EXPECT_TRUE(courierGone);
+    EXPECT_TRUE(stockGone);
+    EXPECT_FALSE(courierBack);
+    EXPECT_FALSE(stockBack);
+
+    const std::vector<std::string> settings = fileLines(dataFolder() + "settings.dat");
+    EXPECT_GE(runOfLines(settings, {"Van Run", "14.50"}), 0);
+    EXPECT_LT(runOfLines(settings, {"Courier", "15.00"}), 0);
+    EXPECT_LT(runOfLines(settings, {"Gloss Art", "62.00"}), 0);
+}
+
+}  // namespace
+}  // namespace journeys
