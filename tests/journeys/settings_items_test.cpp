@@ -16,8 +16,6 @@
 #include "windows/settings/form9.h"
 
 #include <gtest/gtest.h>
-#include <QTableView>
-#include <QApplication>
 
 #include <algorithm>
 #include <string>
@@ -126,13 +124,14 @@ using SettingsItemsTest = JourneyTest;
 // In the Cost Details window a film is added through its dialog and its cost changed through Edit;
 // a stock that the saved job prints on is kept when the where-used window is answered No, and a
 // stock no job uses goes after the plain question. OK writes the settings: the film with its new
-// cost, the unused stock gone for good; the item editor of the saved job offers the new film.
+// cost, the unused stock gone for good. A delete of the film that Cancel discards leaves it whole:
+// the item editor of the saved job offers it.
 TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     startProgram();
     const std::string film = "Imaged Film SRA3 (320x450mm)";
     const std::string unused = "Uncoated Bond 100gsm SRA3 (320x450mm)";
     std::string whereUsedCaption, whereUsedCompany;
-    bool usedStockKept = false, unusedStockGone = false, unusedStockBack = true, filmOffered = false;
+    bool usedStockKept = false, unusedStockBack = true, filmOffered = false;
     auto d = driver("cost_items");
     d.run([&](Driver& d) -> Journey {
         co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
@@ -174,31 +173,33 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
         whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
         d.click(*Form63->Button2);
         co_await d.hidden(*Form63);
+        co_await d.idle();
         usedStockKept = gridRowOf(*Form9->StringGrid2, 0, kUsedStock) > 0;
 
         clickGridRow(d, *Form9->StringGrid2, 0, unused);
-        co_await d.idle();
-        {
-            auto* t = qobject_cast<QTableView*>(Driver::widget(*Form9->StringGrid2));
-            fprintf(stderr, "DBG qt cur %d enabled %d winenabled %d active %d top %s modal %s\n", t->currentIndex().row(), t->isEnabled(), t->window()->isEnabled(), t->window()->isActiveWindow(), qPrintable(Driver::topWindow() ? Driver::topWindow()->windowTitle() : QString("none")), qPrintable(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QString("none")));
-        }
-        fprintf(stderr, "DBG sel top %d row %d target %d\n", Form9->StringGrid2->Selection().Top, Form9->StringGrid2->Row(), gridRowOf(*Form9->StringGrid2, 0, unused));
         d.click(*Form9->Button15);
         co_await d.box();
         EXPECT_EQ(d.boxText(), "Do you want to delete " + unused + "?");
         d.answer("Yes");
-        co_await d.idle();
-        unusedStockGone = gridRowOf(*Form9->StringGrid2, 0, unused) < 0;
+        co_await d.until([&] { return gridRowOf(*Form9->StringGrid2, 0, unused) < 0; }, "the stock's row to go");
         d.step("stock deleted");
         co_await costsOk(d);
 
-        d.menu(*Form1, {"Settings", "Edit Costs", "Stock..."});
+        // A delete that Cancel discards: the film is back once the window reads the files again.
+        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
         co_await d.shown(*Form9);
         d.step("costs again");
         unusedStockBack = gridRowOf(*Form9->StringGrid2, 0, unused) > 0;
+        clickGridRow(d, *Form9->StringGrid4, 0, "Imaged Film");
+        d.click(*Form9->Button18);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to delete " + film + "?");
+        d.answer("Yes");
+        co_await d.until([] { return gridRowOf(*Form9->StringGrid4, 0, "Imaged Film") < 0; }, "the film's row to go");
         d.click(*Form9->Button8);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Disregard changes to Costs?");
+        d.answer("Yes");
         co_await d.hidden(*Form9);
 
         co_await openFromList(d, "Corner Bakery");
@@ -221,7 +222,6 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     EXPECT_EQ(whereUsedCaption, "Deleting Item: " + kUsedStock);
     EXPECT_EQ(whereUsedCompany, "Corner Bakery");
     EXPECT_TRUE(usedStockKept);
-    EXPECT_TRUE(unusedStockGone);
     EXPECT_FALSE(unusedStockBack);
     EXPECT_TRUE(filmOffered) << "the item editor's film list lacks " << film;
 
@@ -229,16 +229,17 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     EXPECT_GE(runOfLines(settings, {"SRA3 (320x450mm)", "Imaged Film", "8.40"}), 0);
     EXPECT_FALSE(holdsLine(settings, unused));
     EXPECT_LT(runOfLines(settings, {"Uncoated Bond", "28.00"}), 0);
+    EXPECT_GE(runOfLines(settings, {"Gloss Art", "62.00"}), 0) << "the stock in use was deleted";
 }
 
 // In the Settings Details window a delivery is added and its cost changed through its dialog; a
 // delivery no job uses goes after the plain question, and the stock the saved job prints on goes
 // too once the where-used window that names the job is answered Yes. OK writes it all; the window
-// opened again shows neither deleted item.
+// opened again shows neither deleted item, and a new job sheet offers the new delivery.
 TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem) {
     startProgram();
     std::string whereUsedCompany;
-    bool courierGone = false, stockGone = false, courierBack = true, stockBack = true;
+    bool courierBack = true, stockBack = true, vanOffered = false, courierOffered = true;
     auto d = driver("settings_items");
     d.run([&](Driver& d) -> Journey {
         co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
@@ -272,8 +273,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         co_await d.box();
         EXPECT_EQ(d.boxText(), "Do you want to delete Courier?");
         d.answer("Yes");
-        co_await d.idle();
-        courierGone = listIndexOf(*Form4->ListBox3, "Courier") < 0;
+        co_await d.until([] { return listIndexOf(*Form4->ListBox3, "Courier") < 0; }, "the delivery to go");
         d.step("delivery deleted");
 
         d.chooseTab(*Form4->PageControl1, QStringLiteral("Stock"));
@@ -285,7 +285,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
         d.click(*Form63->Button1);
         co_await d.hidden(*Form63);
-        stockGone = listIndexOf(*Form4->ListBox1, kUsedStock) < 0;
+        co_await d.until([] { return listIndexOf(*Form4->ListBox1, kUsedStock) < 0; }, "the stock to go");
         d.step("stock deleted");
 
         co_await addOwnUserName(d);
@@ -300,12 +300,23 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("Yes");
         co_await d.hidden(*Form4);
+
+        // The next job sheet's delivery list follows the settings.
+        d.menu(*Form1, {"File", "New Quote/Job..."});
+        co_await d.shown(*Form1b);
+        d.step("new sheet");
+        vanOffered = comboOffers(*Form1b->ComboBox2, "Van Run");
+        courierOffered = comboOffers(*Form1b->ComboBox2, "Courier");
+        d.click(*Form1b->Button29);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("No");
+        co_await d.hidden(*Form1b);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
+    EXPECT_TRUE(vanOffered);
+    EXPECT_FALSE(courierOffered);
     EXPECT_EQ(whereUsedCompany, "Corner Bakery");
-    EXPECT_TRUE(courierGone);
-    EXPECT_TRUE(stockGone);
     EXPECT_FALSE(courierBack);
     EXPECT_FALSE(stockBack);
 
