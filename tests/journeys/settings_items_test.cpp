@@ -8,16 +8,25 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/settings/form12.h"
 #include "windows/settings/form27.h"
+#include "windows/settings/form31.h"
+#include "windows/settings/form37.h"
 #include "windows/settings/form3a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form41.h"
+#include "windows/settings/form42.h"
+#include "windows/settings/form43.h"
+#include "windows/settings/form46.h"
+#include "windows/settings/form47.h"
+#include "windows/settings/form59.h"
 #include "windows/settings/form63.h"
 #include "windows/settings/form9.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +68,14 @@ int runOfLines(const std::vector<std::string>& lines, const std::vector<std::str
 int gridRowOf(const forms::TStringGrid& grid, int column, const std::string& text) {
     for (int r = 1; r < grid.RowCount(); ++r)
         if (grid.Cells(column, r) == text) return r;
+    return -1;
+}
+
+// The first grid row with a cell that is the text.
+int gridRowWith(const forms::TStringGrid& grid, const std::string& text) {
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            if (grid.Cells(c, r) == text) return r;
     return -1;
 }
 
@@ -324,6 +341,171 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
     EXPECT_GE(runOfLines(settings, {"Van Run", "14.50"}), 0);
     EXPECT_LT(runOfLines(settings, {"Courier", "15.00"}), 0);
     EXPECT_LT(runOfLines(settings, {"Gloss Art", "62.00"}), 0);
+}
+
+// One costed list of the Cost Details window with the item a shop adds to it through its dialog,
+// and the cost then changed through Edit.
+struct CostListCase {
+    const char* page;
+    forms::TButton* TForm9::*add;
+    forms::TButton* TForm9::*edit;
+    forms::TStringGrid* TForm9::*grid;
+    std::function<forms::TForm&()> dialog;
+    std::function<forms::TButton&()> ok;
+    std::function<void(Driver&)> fill;
+    // A cell of the new item's grid row, and the column of the cost that Edit changes.
+    std::string key;
+    int costColumn;
+    std::function<forms::TEdit&()> cost;
+    std::string newCost;
+    // The new cost as the grid shows it, when that is not as typed (costs per unit keep four
+    // decimals).
+    std::string shown = newCost;
+};
+
+void choose(Driver& d, const forms::TComboBox& combo, const char* item) {
+    d.chooseFromList(Driver::widget(combo), QString::fromUtf8(item));
+}
+
+const std::vector<CostListCase>& costListCases() {
+    using T9 = TForm9;
+    static const std::vector<CostListCase> cases = {
+        {"Plates", &T9::Button19, &T9::Button20, &T9::StringGrid5, []() -> forms::TForm& { return *Form46; },
+         []() -> forms::TButton& { return *Form46->Button1; },
+         [](Driver& d) {
+             choose(d, *Form46->ComboBox2, "B2 (500x707mm)");
+             d.type(*Form46->Edit3, "21.00");
+             choose(d, *Form46->ComboBox1, "No");
+         },
+         "B2 (500x707mm)", 1, []() -> forms::TEdit& { return *Form46->Edit3; }, "23.50"},
+        {"Stock", &T9::Button10, &T9::Button11, &T9::StringGrid3, []() -> forms::TForm& { return *Form12; },
+         []() -> forms::TButton& { return *Form12->Button1; },
+         [](Driver& d) {
+             d.type(*Form12->ComboBox3, "C4 (229x324mm)");
+             d.type(*Form12->Edit2, "55.00");
+             d.type(*Form12->ComboBox1, "Window");
+             d.type(*Form12->ComboBox2, "Self Seal");
+             d.type(*Form12->Edit3, "2500");
+         },
+         "C4 (229x324mm)", 1, []() -> forms::TEdit& { return *Form12->Edit2; }, "58.00"},
+        {"Stock", &T9::Button1, &T9::Button2, &T9::StringGrid13, []() -> forms::TForm& { return *Form59; },
+         []() -> forms::TButton& { return *Form59->Button1; },
+         [](Driver& d) {
+             d.type(*Form59->Edit1, "Canvas");
+             d.type(*Form59->Edit2, "914");
+             d.type(*Form59->Edit4, "12");
+             d.type(*Form59->Edit5, "199.00");
+             d.type(*Form59->Edit3, "340");
+         },
+         "Canvas", 3, []() -> forms::TEdit& { return *Form59->Edit5; }, "205.00"},
+        {"Ink", &T9::Button9, &T9::Button22, &T9::StringGrid6, []() -> forms::TForm& { return *Form31; },
+         []() -> forms::TButton& { return *Form31->Button1; },
+         [](Driver& d) {
+             d.type(*Form31->ComboBox2, "Reflex Blue");
+             d.type(*Form31->Edit3, "38.00");
+         },
+         "Reflex Blue", 1, []() -> forms::TEdit& { return *Form31->Edit3; }, "41.00"},
+        {"General and Printing", &T9::Button40, &T9::Button41, &T9::StringGrid12,
+         []() -> forms::TForm& { return *Form42; }, []() -> forms::TButton& { return *Form42->Button1; },
+         [](Driver& d) {
+             d.type(*Form42->Edit2, "Foil Blocking");
+             d.type(*Form42->Edit1, "20.00");
+             d.type(*Form42->Edit3, "0.15");
+         },
+         "Foil Blocking", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.18", "0.1800"},
+        {"Finish 1", &T9::Button37, &T9::Button38, &T9::StringGrid11, []() -> forms::TForm& { return *Form47; },
+         []() -> forms::TButton& { return *Form47->Button1; },
+         [](Driver& d) {
+             d.type(*Form47->Edit1, "320");
+             d.type(*Form47->Edit2, "25");
+             d.type(*Form47->Edit3, "200");
+             d.type(*Form47->Edit4, "60.00");
+             d.type(*Form47->Edit5, "Soft Touch");
+         },
+         "Soft Touch", 3, []() -> forms::TEdit& { return *Form47->Edit4; }, "64.00"},
+        {"Finish 2", &T9::Button31, &T9::Button32, &T9::StringGrid9, []() -> forms::TForm& { return *Form42; },
+         []() -> forms::TButton& { return *Form42->Button1; },
+         [](Driver& d) {
+             d.type(*Form42->Edit2, "Wiro Binding");
+             d.type(*Form42->Edit1, "5.00");
+             d.type(*Form42->Edit3, "0.40");
+         },
+         "Wiro Binding", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.45", "0.4500"},
+        {"Finish 2", &T9::Button34, &T9::Button35, &T9::StringGrid10, []() -> forms::TForm& { return *Form43; },
+         []() -> forms::TButton& { return *Form43->Button1; },
+         [](Driver& d) {
+             d.type(*Form43->Edit1, "Bindery Co");
+             d.click(*Form43->RadioButton2);
+             d.type(*Form43->Edit2, "25.00");
+             choose(d, *Form43->ComboBox2, "One Way");
+         },
+         "Bindery Co", 2, []() -> forms::TEdit& { return *Form43->Edit2; }, "27.50"},
+        {"Pack and Delivery", &T9::Button24, &T9::Button25, &T9::StringGrid7, []() -> forms::TForm& { return *Form37; },
+         []() -> forms::TButton& { return *Form37->Button1; },
+         [](Driver& d) {
+             d.type(*Form37->Edit1, "Pallet");
+             d.type(*Form37->Edit2, "9.00");
+             d.type(*Form37->Edit8, "5000");
+         },
+         "Pallet", 1, []() -> forms::TEdit& { return *Form37->Edit2; }, "9.50"},
+    };
+    return cases;
+}
+
+// Every costed list of the Cost Details window takes a new item through its dialog's widgets and a
+// new cost through Edit; OK writes them, and the window opened again shows every item at its new
+// cost.
+TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
+    startProgram();
+    std::vector<std::string> shownAgain;
+    auto d = driver("cost_dialogs");
+    d.run([&](Driver& d) -> Journey {
+        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        co_await d.shown(*Form9);
+        for (const CostListCase& c : costListCases()) {
+            const forms::TStringGrid& grid = *(Form9->*c.grid);
+            d.chooseTab(*Form9->PageControl1, QString::fromUtf8(c.page));
+            co_await d.idle();
+            d.click(*(Form9->*c.add));
+            co_await d.shown(c.dialog());
+            c.fill(d);
+            co_await d.idle();
+            d.step(QString::fromStdString("add " + c.key));
+            d.click(c.ok());
+            co_await d.hidden(c.dialog());
+            const int row = gridRowWith(grid, c.key);
+            EXPECT_GT(row, 0) << c.key << " has no row after Add";
+            if (row < 0) continue;
+
+            d.clickCell(Driver::widget(grid), row - 1, 0);
+            d.click(*(Form9->*c.edit));
+            co_await d.shown(c.dialog());
+            d.type(c.cost(), QString::fromStdString(c.newCost));
+            co_await d.idle();
+            d.step(QString::fromStdString("edit " + c.key));
+            d.click(c.ok());
+            co_await d.hidden(c.dialog());
+            EXPECT_EQ(grid.Cells(c.costColumn, row), c.shown) << c.key;
+        }
+        co_await costsOk(d);
+
+        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        co_await d.shown(*Form9);
+        for (const CostListCase& c : costListCases()) {
+            const forms::TStringGrid& grid = *(Form9->*c.grid);
+            const int row = gridRowWith(grid, c.key);
+            shownAgain.push_back(row > 0 ? grid.Cells(c.costColumn, row) : "(no row)");
+        }
+        d.click(*Form9->Button8);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form9);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+    std::vector<std::string> expected;
+    for (const CostListCase& c : costListCases()) expected.push_back(c.shown);
+    EXPECT_EQ(shownAgain, expected);
 }
 
 }  // namespace
