@@ -23,6 +23,9 @@
 #include "windows/settings/form63.h"
 #include "windows/settings/form9.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,7 +259,7 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
 TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem) {
     startProgram();
     std::string whereUsedCompany;
-    bool courierBack = true, stockBack = true, vanOffered = false, courierOffered = true;
+    bool courierBack = true, stockBack = true, vanOffered = false, courierOffered = true, listClearedOnScreen = false;
     auto d = driver("settings_items");
     d.run([&](Driver& d) -> Journey {
         co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
@@ -291,6 +294,21 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         EXPECT_EQ(d.boxText(), "Do you want to delete Courier?");
         d.answer("Yes");
         co_await d.until([] { return listIndexOf(*Form4->ListBox3, "Courier") < 0; }, "the delivery to go");
+        co_await d.idle();
+        // No item is selected after a delete, on the screen as in the list.
+        listClearedOnScreen =
+            !qobject_cast<QAbstractItemView*>(Driver::widget(*Form4->ListBox3))->selectionModel()->hasSelection();
+        d.click(*Form4->Button11);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Please select an item to delete.");
+        d.answer("OK");
+        co_await d.idle();
+        d.clickRow(Driver::widget(*Form4->ListBox3), listIndexOf(*Form4->ListBox3, "Ship by Courier"));
+        d.click(*Form4->Button11);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "You cannot delete this item, as it interferes with the rest of the program.");
+        d.answer("OK");
+        co_await d.idle();
         d.step("delivery deleted");
 
         d.chooseTab(*Form4->PageControl1, QStringLiteral("Stock"));
@@ -333,6 +351,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
     EXPECT_TRUE(programEnded());
     EXPECT_TRUE(vanOffered);
     EXPECT_FALSE(courierOffered);
+    EXPECT_TRUE(listClearedOnScreen);
     EXPECT_EQ(whereUsedCompany, "Corner Bakery");
     EXPECT_FALSE(courierBack);
     EXPECT_FALSE(stockBack);
