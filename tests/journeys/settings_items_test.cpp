@@ -194,6 +194,12 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
         d.click(*Form63->Button2);
         co_await d.hidden(*Form63);
         co_await d.idle();
+        // Closed by the window manager's button, the where-used window keeps the stock too.
+        d.click(*Form9->Button15);
+        co_await d.shown(*Form63);
+        d.closeWindow(*Form63);
+        co_await d.hidden(*Form63);
+        co_await d.idle();
         usedStockKept = gridRowOf(*Form9->StringGrid2, 0, kUsedStock) > 0;
 
         clickGridRow(d, *Form9->StringGrid2, 0, unused);
