@@ -258,17 +258,30 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     EXPECT_GE(runOfLines(settings, {"Gloss Art", "62.00"}), 0) << "the stock in use was deleted";
 }
 
-// In the Settings Details window a delivery is added and its cost changed through its dialog; a
-// delivery no job uses goes after the plain question, and the stock the saved job prints on goes
-// too once the where-used window that names the job is answered Yes. OK writes it all; the window
-// opened again shows neither deleted item, and a new job sheet offers the new delivery.
+// In the Settings Details window a delivery is added and its cost changed through its dialog; the
+// delivery a saved quote is sent by is kept when the where-used window is answered No, one no job
+// uses goes after the plain question, and the stock the quote prints on goes once the where-used
+// window is answered Yes. OK writes it all; the window opened again shows neither deleted item, and
+// a new job sheet offers the new delivery.
 TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem) {
     startProgram();
-    std::string whereUsedCompany;
-    bool courierBack = true, stockBack = true, vanOffered = false, courierOffered = true, listClearedOnScreen = false;
+    std::string whereUsedCompany, whereUsedKind = "(not shown)";
+    bool otherBack = true, stockBack = true, vanOffered = false, otherOffered = true, listClearedOnScreen = false;
     auto d = driver("settings_items");
     d.run([&](Driver& d) -> Journey {
-        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("bakery.pjf"));
+        // A quote sent by courier.
+        d.menu(*Form1, {"File", "New Quote/Job..."});
+        co_await d.shown(*Form1b);
+        d.type(*Form1b->Edit2, "Corner Bakery");
+        d.type(*Form1b->Edit23, "Ann");
+        d.type(*Form1b->Edit4, "555 0101");
+        d.chooseFromList(Driver::widget(*Form1b->ComboBox2), QStringLiteral("Courier"));
+        d.click(*Form1b->Button15);
+        co_await enterItem(d, kLetterheads);
+        co_await d.shown(*Form1b);
+        co_await saveSheet(d, QStringLiteral("bakery.pjf"));
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
 
         d.menu(*Form1, {"Settings", "Edit Settings", "Packaging and Delivery..."});
         co_await d.shown(*Form4);
@@ -294,12 +307,24 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         d.click(*Form41->Button1);
         co_await d.hidden(*Form41);
 
+        // The courier that the saved quote is sent by: the where-used window names it; No keeps it.
         d.clickRow(Driver::widget(*Form4->ListBox3), listIndexOf(*Form4->ListBox3, "Courier"));
         d.click(*Form4->Button11);
+        co_await d.shown(*Form63);
+        d.step("delivery used");
+        whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
+        whereUsedKind = Form63->StringGrid1->Cells(5, 1);
+        d.click(*Form63->Button2);
+        co_await d.hidden(*Form63);
+        co_await d.idle();
+        EXPECT_GE(listIndexOf(*Form4->ListBox3, "Courier"), 0);
+
+        d.clickRow(Driver::widget(*Form4->ListBox3), listIndexOf(*Form4->ListBox3, "Other"));
+        d.click(*Form4->Button11);
         co_await d.box();
-        EXPECT_EQ(d.boxText(), "Do you want to delete Courier?");
+        EXPECT_EQ(d.boxText(), "Do you want to delete Other?");
         d.answer("Yes");
-        co_await d.until([] { return listIndexOf(*Form4->ListBox3, "Courier") < 0; }, "the delivery to go");
+        co_await d.until([] { return listIndexOf(*Form4->ListBox3, "Other") < 0; }, "the delivery to go");
         co_await d.idle();
         // No item is selected after a delete, on the screen as in the list.
         listClearedOnScreen =
@@ -323,7 +348,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         d.click(*Form4->Button3);
         co_await d.shown(*Form63);
         d.step("where used");
-        whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
+        EXPECT_EQ(Form63->StringGrid1->Cells(3, 1), "Corner Bakery");
         d.click(*Form63->Button1);
         co_await d.hidden(*Form63);
         co_await d.until([] { return listIndexOf(*Form4->ListBox1, kUsedStock) < 0; }, "the stock to go");
@@ -335,7 +360,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         d.menu(*Form1, {"Settings", "Edit Settings", "Stock..."});
         co_await d.shown(*Form4);
         d.step("settings again");
-        courierBack = listIndexOf(*Form4->ListBox3, "Courier") >= 0;
+        otherBack = listIndexOf(*Form4->ListBox3, "Other") >= 0;
         stockBack = listIndexOf(*Form4->ListBox1, kUsedStock) >= 0;
         d.click(*Form4->Button5);
         co_await d.settle();
@@ -347,7 +372,7 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         co_await d.shown(*Form1b);
         d.step("new sheet");
         vanOffered = comboOffers(*Form1b->ComboBox2, "Van Run");
-        courierOffered = comboOffers(*Form1b->ComboBox2, "Courier");
+        otherOffered = comboOffers(*Form1b->ComboBox2, "Other");
         d.click(*Form1b->Button29);
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("No");
@@ -356,15 +381,17 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
     });
     EXPECT_TRUE(programEnded());
     EXPECT_TRUE(vanOffered);
-    EXPECT_FALSE(courierOffered);
+    EXPECT_FALSE(otherOffered);
     EXPECT_TRUE(listClearedOnScreen);
     EXPECT_EQ(whereUsedCompany, "Corner Bakery");
-    EXPECT_FALSE(courierBack);
+    // A job's delivery is one header line, whatever its items.
+    EXPECT_EQ(whereUsedKind, "");
+    EXPECT_FALSE(otherBack);
     EXPECT_FALSE(stockBack);
 
     const std::vector<std::string> settings = fileLines(dataFolder() + "settings.dat");
     EXPECT_GE(runOfLines(settings, {"Van Run", "14.50"}), 0);
-    EXPECT_LT(runOfLines(settings, {"Courier", "15.00"}), 0);
+    EXPECT_GE(runOfLines(settings, {"Courier", "15.00", "Pick Up", "0.00"}), 0);
     EXPECT_LT(runOfLines(settings, {"Gloss Art", "62.00"}), 0);
 }
 
