@@ -82,6 +82,17 @@ int gridRowWith(const forms::TStringGrid& grid, const std::string& text) {
     return -1;
 }
 
+// The rows of a grid below its title row, each as its cells joined.
+std::vector<std::string> gridRows(const forms::TStringGrid& grid) {
+    std::vector<std::string> rows;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid.ColCount(); ++c) row += grid.Cells(c, r) + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // A click on the grid row that shows the text in the column; the title row is the table's header,
 // so the table's rows start at the grid's row 1.
 void clickGridRow(Driver& d, const forms::TStringGrid& grid, int column, const std::string& text) {
@@ -401,6 +412,7 @@ struct CostListCase {
     const char* page;
     forms::TButton* TForm9::*add;
     forms::TButton* TForm9::*edit;
+    forms::TButton* TForm9::*remove;
     forms::TStringGrid* TForm9::*grid;
     std::function<forms::TForm&()> dialog;
     std::function<forms::TButton&()> ok;
@@ -422,7 +434,7 @@ void choose(Driver& d, const forms::TComboBox& combo, const char* item) {
 const std::vector<CostListCase>& costListCases() {
     using T9 = TForm9;
     static const std::vector<CostListCase> cases = {
-        {"Plates", &T9::Button19, &T9::Button20, &T9::StringGrid5, []() -> forms::TForm& { return *Form46; },
+        {"Plates", &T9::Button19, &T9::Button20, &T9::Button21, &T9::StringGrid5, []() -> forms::TForm& { return *Form46; },
          []() -> forms::TButton& { return *Form46->Button1; },
          [](Driver& d) {
              choose(d, *Form46->ComboBox2, "B2 (500x707mm)");
@@ -430,7 +442,7 @@ const std::vector<CostListCase>& costListCases() {
              choose(d, *Form46->ComboBox1, "No");
          },
          "B2 (500x707mm)", 1, []() -> forms::TEdit& { return *Form46->Edit3; }, "23.50"},
-        {"Stock", &T9::Button10, &T9::Button11, &T9::StringGrid3, []() -> forms::TForm& { return *Form12; },
+        {"Stock", &T9::Button10, &T9::Button11, &T9::Button12, &T9::StringGrid3, []() -> forms::TForm& { return *Form12; },
          []() -> forms::TButton& { return *Form12->Button1; },
          [](Driver& d) {
              d.type(*Form12->ComboBox3, "C4 (229x324mm)");
@@ -440,7 +452,7 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form12->Edit3, "2500");
          },
          "C4 (229x324mm)", 1, []() -> forms::TEdit& { return *Form12->Edit2; }, "58.00"},
-        {"Stock", &T9::Button1, &T9::Button2, &T9::StringGrid13, []() -> forms::TForm& { return *Form59; },
+        {"Stock", &T9::Button1, &T9::Button2, &T9::Button3, &T9::StringGrid13, []() -> forms::TForm& { return *Form59; },
          []() -> forms::TButton& { return *Form59->Button1; },
          [](Driver& d) {
              d.type(*Form59->Edit1, "Canvas");
@@ -450,14 +462,14 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form59->Edit3, "340");
          },
          "Canvas", 3, []() -> forms::TEdit& { return *Form59->Edit5; }, "205.00"},
-        {"Ink", &T9::Button9, &T9::Button22, &T9::StringGrid6, []() -> forms::TForm& { return *Form31; },
+        {"Ink", &T9::Button9, &T9::Button22, &T9::Button23, &T9::StringGrid6, []() -> forms::TForm& { return *Form31; },
          []() -> forms::TButton& { return *Form31->Button1; },
          [](Driver& d) {
              d.type(*Form31->ComboBox2, "Reflex Blue");
              d.type(*Form31->Edit3, "38.00");
          },
          "Reflex Blue", 1, []() -> forms::TEdit& { return *Form31->Edit3; }, "41.00"},
-        {"General and Printing", &T9::Button40, &T9::Button41, &T9::StringGrid12,
+        {"General and Printing", &T9::Button40, &T9::Button41, &T9::Button42, &T9::StringGrid12,
          []() -> forms::TForm& { return *Form42; }, []() -> forms::TButton& { return *Form42->Button1; },
          [](Driver& d) {
              d.type(*Form42->Edit2, "Foil Blocking");
@@ -465,7 +477,7 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form42->Edit3, "0.15");
          },
          "Foil Blocking", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.18", "0.1800"},
-        {"Finish 1", &T9::Button37, &T9::Button38, &T9::StringGrid11, []() -> forms::TForm& { return *Form47; },
+        {"Finish 1", &T9::Button37, &T9::Button38, &T9::Button39, &T9::StringGrid11, []() -> forms::TForm& { return *Form47; },
          []() -> forms::TButton& { return *Form47->Button1; },
          [](Driver& d) {
              d.type(*Form47->Edit1, "320");
@@ -475,7 +487,7 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form47->Edit5, "Soft Touch");
          },
          "Soft Touch", 3, []() -> forms::TEdit& { return *Form47->Edit4; }, "64.00"},
-        {"Finish 2", &T9::Button31, &T9::Button32, &T9::StringGrid9, []() -> forms::TForm& { return *Form42; },
+        {"Finish 2", &T9::Button31, &T9::Button32, &T9::Button33, &T9::StringGrid9, []() -> forms::TForm& { return *Form42; },
          []() -> forms::TButton& { return *Form42->Button1; },
          [](Driver& d) {
              d.type(*Form42->Edit2, "Wiro Binding");
@@ -483,7 +495,7 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form42->Edit3, "0.40");
          },
          "Wiro Binding", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.45", "0.4500"},
-        {"Finish 2", &T9::Button34, &T9::Button35, &T9::StringGrid10, []() -> forms::TForm& { return *Form43; },
+        {"Finish 2", &T9::Button34, &T9::Button35, &T9::Button36, &T9::StringGrid10, []() -> forms::TForm& { return *Form43; },
          []() -> forms::TButton& { return *Form43->Button1; },
          [](Driver& d) {
              d.type(*Form43->Edit1, "Bindery Co");
@@ -492,7 +504,7 @@ const std::vector<CostListCase>& costListCases() {
              choose(d, *Form43->ComboBox2, "One Way");
          },
          "Bindery Co", 2, []() -> forms::TEdit& { return *Form43->Edit2; }, "27.50"},
-        {"Pack and Delivery", &T9::Button24, &T9::Button25, &T9::StringGrid7, []() -> forms::TForm& { return *Form37; },
+        {"Pack and Delivery", &T9::Button24, &T9::Button25, &T9::Button26, &T9::StringGrid7, []() -> forms::TForm& { return *Form37; },
          []() -> forms::TButton& { return *Form37->Button1; },
          [](Driver& d) {
              d.type(*Form37->Edit1, "Pallet");
@@ -506,10 +518,11 @@ const std::vector<CostListCase>& costListCases() {
 
 // Every costed list of the Cost Details window takes a new item through its dialog's widgets and a
 // new cost through Edit; OK writes them, and the window opened again shows every item at its new
-// cost.
+// cost. Each list's Delete then removes that item's row and no other, and OK writes the lists
+// without them.
 TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
     startProgram();
-    std::vector<std::string> shownAgain;
+    std::vector<std::string> shownAgain, leftAfterDelete;
     auto d = driver("cost_dialogs");
     d.run([&](Driver& d) -> Journey {
         d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
@@ -548,6 +561,29 @@ TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
             const int row = gridRowWith(grid, c.key);
             shownAgain.push_back(row > 0 ? grid.Cells(c.costColumn, row) : "(no row)");
         }
+
+        for (const CostListCase& c : costListCases()) {
+            const forms::TStringGrid& grid = *(Form9->*c.grid);
+            const int row = gridRowWith(grid, c.key);
+            if (row < 0) continue;
+            std::vector<std::string> others = gridRows(grid);
+            others.erase(others.begin() + row - 1);
+            d.chooseTab(*Form9->PageControl1, QString::fromUtf8(c.page));
+            co_await d.idle();
+            d.clickCell(Driver::widget(grid), row - 1, 0);
+            d.click(*(Form9->*c.remove));
+            co_await d.box();
+            EXPECT_EQ(d.boxText().rfind("Do you want to delete ", 0), 0u) << d.boxText();
+            d.answer("Yes");
+            co_await d.until([&] { return gridRowWith(grid, c.key) < 0; }, QString::fromStdString(c.key + " to go"));
+            EXPECT_EQ(gridRows(grid), others) << "Delete took another row than " << c.key;
+        }
+        co_await costsOk(d);
+
+        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        co_await d.shown(*Form9);
+        for (const CostListCase& c : costListCases())
+            if (gridRowWith(*(Form9->*c.grid), c.key) > 0) leftAfterDelete.push_back(c.key);
         d.click(*Form9->Button8);
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("Yes");
@@ -558,6 +594,7 @@ TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
     std::vector<std::string> expected;
     for (const CostListCase& c : costListCases()) expected.push_back(c.shown);
     EXPECT_EQ(shownAgain, expected);
+    EXPECT_EQ(leftAfterDelete, std::vector<std::string>{});
 }
 
 }  // namespace
