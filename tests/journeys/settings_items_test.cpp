@@ -434,16 +434,16 @@ void choose(Driver& d, const forms::TComboBox& combo, const char* item) {
 const std::vector<CostListCase>& costListCases() {
     using T9 = TForm9;
     static const std::vector<CostListCase> cases = {
-        {"Plates", &T9::Button19, &T9::Button20, &T9::Button21, &T9::StringGrid5, []() -> forms::TForm& { return *Form46; },
-         []() -> forms::TButton& { return *Form46->Button1; },
+        {"Plates", &T9::Button19, &T9::Button20, &T9::Button21, &T9::StringGrid5,
+         []() -> forms::TForm& { return *Form46; }, []() -> forms::TButton& { return *Form46->Button1; },
          [](Driver& d) {
              choose(d, *Form46->ComboBox2, "B2 (500x707mm)");
              d.type(*Form46->Edit3, "21.00");
              choose(d, *Form46->ComboBox1, "No");
          },
          "B2 (500x707mm)", 1, []() -> forms::TEdit& { return *Form46->Edit3; }, "23.50"},
-        {"Stock", &T9::Button10, &T9::Button11, &T9::Button12, &T9::StringGrid3, []() -> forms::TForm& { return *Form12; },
-         []() -> forms::TButton& { return *Form12->Button1; },
+        {"Stock", &T9::Button10, &T9::Button11, &T9::Button12, &T9::StringGrid3,
+         []() -> forms::TForm& { return *Form12; }, []() -> forms::TButton& { return *Form12->Button1; },
          [](Driver& d) {
              d.type(*Form12->ComboBox3, "C4 (229x324mm)");
              d.type(*Form12->Edit2, "55.00");
@@ -452,8 +452,8 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form12->Edit3, "2500");
          },
          "C4 (229x324mm)", 1, []() -> forms::TEdit& { return *Form12->Edit2; }, "58.00"},
-        {"Stock", &T9::Button1, &T9::Button2, &T9::Button3, &T9::StringGrid13, []() -> forms::TForm& { return *Form59; },
-         []() -> forms::TButton& { return *Form59->Button1; },
+        {"Stock", &T9::Button1, &T9::Button2, &T9::Button3, &T9::StringGrid13,
+         []() -> forms::TForm& { return *Form59; }, []() -> forms::TButton& { return *Form59->Button1; },
          [](Driver& d) {
              d.type(*Form59->Edit1, "Canvas");
              d.type(*Form59->Edit2, "914");
@@ -477,8 +477,8 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form42->Edit3, "0.15");
          },
          "Foil Blocking", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.18", "0.1800"},
-        {"Finish 1", &T9::Button37, &T9::Button38, &T9::Button39, &T9::StringGrid11, []() -> forms::TForm& { return *Form47; },
-         []() -> forms::TButton& { return *Form47->Button1; },
+        {"Finish 1", &T9::Button37, &T9::Button38, &T9::Button39, &T9::StringGrid11,
+         []() -> forms::TForm& { return *Form47; }, []() -> forms::TButton& { return *Form47->Button1; },
          [](Driver& d) {
              d.type(*Form47->Edit1, "320");
              d.type(*Form47->Edit2, "25");
@@ -487,16 +487,16 @@ const std::vector<CostListCase>& costListCases() {
              d.type(*Form47->Edit5, "Soft Touch");
          },
          "Soft Touch", 3, []() -> forms::TEdit& { return *Form47->Edit4; }, "64.00"},
-        {"Finish 2", &T9::Button31, &T9::Button32, &T9::Button33, &T9::StringGrid9, []() -> forms::TForm& { return *Form42; },
-         []() -> forms::TButton& { return *Form42->Button1; },
+        {"Finish 2", &T9::Button31, &T9::Button32, &T9::Button33, &T9::StringGrid9,
+         []() -> forms::TForm& { return *Form42; }, []() -> forms::TButton& { return *Form42->Button1; },
          [](Driver& d) {
              d.type(*Form42->Edit2, "Wiro Binding");
              d.type(*Form42->Edit1, "5.00");
              d.type(*Form42->Edit3, "0.40");
          },
          "Wiro Binding", 2, []() -> forms::TEdit& { return *Form42->Edit3; }, "0.45", "0.4500"},
-        {"Finish 2", &T9::Button34, &T9::Button35, &T9::Button36, &T9::StringGrid10, []() -> forms::TForm& { return *Form43; },
-         []() -> forms::TButton& { return *Form43->Button1; },
+        {"Finish 2", &T9::Button34, &T9::Button35, &T9::Button36, &T9::StringGrid10,
+         []() -> forms::TForm& { return *Form43; }, []() -> forms::TButton& { return *Form43->Button1; },
          [](Driver& d) {
              d.type(*Form43->Edit1, "Bindery Co");
              d.click(*Form43->RadioButton2);
@@ -504,8 +504,8 @@ const std::vector<CostListCase>& costListCases() {
              choose(d, *Form43->ComboBox2, "One Way");
          },
          "Bindery Co", 2, []() -> forms::TEdit& { return *Form43->Edit2; }, "27.50"},
-        {"Pack and Delivery", &T9::Button24, &T9::Button25, &T9::Button26, &T9::StringGrid7, []() -> forms::TForm& { return *Form37; },
-         []() -> forms::TButton& { return *Form37->Button1; },
+        {"Pack and Delivery", &T9::Button24, &T9::Button25, &T9::Button26, &T9::StringGrid7,
+         []() -> forms::TForm& { return *Form37; }, []() -> forms::TButton& { return *Form37->Button1; },
          [](Driver& d) {
              d.type(*Form37->Edit1, "Pallet");
              d.type(*Form37->Edit2, "9.00");
