@@ -8,6 +8,7 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/settings/form11.h"
 #include "windows/settings/form12.h"
 #include "windows/settings/form27.h"
 #include "windows/settings/form31.h"
@@ -21,6 +22,7 @@
 #include "windows/settings/form47.h"
 #include "windows/settings/form59.h"
 #include "windows/settings/form63.h"
+#include "windows/settings/form7.h"
 #include "windows/settings/form9.h"
 
 #include <QAbstractItemView>
@@ -595,6 +597,104 @@ TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
     for (const CostListCase& c : costListCases()) expected.push_back(c.shown);
     EXPECT_EQ(shownAgain, expected);
     EXPECT_EQ(leftAfterDelete, std::vector<std::string>{});
+}
+
+// One costed list of the Settings Details window, its Edit button and dialog, and the dialog field
+// that the Cost Details grid shows in column of the item's row.
+struct SettingsEditCase {
+    const char* page;
+    forms::TListBox* TForm4::*list;
+    forms::TButton* TForm4::*edit;
+    std::function<forms::TForm&()> dialog;
+    std::function<forms::TButton&()> cancel;
+    std::function<std::string()> field;
+    forms::TStringGrid* TForm9::*grid;
+    int column;
+    // The grid row of list item 0.
+    int firstItemRow = 1;
+};
+
+const std::vector<SettingsEditCase>& settingsEditCases() {
+    using T4 = TForm4;
+    using T9 = TForm9;
+    // clang-format off
+    static const std::vector<SettingsEditCase> cases = {
+        {"Stock", &T4::ListBox1, &T4::Button2, []() -> forms::TForm& { return *Form7; },
+         []() -> forms::TButton& { return *Form7->Button2; }, [] { return Form7->Edit2->Text(); }, &T9::StringGrid2, 1},
+        {"Stock", &T4::ListBox12, &T4::Button37, []() -> forms::TForm& { return *Form12; },
+         []() -> forms::TButton& { return *Form12->Button2; }, [] { return Form12->Edit2->Text(); }, &T9::StringGrid3, 1},
+        {"Stock", &T4::ListBox32, &T4::Button101, []() -> forms::TForm& { return *Form59; },
+         []() -> forms::TButton& { return *Form59->Button2; }, [] { return Form59->Edit5->Text(); }, &T9::StringGrid13, 3},
+        {"Ink", &T4::ListBox20, &T4::Button61, []() -> forms::TForm& { return *Form31; },
+         []() -> forms::TButton& { return *Form31->Button2; }, [] { return Form31->Edit3->Text(); }, &T9::StringGrid6, 1, 0},
+        {"Printing", &T4::ListBox6, &T4::Button19, []() -> forms::TForm& { return *Form11; },
+         []() -> forms::TButton& { return *Form11->Button2; }, [] { return Form11->Edit1->Text(); }, &T9::StringGrid1, 0},
+        {"Printing", &T4::ListBox25, &T4::Button77, []() -> forms::TForm& { return *Form27; },
+         []() -> forms::TButton& { return *Form27->Button2; }, [] { return Form27->Edit3->Text(); }, &T9::StringGrid4, 2},
+        {"Printing", &T4::ListBox26, &T4::Button80, []() -> forms::TForm& { return *Form46; },
+         []() -> forms::TButton& { return *Form46->Button2; }, [] { return Form46->Edit3->Text(); }, &T9::StringGrid5, 1},
+        {"Packaging & Delivery", &T4::ListBox4, &T4::Button13, []() -> forms::TForm& { return *Form37; },
+         []() -> forms::TButton& { return *Form37->Button2; }, [] { return Form37->Edit2->Text(); }, &T9::StringGrid7, 1},
+        {"Packaging & Delivery", &T4::ListBox3, &T4::Button10, []() -> forms::TForm& { return *Form41; },
+         []() -> forms::TButton& { return *Form41->Button2; }, [] { return Form41->Edit3->Text(); }, &T9::StringGrid8, 1},
+        {"Finishing", &T4::ListBox27, &T4::Button85, []() -> forms::TForm& { return *Form43; },
+         []() -> forms::TButton& { return *Form43->Button2; }, [] { return Form43->Edit1->Text(); }, &T9::StringGrid10, 0},
+        {"Finishing", &T4::ListBox28, &T4::Button88, []() -> forms::TForm& { return *Form42; },
+         []() -> forms::TButton& { return *Form42->Button2; }, [] { return Form42->Edit2->Text(); }, &T9::StringGrid9, 0},
+        {"Finishing", &T4::ListBox30, &T4::Button94, []() -> forms::TForm& { return *Form47; },
+         []() -> forms::TButton& { return *Form47->Button2; }, [] { return Form47->Edit4->Text(); }, &T9::StringGrid11, 3},
+        {"Custom", &T4::ListBox31, &T4::Button97, []() -> forms::TForm& { return *Form42; },
+         []() -> forms::TButton& { return *Form42->Button2; }, [] { return Form42->Edit2->Text(); }, &T9::StringGrid12, 0},
+    };
+    // clang-format on
+    return cases;
+}
+
+// The last item of a list that its Edit button opens: "N.A." and the deliveries found by name are
+// refused.
+int lastEditable(const forms::TListBox& list) {
+    for (int i = list.Items().Count() - 1; i >= 0; --i) {
+        const std::string& name = list.Items()[i];
+        if (name != "N.A." && name != "Ship by Courier" && name != "Other") return i;
+    }
+    return -1;
+}
+
+// Each costed list's Edit button in the Settings Details window opens its dialog on the item the
+// user clicked in the list (the last one, so a list scrolled to it counts too), showing what the
+// Cost Details window shows for that item; Cancel closes it with nothing changed.
+TEST_F(SettingsItemsTest, EverySettingsEditButtonOpensItsDialogOnTheClickedItem) {
+    startProgram();
+    std::vector<std::string> opened, expected;
+    auto d = driver("settings_edits");
+    d.run([&](Driver& d) -> Journey {
+        d.menu(*Form1, {"Settings", "Edit Settings", "Stock..."});
+        co_await d.shown(*Form4);
+        for (const SettingsEditCase& c : settingsEditCases()) {
+            const forms::TListBox& list = *(Form4->*c.list);
+            const int index = lastEditable(list);
+            if (index < 0) continue;
+            const std::string name = list.Items()[index];
+            expected.push_back(name + ": " + (Form9->*c.grid)->Cells(c.column, index + c.firstItemRow));
+            d.chooseTab(*Form4->PageControl1, QString::fromUtf8(c.page));
+            co_await d.idle();
+            d.clickRow(Driver::widget(list), index);
+            d.click(*(Form4->*c.edit));
+            co_await d.shown(c.dialog());
+            d.step(QString::fromStdString("edit " + name));
+            opened.push_back(name + ": " + c.field());
+            EXPECT_EQ(c.dialog().Caption().rfind("Edit", 0), 0u) << c.dialog().Caption();
+            d.click(c.cancel());
+            co_await d.hidden(c.dialog());
+        }
+        d.click(*Form4->Button5);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form4);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(opened, expected);
 }
 
 }  // namespace
