@@ -21,6 +21,7 @@
 #include "windows/settings/form46.h"
 #include "windows/settings/form47.h"
 #include "windows/settings/form59.h"
+#include "windows/settings/form62.h"
 #include "windows/settings/form63.h"
 #include "windows/settings/form7.h"
 #include "windows/settings/form9.h"
@@ -202,6 +203,9 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
         d.click(*Form9->Button15);
         co_await d.shown(*Form63);
         d.step("where used");
+        // The progress of the scan is gone before the answer is asked for.
+        EXPECT_FALSE(Form62->Visible());
+        EXPECT_EQ(Driver::topWindow(), Driver::widget(*Form63->Button2)->window());
         whereUsedCaption = Form63->Caption();
         whereUsedCompany = Form63->StringGrid1->Cells(3, 1);
         d.click(*Form63->Button2);
