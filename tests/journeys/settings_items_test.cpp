@@ -666,7 +666,7 @@ int lastEditable(const forms::TListBox& list) {
 
 // Each costed list's Edit button in the Settings Details window opens its dialog on the item the
 // user clicked in the list (the last one, so a list scrolled to it counts too), showing what the
-// Cost Details window shows for that item; Cancel closes it with nothing changed.
+// Cost Details window shows for that item; Cancel or the window manager's close button closes it.
 TEST_F(SettingsItemsTest, EverySettingsEditButtonOpensItsDialogOnTheClickedItem) {
     startProgram();
     std::vector<std::string> opened, expected;
@@ -674,6 +674,7 @@ TEST_F(SettingsItemsTest, EverySettingsEditButtonOpensItsDialogOnTheClickedItem)
     d.run([&](Driver& d) -> Journey {
         d.menu(*Form1, {"Settings", "Edit Settings", "Stock..."});
         co_await d.shown(*Form4);
+        int count = 0;
         for (const SettingsEditCase& c : settingsEditCases()) {
             const forms::TListBox& list = *(Form4->*c.list);
             const int index = lastEditable(list);
@@ -688,12 +689,20 @@ TEST_F(SettingsItemsTest, EverySettingsEditButtonOpensItsDialogOnTheClickedItem)
             d.step(QString::fromStdString("edit " + name));
             opened.push_back(name + ": " + c.field());
             EXPECT_EQ(c.dialog().Caption().rfind("Edit", 0), 0u) << c.dialog().Caption();
-            d.click(c.cancel());
+            // Every other dialog is closed by the window manager's button, which cancels as well.
+            if (++count % 2)
+                d.click(c.cancel());
+            else
+                d.closeWindow(c.dialog());
             co_await d.hidden(c.dialog());
         }
         d.click(*Form4->Button5);
         co_await d.settle();
-        if (Driver::boxShowing()) d.answer("Yes");
+        // Leaving an Edit button marks the window changed, whatever the dialog did.
+        if (Driver::boxShowing()) {
+            EXPECT_EQ(d.boxText(), "Disregard changes to settings?");
+            d.answer("Yes");
+        }
         co_await d.hidden(*Form4);
         co_await exitProgram(d);
     });
