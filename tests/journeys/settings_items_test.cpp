@@ -2,6 +2,7 @@
 #include "journey_parts.h"
 
 #include "forms/com_controls.h"
+#include "forms/ext_controls.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "rtl/text_file.h"
@@ -560,7 +561,8 @@ TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
         }
         co_await costsOk(d);
 
-        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        // The "Costs" tool panel opens the window as the menu does.
+        d.click(*Form1->Image9);
         co_await d.shown(*Form9);
         for (const CostListCase& c : costListCases()) {
             const forms::TStringGrid& grid = *(Form9->*c.grid);
@@ -586,7 +588,7 @@ TEST_F(SettingsItemsTest, EveryCostDialogAddsAndEditsItsItemThroughTheWidgets) {
         }
         co_await costsOk(d);
 
-        d.menu(*Form1, {"Settings", "Edit Costs", "Film..."});
+        d.click(*Form1->Label9);
         co_await d.shown(*Form9);
         for (const CostListCase& c : costListCases())
             if (gridRowWith(*(Form9->*c.grid), c.key) > 0) leftAfterDelete.push_back(c.key);
