@@ -44,6 +44,7 @@ using journey::Driver;
 using journey::Journey;
 
 const std::string kUsedStock = "Gloss Art 250gsm SRA3 (320x450mm)";
+const std::string kSilk = "Silk 170gsm B2 (500x707mm)";
 
 // The lines of a settings file as the program wrote it.
 std::vector<std::string> fileLines(const std::string& path) {
@@ -158,14 +159,16 @@ using SettingsItemsTest = JourneyTest;
 
 // In the Cost Details window a film is added through its dialog and its cost changed through Edit;
 // a stock that the saved job prints on is kept when the where-used window is answered No, and a
-// stock no job uses goes after the plain question. OK writes the settings: the film with its new
-// cost, the unused stock gone for good. A delete of the film that Cancel discards leaves it whole:
+// stock no job uses goes after the plain question; a new default stock is chosen from its list. OK
+// writes the settings: the film with its new cost, the unused stock gone for good, the default.
+// A delete of the film that Cancel discards leaves it whole:
 // the item editor of the saved job offers it.
 TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     startProgram();
     const std::string film = "Imaged Film SRA3 (320x450mm)";
     const std::string unused = "Uncoated Bond 100gsm SRA3 (320x450mm)";
     std::string whereUsedCaption, whereUsedCompany;
+    std::string settingsDefault;
     bool usedStockKept = false, unusedStockBack = true, filmOffered = false;
     auto d = driver("cost_items");
     d.run([&](Driver& d) -> Journey {
@@ -227,6 +230,10 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
         d.answer("Yes");
         co_await d.until([&] { return gridRowOf(*Form9->StringGrid2, 0, unused) < 0; }, "the stock's row to go");
         d.step("stock deleted");
+        // A new default stock chosen from the list reaches the Settings Details window's default.
+        d.chooseFromList(Driver::widget(*Form9->ComboBox5), QString::fromStdString(kSilk));
+        co_await d.idle();
+        settingsDefault = Form4->ComboBox10->Text();
         co_await costsOk(d);
 
         // A delete that Cancel discards: the film is back once the window reads the files again.
@@ -273,6 +280,8 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
     EXPECT_GE(runOfLines(settings, {"SRA3 (320x450mm)", "Imaged Film", "8.40"}), 0);
     EXPECT_FALSE(holdsLine(settings, unused));
     EXPECT_LT(runOfLines(settings, {"Uncoated Bond", "28.00"}), 0);
+    EXPECT_EQ(settingsDefault, kSilk);
+    EXPECT_GE(runOfLines(settings, {"#", kSilk, "#"}), 0) << "the default stock was not written";
     EXPECT_GE(runOfLines(settings, {"Gloss Art", "62.00"}), 0) << "the stock in use was deleted";
 }
 
