@@ -64,8 +64,8 @@ bool holdsLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The line index at which the item's lines start (the name, then its columns in order); -1 when
-// the lines do not follow each other anywhere in the file.
+// The index of the first of these lines where they follow each other in the file (an item's name
+// and its columns, as the settings file stores them); -1 when they do nowhere.
 int runOfLines(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
     for (std::size_t i = 0; i + run.size() <= lines.size(); ++i)
         if (std::equal(run.begin(), run.end(), lines.begin() + static_cast<std::ptrdiff_t>(i)))
