@@ -116,12 +116,10 @@ StringGridPeer::StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite&
     connect(table()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) { userCellChanged(now.row(), now.column()); });
     connect(table()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userRangeChanged(); });
-    connect(table()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (!dirty_) fromUser([&] { c_.userScroll(v + c_.FixedRows(), c_.LeftCol()); });
-    });
-    connect(table()->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (!dirty_) fromUser([&] { c_.userScroll(c_.TopRow(), v + c_.FixedCols()); });
-    });
+    connect(table()->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { userScrolled(v + c_.FixedRows(), c_.LeftCol()); });
+    connect(table()->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { userScrolled(c_.TopRow(), v + c_.FixedCols()); });
 }
 
 QTableView* StringGridPeer::table() const { return static_cast<QTableView*>(widget()); }
@@ -139,8 +137,20 @@ void StringGridPeer::push(Property p) {
             DragSession::stop(c_);
     }
     if (p != Property::Cells && p != Property::ItemIndex && p != Property::Other) return;
-    dirty_ = true;
+    // The table already shows the rows it scrolled to itself; the control's move to them leaves
+    // nothing stale, so it does not hold back the user's input that comes with the scroll.
+    if (!(scrolling_ && p == Property::ItemIndex)) dirty_ = true;
     deferred([this] { refresh(); });
+}
+
+// The table scrolls on its own before it reports a new current cell: a click on a row half in view
+// or a key that moves past the last row shown. The control follows the scroll, and the cell that
+// comes with it must still reach the control.
+void StringGridPeer::userScrolled(int topRow, int leftCol) {
+    if (dirty_) return;
+    scrolling_ = true;
+    fromUser([&] { c_.userScroll(topRow, leftCol); });
+    scrolling_ = false;
 }
 
 void StringGridPeer::refresh() {

@@ -34,6 +34,7 @@ private:
     void pushSelection();
     void userCellChanged(int row, int col);
     void userRangeChanged();
+    void userScrolled(int topRow, int leftCol);
     // Table rows and columns past the header ones.
     int headerRows() const;
     int headerCols() const;
@@ -41,6 +42,7 @@ private:
     forms::TStringGrid& c_;
     GridModel* model_ = nullptr;
     bool dirty_ = false;
+    bool scrolling_ = false;
 };
 
 // A tree view as a tree widget; the nodes are rebuilt together once per return to the event loop.

@@ -469,6 +469,36 @@ TEST_F(WorkPeerTest, AnEditedGridCellKeepsItsTypingAndEndsInTheControl) {
     EXPECT_EQ(edited, "2,1=750");
 }
 
+// The table scrolls a row into view before it reports it as the new current cell (a key past the
+// last row shown, a click on a row half in view): the row still reaches the control, and the grid's
+// OnClick fires for it.
+TEST_F(WorkPeerTest, ARowTheTableScrollsIntoViewIsSelectedInTheControl) {
+    forms::TStringGrid& grid = *form->Grid1;
+    grid.setRowCount(41);
+    for (int row = 1; row <= 40; ++row) grid.setCells(1, row, "Stock " + std::to_string(row));
+    QApplication::processEvents();
+    auto* table = widget<QTableView>(grid);
+    ASSERT_LT(grid.VisibleRowCount(), 20);
+
+    table->setFocus();
+    for (int k = 0; k < 19; ++k) {
+        QTest::keyClick(table, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(grid.Row(), 20);
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_EQ(table->currentIndex().row(), 19);
+
+    form->events.clear();
+    const QModelIndex far = table->model()->index(34, 0);
+    table->scrollTo(far);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(far).center());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.Row(), 35);
+    EXPECT_EQ(grid.Selection().Top, 35);
+    EXPECT_EQ(form->events, Log{"Grid1Click"});
+}
+
 TEST_F(WorkPeerTest, UserInputOnTheCommonControlsGoesThroughTheControls) {
     auto* table = widget<QTableView>(*form->Grid1);
     table->setCurrentIndex(table->model()->index(2, 1));

@@ -28,6 +28,12 @@ int gridRowHolding(const forms::TStringGrid& grid, const std::string& text) {
     return -1;
 }
 
+int gridRowHolding(const forms::TStringGrid& grid, int column, const std::string& text) {
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+        if (grid.Cells(column, r) == text) return r;
+    return -1;
+}
+
 bool onScreen(const forms::TControl& control) {
     QWidget* w = Driver::widget(control);
     return w && w->isVisible();

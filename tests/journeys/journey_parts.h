@@ -20,6 +20,8 @@ extern const ItemInputs kLetterheads;
 // grid counts its rows; -1 when none does.
 int gridRowHolding(const std::string& text);
 int gridRowHolding(const forms::TStringGrid& grid, const std::string& text);
+// The same, looking only at one column.
+int gridRowHolding(const forms::TStringGrid& grid, int column, const std::string& text);
 // The control's widget is on screen.
 bool onScreen(const forms::TControl& control);
 std::array<std::string, 3> quotePrices();

@@ -28,12 +28,7 @@ using journey::Journey;
 using WorkInProgressTest = JourneyTest;
 
 // The row of the work-in-progress grid whose company column holds the company; -1 when none does.
-int wipRowOf(const std::string& company) {
-    const forms::TStringGrid& grid = *Form6->StringGrid1;
-    for (int r = 1; r < grid.RowCount(); ++r)
-        if (grid.Cells(jobs::kWipCompany, r) == company) return r;
-    return -1;
-}
+int wipRowOf(const std::string& company) { return gridRowHolding(*Form6->StringGrid1, jobs::kWipCompany, company); }
 
 // The companies of the records of joblist.dat, in the list's order.
 std::vector<std::string> wipCompanies(const std::string& dataFolder) {
