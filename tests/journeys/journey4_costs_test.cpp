@@ -57,16 +57,8 @@ TEST_F(ShopCostsTest, ARaisedMakeReadyRepricesASavedJobsSetUpByThePlates) {
         d.step("make-ready raised");
         d.click(*Form11->Button1);
         co_await d.hidden(*Form11);
-        d.click(*Form9->Button7);
-        co_await d.settle();
         // With no sheet open there is nothing to re-price now; the question may still come.
-        if (Driver::boxShowing()) {
-            EXPECT_EQ(d.boxText(),
-                      "Would you like to update your current Job/Quote with the changes to the costs "
-                      "(if applicable) ?");
-            d.answer("Yes");
-        }
-        co_await d.hidden(*Form9);
+        co_await costsOk(d);
 
         // The saved job is re-priced as its item is opened in the editor.
         co_await openFromList(d, "Corner Bakery");
@@ -80,14 +72,7 @@ TEST_F(ShopCostsTest, ARaisedMakeReadyRepricesASavedJobsSetUpByThePlates) {
         for (int c = 0; c < 3; ++c) setUpCells[static_cast<std::size_t>(c)] = Form2->costCellAt(c, setUp)->Text();
         plates =
             number(Form2->ComboBox64->Text()) * (number(Form2->ComboBox35->Text()) + number(Form2->ComboBox47->Text()));
-        d.click(*Form2->Button2);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("Yes");
-        co_await d.hidden(*Form2);
-        d.click(*Form1b->Button29);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("No");
-        co_await d.hidden(*Form1b);
+        co_await closeEditorAndJob(d);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());

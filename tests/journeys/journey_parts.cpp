@@ -1,11 +1,16 @@
 #include "journey_parts.h"
 
 #include "forms/application.h"
+#include "forms/com_controls.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/run/form2.h"
+#include "windows/settings/form3a.h"
+#include "windows/settings/form4.h"
+#include "windows/settings/form9.h"
 
 #include <QWidget>
 
@@ -119,6 +124,54 @@ Journey openFromList(Driver& d, const std::string& company) {
     d.click(*Form1->Button12);
     co_await d.shown(*Form1b);
     d.step("opened");
+}
+
+// The Cost Details window's OK: the re-pricing question, when it comes, answered Yes.
+Journey costsOk(Driver& d) {
+    d.click(*Form9->Button7);
+    co_await d.settle();
+    if (Driver::boxShowing()) {
+        EXPECT_EQ(d.boxText(),
+                  "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?");
+        d.answer("Yes");
+    }
+    co_await d.hidden(*Form9);
+}
+
+// A new installation's user is not yet in the shop's user names, and the settings keep a user of
+// that list: the user adds their own name before the Settings Details window's OK.
+Journey addOwnUserName(Driver& d) {
+    d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
+    co_await d.idle();
+    d.click(*Form4->Button30);
+    co_await d.shown(*Form3a);
+    d.type(*Form3a->Edit1, QStringLiteral("anna"));
+    d.click(*Form3a->Button1);
+    co_await d.hidden(*Form3a);
+}
+
+Journey settingsOk(Driver& d) {
+    d.click(*Form4->Button4);
+    co_await d.settle();
+    for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {
+        ADD_FAILURE() << "the settings' OK asked: " << d.boxText();
+        d.answer("OK");
+        co_await d.settle();
+    }
+    co_await d.hidden(*Form4);
+}
+
+// The Run Details window cancelled, its discard question answered Yes; then the job window
+// closed, its save question answered No.
+Journey closeEditorAndJob(Driver& d) {
+    d.click(*Form2->Button2);
+    co_await d.settle();
+    if (Driver::boxShowing()) d.answer("Yes");
+    co_await d.hidden(*Form2);
+    d.click(*Form1b->Button29);
+    co_await d.settle();
+    if (Driver::boxShowing()) d.answer("No");
+    co_await d.hidden(*Form1b);
 }
 
 Journey exitProgram(Driver& d) {

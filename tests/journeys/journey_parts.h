@@ -39,6 +39,16 @@ journey::Journey saveSheet(journey::Driver& d, const QString& fileName = {});
 journey::Journey quoteForCornerBakery(journey::Driver& d, const ItemInputs& item, const QString& fileName);
 // The job's row clicked in the job list and "Open from Job List Above": the job window shows.
 journey::Journey openFromList(journey::Driver& d, const std::string& company);
+// The Cost Details window's OK: the re-pricing question, when it comes, answered Yes.
+journey::Journey costsOk(journey::Driver& d);
+// A new installation's user is not yet in the shop's user names, and the settings keep a user of
+// that list: the user adds their own name ("anna") before the Settings Details window's OK.
+journey::Journey addOwnUserName(journey::Driver& d);
+// The Settings Details window's OK, which asks nothing when all is well.
+journey::Journey settingsOk(journey::Driver& d);
+// The Run Details window cancelled, its discard question answered Yes; then the job window
+// closed, its save question answered No.
+journey::Journey closeEditorAndJob(journey::Driver& d);
 // File > Exit, until the program has ended.
 journey::Journey exitProgram(journey::Driver& d);
 

@@ -107,41 +107,6 @@ bool comboOffers(const forms::TComboBox& combo, const std::string& text) {
     return false;
 }
 
-// The Cost Details window's OK: the re-pricing question, when it comes, answered Yes.
-Journey costsOk(Driver& d) {
-    d.click(*Form9->Button7);
-    co_await d.settle();
-    if (Driver::boxShowing()) {
-        EXPECT_EQ(d.boxText(),
-                  "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?");
-        d.answer("Yes");
-    }
-    co_await d.hidden(*Form9);
-}
-
-// A new installation's user is not yet in the shop's user names, and the settings keep a user of
-// that list: the user adds their own name before the Settings Details window's OK.
-Journey addOwnUserName(Driver& d) {
-    d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
-    co_await d.idle();
-    d.click(*Form4->Button30);
-    co_await d.shown(*Form3a);
-    d.type(*Form3a->Edit1, QStringLiteral("anna"));
-    d.click(*Form3a->Button1);
-    co_await d.hidden(*Form3a);
-}
-
-Journey settingsOk(Driver& d) {
-    d.click(*Form4->Button4);
-    co_await d.settle();
-    for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {
-        ADD_FAILURE() << "the settings' OK asked: " << d.boxText();
-        d.answer("OK");
-        co_await d.settle();
-    }
-    co_await d.hidden(*Form4);
-}
-
 using SettingsItemsTest = JourneyTest;
 
 // In the Cost Details window a film is added through its dialog and its cost changed through Edit;
@@ -246,14 +211,7 @@ TEST_F(SettingsItemsTest, CostDetailsAddsEditsAndDeletesItemsThatJobsThenSee) {
         co_await d.shown(*Form2);
         d.step("item editor");
         filmOffered = comboOffers(*Form2->ComboBox3, film);
-        d.click(*Form2->Button2);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("Yes");
-        co_await d.hidden(*Form2);
-        d.click(*Form1b->Button29);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("No");
-        co_await d.hidden(*Form1b);
+        co_await closeEditorAndJob(d);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());

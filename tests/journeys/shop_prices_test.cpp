@@ -49,24 +49,9 @@ TEST_F(ShopPricesTest, AStockAddedInTheSettingsIsOfferedInTheItemEditor) {
         d.step("new stock");
         d.click(*Form7->Button1);
         co_await d.hidden(*Form7);
-        // A new installation's user is not yet in the shop's user names, and the settings keep a
-        // user of that list: the user adds their own name first.
-        d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
-        co_await d.idle();
-        d.click(*Form4->Button30);
-        co_await d.shown(*Form3a);
-        d.type(*Form3a->Edit1, QStringLiteral("anna"));
-        d.click(*Form3a->Button1);
-        co_await d.hidden(*Form3a);
+        co_await addOwnUserName(d);
         d.step("user name");
-        d.click(*Form4->Button4);
-        co_await d.settle();
-        for (int k = 0; k < 3 && Driver::boxShowing(); ++k) {
-            ADD_FAILURE() << "the settings' OK asked: " << d.boxText();
-            d.answer("OK");
-            co_await d.settle();
-        }
-        co_await d.hidden(*Form4);
+        co_await settingsOk(d);
 
         d.menu(*Form1, {"File", "New Quote/Job..."});
         co_await d.shown(*Form1b);
