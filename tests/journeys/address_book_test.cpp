@@ -1,5 +1,6 @@
 #include "journey_fixture.h"
 #include "journey_parts.h"
+#include "saved_jobs.h"
 
 #include "forms/com_controls.h"
 #include "forms/grids.h"
@@ -17,6 +18,7 @@
 #include "windows/job/form25.h"
 #include "windows/main/form1.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDir>
 
@@ -75,6 +77,15 @@ std::vector<AddressBookRecord> bookRows() {
     for (int r = 1; r < Form21->StringGrid1->RowCount(); ++r)
         rows.push_back(addressbook::recordOfRow(*Form21->StringGrid1, r));
     return rows;
+}
+
+// A double-click on the entry of the main window's address list.
+Journey doubleClickEntry(Driver& d, const std::string& entry) {
+    co_await d.until([&entry] { return Form1->ListBox1->Items().IndexOf(entry) >= 0; }, "the list entry");
+    auto* view = qobject_cast<QAbstractItemView*>(Driver::widget(*Form1->ListBox1));
+    if (!view) throw journey::Failure("the address list is no item view");
+    const QModelIndex index = view->model()->index(Form1->ListBox1->Items().IndexOf(entry), 0);
+    d.doubleClick(view->viewport(), view->visualRect(index).center());
 }
 
 bool sameContacts(std::vector<AddressBookRecord> a, std::vector<AddressBookRecord> b) {
@@ -146,6 +157,23 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         for (const AddressBookRecord& r : file) EXPECT_NE(r[addressbook::FirstName], "Cat");
         EXPECT_FALSE(rtl::FileExists(dataFolder() + "addressbook.lok"));
 
+        // The pane's list: Refresh reads the book again; a double-click on an entry changes it.
+        d.click(*Form1->SpeedButton3);
+        co_await d.idle();
+        EXPECT_EQ(listEntries().size(), 2u);
+        co_await doubleClickEntry(d, "Ann Baker, Corner Bakery, Tel. 555 0101");
+        co_await d.shown(*Form20);
+        EXPECT_EQ(Form20->Caption(), "Modify Contact");
+        const Contact newAddress{"", "", "", "10 Mill Lane", ""};
+        co_await typeContact(d, newAddress);
+        co_await d.idle();
+        d.step("changed from the list");
+        bool moved = false;
+        for (const AddressBookRecord& r : stored(dataFolder()))
+            if (r[addressbook::FirstName] == "Ann") moved = r[addressbook::Address1] == "10 Mill Lane";
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(stored(dataFolder()).size(), 2u);
+
         // A new job's customer picked from the book.
         d.menu(*Form1, {"File", "New Quote/Job..."});
         co_await d.shown(*Form1b);
@@ -161,9 +189,159 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         EXPECT_EQ(Form1b->Edit23->Text(), "Ann");
         EXPECT_EQ(Form1b->Edit1->Text(), "Baker");
         EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
-        EXPECT_EQ(Form1b->Edit3->Text(), "1 Mill Lane");
+        EXPECT_EQ(Form1b->Edit3->Text(), "10 Mill Lane");
         EXPECT_EQ(Form1b->Edit4->Text(), "555 0101");
 
+        d.click(*Form1b->Button29);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("No");
+        co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// A spreadsheet's CSV file replaces the book through the import window and its file dialog; the
+// export writes the book back out, and the file reads back as the same contacts.
+TEST_F(AddressBookTest, ACsvFileImportedThroughItsDialogIsTheBookAndExportsBackTheSame) {
+    const std::string home = QDir(home_.path()).absolutePath().toStdString();
+    const std::string imported = home + "/customers.csv";
+    rtl::writeWholeFile(imported,
+                        "\"Mr\",\"Dan\",\"Fields\",\"Fields Farm\",\"Low Lane\",\"\",\"\",\"\",\"555 0404\",\"\","
+                        "\"dan@example.org\",\"\"\r\n"
+                        "\"\",\"Eve\",\"Marsh\",\"Marsh & Co\",\"5 High Street\",\"Upton\",\"\",\"\",\"555 0505\","
+                        "\"555 0506\",\"\",\"\"\r\n");
+    const std::string exported = home + "/book.csv";
+    startProgram();
+    auto d = driver("address_book_csv");
+    d.run([&](Driver& d) -> Journey {
+        bookMenu(d, "Import Address Book Data...");
+        co_await d.shown(*Form25);
+        d.click(*Form25->Button4);
+        co_await d.fileDialog();
+        d.step("find file");
+        d.answerFileDialog(QString::fromStdString(imported));
+        co_await d.until([&] { return Form25->Edit1->Text() == imported; }, "the file name");
+        d.step("file chosen");
+        d.click(*Form25->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to overwrite your existing Address Book?");
+        d.answer("Yes");
+        co_await d.settle();
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The CSV File was successfully imported");
+        d.answer("OK");
+        co_await d.hidden(*Form25);
+        co_await d.idle();
+        d.step("imported");
+
+        const std::vector<AddressBookRecord> book = stored(dataFolder());
+        EXPECT_EQ(book.size(), 2u);
+        std::vector<std::string> list = listEntries();
+        std::sort(list.begin(), list.end());
+        // The import keeps a phone's digits only.
+        EXPECT_EQ(list, (std::vector<std::string>{"Dan Fields, Fields Farm, Tel. 5550404",
+                                                  "Eve Marsh, Marsh & Co, Tel. 5550505"}));
+        EXPECT_FALSE(rtl::FileExists(dataFolder() + "addressbook.lok"));
+
+        // The book window shows what was imported.
+        bookMenu(d, "Address Book...");
+        co_await d.shown(*Form21);
+        d.step("book after import");
+        EXPECT_GT(gridRowHolding(*Form21->StringGrid1, 1, "Fields Farm"), 0);
+        EXPECT_GT(gridRowHolding(*Form21->StringGrid1, 1, "Marsh & Co"), 0);
+        d.click(*Form21->Button2);
+        co_await d.hidden(*Form21);
+
+        bookMenu(d, "Export Address Book Data...");
+        co_await d.shown(*Form23);
+        d.click(*Form23->Button4);
+        co_await d.fileDialog();
+        d.answerFileDialog(QString::fromStdString(exported));
+        co_await d.until([&] { return !Form23->Edit1->Text().empty(); }, "the export file name");
+        EXPECT_EQ(Form23->Edit1->Text(), exported);
+        d.step("export file chosen");
+        d.click(*Form23->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The Address Book was successfully exported");
+        d.answer("OK");
+        co_await d.hidden(*Form23);
+        d.step("exported");
+
+        const jobs::CsvImport back = jobs::readAddressBookCsv(rtl::readWholeFile(exported));
+        EXPECT_TRUE(back.ok());
+        std::vector<AddressBookRecord> backRecords;
+        for (const jobs::CsvContact& c : back.contacts) backRecords.push_back(AddressBookRecord{c});
+        EXPECT_TRUE(sameContacts(backRecords, stored(dataFolder())));
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// The job window's delivery, status, notes and dates, each entered through its widget, come back
+// when the saved job is opened again.
+TEST_F(AddressBookTest, DeliveryStatusNotesAndDatesOfAJobComeBackWhenItIsOpenedAgain) {
+    startProgram();
+    auto d = driver("job_delivery_dates");
+    std::string pickedDate;
+    d.run([&](Driver& d) -> Journey {
+        co_await jobFromQuote(d, QStringLiteral("Harbour Hotel"), QStringLiteral("harbour.pjf"));
+        co_await openFromList(d, "Harbour Hotel");
+
+        // The date from the picker: the day after the one it opens on.
+        const std::string before = Form1b->Edit13->Text();
+        d.click(*Form1b->Button27);
+        co_await d.shown(*Form1c);
+        d.step("date picker");
+        auto* calendar = qobject_cast<QCalendarWidget*>(Driver::widget(*Form1c->MonthCalendar1));
+        if (!calendar) throw journey::Failure("the date picker has no calendar");
+        QWidget* days = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+        if (!days) throw journey::Failure("the calendar has no day view");
+        d.key(days, Qt::Key_Right);
+        co_await d.idle();
+        d.step("day picked");
+        d.click(*Form1c->Button1);
+        co_await d.hidden(*Form1c);
+        co_await d.shown(*Form1b);
+        co_await d.idle();
+        pickedDate = Form1b->Edit13->Text();
+        EXPECT_NE(pickedDate, before);
+        EXPECT_FALSE(pickedDate.empty());
+
+        d.chooseFromList(Driver::widget(*Form1b->ComboBox4), QStringLiteral("Done"));
+        d.chooseFromList(Driver::widget(*Form1b->ComboBox2), QStringLiteral("Other"));
+        co_await d.settle();
+        d.type(*Form1b->Edit8, QStringLiteral("Van to the quay"));
+        d.type(*Form1b->Edit60, QStringLiteral("12.50"));
+        d.key(Driver::widget(*Form1b->Edit60), Qt::Key_Tab);
+        co_await d.idle();
+        d.step("delivery");
+
+        d.chooseTab(*Form1b->PageControl1, QStringLiteral("More Details"));
+        co_await d.idle();
+        d.chooseFromList(Driver::widget(*Form1b->ComboBox18), QStringLiteral("10.30am"));
+        d.type(*Form1b->Edit10, QStringLiteral("24/12/2026"));
+        d.type(*Form1b->Edit50, QStringLiteral("Deliver by the side door"));
+        d.type(*Form1b->Memo2, QStringLiteral("Pack in fifties"));
+        co_await d.idle();
+        d.step("more details");
+
+        co_await saveSheet(d);
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+
+        co_await openFromList(d, "Harbour Hotel");
+        co_await d.idle();
+        d.step("reopened");
+        EXPECT_EQ(Form1b->Edit13->Text(), pickedDate);
+        EXPECT_EQ(Form1b->ComboBox4->Text(), "Done");
+        EXPECT_EQ(Form1b->ComboBox2->Text(), "Other");
+        EXPECT_EQ(Form1b->Edit8->Text(), "Van to the quay");
+        EXPECT_EQ(Form1b->Edit60->Text(), "12.50");
+        EXPECT_EQ(Form1b->ComboBox18->Text(), "10.30am");
+        EXPECT_EQ(Form1b->Edit10->Text(), "24/12/2026");
+        EXPECT_EQ(Form1b->Edit50->Text(), "Deliver by the side door");
+        EXPECT_EQ(Form1b->Memo2->Lines().Text(), "Pack in fifties\r\n");
         d.click(*Form1b->Button29);
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("No");
