@@ -174,6 +174,43 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         EXPECT_TRUE(moved);
         EXPECT_EQ(stored(dataFolder()).size(), 2u);
 
+        // The list's pop-up menu adds a contact and deletes it again, each written at once.
+        d.listPopupMenuItem(*Form1->ListBox1, 0, QStringLiteral("Add Address Book Contact..."));
+        co_await d.shown(*Form20);
+        EXPECT_EQ(Form20->Caption(), "Add Contact");
+        const Contact dee{"Dee", "Hart", "Hart Books", "4 Quay Street", "555 0606"};
+        co_await typeContact(d, dee);
+        co_await d.idle();
+        EXPECT_EQ(stored(dataFolder()).size(), 3u);
+        const std::string deeEntry = "Dee Hart, Hart Books, Tel. 555 0606";
+        co_await d.until([&] { return Form1->ListBox1->Items().IndexOf(deeEntry) >= 0; }, "the added entry");
+        d.step("added from the list");
+        d.listPopupMenuItem(*Form1->ListBox1, Form1->ListBox1->Items().IndexOf(deeEntry),
+                            QStringLiteral("Delete Address Book Contact..."));
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Delete this contact?");
+        d.answer("Yes");
+        co_await d.settle();
+        EXPECT_EQ(stored(dataFolder()).size(), 2u);
+        EXPECT_EQ(Form1->ListBox1->Items().IndexOf(deeEntry), -1);
+
+        // Changes in the book window closed by its close box are discarded when the user says so.
+        bookMenu(d, "Address Book...");
+        co_await d.shown(*Form21);
+        d.click(*Form21->Button1);
+        const Contact eve{"Eve", "Marsh", "Marsh Tiles", "", "555 0707"};
+        co_await typeContact(d, eve);
+        d.closeWindow(*Form21);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to discard all changes to the Address Book?");
+        d.answer("Yes");
+        co_await d.hidden(*Form21);
+        co_await d.settle();
+        EXPECT_EQ(stored(dataFolder()).size(), 2u);
+        EXPECT_EQ(listEntries().size(), 2u);
+        EXPECT_EQ(Form21->StringGrid1->RowCount(), 3);
+        EXPECT_FALSE(rtl::FileExists(dataFolder() + "addressbook.lok"));
+
         // A new job's customer picked from the book.
         d.menu(*Form1, {"File", "New Quote/Job..."});
         co_await d.shown(*Form1b);
@@ -196,6 +233,11 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("No");
         co_await d.hidden(*Form1b);
+
+        // The pane's close button hides the list.
+        d.click(*Form1->SpeedButton2);
+        co_await d.until([] { return !onScreen(*Form1->ListBox1); }, "the address list to close");
+        d.step("list closed");
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());

@@ -705,4 +705,30 @@ void Driver::answerPrintDialogToFile(const QString& path) {
     });
 }
 
+void Driver::listPopupMenuItem(const forms::TControl& list, int row, const QString& item) {
+    auto* view = qobject_cast<QAbstractItemView*>(required(list));
+    if (!view) throw Failure(report(QStringLiteral("a list widget")).toStdString());
+    QPointer<QAbstractItemView> target(view);
+    post([this, target, row] {
+        if (!target) return;
+        if (!pressOn(target)) return;
+        const QModelIndex index = target->model()->index(row, 0);
+        target->scrollTo(index);
+        const QPoint at = target->visualRect(index).center();
+        QTest::mouseClick(target->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(target->viewport(), &request);
+    });
+    post([this, item] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && plain(a->text()) == item) {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                        return;
+                    }
+        fail(report(QStringLiteral("the pop-up menu item \"") + item + QStringLiteral("\"")));
+    });
+}
+
 }  // namespace journey

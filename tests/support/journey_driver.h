@@ -196,6 +196,10 @@ public:
     // The form's window is on screen and no modal window keeps a person's clicks from it.
     static bool reachable(const forms::TForm& form);
 
+    // Address book: a right click on the row of a list (as the list counts its items) opens its
+    // pop-up menu; the item of that caption is clicked.
+    void listPopupMenuItem(const forms::TControl& list, int row, const QString& item);
+
 private:
     friend class Until;
     QWidget* required(const forms::TControl& control);
