@@ -139,6 +139,9 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         w->setCentralWidget(client_);
         w->onClose = [this] { form_.userClose(); };
         w->onActivate = [this] {
+            // The next sync puts the widget focus on the form's active control, whatever the
+            // window restores.
+            focused_ = nullptr;
             atBoundary([this] {
                 if (form_.Visible()) form_.Activate();
             });
@@ -152,6 +155,9 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         layout->addWidget(client_);
         w->onClose = [this] { form_.userClose(); };
         w->onActivate = [this] {
+            // The next sync puts the widget focus on the form's active control, whatever the
+            // window restores.
+            focused_ = nullptr;
             atBoundary([this] {
                 if (form_.Visible()) form_.Activate();
             });

@@ -121,6 +121,36 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         d.step("three contacts");
         EXPECT_EQ(Form21->StringGrid1->RowCount(), 4);
 
+        // The headings sort: by company, then by company the other way round.
+        d.click(*Form21->Panel3);
+        co_await d.idle();
+        EXPECT_EQ(Form21->StringGrid1->Cells(1, 1), "Corner Bakery");
+        EXPECT_EQ(Form21->StringGrid1->Cells(1, 3), "Stone Print");
+        d.click(*Form21->Panel3);
+        co_await d.idle();
+        d.step("sorted by company");
+        EXPECT_EQ(Form21->StringGrid1->Cells(1, 1), "Stone Print");
+        EXPECT_EQ(Form21->StringGrid1->Cells(1, 3), "Corner Bakery");
+
+        // A contact without a phone is refused, the dialog stays with the focus on the phone.
+        d.click(*Form21->Button1);
+        co_await d.shown(*Form20);
+        d.type(*Form20->Edit23, QStringLiteral("Fay"));
+        d.click(*Form20->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Unable to add contact - Invalid input for Phone.");
+        d.answer("OK");
+        co_await d.settle();
+        // Back in the dialog (a press on its note makes it active, as the window manager does) the
+        // keys go to the phone field.
+        EXPECT_TRUE(Form20->ActiveControl() == Form20->Edit4);
+        d.click(Driver::widget(*Form20, QStringLiteral("Label14")));
+        co_await d.until([] { return Driver::widget(*Form20->Edit4)->hasFocus(); }, "the focus on the phone", 2000);
+        EXPECT_TRUE(Form20->Visible());
+        d.click(*Form20->Button2);
+        co_await d.hidden(*Form20);
+        EXPECT_EQ(Form21->StringGrid1->RowCount(), 4);
+
         // Bob's company changes.
         d.clickCell(*Form21->StringGrid1, gridRowHolding(*Form21->StringGrid1, 1, "Stone Print"), 1);
         d.click(*Form21->Button4);
@@ -253,10 +283,35 @@ TEST_F(AddressBookTest, ACsvFileImportedThroughItsDialogIsTheBookAndExportsBackT
                         "\"dan@example.org\",\"\"\r\n"
                         "\"\",\"Eve\",\"Marsh\",\"Marsh & Co\",\"5 High Street\",\"Upton\",\"\",\"\",\"555 0505\","
                         "\"555 0506\",\"\",\"\"\r\n");
+    const std::string bad = home + "/bad.csv";
+    rtl::writeWholeFile(bad, "\"\",\"Gus\",\"Hill\",\"Hill Farm\",\"\",\"\",\"\",\"\",\"phone me\",\"\",\"\",\"\"\r\n");
     const std::string exported = home + "/book.csv";
+    // An earlier export stands where the new one goes.
+    rtl::writeWholeFile(exported, "old\r\n");
     startProgram();
     auto d = driver("address_book_csv");
     d.run([&](Driver& d) -> Journey {
+        // A file with a bad phone changes nothing.
+        bookMenu(d, "Import Address Book Data...");
+        co_await d.shown(*Form25);
+        d.type(*Form25->Edit1, QString::fromStdString(bad));
+        d.click(*Form25->Button1);
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.settle();
+        co_await d.box();
+        d.step("bad file");
+        EXPECT_NE(d.boxText().find("Phone"), std::string::npos) << d.boxText();
+        d.answer("OK");
+        co_await d.settle();
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The CSV File was not imported");
+        d.answer("OK");
+        co_await d.hidden(*Form25);
+        co_await d.settle();
+        EXPECT_TRUE(stored(dataFolder()).empty());
+        EXPECT_TRUE(listEntries().empty());
+
         bookMenu(d, "Import Address Book Data...");
         co_await d.shown(*Form25);
         d.click(*Form25->Button4);
@@ -304,6 +359,10 @@ TEST_F(AddressBookTest, ACsvFileImportedThroughItsDialogIsTheBookAndExportsBackT
         EXPECT_EQ(Form23->Edit1->Text(), exported);
         d.step("export file chosen");
         d.click(*Form23->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The file " + exported + " already exists. Do you want to overwrite it?");
+        d.answer("Yes");
+        co_await d.settle();
         co_await d.box();
         EXPECT_EQ(d.boxText(), "The Address Book was successfully exported");
         d.answer("OK");
