@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 
 namespace gui {
 
@@ -139,13 +140,12 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         w->setCentralWidget(client_);
         w->onClose = [this] { form_.userClose(); };
         w->onActivate = [this] {
-            // The next sync puts the widget focus on the form's active control, whatever the
-            // window restores.
-            focused_ = nullptr;
+            focusChosenWhileInactive();
             atBoundary([this] {
                 if (form_.Visible()) form_.Activate();
             });
         };
+        w->onDeactivate = [this] { leftFocus_ = form_.ActiveControl(); };
         window_ = w;
     } else {
         auto* w = new FormDialog(owner);
@@ -155,13 +155,12 @@ FormView::FormView(forms::TForm& form, const PeerFactory& peers, bool mainWindow
         layout->addWidget(client_);
         w->onClose = [this] { form_.userClose(); };
         w->onActivate = [this] {
-            // The next sync puts the widget focus on the form's active control, whatever the
-            // window restores.
-            focused_ = nullptr;
+            focusChosenWhileInactive();
             atBoundary([this] {
                 if (form_.Visible()) form_.Activate();
             });
         };
+        w->onDeactivate = [this] { leftFocus_ = form_.ActiveControl(); };
         w->onEscape = [this] { pressCancel(); };
         w->setWindowFlags(dialogFlags(form));
         window_ = w;
@@ -314,6 +313,22 @@ void FormView::forgetAll() {
     if (formPeer_) formPeer_->forget();
     if (mainMenu_) mainMenu_->forget();
     for (auto& [menu, mirror] : popups_) mirror->forget();
+}
+
+// Runs as the window becomes active, before it hands the keys back to the widget that had them
+// when it was left: when the program chose another control meanwhile (a refused value puts the
+// focus back on its field while its box is up), that control takes them instead, so that the
+// window's restore does not pass for a person's move of the focus.
+void FormView::focusChosenWhileInactive() {
+    const TControl* left = std::exchange(leftFocus_, nullptr);
+    const TControl* active = form_.ActiveControl();
+    if (!left || active == left || !formPeer_->isAttached()) return;
+    auto it = peers_.find(active);
+    if (it == peers_.end() || !it->second->isAttached()) return;
+    QWidget* w = it->second->widget();
+    if (!w->isVisible() || !w->isEnabled()) return;
+    focused_ = active;
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormView::syncFocus() {

@@ -59,6 +59,7 @@ public:
     void visibilityChanged(forms::TControl& control) override;
 
 private:
+    void focusChosenWhileInactive();
     void buildChildren(forms::TWinControl& parent);
     void dropGhosts();
     void stackGraphicsBelow(forms::TWinControl& parent);
@@ -84,6 +85,8 @@ private:
     FormPeer* formPeer_ = nullptr;
     std::map<const forms::TControl*, WidgetPeer*> peers_;
     const forms::TControl* focused_ = nullptr;
+    // The form's active control when the window was last left active.
+    const forms::TControl* leftFocus_ = nullptr;
     bool positioned_ = false;
     QSize requestedSize_;
     QPoint requestedPos_;

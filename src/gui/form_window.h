@@ -9,13 +9,14 @@
 namespace gui {
 
 // The top-level window of a form. The close button asks the form (which hides the window itself
-// when it agrees); activation makes the form the active one.
+// when it agrees); activation makes the form the active one; leaving it is reported too.
 template <class Base>
 class FormWindowBase : public Base {
 public:
     using Base::Base;
     std::function<void()> onClose;
     std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -24,7 +25,12 @@ protected:
     }
     void changeEvent(QEvent* event) override {
         Base::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && this->isActiveWindow() && onActivate) onActivate();
+        if (event->type() != QEvent::ActivationChange) return;
+        if (this->isActiveWindow()) {
+            if (onActivate) onActivate();
+        } else if (onDeactivate) {
+            onDeactivate();
+        }
     }
 };
 

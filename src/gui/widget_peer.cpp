@@ -1,14 +1,12 @@
 #include "gui/widget_peer.h"
 
 #include "forms/application.h"
-#include "forms/form.h"
 #include "forms/menus.h"
 #include "gui/convert.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -247,21 +245,9 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
             fromUser([&] { menu->userPopup(&control_, at.x(), at.y()); });
             return true;
         }
-        case QEvent::FocusIn: {
-            auto* w = dynamic_cast<forms::TWinControl*>(&control_);
-            if (!w) return false;
-            // A window made active again hands the keys back to the widget that last had them. The
-            // program may have chosen another control meanwhile (a refused value puts the focus
-            // back on its field while the box is up): that choice stands, and the view moves the
-            // widget focus to it.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-                const forms::TForm* form = control_.OwnerForm();
-                const forms::TWinControl* chosen = form ? form->ActiveControl() : nullptr;
-                if (chosen && chosen != w && chosen->CanFocus()) return false;
-            }
-            fromUser([w] { w->SetFocus(); });
+        case QEvent::FocusIn:
+            if (auto* w = dynamic_cast<forms::TWinControl*>(&control_)) fromUser([w] { w->SetFocus(); });
             return false;
-        }
         default:
             return false;
     }

@@ -2,7 +2,11 @@
 #include "gui_fixture.h"
 #include "test_forms.h"
 
+#include "forms/dialogs.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 namespace gui_testing {
@@ -10,57 +14,43 @@ namespace {
 
 using namespace forms;
 
-class FocusReturnTest : public GuiTest {
-protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        app->CreateForm(form);
-        app->CreateForm(other);
-        form->Show();
-        window = host->viewOf(*form)->window();
-        activate(window);
-    }
-    static void activate(QWidget* w) {
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w, 2000));
-    }
-    // The host's ticks have run: the view has caught up with the form's choice of control.
-    static void ticks() { QTest::qWait(40); }
+using FocusReturnTest = GuiTest;
 
-    TControlsForm* form = nullptr;
-    TControlsForm* other = nullptr;
-    QWidget* window = nullptr;
-};
-
-// A handler that refuses a value shows a box and puts the focus back on the field; the window is
-// not the active one meanwhile. Made active again, the window gives the keys to that field, not
-// to the widget that had them before the box (the button that was pressed), and the form keeps
-// the field as its active control.
+// The pressed button's handler refuses a value: a box says why, then the focus goes back to the
+// field while the window is still not the active one. Made active again (as the window manager
+// does once the box is gone), the window gives the keys to that field, not to the button that
+// had them before the box, and the form keeps the field as its active control.
 TEST_F(FocusReturnTest, AFieldFocusedWhileItsWindowWasInactiveTakesTheKeysOnceItIsActiveAgain) {
-    struct Case {
-        const char* what;
-        bool tickBeforeBox;  // the view saw the press on the button before the box came
-    };
-    for (const Case& c : {Case{"seen press", true}, Case{"box at once", false}}) {
-        SCOPED_TRACE(c.what);
-        QWidget* edit = widget<QWidget>(*form->Edit1);
-        QWidget* button = widget<QWidget>(*form->OkButton);
-        edit->setFocus(Qt::MouseFocusReason);
-        ticks();
-        button->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(form->ActiveControl(), form->OkButton);
-        if (c.tickBeforeBox) ticks();
-        other->Show();
-        QWidget* otherWindow = host->viewOf(*other)->window();
-        activate(otherWindow);
+    TControlsForm* form = nullptr;
+    app->CreateForm(form);
+    form->Show();
+    QWidget* window = host->viewOf(*form)->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000));
+    QWidget* edit = widget<QWidget>(*form->Edit1);
+    QWidget* button = widget<QWidget>(*form->OkButton);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(40);
 
+    bool boxShown = false;
+    form->OkButton->OnClick = [&](TObject*) {
+        later([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    boxShown = true;
+                    box->buttons().first()->click();
+                }
+        });
+        MessageDlg("Invalid Input for Name", TMsgDlgType::mtError, mbOK);
         form->Edit1->SetFocus();
-        other->Hide();
-        ASSERT_TRUE(QTest::qWaitFor([otherWindow] { return !otherWindow->isActiveWindow(); }, 1000));
-        activate(window);
-        EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
-        EXPECT_EQ(form->ActiveControl(), form->Edit1);
-    }
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(boxShown);
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
+
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 1000));
+    EXPECT_EQ(form->ActiveControl(), form->Edit1);
 }
 
 }  // namespace
