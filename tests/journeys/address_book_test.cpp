@@ -12,6 +12,7 @@
 #include "windows/job/form19.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form1c.h"
+#include "windows/job/form1d.h"
 #include "windows/job/form20.h"
 #include "windows/job/form21.h"
 #include "windows/job/form23.h"
@@ -224,8 +225,9 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         EXPECT_EQ(stored(dataFolder()).size(), 2u);
         EXPECT_EQ(Form1->ListBox1->Items().IndexOf(deeEntry), -1);
 
-        // Changes in the book window closed by its close box are discarded when the user says so.
-        bookMenu(d, "Address Book...");
+        // Changes in the book window (opened from the tool bar) closed by its close box are
+        // discarded when the user says so.
+        d.click(*Form1->Panel11_b);
         co_await d.shown(*Form21);
         d.click(*Form21->Button1);
         const Contact eve{"Eve", "Marsh", "Marsh Tiles", "", "555 0707"};
@@ -244,6 +246,17 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         // A new job's customer picked from the book.
         d.menu(*Form1, {"File", "New Quote/Job..."});
         co_await d.shown(*Form1b);
+        // Cancel in the picker leaves the customer as it was.
+        d.type(*Form1b->Edit2, QStringLiteral("Walk-in"));
+        d.click(*Form1b->Button8);
+        co_await d.shown(*Form19);
+        d.click(*Form19->Button3);
+        co_await d.hidden(*Form19);
+        co_await d.shown(*Form1b);
+        co_await d.idle();
+        EXPECT_EQ(Form1b->Edit2->Text(), "Walk-in");
+        EXPECT_EQ(Form1b->Edit23->Text(), "");
+
         d.click(*Form1b->Button8);
         co_await d.shown(*Form19);
         d.step("picker");
@@ -259,9 +272,11 @@ TEST_F(AddressBookTest, ContactsKeptInTheBookWindowReachTheListTheFileAndANewJob
         EXPECT_EQ(Form1b->Edit3->Text(), "10 Mill Lane");
         EXPECT_EQ(Form1b->Edit4->Text(), "555 0101");
 
+        // The sheet changed: closing it asks whether to save it; "No".
         d.click(*Form1b->Button29);
-        co_await d.settle();
-        if (Driver::boxShowing()) d.answer("No");
+        co_await d.shown(*form1d);
+        d.step("save question");
+        d.click(*form1d->Button2);
         co_await d.hidden(*Form1b);
 
         // The pane's close button hides the list.
@@ -389,8 +404,17 @@ TEST_F(AddressBookTest, DeliveryStatusNotesAndDatesOfAJobComeBackWhenItIsOpenedA
         co_await jobFromQuote(d, QStringLiteral("Harbour Hotel"), QStringLiteral("harbour.pjf"));
         co_await openFromList(d, "Harbour Hotel");
 
-        // The date from the picker: the day after the one it opens on.
+        // The date picker closed by its close box leaves the date as it was.
         const std::string before = Form1b->Edit13->Text();
+        d.click(*Form1b->Button27);
+        co_await d.shown(*Form1c);
+        d.closeWindow(*Form1c);
+        co_await d.hidden(*Form1c);
+        co_await d.shown(*Form1b);
+        co_await d.idle();
+        EXPECT_EQ(Form1b->Edit13->Text(), before);
+
+        // The date from the picker: the day after the one it opens on.
         d.click(*Form1b->Button27);
         co_await d.shown(*Form1c);
         d.step("date picker");
