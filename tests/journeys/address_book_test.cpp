@@ -58,9 +58,7 @@ Journey typeContact(Driver& d, const Contact& c) {
 }
 
 // Settings > Address Book > the command of that caption.
-void bookMenu(Driver& d, const char* command) {
-    d.menu(*Form1, {"Settings", "Address Book...", command});
-}
+void bookMenu(Driver& d, const char* command) { d.menu(*Form1, {"Settings", "Address Book...", command}); }
 
 std::vector<std::string> listEntries() {
     std::vector<std::string> entries;
