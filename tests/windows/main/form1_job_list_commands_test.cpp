@@ -228,6 +228,27 @@ TEST_F(JobListCommandsTest, DraggingSixRowsListsThemAndSevenRowsCountsThem) {
     EXPECT_EQ(column(2), (Lines{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
+// The job list's timer reads the tree and the list again while the drop question is up (another
+// user added a folder): the move still goes to the folder dropped on, from the folder left.
+TEST_F(JobListCommandsTest, ADropStillMovesItsRowsWhenTheTreeIsReadAgainDuringTheQuestion) {
+    setList({rec("1", "a.pjf", "Jobs"), rec("2", "b.pjf", "Jobs")});
+    select("Jobs");
+    selectRows(2, 2);
+    host->onBox = [this](const forms::MessageRequest&) {
+        writeBytes(dataFolder() + "folders.dat",
+                   "Root\r\n\tNew\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tJobs\r\n"
+                   "\t\tJobs 2008\r\n\tWork\r\n");
+        Form1->folderread();
+    };
+    host->answer(forms::mrYes);
+    dropOn("Work");
+    host->onBox = nullptr;
+    EXPECT_NE(listBytes().find("b.pjf||Work\r\n"), std::string::npos);
+    EXPECT_NE(listBytes().find("a.pjf||Jobs\r\n"), std::string::npos);
+    EXPECT_NE(node("New"), nullptr);
+    for (const std::string& file : column(10)) EXPECT_NE(file, dataFolder() + "b.pjf");
+}
+
 TEST_F(JobListCommandsTest, DropsOnTheSourceOrItsParentAndTreeDragsAreRefused) {
     setList({rec("1", "1.pjf", "Jobs 2008")});
     const std::string before = listBytes();
