@@ -3,17 +3,21 @@
 #include "saved_jobs.h"
 
 #include "forms/grids.h"
+#include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "forms/tree_view.h"
 #include "jobs/job_list_commands.h"
 #include "rtl/text_file.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form54.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A shop keeping its work in order: folders made and emptied, jobs moved between them and
 // deleted, statuses set from the buttons under the job list, the list sorted by its headers, and
@@ -40,6 +44,43 @@ bool treeHolds(const std::string& folder) {
     for (int i = 0; i < Form1->tv_eg1->Items().Count(); ++i)
         if (Form1->tv_eg1->Items()[i]->Text() == folder) return true;
     return false;
+}
+
+// The job list grid's cell of a column in the company's row.
+std::string listCell(const std::string& company, int column) {
+    const int row = gridRowHolding(*Form1->StringGrid1, 4, company);
+    return row > 0 ? Form1->StringGrid1->Cells(column, row) : std::string();
+}
+
+// The "Job Status" line of a job file.
+std::string fileStatus(const std::string& path) {
+    const std::vector<std::string> lines = rtl::readAllLines(path);
+    return lines.size() > 7 ? lines[7] : std::string();
+}
+
+// The job list grid's column, from row 1 down.
+std::vector<std::string> listColumn(int column) {
+    std::vector<std::string> cells;
+    for (int r = 1; r < Form1->StringGrid1->RowCount(); ++r) cells.push_back(Form1->StringGrid1->Cells(column, r));
+    return cells;
+}
+
+// The company's row selected and a status button under the list clicked; its question answered
+// Yes; until the grid shows the status.
+Journey setStatus(Driver& d, const std::string& company, const forms::TControl& button, const std::string& status) {
+    d.clickCell(*Form1->StringGrid1, gridRowHolding(*Form1->StringGrid1, 4, company), 1);
+    co_await d.idle();
+    d.click(button);
+    co_await d.box();
+    EXPECT_EQ(d.boxText().rfind("Are you sure you want to set Job No. " + listCell(company, jobs::kJobNoColumn) + " ", 0),
+              0u)
+        << d.boxText();
+    d.answer("Yes");
+    co_await d.settle();
+    d.step(QString::fromStdString("set to " + status));
+    co_await d.until([&company, &status] { return listCell(company, jobs::kStatusColumn) == status; },
+                     QString::fromStdString(company + " to show " + status));
+    co_await d.idle();
 }
 
 TEST_F(FoldersAndFilesTest, AJobMovedIntoANewFolderThenDeletedAndEmptiedLeavesNoFileBehind) {
@@ -102,6 +143,116 @@ TEST_F(FoldersAndFilesTest, AJobMovedIntoANewFolderThenDeletedAndEmptiedLeavesNo
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(listedFolder(dataFolder(), path), "");
         EXPECT_EQ(gridRowHolding("Corner Bakery"), -1);
+
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWays) {
+    startProgram();
+    auto d = driver("statuses_and_sorts");
+    d.run([&](Driver& d) -> Journey {
+        co_await jobFromQuote(d, "Corner Bakery", "bakery.pjf");
+        co_await jobFromQuote(d, "Harbour Florist", "florist.pjf");
+        co_await jobFromQuote(d, "Mill Street Garage", "garage.pjf");
+        co_await d.until([] { return gridRowHolding("Mill Street Garage") > 0; }, "the third job in the list");
+
+        co_await setStatus(d, "Corner Bakery", *Form1->Button15, "Invoiced");
+        co_await setStatus(d, "Harbour Florist", *Form1->Button2, "Paid");
+        co_await setStatus(d, "Mill Street Garage", *Form1->Button16, "Done");
+        co_await setStatus(d, "Mill Street Garage", *Form1->Button3, "WIP");
+        d.step("statuses set");
+        EXPECT_EQ(fileStatus(dataFolder() + "bakery.pjf"), "Invoiced");
+        EXPECT_EQ(fileStatus(dataFolder() + "florist.pjf"), "Paid");
+        EXPECT_EQ(fileStatus(dataFolder() + "garage.pjf"), "Work in Progress");
+        EXPECT_EQ(listCell("Corner Bakery", jobs::kStatusColumn), "Invoiced");
+
+        // "Job No." twice: one way, then the other.
+        const std::vector<std::string> before = listColumn(jobs::kJobNoColumn);
+        d.click(*Form1->Panel3);
+        co_await d.idle();
+        const std::vector<std::string> once = listColumn(jobs::kJobNoColumn);
+        d.click(*Form1->Panel3);
+        co_await d.idle();
+        d.step("sorted by job number");
+        const std::vector<std::string> twice = listColumn(jobs::kJobNoColumn);
+        std::vector<std::string> sorted = before;
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return std::stoi(a) < std::stoi(b);
+        });
+        std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
+        EXPECT_EQ(once.size(), 3u);
+        EXPECT_TRUE((once == sorted && twice == reversed) || (once == reversed && twice == sorted))
+            << once.front() << " " << twice.front();
+
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(FoldersAndFilesTest, AJobOpenedSavedUnderAnotherNameAndReopenedFromTheRecentFiles) {
+    startProgram();
+    auto d = driver("open_and_save_as");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteForCornerBakery(d, kLetterheads, "corner.pjf");
+        const std::string first = dataFolder() + "corner.pjf", second = dataFolder() + "corner-2.pjf";
+
+        d.menu(*Form1, {"File", "Open existing Quote/Job..."});
+        co_await d.fileDialog();
+        d.step("open dialog");
+        d.answerFileDialog(QString::fromStdString(first));
+        co_await d.shown(*Form1b);
+        EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
+
+        d.menu(*Form1, {"File", "Save As Quote/Job..."});
+        co_await d.fileDialog();
+        d.answerFileDialog(QString::fromStdString(second));
+        co_await d.settle();
+        if (Driver::boxShowing()) {
+            EXPECT_EQ(d.boxText().rfind("Would you like to lock the", 0), 0u) << d.boxText();
+            d.answer("No");
+            co_await d.settle();
+        }
+        co_await d.until([&second] { return std::filesystem::exists(second) && !Form1->JobSheetModified; },
+                         "the copy to be written");
+        d.step("saved as");
+
+        d.menu(*Form1, {"File", "Close Quote/Job..."});
+        co_await d.hidden(*Form1b);
+
+        // Both files among the recent ones; the older one reopened from there.
+        const std::string caption1 = Form1->Filename11->Caption(), caption2 = Form1->Filename21->Caption();
+        EXPECT_NE(caption1.find("corner-2.pjf"), std::string::npos) << caption1;
+        EXPECT_NE(caption2.find("corner.pjf"), std::string::npos) << caption2;
+        EXPECT_TRUE(Form1->Filename21->Visible());
+        d.menu(*Form1, {"File", QString::fromStdString(caption2)});
+        co_await d.shown(*Form1b);
+        d.step("reopened from the recent files");
+        EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
+        d.menu(*Form1, {"File", "Close Quote/Job..."});
+        co_await d.hidden(*Form1b);
+
+        // The list rebuilt from the job files holds both, and only them.
+        const std::vector<std::string> files = listColumn(jobs::kFileNameColumn);
+        d.menu(*Form1, {"File", "Regenerate Job List..."});
+        co_await d.shown(*Form54);
+        d.step("regenerate");
+        d.click(*Form54->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "The Job List and Pending Lists have been updated");
+        d.answer("OK");
+        co_await d.idle();
+        d.click(*Form54->Button2);
+        co_await d.hidden(*Form54);
+        co_await d.until([] { return listColumn(jobs::kFileNameColumn).size() == 2; }, "the rebuilt list");
+        d.step("regenerated");
+        std::vector<std::string> after = listColumn(jobs::kFileNameColumn);
+        std::vector<std::string> expected{first, second};
+        std::sort(after.begin(), after.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(files.size(), 2u);
 
         co_await exitProgram(d);
     });

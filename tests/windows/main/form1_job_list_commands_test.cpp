@@ -120,6 +120,23 @@ TEST_F(JobListCommandsTest, NewFolderIsRefusedForADuplicateNameAnywhereAndNeedsA
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
+// The job list's timer reads back a tree another copy saved, not the one this copy just saved.
+TEST_F(JobListCommandsTest, TheListTimerKeepsTheChosenFolderAfterANewFolderIsMade) {
+    Form1->Timer1Timer(nullptr);
+    select("Work");
+    host->answerInput("Proofs");
+    Form1->but_AddClick(nullptr);
+    ASSERT_NE(node("Proofs"), nullptr);
+    Form1->Timer1Timer(nullptr);
+    ASSERT_NE(Form1->tv_eg1->Selected(), nullptr);
+    EXPECT_EQ(Form1->tv_eg1->Selected()->Text(), "Work");
+
+    writeBytes(dataFolder() + "folders.dat", "Root\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tOther\r\n");
+    Form1->Timer1Timer(nullptr);
+    EXPECT_NE(node("Other"), nullptr);
+    EXPECT_EQ(node("Proofs"), nullptr);
+}
+
 TEST_F(JobListCommandsTest, FixedFoldersAndNoSelectionRefuseDeleteAndRename) {
     struct Case {
         const char* folder;
