@@ -72,8 +72,8 @@ Journey setStatus(Driver& d, const std::string& company, const forms::TControl& 
     co_await d.idle();
     d.click(button);
     co_await d.box();
-    EXPECT_EQ(d.boxText().rfind("Are you sure you want to set Job No. " + listCell(company, jobs::kJobNoColumn) + " ", 0),
-              0u)
+    EXPECT_EQ(
+        d.boxText().rfind("Are you sure you want to set Job No. " + listCell(company, jobs::kJobNoColumn) + " ", 0), 0u)
         << d.boxText();
     d.answer("Yes");
     co_await d.settle();
@@ -178,9 +178,8 @@ TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWay
         d.step("sorted by job number");
         const std::vector<std::string> twice = listColumn(jobs::kJobNoColumn);
         std::vector<std::string> sorted = before;
-        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-            return std::stoi(a) < std::stoi(b);
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
         std::vector<std::string> reversed(sorted.rbegin(), sorted.rend());
         EXPECT_EQ(once.size(), 3u);
         EXPECT_TRUE((once == sorted && twice == reversed) || (once == reversed && twice == sorted))

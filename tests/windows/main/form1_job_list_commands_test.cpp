@@ -131,7 +131,8 @@ TEST_F(JobListCommandsTest, TheListTimerKeepsTheChosenFolderAfterANewFolderIsMad
     ASSERT_NE(Form1->tv_eg1->Selected(), nullptr);
     EXPECT_EQ(Form1->tv_eg1->Selected()->Text(), "Work");
 
-    writeBytes(dataFolder() + "folders.dat", "Root\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tOther\r\n");
+    writeBytes(dataFolder() + "folders.dat",
+               "Root\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tOther\r\n");
     Form1->Timer1Timer(nullptr);
     EXPECT_NE(node("Other"), nullptr);
     EXPECT_EQ(node("Proofs"), nullptr);
