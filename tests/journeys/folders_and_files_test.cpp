@@ -10,6 +10,7 @@
 #include "rtl/text_file.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/main/form29.h"
 #include "windows/main/form54.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,25 @@ TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWay
         EXPECT_EQ(once.size(), 3u);
         EXPECT_TRUE((once == sorted && twice == reversed) || (once == reversed && twice == sorted))
             << once.front() << " " << twice.front();
+
+        // The next job's number chosen in the Next Available Number window: a number the list
+        // holds is refused, a free one given to the next job.
+        d.menu(*Form1, {"Settings", "Next Available Number..."});
+        co_await d.shown(*Form29);
+        d.step("next number");
+        d.type(*Form29->Edit1, "3");
+        d.click(*Form29->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
+        d.answer("OK");
+        co_await d.idle();
+        EXPECT_TRUE(Form29->Visible());
+        d.type(*Form29->Edit1, "50");
+        d.click(*Form29->Button1);
+        co_await d.hidden(*Form29);
+        co_await jobFromQuote(d, "Ferry Cafe", "ferry.pjf");
+        co_await d.until([] { return gridRowHolding("Ferry Cafe") > 0; }, "the new job in the list");
+        EXPECT_EQ(listCell("Ferry Cafe", jobs::kJobNoColumn), "50");
 
         co_await exitProgram(d);
     });
