@@ -117,6 +117,7 @@ TEST_F(FoldersAndFilesTest, AJobMovedIntoANewFolderThenDeletedAndEmptiedLeavesNo
 
         d.clickNode(*Form1->tv_eg1, "Bakery Work");
         co_await d.until([] { return gridRowHolding("Corner Bakery") > 0; }, "the quote in its new folder");
+        co_await d.idle();
         d.step("in the new folder");
 
         // Deleted to the Deleted folder, then gone for good when that folder is emptied.
