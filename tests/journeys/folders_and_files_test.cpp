@@ -223,6 +223,8 @@ TEST_F(FoldersAndFilesTest, AJobOpenedSavedUnderAnotherNameAndReopenedFromTheRec
         d.step("open dialog");
         d.answerFileDialog(QString::fromStdString(first));
         co_await d.shown(*Form1b);
+        co_await d.idle();
+        EXPECT_EQ(Driver::topWindow(), Driver::widget(*Form1b->Edit2)->window());
         EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
 
         d.menu(*Form1, {"File", "Save As Quote/Job..."});
@@ -248,7 +250,9 @@ TEST_F(FoldersAndFilesTest, AJobOpenedSavedUnderAnotherNameAndReopenedFromTheRec
         EXPECT_TRUE(Form1->Filename21->Visible());
         d.menu(*Form1, {"File", QString::fromStdString(caption2)});
         co_await d.shown(*Form1b);
+        co_await d.idle();
         d.step("reopened from the recent files");
+        EXPECT_EQ(Driver::topWindow(), Driver::widget(*Form1b->Edit2)->window());
         EXPECT_EQ(Form1b->Edit2->Text(), "Corner Bakery");
         d.menu(*Form1, {"File", "Close Quote/Job..."});
         co_await d.hidden(*Form1b);
