@@ -120,6 +120,18 @@ TEST_F(FoldersAndFilesTest, AJobMovedIntoANewFolderThenDeletedAndEmptiedLeavesNo
         co_await d.idle();
         d.step("in the new folder");
 
+        // Renamed: its records follow.
+        d.menu(*Form1, {"Folders", "Rename Folder"});
+        co_await d.until(&Driver::inputShowing, "the folder's new name box");
+        d.answerInput("Bakery 2027");
+        co_await d.until([] { return treeHolds("Bakery 2027"); }, "the renamed folder in the tree");
+        co_await d.idle();
+        d.step("renamed");
+        EXPECT_FALSE(treeHolds("Bakery Work"));
+        EXPECT_EQ(listedFolder(dataFolder(), path), "Bakery 2027");
+        EXPECT_EQ(Form1->Label88->Caption(), " Bakery 2027 Folder");
+        EXPECT_GT(gridRowHolding("Corner Bakery"), 0);
+
         // Deleted to the Deleted folder, then gone for good when that folder is emptied.
         d.clickCell(*Form1->StringGrid1, gridRowHolding("Corner Bakery"), 1);
         co_await d.idle();
