@@ -11,6 +11,7 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/main/form29.h"
+#include "windows/main/form39.h"
 #include "windows/main/form54.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,25 @@ TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWay
         co_await jobFromQuote(d, "Ferry Cafe", "ferry.pjf");
         co_await d.until([] { return gridRowHolding("Ferry Cafe") > 0; }, "the new job in the list");
         EXPECT_EQ(listCell("Ferry Cafe", jobs::kJobNoColumn), "50");
+
+        // The jobs' details exported to a CSV file named in the save dialog.
+        const std::string csv = dataFolder() + "jobs.csv";
+        d.menu(*Form1, {"Jobs", "Export Job Details..."});
+        co_await d.shown(*Form39);
+        d.click(*Form39->Button4);
+        co_await d.fileDialog();
+        d.answerFileDialog(QString::fromStdString(csv));
+        co_await d.until([&csv] { return Form39->Edit1->Text() == csv; }, "the export's file name");
+        d.step("export");
+        d.click(*Form39->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText().rfind("The Job Details were successfully exported", 0), 0u) << d.boxText();
+        d.answer("OK");
+        co_await d.idle();
+        EXPECT_FALSE(Form39->Visible());
+        const std::string exported = rtl::readWholeFile(csv);
+        for (const char* company : {"Corner Bakery", "Harbour Florist", "Mill Street Garage", "Ferry Cafe"})
+            EXPECT_NE(exported.find(company), std::string::npos) << company;
 
         co_await exitProgram(d);
     });
