@@ -2,6 +2,7 @@
 #include "journey_parts.h"
 #include "saved_jobs.h"
 
+#include "forms/ext_controls.h"
 #include "forms/grids.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
@@ -13,6 +14,10 @@
 #include "windows/main/form29.h"
 #include "windows/main/form39.h"
 #include "windows/main/form54.h"
+#include "windows/main/form55.h"
+
+#include <QDir>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +314,90 @@ TEST_F(FoldersAndFilesTest, AJobOpenedSavedUnderAnotherNameAndReopenedFromTheRec
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(after, expected);
         EXPECT_EQ(files.size(), 2u);
+
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// The other location's folder opened by a double click on its name in the window's folder list
+// (the list opens where it was left: there may be nothing to do).
+Journey openOtherFolder(Driver& d, const QString& folder) {
+    if (Form55->DirectoryListBox1->Directory().find("/" + folder.toStdString()) != std::string::npos) co_return;
+    auto* list = qobject_cast<QListWidget*>(Driver::widget(*Form55->DirectoryListBox1));
+    EXPECT_NE(list, nullptr);
+    if (!list) co_return;
+    const QList<QListWidgetItem*> found = list->findItems(folder, Qt::MatchContains);
+    EXPECT_FALSE(found.isEmpty()) << folder.toStdString();
+    if (found.isEmpty()) co_return;
+    d.doubleClick(list->viewport(), list->visualItemRect(found.front()).center());
+    co_await d.until([&folder] { return Form55->DirectoryListBox1->Directory().find(folder.toStdString()) !=
+                                        std::string::npos; },
+                     "the other folder to open");
+}
+
+// The exchange window's note, a second after it opens, answered; the other folder opened; the
+// action button clicked and its outcome answered; until the window has closed.
+Journey exchangeWith(Driver& d, const QString& folder, const std::string& outcome) {
+    co_await d.shown(*Form55);
+    co_await d.box(5000);
+    EXPECT_EQ(d.boxText().rfind("Please note if a quote/job is ", 0), 0u) << d.boxText();
+    d.answer("OK");
+    co_await d.idle();
+    co_await openOtherFolder(d, folder);
+    d.step("other location");
+    d.click(*Form55->Button1);
+    // The rebuilt lists are reported first, then the transfer.
+    co_await d.box();
+    EXPECT_EQ(d.boxText(), "The Job List and Pending Lists have been updated");
+    d.answer("OK");
+    co_await d.idle();
+    co_await d.box();
+    EXPECT_EQ(d.boxText().rfind(outcome, 0), 0u) << d.boxText();
+    d.answer("OK");
+    co_await d.hidden(*Form55);
+}
+
+TEST_F(FoldersAndFilesTest, AJobExportedToAnotherLocationComesBackByImportAfterItWasDeleted) {
+    const std::string branch = QDir(home_.path()).absolutePath().toStdString() + "/branch/";
+    std::filesystem::create_directory(branch);
+    startProgram();
+    auto d = driver("another_location");
+    d.run([&](Driver& d) -> Journey {
+        // The exchange commands are open while the folder lists a job: the shop keeps a second one.
+        co_await jobFromQuote(d, "Corner Bakery", "corner.pjf");
+        co_await jobFromQuote(d, "Harbour Florist", "florist.pjf");
+        const std::string path = dataFolder() + "corner.pjf";
+
+        d.menu(*Form1, {"File", "Export Quotes/Jobs to Another Location..."});
+        co_await exchangeWith(d, "branch", "The files have been successfully exported");
+        EXPECT_TRUE(std::filesystem::exists(branch + "corner.pjf"));
+        EXPECT_NE(rtl::readWholeFile(branch + "joblist3.dat").find("Corner Bakery"), std::string::npos);
+
+        // Gone here: deleted, then the Deleted folder emptied.
+        co_await d.until([] { return gridRowHolding("Corner Bakery") > 0; }, "the job in the list");
+        d.clickCell(*Form1->StringGrid1, gridRowHolding("Corner Bakery"), 1);
+        co_await d.idle();
+        d.click(*Form1->Button13);
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.until([] { return gridRowHolding("Corner Bakery") < 0; }, "the row to leave the list");
+        d.menu(*Form1, {"Folders", " Empty Deleted Quotes and Jobs"});
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.idle();
+        co_await d.box();
+        d.answer("OK");
+        co_await d.until([&path] { return !Driver::boxShowing() && !std::filesystem::exists(path); },
+                         "the job file to go");
+
+        d.menu(*Form1, {"File", "Import Quotes/Jobs from Another Location..."});
+        co_await exchangeWith(d, "branch", "The files have been successfully imported");
+        co_await d.until([] { return gridRowHolding("Corner Bakery") > 0; }, "the imported job in the list");
+        co_await d.idle();
+        d.step("imported");
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(listedFolder(dataFolder(), path), "Current Quotes and Jobs");
 
         co_await exitProgram(d);
     });
