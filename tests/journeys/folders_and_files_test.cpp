@@ -213,7 +213,8 @@ TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWay
         d.type(*Form29->Edit1, "3");
         d.click(*Form29->Button1);
         co_await d.box();
-        EXPECT_EQ(d.boxText(), "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
+        EXPECT_EQ(d.boxText(),
+                  "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
         d.answer("OK");
         co_await d.idle();
         EXPECT_TRUE(Form29->Visible());
@@ -331,9 +332,9 @@ Journey openOtherFolder(Driver& d, const QString& folder) {
     EXPECT_FALSE(found.isEmpty()) << folder.toStdString();
     if (found.isEmpty()) co_return;
     d.doubleClick(list->viewport(), list->visualItemRect(found.front()).center());
-    co_await d.until([&folder] { return Form55->DirectoryListBox1->Directory().find(folder.toStdString()) !=
-                                        std::string::npos; },
-                     "the other folder to open");
+    co_await d.until(
+        [&folder] { return Form55->DirectoryListBox1->Directory().find(folder.toStdString()) != std::string::npos; },
+        "the other folder to open");
 }
 
 // The exchange window's note, a second after it opens, answered; the other folder opened; the
