@@ -407,6 +407,28 @@ TEST_F(JobListCommandsTest, DoneRemovesTheWipRecordAndWritesEveryList) {
         EXPECT_FALSE(rtl::FileExists(dataFolder() + lock)) << lock;
 }
 
+// After a status change the list shows what this copy wrote: the next tick of the list's timer
+// leaves the row the user has chosen since then chosen (a read-back would move it to row 1, under
+// the next button the user presses).
+TEST_F(JobListCommandsTest, TheListTimerKeepsTheChosenRowAfterThisCopyChangedTheList) {
+    setList({rec("57", "57.pjf", "Jobs"), rec("58", "58.pjf", "Jobs")});
+    writeJob("57.pjf");
+    Form1->Timer1Timer(nullptr);
+    select("Jobs");
+    selectRows(1, 1);
+    host->answer(forms::mrYes);
+    Form1->Button15Click(nullptr);
+    ASSERT_EQ(Form1->StringGrid1->Cells(8, 1), "Invoiced");
+    selectRows(2, 2);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Form1->StringGrid1->Selection().Top, 2);
+
+    // Another copy's change is read back.
+    setList({rec("57", "57.pjf", "Jobs"), rec("58", "58.pjf", "Jobs"), rec("59", "59.pjf", "Jobs")});
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Form1->StringGrid1->RowCount(), 4);
+}
+
 TEST_F(JobListCommandsTest, WorkInProgressAddsNoWipRecord) {
     Rec job = rec("57", "57.pjf", "Jobs");
     job.status = "Paid";
