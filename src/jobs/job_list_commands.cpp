@@ -102,13 +102,6 @@ bool changeList(Change&& change) {
     return true;
 }
 
-FileNames selectedFileNames(const forms::TStringGrid& grid) {
-    FileNames names;
-    for (const int r : selectedRows(grid))
-        names.insert(rtl::ExtractFileName(dataFolderFile(grid.Cells(kFileNameColumn, r))));
-    return names;
-}
-
 bool regularFile(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -158,8 +151,18 @@ bool rl(const std::string& oldName, const std::string& newName) {
     return changeList([&](const JobListFile& list) { return renameFolderRecords(list, oldName, newName); });
 }
 
+FileNames selectedFileNames(const forms::TStringGrid& grid) {
+    FileNames names;
+    for (const int r : selectedRows(grid))
+        names.insert(rtl::ExtractFileName(dataFolderFile(grid.Cells(kFileNameColumn, r))));
+    return names;
+}
+
 bool moveRecordsToFolder(const forms::TStringGrid& grid, const std::string& source, const std::string& target) {
-    const FileNames files = selectedFileNames(grid);
+    return moveRecordsToFolder(selectedFileNames(grid), source, target);
+}
+
+bool moveRecordsToFolder(const FileNames& files, const std::string& source, const std::string& target) {
     return changeList([&](const JobListFile& list) { return moveRecords(list, source, files, target); });
 }
 

@@ -48,6 +48,10 @@ bool rl(const std::string& oldName, const std::string& newName);
 // The records of source whose job files are the selected rows' move to target; false when the
 // locks were not taken.
 bool moveRecordsToFolder(const forms::TStringGrid& grid, const std::string& source, const std::string& target);
+// The same for the records of the named job files.
+bool moveRecordsToFolder(const FileNames& files, const std::string& source, const std::string& target);
+// The job file names of the selected rows, as the commands match records by them.
+FileNames selectedFileNames(const forms::TStringGrid& grid);
 
 // Takes the records of "Deleted Quotes and Jobs" out of the list, then deletes each one's job
 // file: only the data folder's regular ".pjf" file of the record's file name, whatever folder the

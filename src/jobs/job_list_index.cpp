@@ -167,6 +167,9 @@ void joblistread3(TForm1& main) {
     // The whole file is read before anything is emptied: a list that cannot be read (an I/O error on
     // a shared drive) leaves the grid and the index as they were.
     JobListFile list{std::string()};
+    // The list read here is the list this copy shows: the timer reads back only a later save (a
+    // read-back of this copy's own change would move the chosen row under the user's next click).
+    const rtl::FileStamp stamp = rtl::fileStamp(listPath());
     try {
         // Anything at the path is read (a folder there is an error); only a missing list reads as empty.
         const std::string path = listPath();
@@ -179,6 +182,7 @@ void joblistread3(TForm1& main) {
         return;
     }
     main.JobListReadFaultShown = false;
+    main.JobListSeenStamp = stamp;
 
     forms::TStringGrid& grid = *main.StringGrid1;
     for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");

@@ -2,6 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "forms/tree_view.h"
+#include "rtl/file_system.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
@@ -70,6 +71,12 @@ bool IsDuplicateName(const forms::TTreeNode* node, const std::string& name) {
     return Form1 && IsDuplicateName(*Form1->tv_eg1, name);
 }
 
-void saveFolderTree(const forms::TTreeView& tree) { tree.SaveToFile(folderFilePath()); }
+// The tree this copy saved is the tree it shows: the job list's timer reads back only what
+// another copy saved (reading our own back would fold the tree and drop the chosen folder a moment
+// after a folder command, under whatever the user does next).
+void saveFolderTree(const forms::TTreeView& tree) {
+    tree.SaveToFile(folderFilePath());
+    Form1->FolderFileSeenStamp = rtl::fileStamp(folderFilePath());
+}
 
 }  // namespace startup

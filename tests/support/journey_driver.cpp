@@ -17,16 +17,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -730,5 +733,92 @@ void Driver::listPopupMenuItem(const forms::TControl& list, int row, const QStri
         fail(report(QStringLiteral("the pop-up menu item \"") + item + QStringLiteral("\"")));
     });
 }
+
+namespace {
+
+QInputDialog* visibleInput() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* input = qobject_cast<QInputDialog*>(w); input && input->isVisible()) return input;
+    return nullptr;
+}
+
+QTreeWidgetItem* nodeShowing(QTreeWidget* tree, const QString& text) {
+    for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = tree->itemBelow(item))
+        if (item->text(0) == text) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+void Driver::clickNode(const forms::TControl& tree, const QString& text) {
+    auto* view = qobject_cast<QTreeWidget*>(required(tree));
+    if (!view) throw Failure(report(QStringLiteral("a tree widget")).toStdString());
+    QPointer<QTreeWidget> target(view);
+    post([this, target, text] {
+        if (!target || !pressOn(target)) return;
+        QTreeWidgetItem* item = nodeShowing(target, text);
+        if (!item) {
+            fail(report(QStringLiteral("the folder \"") + text + QStringLiteral("\" in the tree")));
+            return;
+        }
+        target->scrollToItem(item);
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, target->visualItemRect(item).center());
+    });
+}
+
+void Driver::dragCellToNode(const forms::TControl& grid, int row, int column, const forms::TControl& tree,
+                            const QString& node) {
+    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
+    auto* table = qobject_cast<QTableView*>(required(grid));
+    auto* view = qobject_cast<QTreeWidget*>(required(tree));
+    if (!g || !table || !view) throw Failure(report(QStringLiteral("a grid and a tree widget")).toStdString());
+    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
+    QPointer<QTableView> source(table);
+    QPointer<QTreeWidget> target(view);
+    post([this, source, target, row = row - headerRows, column = column - headerCols, node] {
+        if (!source || !target || !pressOn(source)) return;
+        QTreeWidgetItem* item = nodeShowing(target, node);
+        if (!item) {
+            fail(report(QStringLiteral("the folder \"") + node + QStringLiteral("\" to drop on")));
+            return;
+        }
+        const QModelIndex index = source->model()->index(row, column);
+        source->scrollTo(index);
+        target->scrollToItem(item);
+        QWidget* from = source->viewport();
+        QTest::mousePress(from, Qt::LeftButton, {}, source->visualRect(index).center());
+        // The pointer moves with the button held: the window system sends the moves to the widget
+        // the press began on, wherever the pointer is.
+        const QPoint global = target->viewport()->mapToGlobal(target->visualItemRect(item).center());
+        const QPoint at = from->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(from, &move);
+        QTest::mouseRelease(from, Qt::LeftButton, {}, at);
+    });
+}
+
+void Driver::answerInput(const QString& text) {
+    post([this, text] {
+        QInputDialog* dialog = visibleInput();
+        QLineEdit* field = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+        if (!field) {
+            fail(report(QStringLiteral("an input box with a text field")));
+            return;
+        }
+        if (!pressOn(field)) return;
+        answering(dialog);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && plain(b->text()) == QStringLiteral("OK")) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                return;
+            }
+        fail(report(QStringLiteral("the input box's \"OK\" button")));
+    });
+}
+
+bool Driver::inputShowing() { return visibleInput() != nullptr; }
 
 }  // namespace journey

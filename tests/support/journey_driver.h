@@ -200,6 +200,17 @@ public:
     // pop-up menu; the item of that caption is clicked.
     void listPopupMenuItem(const forms::TControl& list, int row, const QString& item);
 
+    // Folders and files: the folder tree, a row dragged onto a folder, an input box.
+    // Clicks the node of the tree that shows the text.
+    void clickNode(const forms::TControl& tree, const QString& text);
+    // Presses the control's cell (as the control counts rows and columns), carries it with the
+    // button held onto the tree node that shows the text and lets go there.
+    void dragCellToNode(const forms::TControl& grid, int row, int column, const forms::TControl& tree,
+                        const QString& node);
+    // Types the text into the input box on top and presses its "OK".
+    void answerInput(const QString& text);
+    static bool inputShowing();
+
 private:
     friend class Until;
     QWidget* required(const forms::TControl& control);

@@ -97,14 +97,22 @@ void TForm1::tv_eg1DragDrop(forms::TObject*, forms::TObject* Source, int X, int 
         return endDrag(*this);
     }
     target->setExpanded(true);
-    if (forms::MessageDlg(dragQuestion(*this, target->Text()), forms::TMsgDlgType::mtConfirmation,
+    // The job list's timer may read the tree and the list again while the question is up (the
+    // tree or the list saved since it last looked): nodes and rows taken before the question may
+    // be gone after it. The move goes by the names taken before it.
+    const std::string targetName = target->Text();
+    const std::string folder = selectedFolderOf(*tv_eg1);
+    const jobs::FileNames files = jobs::selectedFileNames(*StringGrid1);
+    if (forms::MessageDlg(dragQuestion(*this, targetName), forms::TMsgDlgType::mtConfirmation,
                           forms::mbYes | forms::mbNo) != forms::mrYes)
         return;
     if (!RowDragSeen) return;
     RowDragSeen = false;
-    const std::string folder = selectedFolderOf(*tv_eg1);
-    if (!jobs::moveRecordsToFolder(*StringGrid1, folder, target->Text())) return;
-    removeSelectedRows(*this, folder);
+    if (!jobs::moveRecordsToFolder(files, folder, targetName)) return;
+    if (jobs::selectedFileNames(*StringGrid1) == files)
+        removeSelectedRows(*this, folder);
+    else
+        joblistread3();
 }
 
 void TForm1::todeletefolder() {

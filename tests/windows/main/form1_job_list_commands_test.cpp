@@ -120,6 +120,24 @@ TEST_F(JobListCommandsTest, NewFolderIsRefusedForADuplicateNameAnywhereAndNeedsA
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
+// The job list's timer reads back a tree another copy saved, not the one this copy just saved.
+TEST_F(JobListCommandsTest, TheListTimerKeepsTheChosenFolderAfterANewFolderIsMade) {
+    Form1->Timer1Timer(nullptr);
+    select("Work");
+    host->answerInput("Proofs");
+    Form1->but_AddClick(nullptr);
+    ASSERT_NE(node("Proofs"), nullptr);
+    Form1->Timer1Timer(nullptr);
+    ASSERT_NE(Form1->tv_eg1->Selected(), nullptr);
+    EXPECT_EQ(Form1->tv_eg1->Selected()->Text(), "Work");
+
+    writeBytes(dataFolder() + "folders.dat",
+               "Root\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tOther\r\n");
+    Form1->Timer1Timer(nullptr);
+    EXPECT_NE(node("Other"), nullptr);
+    EXPECT_EQ(node("Proofs"), nullptr);
+}
+
 TEST_F(JobListCommandsTest, FixedFoldersAndNoSelectionRefuseDeleteAndRename) {
     struct Case {
         const char* folder;
@@ -226,6 +244,27 @@ TEST_F(JobListCommandsTest, DraggingSixRowsListsThemAndSevenRowsCountsThem) {
     EXPECT_EQ(Form1->Label86->Caption(), "There are no files in the Jobs folder");
     select("Work");
     EXPECT_EQ(column(2), (Lines{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+// The job list's timer reads the tree and the list again while the drop question is up (another
+// user added a folder): the move still goes to the folder dropped on, from the folder left.
+TEST_F(JobListCommandsTest, ADropStillMovesItsRowsWhenTheTreeIsReadAgainDuringTheQuestion) {
+    setList({rec("1", "a.pjf", "Jobs"), rec("2", "b.pjf", "Jobs")});
+    select("Jobs");
+    selectRows(2, 2);
+    host->onBox = [this](const forms::MessageRequest&) {
+        writeBytes(dataFolder() + "folders.dat",
+                   "Root\r\n\tNew\r\n\tCurrent Quotes and Jobs\r\n\tDeleted Quotes and Jobs\r\n\tJobs\r\n"
+                   "\t\tJobs 2008\r\n\tWork\r\n");
+        Form1->folderread();
+    };
+    host->answer(forms::mrYes);
+    dropOn("Work");
+    host->onBox = nullptr;
+    EXPECT_NE(listBytes().find("b.pjf||Work\r\n"), std::string::npos);
+    EXPECT_NE(listBytes().find("a.pjf||Jobs\r\n"), std::string::npos);
+    EXPECT_NE(node("New"), nullptr);
+    for (const std::string& file : column(10)) EXPECT_NE(file, dataFolder() + "b.pjf");
 }
 
 TEST_F(JobListCommandsTest, DropsOnTheSourceOrItsParentAndTreeDragsAreRefused) {
@@ -366,6 +405,28 @@ TEST_F(JobListCommandsTest, DoneRemovesTheWipRecordAndWritesEveryList) {
     EXPECT_TRUE(Form6->Button4->Enabled());
     for (const char* lock : {"joblist.lok", "joblist3.lok", "57.lok"})
         EXPECT_FALSE(rtl::FileExists(dataFolder() + lock)) << lock;
+}
+
+// After a status change the list shows what this copy wrote: the next tick of the list's timer
+// leaves the row the user has chosen since then chosen (a read-back would move it to row 1, under
+// the next button the user presses).
+TEST_F(JobListCommandsTest, TheListTimerKeepsTheChosenRowAfterThisCopyChangedTheList) {
+    setList({rec("57", "57.pjf", "Jobs"), rec("58", "58.pjf", "Jobs")});
+    writeJob("57.pjf");
+    Form1->Timer1Timer(nullptr);
+    select("Jobs");
+    selectRows(1, 1);
+    host->answer(forms::mrYes);
+    Form1->Button15Click(nullptr);
+    ASSERT_EQ(Form1->StringGrid1->Cells(8, 1), "Invoiced");
+    selectRows(2, 2);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Form1->StringGrid1->Selection().Top, 2);
+
+    // Another copy's change is read back.
+    setList({rec("57", "57.pjf", "Jobs"), rec("58", "58.pjf", "Jobs"), rec("59", "59.pjf", "Jobs")});
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Form1->StringGrid1->RowCount(), 4);
 }
 
 TEST_F(JobListCommandsTest, WorkInProgressAddsNoWipRecord) {
