@@ -7,6 +7,7 @@
 #include "program/program.h"
 #include "rtl/clock.h"
 #include "rtl/file_system.h"
+#include "rtl/numbers.h"
 #include "rtl/text_file.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,9 @@
 #include "windows/job/form1b.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form4.h"
+#include "windows/run/form2.h"
+#include "windows/run/form38.h"
 #include "windows/run/form49.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +36,9 @@ using journey::Journey;
 struct ItemExtras {
     std::string lamination;
     std::string packaging;
+    // Changed later in the Run Details window.
+    std::string collating = "No";
+    std::string computerHours = "0.0";
 };
 
 // The cyan coverage is raised by this many steps of its spin button in the CMYK dialog.
@@ -84,6 +91,9 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             choose(*g.spad, "Yes");
             choose(*g.ComboBox61, extras.lamination);
             choose(*g.ComboBox9, extras.packaging);
+            choose(*g.ComboBox30, extras.collating);
+            g.Edit15->SetFocus();
+            g.Edit15->userSetText(extras.computerHours);
             for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
                 if (g.Button1->Caption() == "Finish")
                     for (int c = 0; c < 3; ++c)
@@ -201,6 +211,16 @@ Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& e
     co_await d.hidden(*Form48);
 }
 
+// File > New and the customer typed in.
+Journey newSheet(Driver& d) {
+    d.menu(*Form1, {"File", "New Quote/Job..."});
+    co_await d.shown(*Form1b);
+    d.type(*Form1b->Edit2, "Corner Bakery");
+    d.type(*Form1b->Edit23, "Ann");
+    d.type(*Form1b->Edit4, "555 0101");
+    co_await d.idle();
+}
+
 // The job window's Close on a changed sheet: its save prompt answered No.
 Journey closeUnsaved(Driver& d) {
     d.click(*Form1b->Button29);
@@ -219,15 +239,96 @@ TEST_F(ItemPagesTest, TheGuidedEditorsLaterStepsKeepTheirChoicesAndPriceAsTheEng
     startProgram();
     auto d = driver("guided_steps");
     d.run([&](Driver& d) -> Journey {
-        d.menu(*Form1, {"File", "New Quote/Job..."});
-        co_await d.shown(*Form1b);
-        d.type(*Form1b->Edit2, "Corner Bakery");
+        co_await newSheet(d);
         d.click(*Form1b->Button15);
         co_await enterFinishedItem(d, kLetterheads, kFinished);
         co_await d.shown(*Form1b);
         d.step("priced");
         EXPECT_EQ(quotePrices(), finished.prices);
         co_await closeUnsaved(d);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// The pre-press rate for a working time, as the labour calculator shows it.
+std::string labourText(int minutes, const std::string& rate) {
+    return Form4->Edit141->Text() + " " + rtl::MoneyText(static_cast<long double>(minutes) * rtl::StrToFloat(rate) / 60.0L);
+}
+
+// The item kept in the Run Details window: collating on the Finishing page, computer time on the
+// Pre Press page, the labour calculator worked out and taken, and the costing page priced as the
+// engine prices the same item; OK brings the prices to the job window and Save to the file.
+TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) {
+    ItemExtras changed = kFinished;
+    changed.collating = "Yes";
+    changed.computerHours = "1.5";
+    const EngineFigures before = engineWith(kLetterheads, kFinished);
+    const EngineFigures after = engineWith(kLetterheads, changed);
+    ASSERT_NE(before.prices, after.prices);
+    startProgram();
+    auto d = driver("run_details_pages");
+    d.run([&](Driver& d) -> Journey {
+        co_await newSheet(d);
+        d.click(*Form1b->Button15);
+        co_await enterFinishedItem(d, kLetterheads, kFinished);
+        co_await d.shown(*Form1b);
+        EXPECT_EQ(quotePrices(), before.prices);
+
+        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+        d.click(*Form1b->Button16);
+        co_await d.shown(*Form2);
+        d.chooseTab(*Form2->PageControl1, "Finishing");
+        co_await d.idle();
+        EXPECT_EQ(Form2->ComboBox61->Text(), kFinished.lamination);
+        d.chooseFromList(Driver::widget(*Form2->ComboBox30), QStringLiteral("Yes"));
+        co_await d.idle();
+        d.step("finishing");
+        d.chooseTab(*Form2->PageControl1, "Packaging");
+        co_await d.idle();
+        EXPECT_EQ(Form2->ComboBox9->Text(), kFinished.packaging);
+        d.chooseTab(*Form2->PageControl1, "Pre Press");
+        co_await d.idle();
+        d.type(*Form2->Edit15, QString::fromStdString(changed.computerHours));
+        co_await d.idle();
+        d.step("pre press");
+
+        // Half an hour at the shop's rate; the rate is kept and the item re-priced with it.
+        d.click(*Form2->Button27);
+        co_await d.shown(*Form38);
+        const std::string rate = Form38->Edit1->Text();
+        d.chooseFromList(Driver::widget(*Form38->ComboBox1), QStringLiteral("30 Mins"));
+        co_await d.idle();
+        EXPECT_EQ(Form38->Label3->Caption(), labourText(30, rate));
+        d.step("labour");
+        d.click(*Form38->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(),
+                  "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?");
+        d.answer("Yes");
+        co_await d.hidden(*Form38);
+        co_await d.idle();
+        EXPECT_TRUE(Driver::reachable(*Form2));
+
+        d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
+        co_await d.idle();
+        d.step("costing");
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 26; ++r)
+                EXPECT_EQ(Form2->costCellAt(c, r)->Text(),
+                          after.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)])
+                    << "column " << c << " row " << r;
+        d.click(*Form2->Button1);
+        co_await d.hidden(*Form2);
+        co_await d.shown(*Form1b);
+        d.step("kept");
+        EXPECT_EQ(quotePrices(), after.prices);
+        co_await saveSheet(d, QStringLiteral("corner.pjf"));
+        const std::string file = rtl::readWholeFile(dataFolder() + "corner.pjf");
+        EXPECT_NE(file.find(kFinished.lamination), std::string::npos);
+        EXPECT_NE(file.find(kFinished.packaging), std::string::npos);
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
