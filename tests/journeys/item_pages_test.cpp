@@ -3,6 +3,7 @@
 
 #include "forms/application.h"
 #include "forms/com_controls.h"
+#include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "program/program.h"
 #include "rtl/clock.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +61,15 @@ void choose(forms::TComboBox& box, const std::string& text) {
 
 // The three quote prices and the cost cells of a new sheet's one item entered in the guided editor
 // with the extras, on a fresh headless program of its own.
-EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& item, const ItemExtras& extras) {
+// A job item when job is set: its one quantity is the item's first, its price the job window's job
+// price, and its cost cells those of the job column.
+struct JobFigures {
+    std::string price;
+    std::array<std::string, 26> cells;
+};
+
+EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& item, const ItemExtras& extras,
+                               JobFigures* job = nullptr) {
     testing_support::TempFolder home;
     rtl::setHomeFolderForTests(home.path());
     rtl::setClock(std::make_shared<rtl::VirtualClock>(1700000000000));
@@ -82,9 +92,13 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             choose(*g.ComboBox41, item.press);
             choose(*g.ComboBox1, item.product);
             choose(*g.ComboBox2, item.stock);
-            choose(*g.ComboBox40, item.quantities[0]);
-            choose(*g.ComboBox42, item.quantities[1]);
-            choose(*g.ComboBox43, item.quantities[2]);
+            if (job) {
+                choose(*g.ComboBox21, item.quantities[0]);
+            } else {
+                choose(*g.ComboBox40, item.quantities[0]);
+                choose(*g.ComboBox42, item.quantities[1]);
+                choose(*g.ComboBox43, item.quantities[2]);
+            }
             choose(*g.ComboBox64, item.originals);
             choose(*g.spaca, "4");
             g.Button19->userClick();
@@ -95,11 +109,14 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             g.Edit15->SetFocus();
             g.Edit15->userSetText(extras.computerHours);
             for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
-                if (g.Button1->Caption() == "Finish")
+                if (g.Button1->Caption() == "Finish") {
                     for (int c = 0; c < 3; ++c)
                         for (int r = 0; r < 26; ++r)
                             figures.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
                                 g.costCellAt(c, r)->Text();
+                    if (job)
+                        for (int r = 0; r < 26; ++r) job->cells[static_cast<std::size_t>(r)] = g.costCellAt(3, r)->Text();
+                }
                 g.Button1->SetFocus();
                 g.Button1->userClick();
             }
@@ -110,8 +127,12 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             coverage.Button1->userClick();
         });
         host->answer(forms::mrNo);
-        Form1b->Button15Click(nullptr);
+        if (job)
+            Form1b->Button24Click(nullptr);
+        else
+            Form1b->Button15Click(nullptr);
         figures.prices = {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
+        if (job) job->price = Form1b->Edit16->Text();
         Form1->JobSheetModified = false;
     }
     rtl::setClock(nullptr);
@@ -126,15 +147,27 @@ protected:
         rtl::setHomeFolderForTests(QDir(home_.path()).absolutePath().toStdString());
         return figures;
     }
+    JobFigures engineJob(const ItemInputs& item, const ItemExtras& extras) {
+        JobFigures job;
+        enginePricesWith(PRESSVANE_DEFAULT_DATA, item, extras, &job);
+        rtl::setHomeFolderForTests(QDir(home_.path()).absolutePath().toStdString());
+        return job;
+    }
 };
 
 // The guided editor from Add to Finish, its ink, finishing and packaging steps used on the way;
 // on the packaging step Previous goes back to finishing and Next returns, and nothing chosen is lost.
-Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& extras) {
+Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& extras, bool job = false) {
     co_await d.shown(*Form48);
-    d.type(*Form48->ComboBox40, QString::fromStdString(item.quantities[0]));
-    d.type(*Form48->ComboBox42, QString::fromStdString(item.quantities[1]));
-    d.type(*Form48->ComboBox43, QString::fromStdString(item.quantities[2]));
+    d.step("run");
+    if (job) {
+        EXPECT_TRUE(onScreen(*Form48->ComboBox21));
+        d.type(*Form48->ComboBox21, QString::fromStdString(item.quantities[0]));
+    } else {
+        d.type(*Form48->ComboBox40, QString::fromStdString(item.quantities[0]));
+        d.type(*Form48->ComboBox42, QString::fromStdString(item.quantities[1]));
+        d.type(*Form48->ComboBox43, QString::fromStdString(item.quantities[2]));
+    }
     d.chooseFromList(Driver::widget(*Form48->ComboBox64), QString::fromStdString(item.originals));
     co_await d.idle();
     bool general = false, colours = false, stock = false, ink = false, finishing = false, packaging = false;
@@ -329,6 +362,43 @@ TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) 
         EXPECT_NE(file.find(kFinished.packaging), std::string::npos);
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// A job item added from the main window's Jobs menu: its job costing page shows the engine's job
+// cells, and the sheet saved and opened again keeps the job and its price.
+TEST_F(ItemPagesTest, AJobItemAddedFromTheJobsMenuKeepsItsJobCostingThroughSaveAndOpen) {
+    const JobFigures engine = engineJob(kLetterheads, kFinished);
+    ASSERT_NE(engine.price, "0.00");
+    startProgram();
+    auto d = driver("job_item");
+    d.run([&](Driver& d) -> Journey {
+        co_await newSheet(d);
+        d.menu(*Form1, {"Jobs", "Add Job..."});
+        co_await enterFinishedItem(d, kLetterheads, kFinished, true);
+        co_await d.shown(*Form1b);
+        d.step("job added");
+        EXPECT_EQ(Form1b->ListBox2->Items().Count(), 1);
+        EXPECT_EQ(Form1b->Edit16->Text(), engine.price);
+        co_await saveSheet(d, QStringLiteral("bakery_job.pjf"));
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+
+        co_await openFromList(d, "Corner Bakery");
+        EXPECT_EQ(Form1b->ListBox2->Items().Count(), 1);
+        EXPECT_EQ(Form1b->Edit16->Text(), engine.price);
+        // The stored job names its menu entry after what it is.
+        EXPECT_EQ(Form1->Job11->Caption().rfind("Edit ", 0), 0u);
+        d.menu(*Form1, {"Jobs", QString::fromStdString(Form1->Job11->Caption())});
+        co_await d.shown(*Form2);
+        d.chooseTab(*Form2->PageControl1, "Job Costing Details");
+        co_await d.idle();
+        d.step("job costing");
+        for (int r = 0; r < 26; ++r)
+            EXPECT_EQ(Form2->costCellAt(3, r)->Text(), engine.cells[static_cast<std::size_t>(r)]) << "row " << r;
+        co_await closeEditorAndJob(d);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
