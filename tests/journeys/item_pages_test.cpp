@@ -18,8 +18,11 @@
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/run/form2.h"
+#include "windows/run/form32.h"
 #include "windows/run/form38.h"
 #include "windows/run/form49.h"
+#include "windows/run/form51.h"
+#include "windows/run/form53.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +402,100 @@ TEST_F(ItemPagesTest, AJobItemAddedFromTheJobsMenuKeepsItsJobCostingThroughSaveA
         for (int r = 0; r < 26; ++r)
             EXPECT_EQ(Form2->costCellAt(3, r)->Text(), engine.cells[static_cast<std::size_t>(r)]) << "row " << r;
         co_await closeEditorAndJob(d);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// The guided editor's Cancel asks before it drops what was typed; the Run Details window's custom
+// size, layout and ink details dialogs each open over it, take what is typed and close again, and
+// its Cancel leaves the priced item as it was.
+TEST_F(ItemPagesTest, TheItemEditorsHelperDialogsOpenOnTopAndTheirCancelsAsk) {
+    const std::array<std::string, 3> engine = JourneyTest::engine(kLetterheads).prices;
+    startProgram();
+    auto d = driver("helper_dialogs");
+    d.run([&](Driver& d) -> Journey {
+        co_await newSheet(d);
+        d.click(*Form1b->Button15);
+        co_await d.shown(*Form48);
+        d.type(*Form48->ComboBox40, QStringLiteral("750"));
+        co_await d.idle();
+        d.click(*Form48->Button17);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Disregard changes to job?");
+        d.answer("No");
+        co_await d.shown(*Form48);
+        co_await d.idle();
+        d.step("kept typing");
+        EXPECT_EQ(Form48->ComboBox40->Text(), "750");
+        d.click(*Form48->Button17);
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.hidden(*Form48);
+        co_await d.shown(*Form1b);
+        EXPECT_EQ(Form1b->ListBox1->Items().Count(), 0);
+
+        d.click(*Form1b->Button15);
+        co_await enterItem(d, kLetterheads);
+        co_await d.shown(*Form1b);
+        EXPECT_EQ(quotePrices(), engine);
+
+        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+        d.click(*Form1b->Button16);
+        co_await d.shown(*Form2);
+        d.chooseTab(*Form2->PageControl1, "Stock");
+        co_await d.idle();
+        d.click(*Form2->Button22);
+        co_await d.shown(*Form51);
+        EXPECT_TRUE(Driver::reachable(*Form51));
+        d.type(*Form51->Edit1, QStringLiteral("Menu"));
+        d.type(*Form51->Edit2, QStringLiteral("300"));
+        d.type(*Form51->Edit3, QStringLiteral("200"));
+        co_await d.idle();
+        d.step("custom size");
+        const std::string size = Form51->sizeText();
+        d.click(*Form51->Button1);
+        co_await d.hidden(*Form51);
+        co_await d.settle();
+        // The new final size offers its own counts out of the sheets; the shop takes them.
+        for (int k = 0; k < 4 && Driver::boxShowing(); ++k) {
+            EXPECT_EQ(d.boxText().rfind("Update No. out of ", 0), 0u) << d.boxText();
+            d.answer("Yes");
+            co_await d.settle();
+        }
+        EXPECT_EQ(Form2->ComboBox48->Text(), size);
+        d.step("final size");
+
+        d.click(*Form2->Button24);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(),
+                  "Please note the following default arrangement is not updated if the quantities are overridden");
+        d.answer("OK");
+        co_await d.shown(*Form53);
+        EXPECT_TRUE(Driver::reachable(*Form53));
+        d.step("layout");
+        d.click(*Form53->Button1);
+        co_await d.hidden(*Form53);
+
+        d.chooseTab(*Form2->PageControl1, "Ink");
+        co_await d.idle();
+        d.click(*Form2->Button3);
+        co_await d.shown(*Form32);
+        EXPECT_TRUE(Driver::reachable(*Form32));
+        d.step("ink details");
+        d.click(*Form32->Button2);
+        co_await d.hidden(*Form32);
+        co_await d.idle();
+        EXPECT_TRUE(Driver::reachable(*Form2));
+
+        d.click(*Form2->Button2);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Disregard changes to job?");
+        d.answer("Yes");
+        co_await d.hidden(*Form2);
+        co_await d.shown(*Form1b);
+        EXPECT_EQ(quotePrices(), engine);
+        co_await closeUnsaved(d);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
