@@ -482,11 +482,26 @@ TEST_F(ItemPagesTest, TheItemEditorsHelperDialogsOpenOnTopAndTheirCancelsAsk) {
         d.click(*Form2->Button3);
         co_await d.shown(*Form32);
         EXPECT_TRUE(Driver::reachable(*Form32));
-        d.step("ink details");
-        d.click(*Form32->Button2);
-        co_await d.hidden(*Form32);
+        // A predefined colour of the shop's own name for ink 1.
+        d.click(*Form32->RadioButton2);
         co_await d.idle();
+        EXPECT_TRUE(onScreen(*Form32->ComboBox5));
+        EXPECT_GE(Form32->ComboBox5->Items().Count(), 2);
+        const std::string predefined = Form32->ComboBox5->Items()[1];
+        d.chooseFromList(Driver::widget(*Form32->ComboBox5), QString::fromStdString(predefined));
+        d.type(*Form32->Edit1, QStringLiteral("Bakery Red"));
+        co_await d.idle();
+        d.step("ink details");
+        const std::string inkBefore = Form2->costCell('e', "13b")->Text();
+        d.click(*Form32->Button1);
+        co_await d.hidden(*Form32);
+        co_await d.settle();
+        EXPECT_FALSE(Driver::boxShowing()) << d.boxText();
         EXPECT_TRUE(Driver::reachable(*Form2));
+        d.step("ink 1");
+        EXPECT_EQ(Form2->Combobox4->Text(), "Bakery Red");
+        EXPECT_EQ(Form2->inkCell(1, 5)->Text(), predefined);
+        EXPECT_NE(Form2->costCell('e', "13b")->Text(), inkBefore);
 
         d.click(*Form2->Button2);
         co_await d.box();
