@@ -104,7 +104,9 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             }
             choose(*g.ComboBox64, item.originals);
             choose(*g.spaca, "4");
+            choose(*g.spacb, "4");
             g.Button19->userClick();
+            g.Button16->userClick();
             choose(*g.spad, "Yes");
             choose(*g.ComboBox61, extras.lamination);
             choose(*g.ComboBox9, extras.packaging);
@@ -158,7 +160,8 @@ protected:
     }
 };
 
-// The guided editor from Add to Finish, its ink, finishing and packaging steps used on the way;
+// The guided editor from Add to Finish, its colours, ink (CMYK with a coverage, side 2 to match side
+// 1), finishing and packaging steps used on the way;
 // on the packaging step Previous goes back to finishing and Next returns, and nothing chosen is lost.
 Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& extras, bool job = false) {
     co_await d.shown(*Form48);
@@ -177,7 +180,9 @@ Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& e
     for (int k = 0; k < 25 && Form48->Button1->Caption() != "Finish"; ++k) {
         if (!colours && onScreen(*Form48->spaca)) {
             d.chooseFromList(Driver::widget(*Form48->spaca), QStringLiteral("4"));
+            d.chooseFromList(Driver::widget(*Form48->spacb), QStringLiteral("4"));
             co_await d.idle();
+            d.step("colours");
             colours = true;
         }
         if (!general && onScreen(*Form48->ComboBox41)) {
@@ -202,9 +207,13 @@ Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& e
             d.click(*Form49->Button1);
             co_await d.hidden(*Form49);
             co_await d.idle();
-            d.step("ink");
             EXPECT_EQ(Form48->combobox4->Text(), "Cyan");
             EXPECT_EQ(Form48->Combobox18->Text(), "Black");
+            d.click(*Form48->Button16);
+            co_await d.idle();
+            d.step("ink");
+            EXPECT_EQ(Form48->Combobox36->Text(), "Cyan");
+            EXPECT_EQ(Form48->Combobox39->Text(), "Black");
             ink = true;
         }
         if (!finishing && onScreen(*Form48->spad)) {
@@ -266,7 +275,7 @@ Journey closeUnsaved(Driver& d) {
     co_await d.hidden(*Form1b);
 }
 
-// A quote item with CMYK inks, a lamination and packaging entered step by step in the guided
+// A quote item printed both sides in CMYK, with a lamination and packaging entered step by step in the guided
 // editor is priced as the engine prices the same choices.
 TEST_F(ItemPagesTest, TheGuidedEditorsLaterStepsKeepTheirChoicesAndPriceAsTheEngine) {
     const EngineFigures plain = engine(kLetterheads);
