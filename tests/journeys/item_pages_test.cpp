@@ -44,6 +44,10 @@ struct ItemExtras {
     // Changed later in the Run Details window.
     std::string collating = "No";
     std::string computerHours = "0.0";
+    // Die cutting: its set-up and its cost per 1000, typed when it is on.
+    std::string dieCut = "No";
+    std::string dieSetup = "0.00";
+    std::string diePer1000 = "0.00";
 };
 
 // The cyan coverage is raised by this many steps of its spin button in the CMYK dialog.
@@ -111,6 +115,13 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             choose(*g.ComboBox61, extras.lamination);
             choose(*g.ComboBox9, extras.packaging);
             choose(*g.ComboBox30, extras.collating);
+            choose(*g.ComboBox13, extras.dieCut);
+            if (extras.dieCut == "Yes") {
+                g.Edit13->SetFocus();
+                g.Edit13->userSetText(extras.dieSetup);
+                g.Edit14->SetFocus();
+                g.Edit14->userSetText(extras.diePer1000);
+            }
             g.Edit15->SetFocus();
             g.Edit15->userSetText(extras.computerHours);
             for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
@@ -301,13 +312,17 @@ std::string labourText(int minutes, const std::string& rate) {
     return Form4->Edit141->Text() + " " + rtl::MoneyText(static_cast<long double>(minutes) * rtl::StrToFloat(rate) / 60.0L);
 }
 
-// The item kept in the Run Details window: collating on the Finishing page, computer time on the
-// Pre Press page, the labour calculator worked out and taken, and the costing page priced as the
-// engine prices the same item; OK brings the prices to the job window and Save to the file.
+// The item kept in the Run Details window: collating and a die cut with its costs on the Finishing
+// page, computer time on the Pre Press page, the labour calculator worked out and taken, and the
+// costing page priced as the engine prices the same item; OK brings the prices to the job window
+// and Save to the file.
 TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) {
     ItemExtras changed = kFinished;
     changed.collating = "Yes";
     changed.computerHours = "1.5";
+    changed.dieCut = "Yes";
+    changed.dieSetup = "25.00";
+    changed.diePer1000 = "12.50";
     const EngineFigures before = engineWith(kLetterheads, kFinished);
     const EngineFigures after = engineWith(kLetterheads, changed);
     ASSERT_NE(before.prices, after.prices);
@@ -327,6 +342,10 @@ TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) 
         co_await d.idle();
         EXPECT_EQ(Form2->ComboBox61->Text(), kFinished.lamination);
         d.chooseFromList(Driver::widget(*Form2->ComboBox30), QStringLiteral("Yes"));
+        d.chooseFromList(Driver::widget(*Form2->ComboBox13), QStringLiteral("Yes"));
+        co_await d.idle();
+        d.type(*Form2->Edit13, QString::fromStdString(changed.dieSetup));
+        d.type(*Form2->Edit14, QString::fromStdString(changed.diePer1000));
         co_await d.idle();
         d.step("finishing");
         d.chooseTab(*Form2->PageControl1, "Packaging");
@@ -358,6 +377,8 @@ TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) 
         d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
         co_await d.idle();
         d.step("costing");
+        // Pre-press, die cut and collating are priced at all, not only alike.
+        for (const char* row : {"13g", "8", "10"}) EXPECT_NE(Form2->costCell('e', row)->Text(), "0.00") << row;
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 26; ++r)
                 EXPECT_EQ(Form2->costCellAt(c, r)->Text(),
