@@ -16,7 +16,9 @@
 #include "windows/job/form1b.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form35.h"
 #include "windows/settings/form4.h"
+#include "windows/settings/form4_shipping_rows.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
 #include "windows/run/form38.h"
@@ -541,6 +543,60 @@ TEST_F(ItemPagesTest, TheItemEditorsHelperDialogsOpenOnTopAndTheirCancelsAsk) {
         co_await d.shown(*Form1b);
         EXPECT_EQ(quotePrices(), engine);
         co_await closeUnsaved(d);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// With shipping priced by destination and weight, a destination typed into the first free box of
+// the destinations dialog and a weight threshold (refused while it is not a number) reach the
+// Shipping tab and, after the settings' OK, the settings file.
+TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSettingsFile) {
+    startProgram();
+    auto d = driver("destinations");
+    d.run([&](Driver& d) -> Journey {
+        d.menu(*Form1, {"Settings", "Edit Settings", "Shipping..."});
+        co_await d.shown(*Form4);
+        d.chooseFromList(Driver::widget(*Form4->ComboBox35), QStringLiteral("Destination and Weight"));
+        co_await d.idle();
+        d.step("method");
+        d.click(*Form4->Button63);
+        co_await d.shown(*Form35);
+        EXPECT_TRUE(Driver::reachable(*Form35));
+        int free = 1;
+        while (free <= 10 && !Form35->box(free)->Text().empty()) ++free;
+        EXPECT_LE(free, 10);
+        if (free > 10) co_return;
+        d.type(*Form35->box(free), QStringLiteral("Bakery Van"));
+        co_await d.idle();
+        d.step("destinations");
+        d.click(*Form35->Button1);
+        co_await d.hidden(*Form35);
+        co_await d.idle();
+        EXPECT_EQ((Form4->*shipping_rows::kDestinationLabels[static_cast<std::size_t>(free - 1)])->Caption(),
+                  "Bakery Van");
+        d.step("shipping tab");
+
+        d.click(*Form4->Button83);
+        co_await d.shown(*Form35);
+        EXPECT_EQ(Form35->Caption(), "Weight Thresholds");
+        d.type(*Form35->box(1), QStringLiteral("seven"));
+        d.click(*Form35->Button1);
+        co_await d.box();
+        d.step("not a weight");
+        d.answer("OK");
+        co_await d.idle();
+        EXPECT_TRUE(Form35->Visible());
+        d.type(*Form35->box(1), QStringLiteral("7.5"));
+        d.click(*Form35->Button1);
+        co_await d.hidden(*Form35);
+        co_await d.idle();
+        EXPECT_EQ((Form4->*shipping_rows::kWeightThresholds[0])->Caption(), "7.5");
+        co_await addOwnUserName(d);
+        co_await settingsOk(d);
+        const std::string settings = rtl::readWholeFile(dataFolder() + "settings.dat");
+        EXPECT_NE(settings.find("\r\nBakery Van\r\n"), std::string::npos);
+        EXPECT_NE(settings.find("\r\n7.5\r\n"), std::string::npos);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
