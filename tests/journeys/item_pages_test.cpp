@@ -584,6 +584,7 @@ TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSet
         d.click(*Form35->Button1);
         co_await d.box();
         d.step("not a weight");
+        EXPECT_EQ(d.boxText(), "Invalid Input for Weight 1");
         d.answer("OK");
         co_await d.idle();
         EXPECT_TRUE(Form35->Visible());
