@@ -4,6 +4,7 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/menus.h"
+#include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "program/program.h"
 #include "rtl/clock.h"
@@ -598,6 +599,127 @@ TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSet
         const std::string settings = rtl::readWholeFile(dataFolder() + "settings.dat");
         EXPECT_NE(settings.find("\r\nBakery Van\r\n"), std::string::npos);
         EXPECT_NE(settings.find("\r\n7.5\r\n"), std::string::npos);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// Takes the counts out of the sheets that a new size offers.
+Journey takeCounts(Driver& d) {
+    co_await d.settle();
+    for (int k = 0; k < 6 && Driver::boxShowing(); ++k) {
+        EXPECT_EQ(d.boxText().rfind("Update No. out of ", 0), 0u) << d.boxText();
+        d.answer("Yes");
+        co_await d.settle();
+    }
+}
+
+// The guided editor's own helper dialogs open over it and return to it: a custom final size on the
+// stock step, the printed sheet's layout, the labour calculator of the finishing step; from the
+// cost page Previous and Next again. The stored item's general details (a check box and notes)
+// typed in the Run Details window reach the job file.
+TEST_F(ItemPagesTest, TheGuidedEditorsDialogsReturnToItAndTheGeneralDetailsReachTheFile) {
+    startProgram();
+    auto d = driver("guided_dialogs");
+    d.run([&](Driver& d) -> Journey {
+        co_await newSheet(d);
+        d.click(*Form1b->Button15);
+        co_await d.shown(*Form48);
+        d.type(*Form48->ComboBox40, QStringLiteral("1000"));
+        d.chooseFromList(Driver::widget(*Form48->ComboBox64), QStringLiteral("1"));
+        co_await d.idle();
+        bool general = false, stock = false, finishing = false;
+        for (int k = 0; k < 25 && Form48->Button1->Caption() != "Finish"; ++k) {
+            if (!general && onScreen(*Form48->ComboBox41)) {
+                d.chooseFromList(Driver::widget(*Form48->ComboBox41), QString::fromStdString(kLetterheads.press));
+                d.chooseByKeys(Driver::widget(*Form48->ComboBox1), QString::fromStdString(kLetterheads.product));
+                co_await d.idle();
+                general = true;
+            }
+            if (!stock && onScreen(*Form48->ComboBox2)) {
+                d.chooseFromList(Driver::widget(*Form48->ComboBox2), QString::fromStdString(kLetterheads.stock));
+                co_await takeCounts(d);
+                d.click(*Form48->Button22);
+                co_await d.shown(*Form51);
+                EXPECT_TRUE(Driver::reachable(*Form51));
+                d.type(*Form51->Edit1, QStringLiteral("Flyer"));
+                d.type(*Form51->Edit2, QStringLiteral("210"));
+                d.type(*Form51->Edit3, QStringLiteral("99"));
+                co_await d.idle();
+                const std::string size = Form51->sizeText();
+                d.click(*Form51->Button1);
+                co_await d.hidden(*Form51);
+                co_await takeCounts(d);
+                EXPECT_EQ(Form48->ComboBox48->Text(), size);
+                d.step("custom size");
+                d.click(*Form48->Button25);
+                co_await d.box();
+                d.answer("OK");
+                co_await d.shown(*Form53);
+                EXPECT_TRUE(Driver::reachable(*Form53));
+                d.step("printed layout");
+                d.click(*Form53->Button1);
+                co_await d.hidden(*Form53);
+                co_await d.idle();
+                EXPECT_TRUE(Driver::reachable(*Form48));
+                stock = true;
+            }
+            if (!finishing && onScreen(*Form48->spad)) {
+                d.chooseFromList(Driver::widget(*Form48->spad), QStringLiteral("Yes"));
+                co_await d.idle();
+                d.click(*Form48->Button18);
+                co_await d.shown(*Form38);
+                EXPECT_TRUE(Driver::reachable(*Form38));
+                d.chooseFromList(Driver::widget(*Form38->ComboBox1), QStringLiteral("2 Hours"));
+                co_await d.idle();
+                EXPECT_EQ(Form38->Label3->Caption(), labourText(120, Form38->Edit1->Text()));
+                d.step("labour");
+                d.click(*Form38->Button2);
+                co_await d.hidden(*Form38);
+                co_await d.idle();
+                EXPECT_TRUE(Driver::reachable(*Form48));
+                finishing = true;
+            }
+            d.click(*Form48->Button1);
+            co_await d.idle();
+        }
+        EXPECT_TRUE(general && stock && finishing) << general << stock << finishing;
+        const std::string total = Form48->costCell('e', "14")->Text();
+        EXPECT_NE(total, "0.00");
+        d.click(*Form48->Button2);
+        co_await d.idle();
+        EXPECT_EQ(Form48->Button1->Caption(), "Next >");
+        d.click(*Form48->Button1);
+        co_await d.idle();
+        EXPECT_EQ(Form48->Button1->Caption(), "Finish");
+        EXPECT_EQ(Form48->costCell('e', "14")->Text(), total);
+        d.click(*Form48->Button1);
+        co_await d.box();
+        d.answer("No");
+        co_await d.hidden(*Form48);
+        co_await d.shown(*Form1b);
+        EXPECT_NE(quotePrices()[0], "0.00");
+
+        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+        d.click(*Form1b->Button16);
+        co_await d.shown(*Form2);
+        EXPECT_EQ(Form2->ComboBox48->Text(), Form48->ComboBox48->Text());
+        d.chooseTab(*Form2->PageControl1, "General Details");
+        co_await d.idle();
+        d.click(*Form2->Toggle3);
+        d.type(*Form2->memo7, QStringLiteral("Deliver before nine"));
+        co_await d.idle();
+        d.step("general details");
+        EXPECT_TRUE(Form2->Toggle3->Checked());
+        d.click(*Form2->Button1);
+        co_await d.hidden(*Form2);
+        co_await d.shown(*Form1b);
+        co_await saveSheet(d, QStringLiteral("flyer.pjf"));
+        const std::string file = rtl::readWholeFile(dataFolder() + "flyer.pjf");
+        EXPECT_NE(file.find("Deliver before nine"), std::string::npos);
+        EXPECT_NE(file.find("Flyer"), std::string::npos);
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
