@@ -647,7 +647,8 @@ TEST_F(ItemPagesTest, TheGuidedEditorsDialogsReturnToItAndTheGeneralDetailsReach
                 d.type(*Form51->Edit3, QStringLiteral("99"));
                 co_await d.idle();
                 const std::string size = Form51->sizeText();
-                d.click(*Form51->Button1);
+                // Return in the last field is the default button's OK.
+                d.key(Driver::widget(*Form51->Edit3), Qt::Key_Return);
                 co_await d.hidden(*Form51);
                 co_await takeCounts(d);
                 EXPECT_EQ(Form48->ComboBox48->Text(), size);
@@ -658,7 +659,8 @@ TEST_F(ItemPagesTest, TheGuidedEditorsDialogsReturnToItAndTheGeneralDetailsReach
                 co_await d.shown(*Form53);
                 EXPECT_TRUE(Driver::reachable(*Form53));
                 d.step("printed layout");
-                d.click(*Form53->Button1);
+                // Escape is the Close button too.
+                d.key(Driver::widget(*Form53->Button1), Qt::Key_Escape);
                 co_await d.hidden(*Form53);
                 co_await d.idle();
                 EXPECT_TRUE(Driver::reachable(*Form48));
@@ -674,7 +676,7 @@ TEST_F(ItemPagesTest, TheGuidedEditorsDialogsReturnToItAndTheGeneralDetailsReach
                 co_await d.idle();
                 EXPECT_EQ(Form38->Label3->Caption(), labourText(120, Form38->Edit1->Text()));
                 d.step("labour");
-                d.click(*Form38->Button2);
+                d.key(Driver::widget(*Form38->ComboBox1), Qt::Key_Escape);
                 co_await d.hidden(*Form38);
                 co_await d.idle();
                 EXPECT_TRUE(Driver::reachable(*Form48));
