@@ -310,15 +310,22 @@ void FormView::forgetAll() {
     for (auto& [menu, mirror] : popups_) mirror->forget();
 }
 
+// The window's own focus widget follows the active control, also while the window is not active:
+// a handler that sends the focus back to a field it refused (from behind its message box) must
+// find the field focused when the window is active again. Were the window to keep the widget the
+// user moved to, its activation would leave the field once more and refuse it again.
 void FormView::syncFocus() {
-    if (!formPeer_->isAttached() || !window_->isActiveWindow()) return;
+    if (!formPeer_->isAttached() || !window_->isVisible()) return;
     const TControl* active = form_.ActiveControl();
-    if (active == focused_) return;
     focused_ = active;
     auto it = peers_.find(active);
     if (it == peers_.end() || !it->second->isAttached()) return;
     QWidget* w = it->second->widget();
-    if (w->isVisible() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+    if (!w->isVisible()) return;
+    // A composite widget (an editable combo box, a spin box, a grid) has the focus in a part.
+    QWidget* current = window_->focusWidget();
+    if (current && (current == w || w->isAncestorOf(current))) return;
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormView::isLive(const TControl& control) const { return &control == &form_ || containsControl(form_, &control); }

@@ -20,6 +20,7 @@
 #include "windows/settings/form35.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form4_shipping_rows.h"
+#include "windows/settings/form9.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
 #include "windows/run/form38.h"
@@ -722,6 +723,58 @@ TEST_F(ItemPagesTest, TheGuidedEditorsDialogsReturnToItAndTheGeneralDetailsReach
         EXPECT_NE(file.find("Flyer"), std::string::npos);
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// A new hourly rate typed into the labour calculator is saved to the costs file. Letters are
+// refused as the field is left, and the field has the focus again: the rate typed next replaces
+// them, with no second refusal.
+TEST_F(ItemPagesTest, ARefusedRateIsCorrectedInPlaceAndTheNewRateIsSaved) {
+    startProgram();
+    auto d = driver("new_rate");
+    d.run([&](Driver& d) -> Journey {
+        co_await newSheet(d);
+        d.click(*Form1b->Button15);
+        co_await enterItem(d, kLetterheads);
+        co_await d.shown(*Form1b);
+        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+        d.click(*Form1b->Button16);
+        co_await d.shown(*Form2);
+        d.type(*Form2->Edit15, QStringLiteral("2.0"));
+        d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
+        co_await d.idle();
+        EXPECT_NE(Form2->costCell('e', "13g")->Text(), "0.00");
+
+        d.click(*Form2->Button27);
+        co_await d.shown(*Form38);
+        // Leaving the rate with letters in it is refused and the focus goes back to it.
+        d.type(*Form38->Edit1, QStringLiteral("fifty"));
+        d.key(Driver::widget(*Form38->Edit1), Qt::Key_Tab);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Invalid Input for Hourly Rate");
+        d.answer("OK");
+        co_await d.idle();
+        EXPECT_TRUE(Form38->Visible());
+        EXPECT_EQ(Form38->ActiveControl(), Form38->Edit1);
+        d.type(*Form38->Edit1, QStringLiteral("60.00"));
+        co_await d.idle();
+        // The field had the focus again: what is typed now replaces the letters.
+        EXPECT_EQ(Form38->Edit1->Text(), "60.00");
+        d.click(*Form38->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(),
+                  "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?");
+        d.answer("Yes");
+        co_await d.hidden(*Form38);
+        co_await d.idle();
+        d.step("repriced");
+        EXPECT_EQ(Form9->Edit7->Text(), "60.00");
+        EXPECT_NE(rtl::readWholeFile(dataFolder() + "costs.dat").find("\r\n60.00\r\n"), std::string::npos);
+        d.click(*Form2->Button1);
+        co_await d.hidden(*Form2);
+        co_await closeUnsaved(d);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
