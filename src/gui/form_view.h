@@ -52,7 +52,7 @@ public:
     // Stops reaching the controls, which are gone.
     void forgetAll();
     // Moves the focus to the widget of the form's active control when code changed it.
-    void syncFocus();
+    void syncFocus() override;
 
     bool isLive(const forms::TControl& control) const override;
     void place(forms::TControl& control) override;

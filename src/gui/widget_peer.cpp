@@ -246,7 +246,8 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::FocusIn:
-            if (auto* w = dynamic_cast<forms::TWinControl*>(&control_)) fromUser([w] { w->SetFocus(); });
+            if (auto* w = dynamic_cast<forms::TWinControl*>(&control_); w && fromUser([w] { w->SetFocus(); }))
+                site_.syncFocus();
             return false;
         default:
             return false;

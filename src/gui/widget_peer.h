@@ -26,6 +26,9 @@ public:
     virtual void place(forms::TControl& control) = 0;
     // The control was shown or hidden: aligned siblings take up the room it leaves.
     virtual void visibilityChanged(forms::TControl& control) = 0;
+    // The user's focus change has been handled: the window's focus widget follows the control that
+    // is active now, which a handler may have changed (an exit handler taking the focus back).
+    virtual void syncFocus() {}
 };
 
 // The Qt widget of one control. The peer mirrors the control and keeps no state of its own: every

@@ -39,7 +39,6 @@ TEST_F(RefusedFieldFocusTest, AFieldThatTakesTheFocusBackOnExitHasItOnScreen) {
     QTest::keyClicks(edit, "fifty");
     QTest::keyClick(edit, Qt::Key_Tab);
     QApplication::processEvents();
-    host->viewOf(*form)->syncFocus();
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(form->ActiveControl(), form->Edit1);
     EXPECT_EQ(window->focusWidget(), edit);
