@@ -16,11 +16,7 @@
 #include <memory>
 
 namespace journeys {
-namespace {
 
-// A pick from the list when the list holds the text, else the text typed: the way a person's
-// choice reaches the control. The person clicks into the box first, so the box that had the focus
-// is left (its exit handler runs) and this one is left in turn by the next click.
 void choose(forms::TComboBox& box, const std::string& text) {
     box.SetFocus();
     const int index = box.Items().IndexOf(text);
@@ -30,16 +26,12 @@ void choose(forms::TComboBox& box, const std::string& text) {
         box.userSetText(text);
 }
 
-}  // namespace
-
-EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item) {
+void onFreshProgram(const std::string& dataFolder, const std::function<void(testing_support::ScriptedHost&)>& body) {
     testing_support::TempFolder home;
-    auto clock = std::make_shared<rtl::VirtualClock>(1700000000000);
     rtl::setHomeFolderForTests(home.path());
-    rtl::setClock(clock);
+    rtl::setClock(std::make_shared<rtl::VirtualClock>(1700000000000));
     auto host = std::make_shared<testing_support::ScriptedHost>();
     host->setAutoOk(true);
-    EngineFigures figures;
     {
         const std::string data = home.path() + "data/";
         rtl::ForceDirectories(home.path() + "wexoconfig");
@@ -51,7 +43,17 @@ EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item
         program.app().MainForm()->Show();
         Form1->WelcomeShown = true;
         Form1->New1Click(nullptr);
-        host->onModal("Form48", [&item, &figures](forms::TForm& f) {
+        body(*host);
+        Form1->JobSheetModified = false;
+    }
+    rtl::setClock(nullptr);
+    rtl::setHomeFolderForTests("");
+}
+
+EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item) {
+    EngineFigures figures;
+    onFreshProgram(dataFolder, [&](testing_support::ScriptedHost& host) {
+        host.onModal("Form48", [&item, &figures](forms::TForm& f) {
             auto& g = static_cast<TForm48&>(f);
             choose(*g.ComboBox41, item.press);
             choose(*g.ComboBox1, item.product);
@@ -72,13 +74,10 @@ EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item
                 g.Button1->userClick();
             }
         });
-        host->answer(forms::mrNo);
+        host.answer(forms::mrNo);
         Form1b->Button15Click(nullptr);
         figures.prices = {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
-        Form1->JobSheetModified = false;
-    }
-    rtl::setClock(nullptr);
-    rtl::setHomeFolderForTests("");
+    });
     return figures;
 }
 

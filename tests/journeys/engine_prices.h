@@ -1,7 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+
+namespace forms {
+class TComboBox;
+}
+namespace testing_support {
+class ScriptedHost;
+}
 
 namespace journeys {
 
@@ -25,5 +33,13 @@ struct EngineFigures {
 // shows them, worked out by the headless engine on a fresh program of its own: a scripted host,
 // a virtual clock and a copy of the data folder. Call it while no other program exists.
 EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item);
+
+// A pick from the list when the list holds the text, else the text typed, after a click into the
+// box: the box that had the focus is left (its exit handler runs), as a person's choice does.
+void choose(forms::TComboBox& box, const std::string& text);
+// Runs body on a fresh headless program of its own (a scripted host that answers OK, a virtual
+// clock, a copy of the data folder) with a new sheet open in the job window; home and clock are
+// restored afterwards. Call it while no other program exists.
+void onFreshProgram(const std::string& dataFolder, const std::function<void(testing_support::ScriptedHost&)>& body);
 
 }  // namespace journeys

@@ -59,17 +59,6 @@ constexpr int kCyanSteps = 5;
 
 const ItemExtras kFinished{"Gloss 330mm x 3000m", "Shrink Wrap"};
 
-// A pick from the list when the list holds the text, else the text typed, after the box took the
-// focus: the way a person's choice reaches the control (as the shared engine reference does it).
-void choose(forms::TComboBox& box, const std::string& text) {
-    box.SetFocus();
-    const int index = box.Items().IndexOf(text);
-    if (index >= 0)
-        box.userSelect(index);
-    else
-        box.userSetText(text);
-}
-
 // The three quote prices and the cost cells of a new sheet's one item entered in the guided editor
 // with the extras, on a fresh headless program of its own.
 // A job item when job is set: its one quantity is the item's first, its price the job window's job
@@ -81,24 +70,9 @@ struct JobFigures {
 
 EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& item, const ItemExtras& extras,
                                JobFigures* job = nullptr) {
-    testing_support::TempFolder home;
-    rtl::setHomeFolderForTests(home.path());
-    rtl::setClock(std::make_shared<rtl::VirtualClock>(1700000000000));
-    auto host = std::make_shared<testing_support::ScriptedHost>();
-    host->setAutoOk(true);
     EngineFigures figures;
-    {
-        const std::string data = home.path() + "data/";
-        rtl::ForceDirectories(home.path() + "wexoconfig");
-        rtl::ForceDirectories(data);
-        for (const std::string& file : rtl::ListFiles(dataFolder, "*"))
-            rtl::CopyFile(dataFolder + "/" + file, data + file, false);
-        rtl::writeWholeFile(home.path() + "wexoconfig/path.dat", data + "\r\nengine\r\n");
-        program::Program program(host);
-        program.app().MainForm()->Show();
-        Form1->WelcomeShown = true;
-        Form1->New1Click(nullptr);
-        host->onModal("Form48", [&](forms::TForm& f) {
+    onFreshProgram(dataFolder, [&](testing_support::ScriptedHost& host) {
+        host.onModal("Form48", [&](forms::TForm& f) {
             auto& g = static_cast<TForm48&>(f);
             choose(*g.ComboBox41, item.press);
             choose(*g.ComboBox1, item.product);
@@ -141,22 +115,19 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
                 g.Button1->userClick();
             }
         });
-        host->onModal("Form49", [](forms::TForm& f) {
+        host.onModal("Form49", [](forms::TForm& f) {
             auto& coverage = static_cast<TForm49&>(f);
             for (int k = 0; k < kCyanSteps; ++k) coverage.SpinEdit1->userClickUp();
             coverage.Button1->userClick();
         });
-        host->answer(forms::mrNo);
+        host.answer(forms::mrNo);
         if (job)
             Form1b->Button24Click(nullptr);
         else
             Form1b->Button15Click(nullptr);
         figures.prices = {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
         if (job) job->price = Form1b->Edit16->Text();
-        Form1->JobSheetModified = false;
-    }
-    rtl::setClock(nullptr);
-    rtl::setHomeFolderForTests("");
+    });
     return figures;
 }
 
