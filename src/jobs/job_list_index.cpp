@@ -218,10 +218,8 @@ void listTimerTick(TForm1& main) {
     // The full modification time and the size: two saves within one second are both seen.
     const rtl::FileStamp list = rtl::fileStamp(listPath());
     if (list.size < 0) return;
-    if (list != main.JobListSeenStamp) {
-        main.joblistread3();
-        if (!main.JobListReadFaultShown) main.JobListSeenStamp = list;
-    }
+    // A list read in full notes its own stamp; one that could not be read is tried again.
+    if (list != main.JobListSeenStamp) main.joblistread3();
     // A missing folders.dat has no stamp: the tree stays as it is.
     const rtl::FileStamp folders = rtl::fileStamp(foldersPath());
     if (folders.size >= 0 && folders != main.FolderFileSeenStamp) {

@@ -70,11 +70,7 @@ TEST_F(ChangingItemTest, ACancelledEditChangesNothingAndAKeptEditReachesTheFileA
         co_await openFromList(d, "Corner Bakery");
 
         co_await editAndChange(d, changed);
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 26; ++r)
-                EXPECT_EQ(Form2->costCellAt(c, r)->Text(),
-                          after.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)])
-                    << "column " << c << " row " << r;
+        expectQuoteCells(after);
         d.click(*Form2->Button2);
         co_await d.box();
         EXPECT_EQ(d.boxText(), "Disregard changes to job?");

@@ -26,6 +26,14 @@ void choose(forms::TComboBox& box, const std::string& text) {
         box.userSetText(text);
 }
 
+QuoteCells quoteCells(const TForm48& editor) {
+    QuoteCells cells;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        for (std::size_t r = 0; r < cells[c].size(); ++r)
+            cells[c][r] = editor.costCellAt(static_cast<int>(c), static_cast<int>(r))->Text();
+    return cells;
+}
+
 void onFreshProgram(const std::string& dataFolder, const std::function<void(testing_support::ScriptedHost&)>& body) {
     testing_support::TempFolder home;
     rtl::setHomeFolderForTests(home.path());
@@ -64,11 +72,7 @@ EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item
             choose(*g.ComboBox64, item.originals);
             // Every step is passed with Next, as in the window, since leaving a step prices it.
             for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
-                if (g.Button1->Caption() == "Finish")
-                    for (int c = 0; c < 3; ++c)
-                        for (int r = 0; r < 26; ++r)
-                            figures.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-                                g.costCellAt(c, r)->Text();
+                if (g.Button1->Caption() == "Finish") figures.cells = quoteCells(g);
                 // A click on the button takes the focus, leaving the last box chosen.
                 g.Button1->SetFocus();
                 g.Button1->userClick();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class TForm48;
+
 namespace forms {
 class TComboBox;
 }
@@ -24,9 +26,10 @@ struct ItemInputs {
 
 // The engine's figures for one item: the job window's three quote prices, and the item editor's
 // cost cells by run column (e, f, g) and row, top to bottom.
+using QuoteCells = std::array<std::array<std::string, 26>, 3>;
 struct EngineFigures {
     std::array<std::string, 3> prices;
-    std::array<std::array<std::string, 26>, 3> cells;
+    QuoteCells cells;
 };
 
 // The three quote prices of a new sheet holding one item with these inputs, as the job window
@@ -34,6 +37,8 @@ struct EngineFigures {
 // a virtual clock and a copy of the data folder. Call it while no other program exists.
 EngineFigures enginePrices(const std::string& dataFolder, const ItemInputs& item);
 
+// The guided editor's cost cells of the three runs, as EngineFigures keeps them.
+QuoteCells quoteCells(const TForm48& editor);
 // A pick from the list when the list holds the text, else the text typed, after a click into the
 // box: the box that had the focus is left (its exit handler runs), as a person's choice does.
 void choose(forms::TComboBox& box, const std::string& text);

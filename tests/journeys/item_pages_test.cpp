@@ -104,10 +104,7 @@ EngineFigures enginePricesWith(const std::string& dataFolder, const ItemInputs& 
             g.Edit15->userSetText(extras.computerHours);
             for (int k = 0; k < 30 && g.ModalResult() == forms::mrNone; ++k) {
                 if (g.Button1->Caption() == "Finish") {
-                    for (int c = 0; c < 3; ++c)
-                        for (int r = 0; r < 26; ++r)
-                            figures.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-                                g.costCellAt(c, r)->Text();
+                    figures.cells = quoteCells(g);
                     if (job)
                         for (int r = 0; r < 26; ++r) job->cells[static_cast<std::size_t>(r)] = g.costCellAt(3, r)->Text();
                 }
@@ -354,11 +351,7 @@ TEST_F(ItemPagesTest, TheRunDetailsPagesAndTheLabourCalculatorPriceAsTheEngine) 
         d.step("costing");
         // Pre-press, die cut and collating are priced at all, not only alike.
         for (const char* row : {"13g", "8", "10"}) EXPECT_NE(Form2->costCell('e', row)->Text(), "0.00") << row;
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 26; ++r)
-                EXPECT_EQ(Form2->costCellAt(c, r)->Text(),
-                          after.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)])
-                    << "column " << c << " row " << r;
+        expectQuoteCells(after);
         d.click(*Form2->Button1);
         co_await d.hidden(*Form2);
         co_await d.shown(*Form1b);

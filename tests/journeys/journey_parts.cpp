@@ -44,6 +44,14 @@ bool onScreen(const forms::TControl& control) {
     return w && w->isVisible();
 }
 
+void expectQuoteCells(const EngineFigures& engine) {
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 26; ++r)
+            EXPECT_EQ(Form2->costCellAt(c, r)->Text(),
+                      engine.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)])
+                << "column " << c << " row " << r;
+}
+
 std::array<std::string, 3> quotePrices() {
     return {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
 }

@@ -25,6 +25,8 @@ int gridRowHolding(const forms::TStringGrid& grid, int column, const std::string
 // The control's widget is on screen.
 bool onScreen(const forms::TControl& control);
 std::array<std::string, 3> quotePrices();
+// The Run Details window's cost cells of the three runs equal the engine's.
+void expectQuoteCells(const EngineFigures& engine);
 
 // The guided editor opened by Add, entered as a person does: the quantities and originals on the
 // first step, then Next through every step, choosing the product by keys and the press and the

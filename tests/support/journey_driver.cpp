@@ -270,15 +270,18 @@ void Driver::clickRow(QWidget* list, int row) {
     });
 }
 
-void Driver::clickCell(const forms::TControl& grid, int row, int column, bool twice) {
+Driver::GridCell Driver::gridCell(const forms::TControl& grid, int row, int column) {
     const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
     auto* table = qobject_cast<QTableView*>(required(grid));
     if (!g || !table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
     // The widget shows the control's first fixed row as its header and its first fixed column as
     // its row header; the cells below and right of them are the widget's rows and columns.
-    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
-    QPointer<QTableView> target(table);
-    post([this, target, row = row - headerRows, column = column - headerCols, twice] {
+    return {table, row - std::min(g->FixedRows(), 1), column - std::min(g->FixedCols(), 1)};
+}
+
+void Driver::clickCell(const forms::TControl& grid, int row, int column, bool twice) {
+    const GridCell cell = gridCell(grid, row, column);
+    post([this, target = cell.table, row = cell.row, column = cell.column, twice] {
         if (!target) return;
         if (!pressOn(target)) return;
         const QModelIndex index = target->model()->index(row, column);
@@ -636,15 +639,24 @@ QDialog* visiblePrintDialog() {
 }  // namespace
 
 void Driver::popupMenuItem(const forms::TControl& grid, int row, int column, const QString& item) {
-    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
-    auto* table = qobject_cast<QTableView*>(required(grid));
-    if (!g || !table) throw Failure(report(QStringLiteral("a grid widget")).toStdString());
-    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
-    QPointer<QTableView> target(table);
-    post([this, target, row = row - headerRows, column = column - headerCols] {
+    const GridCell cell = gridCell(grid, row, column);
+    popupMenuAt(cell.table, cell.row, cell.column, item);
+}
+
+void Driver::listPopupMenuItem(const forms::TControl& list, int row, const QString& item) {
+    auto* view = qobject_cast<QAbstractItemView*>(required(list));
+    if (!view) throw Failure(report(QStringLiteral("a list widget")).toStdString());
+    popupMenuAt(view, row, 0, item);
+}
+
+void Driver::popupMenuAt(QAbstractItemView* view, int row, int column, const QString& item) {
+    QPointer<QAbstractItemView> target(view);
+    post([this, target, row, column] {
         if (!target) return;
         if (!pressOn(target)) return;
-        const QPoint at = target->visualRect(target->model()->index(row, column)).center();
+        const QModelIndex index = target->model()->index(row, column);
+        target->scrollTo(index);
+        const QPoint at = target->visualRect(index).center();
         QTest::mouseClick(target->viewport(), Qt::RightButton, {}, at);
         // The window system follows the right button with a request for the context menu.
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
@@ -708,32 +720,6 @@ void Driver::answerPrintDialogToFile(const QString& path) {
     });
 }
 
-void Driver::listPopupMenuItem(const forms::TControl& list, int row, const QString& item) {
-    auto* view = qobject_cast<QAbstractItemView*>(required(list));
-    if (!view) throw Failure(report(QStringLiteral("a list widget")).toStdString());
-    QPointer<QAbstractItemView> target(view);
-    post([this, target, row] {
-        if (!target) return;
-        if (!pressOn(target)) return;
-        const QModelIndex index = target->model()->index(row, 0);
-        target->scrollTo(index);
-        const QPoint at = target->visualRect(index).center();
-        QTest::mouseClick(target->viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(target->viewport(), &request);
-    });
-    post([this, item] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && plain(a->text()) == item) {
-                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                        return;
-                    }
-        fail(report(QStringLiteral("the pop-up menu item \"") + item + QStringLiteral("\"")));
-    });
-}
-
 namespace {
 
 QInputDialog* visibleInput() {
@@ -768,14 +754,11 @@ void Driver::clickNode(const forms::TControl& tree, const QString& text) {
 
 void Driver::dragCellToNode(const forms::TControl& grid, int row, int column, const forms::TControl& tree,
                             const QString& node) {
-    const auto* g = dynamic_cast<const forms::TStringGrid*>(&grid);
-    auto* table = qobject_cast<QTableView*>(required(grid));
+    const GridCell cell = gridCell(grid, row, column);
     auto* view = qobject_cast<QTreeWidget*>(required(tree));
-    if (!g || !table || !view) throw Failure(report(QStringLiteral("a grid and a tree widget")).toStdString());
-    const int headerRows = std::min(g->FixedRows(), 1), headerCols = std::min(g->FixedCols(), 1);
-    QPointer<QTableView> source(table);
+    if (!view) throw Failure(report(QStringLiteral("a tree widget")).toStdString());
     QPointer<QTreeWidget> target(view);
-    post([this, source, target, row = row - headerRows, column = column - headerCols, node] {
+    post([this, source = cell.table, target, row = cell.row, column = cell.column, node] {
         if (!source || !target || !pressOn(source)) return;
         QTreeWidgetItem* item = nodeShowing(target, node);
         if (!item) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QPointer>
+#include <QTableView>
 #include <QString>
 #include <QStringList>
 
@@ -225,6 +227,15 @@ private:
     // call that showed it has returned.
     void answering(QWidget* dialog);
     bool answeredStillOpen();
+    // A grid control's table widget and the widget's row and column of the control's cell.
+    struct GridCell {
+        QPointer<QTableView> table;
+        int row;
+        int column;
+    };
+    GridCell gridCell(const forms::TControl& grid, int row, int column);
+    // A right click on the view's cell opens its pop-up menu; the item of that caption is clicked.
+    void popupMenuAt(QAbstractItemView* view, int row, int column, const QString& item);
     bool closeWhatIsLeft();
 
     QString folder_;
