@@ -17,7 +17,7 @@ TEST_F(ClickAreaTest, AClickRightOfAShortCaptionTogglesTheButton) {
     TControlsForm* form = nullptr;
     app->CreateForm(form);
     form->Show();
-    auto clickNearRightEdge = [this](const TControl& control) {
+    auto clickNearRightEdge = [](const TControl& control) {
         QWidget* w = widget<QWidget>(control);
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 4, w->height() / 2));

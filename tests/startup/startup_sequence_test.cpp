@@ -328,7 +328,7 @@ TEST_F(StartupSequenceTest, YearMenusNameTenYearsAndHideThoseBefore2008) {
 
 TEST_F(StartupSequenceTest, StartUpRemovesScratchFilesOlderThanAnHourInBothFolders) {
     clock->set(rtl::RealClock().nowMs());  // the files below are stamped in real time
-    const auto aged = [this](const std::string& path, std::int64_t ageSeconds) {
+    const auto aged = [](const std::string& path, std::int64_t ageSeconds) {
         writeBytes(path, "half");
         const timespec when{::time(nullptr) - ageSeconds, 0};
         const timespec times[2] = {when, when};
