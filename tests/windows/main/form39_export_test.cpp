@@ -84,7 +84,7 @@ TEST_F(JobDetailsExportTest, TheDecimalChoiceFollowsTheSystemAtEveryShowing) {
     for (const auto& [separator, choice] :
          std::vector<std::pair<std::string, std::string>>{{",", "(,) Comma"}, {".", "(.) Decimal Point"}}) {
         Form1->SystemDecimalSeparator = separator;
-        host->onModal("TForm39", [choice](forms::TForm&) {
+        host->onModal("TForm39", [choice = choice](forms::TForm&) {
             EXPECT_EQ(Form39->ComboBox1->Text(), choice);
             EXPECT_EQ(Form39->Label8->Caption(), "exported.");
             Form39->setModalResult(forms::mrCancel);

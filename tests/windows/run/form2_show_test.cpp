@@ -243,7 +243,7 @@ TEST_F(ShowTest, TheTimerTurnsToPrePressOncePerShowing) {
     tickClock();
     EXPECT_EQ(Form2->PageControl1->ActivePage(), Form2->TabSheet1);
 
-    open(kQuote1, [this](TForm2& f) {
+    open(kQuote1, [](TForm2& f) {
         EXPECT_FALSE(f.PrePressPageSet);
         f.PageControl1->setActivePage(f.TabSheet2);
         tickClock();

@@ -88,7 +88,7 @@ TEST_F(SettingsOkTest, ARepricingErrorIsReportedAndTheSettingsAreStillSaved) {
 TEST_F(SettingsOkTest, DestinationChoiceFollowsTheShippingMethodAfterOk) {
     Form1b->ComboBox2->setText("Ship by Courier");
     for (const auto& [method, offered] : {std::pair{"Destination", true}, std::pair{"Weight", false}}) {
-        whileShown([method](TForm4& f) {
+        whileShown([method = method](TForm4& f) {
             f.ComboBox35->setText(method);
             f.Button4->Click();
         });
