@@ -16,7 +16,10 @@
 #include "windows/main/form64.h"
 #include "windows/settings/form4.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace jobs {
@@ -127,23 +130,73 @@ void noteIndexSource(const TForm1& main, const rtl::FileStamp& stamp, DateOrder 
     indexSource = {&main, index.JobNo.data(), index.size(), stamp, startup::run().DataFolder, order, whole};
 }
 
-// The grid shows the index's records of the selected folder, in list order, the hidden sample
-// customer's left out; the search window's lists are refilled.
-void showIndex(TForm1& main) {
-    const JobListIndex& index = main.JobListIndex;
-    forms::TStringGrid& grid = *main.StringGrid1;
-    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
-    const std::string folder = selectedFolder(main);
+// What the grid was last filled with: the index entry of each row past the fixed one, for the
+// folder, and the grid's version once filled. While the grid has that version it holds those rows.
+struct GridSource {
+    const forms::TStringGrid* grid = nullptr;
+    std::uint64_t version = 0;
+    std::string folder;
     std::vector<std::size_t> rows;
+};
+GridSource gridSource;
+
+bool shownInGrid(const JobListIndex& index, std::size_t k, const std::string& folder) {
+    return index.Folder[k] == folder && index.Company[k] != HiddenSampleCompany;
+}
+
+void fillRows(forms::TStringGrid& grid, const JobListIndex& index, const std::string& folder) {
+    std::vector<std::size_t>& rows = gridSource.rows;
+    rows.clear();
     for (std::size_t k = 0; k < index.size(); ++k)
-        if (index.Folder[k] == folder && index.Company[k] != HiddenSampleCompany) rows.push_back(k);
+        if (shownInGrid(index, k, folder)) rows.push_back(k);
     grid.setRowCount(int(rows.size()) + 1);
     for (std::size_t r = 0; r < rows.size(); ++r) fillRow(grid, int(r) + 1, index, rows[r]);
+}
 
-    if (rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
+// Only the rows of the entries taken anew, in a grid that still holds what it was filled with;
+// false where the rows shown would change otherwise (an entry that joins or leaves the folder's
+// rows other than at the end).
+bool updateRows(forms::TStringGrid& grid, const JobListIndex& index, const std::string& folder,
+                const std::vector<std::size_t>& changed) {
+    std::vector<std::size_t>& rows = gridSource.rows;
+    if (gridSource.grid != &grid || gridSource.version != grid.CellsVersion() || gridSource.folder != folder)
+        return false;
+    for (const std::size_t k : changed) {
+        const auto at = std::lower_bound(rows.begin(), rows.end(), k);
+        const bool was = at != rows.end() && *at == k;
+        if (was != shownInGrid(index, k, folder) && (was || at != rows.end())) return false;
+    }
+    for (const std::size_t k : changed) {
+        const auto at = std::lower_bound(rows.begin(), rows.end(), k);
+        if (at != rows.end() && *at == k)
+            fillRow(grid, int(at - rows.begin()) + 1, index, k);
+        else if (shownInGrid(index, k, folder)) {
+            rows.push_back(k);
+            grid.setRowCount(int(rows.size()) + 1);
+            fillRow(grid, int(rows.size()), index, k);
+        }
+    }
+    return true;
+}
+
+// The grid shows the index's records of the selected folder, in list order, the hidden sample
+// customer's left out; the search window's lists are refilled. Given the entries taken anew since
+// the grid was filled, only their rows are written where that gives the same grid.
+void showIndex(TForm1& main, const std::vector<std::size_t>* changed = nullptr) {
+    const JobListIndex& index = main.JobListIndex;
+    forms::TStringGrid& grid = *main.StringGrid1;
+    const std::string folder = selectedFolder(main);
+    const bool updated = changed && updateRows(grid, index, folder, *changed);
+    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
+    if (!updated) fillRows(grid, index, folder);
+
+    if (gridSource.rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
     main.setListState();
     main.Label88->setCaption(" " + folder + " Folder");
     fillSearchLists(index);
+    gridSource.grid = &grid;
+    gridSource.folder = folder;
+    gridSource.version = grid.CellsVersion();
 }
 
 // Entry k of every list set to the entry's texts and keys.
@@ -164,11 +217,11 @@ void setEntry(JobListIndex& index, std::size_t k, JobListEntry e) {
     index.FilePath[k] = std::move(e.filePath);
 }
 
-// The sheet's records of the save taken into an index built from the list the save read. False,
-// with the index untouched, wherever that cannot be told for certain: the list changed meanwhile,
-// the index was not built from it, a line the save wrote would read back as other lines, or the
-// save changes where the index ends.
-bool takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
+// The sheet's records of the save taken into an index built from the list the save read: the
+// entries taken anew. Nothing, with the index untouched, wherever that cannot be told for certain:
+// the list changed meanwhile, the index was not built from it, a line the save wrote would read
+// back as other lines, or the save changes where the index ends.
+std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
     JobListIndex& index = main.JobListIndex;
     const IndexSource& source = indexSource;
     const std::string& dataFolder = startup::run().DataFolder;
@@ -176,12 +229,12 @@ bool takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
     if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() ||
         source.size != index.size() || source.stamp != note.read || source.dataFolder != dataFolder ||
         source.order != order || !source.wholeList)
-        return false;
+        return std::nullopt;
     const JobListRecord& record = note.record;
     const bool added = note.lastLines.empty();
     for (std::size_t i = 0; i < (added ? record.size() : record.size() - 1); ++i)
-        if (record[i].find_first_of("\r\x1a") != std::string::npos) return false;
-    if (isEndRecord(record[0])) return false;
+        if (record[i].find_first_of("\r\x1a") != std::string::npos) return std::nullopt;
+    if (isEndRecord(record[0])) return std::nullopt;
 
     // Every record the save found is in the index (it ends at the end of the list), and no other
     // entry has the file path those records give: the entries named by that path are the records.
@@ -200,9 +253,10 @@ bool takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
     std::vector<std::size_t> at;
     for (std::size_t k = 0; k < index.size(); ++k)
         if (index.FilePath[k] == entries.front().filePath) at.push_back(k);
-    if (at.size() != note.lastLines.size()) return false;
+    if (at.size() != note.lastLines.size()) return std::nullopt;
 
     if (added) {
+        at.push_back(index.size());
         appendEntry(index, std::move(entries.front()));
     } else {
         bool namesKept = true;
@@ -225,7 +279,7 @@ bool takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
         }
     }
     noteIndexSource(main, note.written, order, true);
-    return true;
+    return at;
 }
 
 }  // namespace
@@ -326,17 +380,21 @@ void joblistread3(TForm1& main) {
 void joblistreadAfterSave(TForm1& main, const JobListSaveNote& note) {
     startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file,
                       [&](bool) {
-                          if (!takeSavedRecords(main, note)) {
+                          const std::optional<std::vector<std::size_t>> changed = takeSavedRecords(main, note);
+                          if (!changed) {
                               joblistread3(main);
                               return;
                           }
                           main.JobListReadFaultShown = false;
                           main.JobListSeenStamp = note.written;
-                          showIndex(main);
+                          showIndex(main, &*changed);
                       });
 }
 
-void forgetJobListSource() { indexSource = {}; }
+void forgetJobListSource() {
+    indexSource = {};
+    gridSource = {};
+}
 
 void noteListFileStamps(TForm1& main) {
     main.JobListSeenStamp = rtl::fileStamp(listPath());
