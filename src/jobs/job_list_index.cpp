@@ -77,8 +77,8 @@ std::string selectedFolder(const TForm1& main) {
 void fillRow(forms::TStringGrid& grid, int row, const JobListIndex& index, std::size_t k) {
     static const std::string kNoKey = "0";
     const std::vector<std::string>* texts[] = {
-        &index.DateRaised, &index.InitBy, &index.JobNo,  &index.InvoiceNo,  &index.Company,  &index.ContactName,
-        &index.Description, &index.Kind,  &index.Status, &index.FinishText, &index.FilePath};
+        &index.DateRaised,  &index.InitBy, &index.JobNo,  &index.InvoiceNo,  &index.Company, &index.ContactName,
+        &index.Description, &index.Kind,   &index.Status, &index.FinishText, &index.FilePath};
     for (std::size_t c = 0; c < std::size(texts); ++c) grid.setCells(int(c), row, (*texts[c])[k]);
     grid.setCells(11, row, index.DateRaised[k].empty() ? kNoKey : index.DateKeyRaised[k]);
     grid.setCells(12, row, index.FinishText[k].empty() ? kNoKey : index.DateKeyFinish[k]);
@@ -226,9 +226,8 @@ std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const Job
     const IndexSource& source = indexSource;
     const std::string& dataFolder = startup::run().DataFolder;
     const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
-    if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() ||
-        source.size != index.size() || source.stamp != note.read || source.dataFolder != dataFolder ||
-        source.order != order || !source.wholeList)
+    if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() || source.size != index.size() ||
+        source.stamp != note.read || source.dataFolder != dataFolder || source.order != order || !source.wholeList)
         return std::nullopt;
     const JobListRecord& record = note.record;
     const bool added = note.lastLines.empty();
@@ -262,8 +261,8 @@ std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const Job
         bool namesKept = true;
         for (std::size_t i = 0; i < at.size(); ++i) {
             const std::size_t k = at[i];
-            namesKept = namesKept && index.Company[k] == entries[i].company &&
-                        index.ContactName[k] == entries[i].contactName;
+            namesKept =
+                namesKept && index.Company[k] == entries[i].company && index.ContactName[k] == entries[i].contactName;
             setEntry(index, k, std::move(entries[i]));
         }
         if (!namesKept) {
@@ -378,17 +377,16 @@ void joblistread3(TForm1& main) {
 }
 
 void joblistreadAfterSave(TForm1& main, const JobListSaveNote& note) {
-    startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file,
-                      [&](bool) {
-                          const std::optional<std::vector<std::size_t>> changed = takeSavedRecords(main, note);
-                          if (!changed) {
-                              joblistread3(main);
-                              return;
-                          }
-                          main.JobListReadFaultShown = false;
-                          main.JobListSeenStamp = note.written;
-                          showIndex(main, &*changed);
-                      });
+    startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file, [&](bool) {
+        const std::optional<std::vector<std::size_t>> changed = takeSavedRecords(main, note);
+        if (!changed) {
+            joblistread3(main);
+            return;
+        }
+        main.JobListReadFaultShown = false;
+        main.JobListSeenStamp = note.written;
+        showIndex(main, &*changed);
+    });
 }
 
 void forgetJobListSource() {

@@ -39,9 +39,10 @@ Lines items(const forms::TComboBox& combo) {
 ListView viewOfList() {
     const jobs::JobListIndex& x = Form1->JobListIndex;
     ListView v;
-    v.index = {x.DateRaised, x.InitBy,  x.Folder,     x.JobNo,    x.InvoiceNo,     x.Company,
-               x.ContactName, x.Description, x.Kind, x.Status,   x.FinishText,    x.FilePath,
-               x.DateKeyRaised, x.DateKeyFinish, x.DistinctCompanies, x.DistinctNames};
+    v.index = {x.DateRaised,   x.InitBy,      x.Folder,        x.JobNo,         x.InvoiceNo,
+               x.Company,      x.ContactName, x.Description,   x.Kind,          x.Status,
+               x.FinishText,   x.FilePath,    x.DateKeyRaised, x.DateKeyFinish, x.DistinctCompanies,
+               x.DistinctNames};
     const forms::TStringGrid& grid = *Form1->StringGrid1;
     for (int r = 0; r < grid.RowCount(); ++r) {
         Lines row;
@@ -123,9 +124,8 @@ TEST_F(JobListAfterSaveTest, TheIndexAndGridAfterASaveAreThoseOfTheListReadWhole
 
     // Another user's record added since the list was read.
     writeBytes(dataFolder() + "joblist3.dat",
-               bytesOf(dataFolder() + "joblist3.dat") +
-                   record({"1004", "28/12/08||", "bob", "", "Yew", "Al", "Menus", "Job", "Yes",
-                           dataFolder() + "1004.pjf||"}));
+               bytesOf(dataFolder() + "joblist3.dat") + record({"1004", "28/12/08||", "bob", "", "Yew", "Al", "Menus",
+                                                                "Job", "Yes", dataFolder() + "1004.pjf||"}));
     expectSaveShowsTheList("a list changed by another user");
     EXPECT_EQ(Form1->JobListIndex.size(), 5u);
 
