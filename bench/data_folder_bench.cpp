@@ -2,6 +2,7 @@
 
 #include "bench_session.h"
 #include "costing/job_columns.h"
+#include "costing/rate_reprice.h"
 #include "costing/tallies.h"
 #include "forms/application.h"
 #include "forms/dialogs.h"
@@ -332,6 +333,39 @@ void BM_SlotShowCancel(benchmark::State& state, DataFolder folder) {
     });
 }
 
+// OK pressed in the Run Details window holding Quote 1 of the open twelve-slot sheet, loaded and
+// shown untimed: the whole item checked (`form2check`), then stored back with its re-pricing and
+// the sheet's totals (`OKroutine`).
+void BM_RunDetailsOk(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) {
+            state.PauseTiming();
+            jobs::loadSlot(1);
+            Form2->ShowModal();
+            state.ResumeTiming();
+            Form2->Button1Click(nullptr);
+            Form2->OKroutine();
+        }
+        const std::vector<std::string>& boxes = s.session().host().boxTexts();
+        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form2"; }))
+            s.session().host().clearBoxes();
+        s.clean(state);
+    });
+}
+
+// "Yes" to re-pricing after a new labour rate, on the open twelve-slot sheet: the item editors'
+// choices refilled and every stored item re-priced with the sheet's totals.
+void BM_LabourRateReprice(benchmark::State& state, DataFolder folder) {
+    guarded(state, [&] {
+        Started s(folder);
+        s.open(fullSheetPath(s.dataFolder()));
+        for (auto _ : state) costing::repriceForNewRate();
+        s.clean(state);
+    });
+}
+
 // Quote 1 of the open twelve-slot sheet opened in the guided editor as "Add..." opens it: the
 // loader, the new item's defaults and the editor's showing (the copy-in, the totals, the layout
 // of its steps and the trail).
@@ -513,6 +547,8 @@ void registerDataFolderBenchmarks(const std::vector<DataFolder>& folders, int sc
                                      {"InkRowOk", BM_InkRowOk},
                                      {"PressChange", BM_PressChange},
                                      {"SlotShowCancel", BM_SlotShowCancel},
+                                     {"RunDetailsOk", BM_RunDetailsOk},
+                                     {"LabourRateReprice", BM_LabourRateReprice},
                                      {"GuidedAddShow", BM_GuidedAddShow},
                                      {"ShippingRefresh", BM_ShippingRefresh},
                                      {"DescriptionChange", BM_DescriptionChange},

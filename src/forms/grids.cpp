@@ -15,6 +15,7 @@ TStringGrid::TStringGrid(TComponent* owner, std::string name) : TWinControl(owne
 }
 
 void TStringGrid::resize(int cols, int rows) {
+    ++cellsVersion_;
     cells_.resize(static_cast<size_t>(rows));
     for (auto& r : cells_) r.resize(static_cast<size_t>(cols));
     colWidths_.resize(static_cast<size_t>(cols), defaultColWidth_);
@@ -87,6 +88,7 @@ void TStringGrid::setCells(int col, int row, const std::string& s) {
     std::string& cell = cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
     if (cell == s) return;
     cell = s;
+    ++cellsVersion_;
     changed(Property::Cells);
 }
 

@@ -4,6 +4,7 @@
 #include "forms/component.h"
 #include "forms/strings.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     void setFixedCols(int n);
     void setFixedRows(int n);
 
+    // Counts the changes of cell texts and of the grid's size: a reader that filled the grid can
+    // tell that it still holds what it put there.
+    std::uint64_t CellsVersion() const { return cellsVersion_; }
     // "" outside the grid and where never set; writes outside the grid are ignored.
     std::string Cells(int col, int row) const;
     void setCells(int col, int row, const std::string& s);
@@ -151,6 +155,7 @@ private:
 
     int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
     std::vector<std::vector<std::string>> cells_;  // [row][col]
+    std::uint64_t cellsVersion_ = 0;
     std::vector<int> colWidths_, rowHeights_;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24, gridLineWidth_ = 1;
     TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;

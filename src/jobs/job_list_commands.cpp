@@ -6,6 +6,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/job_file.h"
+#include "jobs/job_list_save.h"
 #include "jobs/job_price.h"
 #include "jobs/sample_company.h"
 #include "jobs/save_commands.h"
@@ -206,6 +207,7 @@ FolderTotals folderTotals(const std::string& folder) {
 void alterjobs(TForm1& main, const forms::TStringGrid& grid, int code) {
     const std::string file = dataFolderFile(grid.Cells(kFileNameColumn, grid.Selection().Top));
     JobListIndex& index = main.JobListIndex;
+    forgetJobListSource();
     for (std::size_t k = 0; k < index.size(); ++k)
         if (index.FilePath[k] == file) index.Status[k] = jobStatus(code).grid;
 }

@@ -4,6 +4,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "forms/tree_view.h"
+#include "jobs/job_list_save.h"
 #include "jobs/sample_company.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
@@ -15,7 +16,10 @@
 #include "windows/main/form64.h"
 #include "windows/settings/form4.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace jobs {
@@ -69,12 +73,15 @@ std::string selectedFolder(const TForm1& main) {
     return node ? node->Text() : std::string(kCurrentFolder);
 }
 
-void fillRow(forms::TStringGrid& grid, int row, const JobListEntry& e) {
-    const std::string* texts[] = {&e.dateRaised,  &e.initBy, &e.jobNo,  &e.invoiceNo,  &e.company, &e.contactName,
-                                  &e.description, &e.kind,   &e.status, &e.finishText, &e.filePath};
-    for (std::size_t c = 0; c < std::size(texts); ++c) grid.setCells(int(c), row, *texts[c]);
-    grid.setCells(11, row, e.dateRaised.empty() ? "0" : std::to_string(e.keyRaised));
-    grid.setCells(12, row, e.finishText.empty() ? "0" : std::to_string(e.keyFinish));
+// The grid row of entry k: its texts, then the date keys ("0" where the text is empty).
+void fillRow(forms::TStringGrid& grid, int row, const JobListIndex& index, std::size_t k) {
+    static const std::string kNoKey = "0";
+    const std::vector<std::string>* texts[] = {
+        &index.DateRaised,  &index.InitBy, &index.JobNo,  &index.InvoiceNo,  &index.Company, &index.ContactName,
+        &index.Description, &index.Kind,   &index.Status, &index.FinishText, &index.FilePath};
+    for (std::size_t c = 0; c < std::size(texts); ++c) grid.setCells(int(c), row, (*texts[c])[k]);
+    grid.setCells(11, row, index.DateRaised[k].empty() ? kNoKey : index.DateKeyRaised[k]);
+    grid.setCells(12, row, index.FinishText[k].empty() ? kNoKey : index.DateKeyFinish[k]);
 }
 
 // The search window's company and name lists: the distinct values, sorted.
@@ -85,6 +92,193 @@ void fillSearchLists(const JobListIndex& index) {
     };
     fill(*Form64->ComboBox3, index.DistinctCompanies);
     fill(*Form64->ComboBox4, index.DistinctNames);
+}
+
+// The list the main window's index was last built from, or brought up to by its own save: while
+// the list file still has this stamp, the index is what a read of the whole file would make.
+struct IndexSource {
+    const TForm1* form = nullptr;
+    const std::string* firstJobNo = nullptr;  // the index's storage, so a new index is not taken for it
+    std::size_t size = 0;
+    rtl::FileStamp stamp;
+    std::string dataFolder;
+    DateOrder order{};
+    bool wholeList = false;  // no record with an empty or "#" line 1 ended the index
+};
+IndexSource indexSource;
+
+bool isEndRecord(std::string_view line1) { return line1.empty() || line1 == "#"; }
+
+// buildIndex; true when every record of the list is in the index.
+bool buildWholeIndex(JobListIndex& index, const JobListFile& list, const std::string& dataFolder, DateOrder order,
+                     const std::function<void(const JobListEntry&)>& row) {
+    index.clear();
+    bool whole = true;
+    list.forEachRecord([&](const JobListFile::Record& r) {
+        whole = !isEndRecord(r.lines[0]);
+        if (!whole) return false;
+        JobListEntry e = jobListEntry(r, dataFolder, order);
+        if (row) row(e);
+        appendEntry(index, std::move(e));
+        return true;
+    });
+    return whole;
+}
+
+void noteIndexSource(const TForm1& main, const rtl::FileStamp& stamp, DateOrder order, bool whole) {
+    const JobListIndex& index = main.JobListIndex;
+    indexSource = {&main, index.JobNo.data(), index.size(), stamp, startup::run().DataFolder, order, whole};
+}
+
+// What the grid was last filled with: the index entry of each row past the fixed one, for the
+// folder, and the grid's version once filled. While the grid has that version it holds those rows.
+struct GridSource {
+    const forms::TStringGrid* grid = nullptr;
+    std::uint64_t version = 0;
+    std::string folder;
+    std::vector<std::size_t> rows;
+};
+GridSource gridSource;
+
+bool shownInGrid(const JobListIndex& index, std::size_t k, const std::string& folder) {
+    return index.Folder[k] == folder && index.Company[k] != HiddenSampleCompany;
+}
+
+void fillRows(forms::TStringGrid& grid, const JobListIndex& index, const std::string& folder) {
+    std::vector<std::size_t>& rows = gridSource.rows;
+    rows.clear();
+    for (std::size_t k = 0; k < index.size(); ++k)
+        if (shownInGrid(index, k, folder)) rows.push_back(k);
+    grid.setRowCount(int(rows.size()) + 1);
+    for (std::size_t r = 0; r < rows.size(); ++r) fillRow(grid, int(r) + 1, index, rows[r]);
+}
+
+// Only the rows of the entries taken anew, in a grid that still holds what it was filled with;
+// false where the rows shown would change otherwise (an entry that joins or leaves the folder's
+// rows other than at the end).
+bool updateRows(forms::TStringGrid& grid, const JobListIndex& index, const std::string& folder,
+                const std::vector<std::size_t>& changed) {
+    std::vector<std::size_t>& rows = gridSource.rows;
+    if (gridSource.grid != &grid || gridSource.version != grid.CellsVersion() || gridSource.folder != folder)
+        return false;
+    for (const std::size_t k : changed) {
+        const auto at = std::lower_bound(rows.begin(), rows.end(), k);
+        const bool was = at != rows.end() && *at == k;
+        if (was != shownInGrid(index, k, folder) && (was || at != rows.end())) return false;
+    }
+    for (const std::size_t k : changed) {
+        const auto at = std::lower_bound(rows.begin(), rows.end(), k);
+        if (at != rows.end() && *at == k)
+            fillRow(grid, int(at - rows.begin()) + 1, index, k);
+        else if (shownInGrid(index, k, folder)) {
+            rows.push_back(k);
+            grid.setRowCount(int(rows.size()) + 1);
+            fillRow(grid, int(rows.size()), index, k);
+        }
+    }
+    return true;
+}
+
+// The grid shows the index's records of the selected folder, in list order, the hidden sample
+// customer's left out; the search window's lists are refilled. Given the entries taken anew since
+// the grid was filled, only their rows are written where that gives the same grid.
+void showIndex(TForm1& main, const std::vector<std::size_t>* changed = nullptr) {
+    const JobListIndex& index = main.JobListIndex;
+    forms::TStringGrid& grid = *main.StringGrid1;
+    const std::string folder = selectedFolder(main);
+    const bool updated = changed && updateRows(grid, index, folder, *changed);
+    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
+    if (!updated) fillRows(grid, index, folder);
+
+    if (gridSource.rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
+    main.setListState();
+    main.Label88->setCaption(" " + folder + " Folder");
+    fillSearchLists(index);
+    gridSource.grid = &grid;
+    gridSource.folder = folder;
+    gridSource.version = grid.CellsVersion();
+}
+
+// Entry k of every list set to the entry's texts and keys.
+void setEntry(JobListIndex& index, std::size_t k, JobListEntry e) {
+    index.DateKeyRaised[k] = std::to_string(e.keyRaised);
+    index.DateKeyFinish[k] = std::to_string(e.keyFinish);
+    index.DateRaised[k] = std::move(e.dateRaised);
+    index.InitBy[k] = std::move(e.initBy);
+    index.Folder[k] = std::move(e.folder);
+    index.JobNo[k] = std::move(e.jobNo);
+    index.InvoiceNo[k] = std::move(e.invoiceNo);
+    index.Company[k] = std::move(e.company);
+    index.ContactName[k] = std::move(e.contactName);
+    index.Description[k] = std::move(e.description);
+    index.Kind[k] = std::move(e.kind);
+    index.Status[k] = std::move(e.status);
+    index.FinishText[k] = std::move(e.finishText);
+    index.FilePath[k] = std::move(e.filePath);
+}
+
+// The sheet's records of the save taken into an index built from the list the save read: the
+// entries taken anew. Nothing, with the index untouched, wherever that cannot be told for certain:
+// the list changed meanwhile, the index was not built from it, a line the save wrote would read
+// back as other lines, or the save changes where the index ends.
+std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
+    JobListIndex& index = main.JobListIndex;
+    const IndexSource& source = indexSource;
+    const std::string& dataFolder = startup::run().DataFolder;
+    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() || source.size != index.size() ||
+        source.stamp != note.read || source.dataFolder != dataFolder || source.order != order || !source.wholeList)
+        return std::nullopt;
+    const JobListRecord& record = note.record;
+    const bool added = note.lastLines.empty();
+    for (std::size_t i = 0; i < (added ? record.size() : record.size() - 1); ++i)
+        if (record[i].find_first_of("\r\x1a") != std::string::npos) return std::nullopt;
+    if (isEndRecord(record[0])) return std::nullopt;
+
+    // Every record the save found is in the index (it ends at the end of the list), and no other
+    // entry has the file path those records give: the entries named by that path are the records.
+    JobListFile::Record r;
+    r.count = JobListFile::kRecordLines;
+    for (std::size_t i = 0; i + 1 < record.size(); ++i) r.lines[i] = record[i];
+    std::vector<JobListEntry> entries;
+    for (const std::string& line10 : note.lastLines) {
+        r.lines[JobListFile::kRecordLines - 1] = line10;
+        entries.push_back(jobListEntry(r, dataFolder, order));
+    }
+    if (added) {
+        r.lines[JobListFile::kRecordLines - 1] = record.back();
+        entries.push_back(jobListEntry(r, dataFolder, order));
+    }
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k < index.size(); ++k)
+        if (index.FilePath[k] == entries.front().filePath) at.push_back(k);
+    if (at.size() != note.lastLines.size()) return std::nullopt;
+
+    if (added) {
+        at.push_back(index.size());
+        appendEntry(index, std::move(entries.front()));
+    } else {
+        bool namesKept = true;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const std::size_t k = at[i];
+            namesKept =
+                namesKept && index.Company[k] == entries[i].company && index.ContactName[k] == entries[i].contactName;
+            setEntry(index, k, std::move(entries[i]));
+        }
+        if (!namesKept) {
+            // The distinct names in order of first appearance, as a build over the list makes them.
+            index.DistinctCompanies.clear();
+            index.DistinctNames.clear();
+            index.CompanySet.clear();
+            index.NameSet.clear();
+            for (std::size_t k = 0; k < index.size(); ++k) {
+                addDistinct(index.DistinctCompanies, index.CompanySet, index.Company[k]);
+                addDistinct(index.DistinctNames, index.NameSet, index.ContactName[k]);
+            }
+        }
+    }
+    noteIndexSource(main, note.written, order, true);
+    return at;
 }
 
 }  // namespace
@@ -130,32 +324,19 @@ JobListEntry jobListEntry(const JobListFile::Record& record, const std::string& 
 void appendEntry(JobListIndex& index, JobListEntry e) {
     addDistinct(index.DistinctCompanies, index.CompanySet, e.company);
     addDistinct(index.DistinctNames, index.NameSet, e.contactName);
-    index.DateKeyRaised.push_back(std::to_string(e.keyRaised));
-    index.DateKeyFinish.push_back(std::to_string(e.keyFinish));
-    index.DateRaised.push_back(std::move(e.dateRaised));
-    index.InitBy.push_back(std::move(e.initBy));
-    index.Folder.push_back(std::move(e.folder));
-    index.JobNo.push_back(std::move(e.jobNo));
-    index.InvoiceNo.push_back(std::move(e.invoiceNo));
-    index.Company.push_back(std::move(e.company));
-    index.ContactName.push_back(std::move(e.contactName));
-    index.Description.push_back(std::move(e.description));
-    index.Kind.push_back(std::move(e.kind));
-    index.Status.push_back(std::move(e.status));
-    index.FinishText.push_back(std::move(e.finishText));
-    index.FilePath.push_back(std::move(e.filePath));
+    const std::size_t k = index.size();
+    for (std::vector<std::string> JobListIndex::*list :
+         {&JobListIndex::DateRaised, &JobListIndex::InitBy, &JobListIndex::Folder, &JobListIndex::JobNo,
+          &JobListIndex::InvoiceNo, &JobListIndex::Company, &JobListIndex::ContactName, &JobListIndex::Description,
+          &JobListIndex::Kind, &JobListIndex::Status, &JobListIndex::FinishText, &JobListIndex::FilePath,
+          &JobListIndex::DateKeyRaised, &JobListIndex::DateKeyFinish})
+        (index.*list).emplace_back();
+    setEntry(index, k, std::move(e));
 }
 
 void buildIndex(JobListIndex& index, const JobListFile& list, const std::string& dataFolder, DateOrder order,
                 const std::function<void(const JobListEntry&)>& row) {
-    index.clear();
-    list.forEachRecord([&](const JobListFile::Record& r) {
-        if (r.lines[0].empty() || r.lines[0] == "#") return false;
-        JobListEntry e = jobListEntry(r, dataFolder, order);
-        if (row) row(e);
-        appendEntry(index, std::move(e));
-        return true;
-    });
+    buildWholeIndex(index, list, dataFolder, order, row);
 }
 
 void joblistread4(TForm1& main) {
@@ -183,22 +364,34 @@ void joblistread3(TForm1& main) {
     }
     main.JobListReadFaultShown = false;
     main.JobListSeenStamp = stamp;
+    const bool unchanged = rtl::fileStamp(listPath()) == stamp;
 
-    forms::TStringGrid& grid = *main.StringGrid1;
-    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
-    const std::string folder = selectedFolder(main);
-    std::vector<JobListEntry> rows;
-    buildIndex(main.JobListIndex, list, startup::run().DataFolder, dateOrderOf(Form4->ComboBox30->Text()),
-               [&](const JobListEntry& e) {
-                   if (e.folder == folder && e.company != HiddenSampleCompany) rows.push_back(e);
-               });
-    grid.setRowCount(int(rows.size()) + 1);
-    for (std::size_t r = 0; r < rows.size(); ++r) fillRow(grid, int(r) + 1, rows[r]);
+    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const bool whole = buildWholeIndex(main.JobListIndex, list, startup::run().DataFolder, order, nullptr);
+    // An index read from a list that changed while it was read stands for no stamp.
+    if (unchanged)
+        noteIndexSource(main, stamp, order, whole);
+    else
+        forgetJobListSource();
+    showIndex(main);
+}
 
-    if (rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
-    main.setListState();
-    main.Label88->setCaption(" " + folder + " Folder");
-    fillSearchLists(main.JobListIndex);
+void joblistreadAfterSave(TForm1& main, const JobListSaveNote& note) {
+    startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file, [&](bool) {
+        const std::optional<std::vector<std::size_t>> changed = takeSavedRecords(main, note);
+        if (!changed) {
+            joblistread3(main);
+            return;
+        }
+        main.JobListReadFaultShown = false;
+        main.JobListSeenStamp = note.written;
+        showIndex(main, &*changed);
+    });
+}
+
+void forgetJobListSource() {
+    indexSource = {};
+    gridSource = {};
 }
 
 void noteListFileStamps(TForm1& main) {

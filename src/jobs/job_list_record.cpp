@@ -4,6 +4,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_list_file.h"
+#include "jobs/job_list_save.h"
 #include "jobs/job_sheet.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
@@ -13,8 +14,9 @@
 #include "windows/main/form1.h"
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace jobs {
@@ -131,17 +133,41 @@ std::string recordFileName(const std::string& line10) { return std::string(recor
 
 // A list the program wrote has CR LF after every line: its records are found by a search for the
 // file name; any other list is walked record by record. Both write the same bytes.
-void saveJobListRecord() {
-    const JobListRecord record = jobListRecordOfSheet();
+void saveJobListRecord() { saveJobListRecordNoted(); }
+
+JobListSaveNote saveJobListRecordNoted() {
+    JobListSaveNote note;
+    note.record = jobListRecordOfSheet();
     const std::string file = rtl::ExtractFileName(Form1->SaveDialog1->FileName);
+    const std::string path = listPath();
+    note.read = rtl::fileStamp(path);
     const JobListFile list = JobListFile::read();
+    const bool unchanged = rtl::fileStamp(path) == note.read;
     const std::optional<JobListFile::FileRecords> found = list.findFileRecords(file);
-    rtl::atomicRewrite(listPath(), [&](rtl::TextFileWriter& w) {
+    rtl::atomicRewrite(path, [&](rtl::TextFileWriter& w) {
         if (found)
-            rewriteFoundRecords(w, list.bytes(), *found, record);
+            rewriteFoundRecords(w, list.bytes(), *found, note.record);
         else
-            rewriteWalkingRecords(w, list, file, record);
+            rewriteWalkingRecords(w, list, file, note.record);
     });
+    if (!found || !unchanged) return note;
+    note.written = rtl::fileStamp(path);
+    std::int64_t size = std::int64_t(list.bytes().size());
+    const auto linesSize = [&](std::size_t count) {
+        std::int64_t bytes = 0;
+        for (std::size_t i = 0; i < count; ++i) bytes += std::int64_t(note.record[i].size()) + 2;
+        return bytes;
+    };
+    for (const JobListFile::FileRecords::Span& span : found->records) {
+        size += linesSize(kRecordLines - 1) - std::int64_t(span.lastLineBegin - span.begin);
+        std::size_t at = span.lastLineBegin;
+        note.lastLines.emplace_back(rtl::nextDataLine(list.bytes(), at));
+    }
+    if (found->records.empty())
+        size += linesSize(kRecordLines) +
+                2 * std::int64_t(found->lines % kRecordLines == 0 ? 0 : kRecordLines - found->lines % kRecordLines);
+    note.known = note.written.size == size;
+    return note;
 }
 
 bool jobNumberHeldByOtherFile(const std::string& number, const std::string& fileName) {

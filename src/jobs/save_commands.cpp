@@ -7,6 +7,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
 #include "jobs/job_list_record.h"
+#include "jobs/job_list_save.h"
 #include "jobs/job_number.h"
 #include "jobs/job_sheet.h"
 #include "jobs/new_job.h"
@@ -90,8 +91,7 @@ void followFreeNumber() {
 // change only the slot store and the job file, never the list record.
 void writeUnderLocks() {
     captureSheet();
-    saveJobListRecord();
-    Form1->joblistread4();
+    joblistreadAfterSave(*Form1, saveJobListRecordNoted());
     savefile2();
     offerCostingLock(true);
     offerCostingLock(false);
