@@ -56,7 +56,7 @@ void CostCellCheck(TForm2& editor, forms::TObject* Sender) {
     if (!found) return;
     forms::TEdit& cell = *found;
     const ColumnRule& rule = kColumnRules[column];
-    if (!rtl::IsStrictNumber(cell.Text())) {
+    if (!rtl::isNumberText(cell.Text())) {
         forms::MessageDlg(jobs::editorMessage("CostCellCheck"), forms::TMsgDlgType::mtError, forms::mbOK);
         restoreStoredText(editor, cell, rule.quote);
         return;

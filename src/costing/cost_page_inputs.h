@@ -19,7 +19,8 @@ namespace costing {
 inline constexpr std::array<std::string_view, 11> kCheckedCostRows = {"13g", "13b", "13e", "13i", "13c", "15",
                                                                       "13d", "13j", "13a", "13h", "14m"};
 
-// The cost cell `Sender` of the Run Details window was left. A number (rtl::IsStrictNumber) is
+// The cost cell `Sender` of the Run Details window was left. A number (rtl::isNumberText: one that
+// converts, so an overflow such as "1e5000" is refused like a non-number) is
 // rewritten as MoneyText and its column re-totalled (estr1 to estr4); anything else is refused
 // with an error box and the cell gets back the open slot's stored text of the same field (the
 // slot whose title of the column's kind is the window's caption; with none, the typed text

@@ -65,10 +65,10 @@ bool hasListSelection(const forms::TComboBox& combo) { return combo.ItemIndex() 
 
 bool isWholeNumber(const std::string& text) {
     int value = 0;
-    return rtl::TryStrToInt(text, value);
+    return rtl::isNumberText(text) && rtl::TryStrToInt(text, value);
 }
 
-bool isNumber(const std::string& text) { return rtl::IsStrictNumber(text); }
+bool isNumber(const std::string& text) { return rtl::isNumberText(text); }
 
 void ManualCostingNote(const forms::TForm& editor) {
     if (forms::Screen == nullptr || forms::Screen->ActiveForm() != &editor) return;

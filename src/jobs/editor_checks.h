@@ -17,9 +17,12 @@ bool isPlaceholder(const std::string& text);
 bool isValidChoice(const std::string& text, const forms::TComboBox& combo);
 // The combo has a selected entry.
 bool hasListSelection(const forms::TComboBox& combo);
-// The whole text is a 32-bit integer: leading blanks, a sign, decimal or "$", "x", "0x" hexadecimal.
+// The item's values are priced as floating-point numbers, so both tests take only what that
+// conversion reads: no hexadecimal, no value past the float range.
+// The whole text is a 32-bit integer: leading blanks, a sign and decimal digits.
 bool isWholeNumber(const std::string& text);
-// The whole text is a floating-point number with "." as separator; nothing may follow it.
+// The whole text is a floating-point number with "." as separator that converts; nothing may
+// follow it.
 bool isNumber(const std::string& text);
 
 // The warning that the open item's column is set to manual costing, so a valid change did not

@@ -20,19 +20,26 @@ bool readsAsNumber(const std::string& text) {
     return rtl::IsStrictNumber(text) && rtl::TryStrToFloat(text, value);
 }
 
-// The field's digits and points, then its value as money text. The field holds the filtered text
-// when the conversion throws.
-void filterToMoney(forms::TEdit& field) {
-    field.setText(TForm1b::altval(field.Text()));
-    field.setText(rtl::MoneyText(rtl::StrToFloat(field.Text())));
-}
-
 void focusIfPossible(forms::TEdit& field) {
     if (field.CanFocus()) field.SetFocus();
 }
 
-// Moving the focus runs the exit handler of the field it leaves, which totals the sheet and so
-// reads the very text found bad. Its error is shown there and the check's callers still go on.
+// The field's digits and points, then its value as money text. A filtered text that is no number
+// stays in the field, which takes the focus back, and the message shows; the result says whether
+// the value was taken.
+bool filterToMoney(forms::TEdit& field, const char* message) {
+    field.setText(TForm1b::altval(field.Text()));
+    if (!readsAsNumber(field.Text())) {
+        focusIfPossible(field);
+        forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK);
+        return false;
+    }
+    field.setText(rtl::MoneyText(rtl::StrToFloat(field.Text())));
+    return true;
+}
+
+// Moving the focus runs the exit handler of the field it leaves, which may refuse that field with
+// its own box; whatever happens there, the check's callers still go on.
 void focusRefused(forms::TEdit& field) {
     forms::atBoundary([&field] { focusIfPossible(field); });
 }
@@ -41,7 +48,7 @@ void focusRefused(forms::TEdit& field) {
 
 const std::array<TotalsInput, 8>& totalsInputs() {
     static const std::array<TotalsInput, 8> inputs = {{
-        {&TForm1b::Edit30, nullptr},
+        {&TForm1b::Edit30, "Invalid Input for Adjustments for Quote Run 1", true},
         {&TForm1b::Edit31, "Invalid Input for Adjustments for Quote Run 2"},
         {&TForm1b::Edit32, "Invalid Input for Adjustments for Quote Run 3"},
         {&TForm1b::Edit33, "Invalid Input for Discount for Quote Run 1"},
@@ -64,14 +71,18 @@ bool totalsInputsReadable() {
 namespace form1b {
 
 void leaveTotalsInput(forms::TEdit& field) {
-    filterToMoney(field);
-    costing::est_tally();
+    const TForm1b& w = *Form1b;
+    for (const TotalsInput& input : totalsInputs()) {
+        if (w.*input.field != &field) continue;
+        if (filterToMoney(field, input.message) && totalsInputsReadable()) costing::est_tally();
+        return;
+    }
 }
 
 void Edit22Exit() {
-    filterToMoney(*Form1b->Edit22);
+    if (!filterToMoney(*Form1b->Edit22, "Invalid Input for Tax Rate")) return;
     startup::writeTaxNotes(Form1b->Edit22->Text());
-    costing::est_tally();
+    if (totalsInputsReadable()) costing::est_tally();
 }
 
 void Button10Click() {
@@ -91,10 +102,10 @@ void updtot() {
     for (const TotalsInput& input : totalsInputs()) {
         forms::TEdit& field = *(w.*input.field);
         if (readsAsNumber(field.Text())) continue;
-        if (input.message) forms::MessageDlg(input.message, forms::TMsgDlgType::mtError, forms::mbOK);
+        if (!input.quietAtSave) forms::MessageDlg(input.message, forms::TMsgDlgType::mtError, forms::mbOK);
         w.PageControl1->setActivePage(w.TabSheet3);
         focusRefused(field);
-        if (!input.message) field.setText("0.00");
+        if (input.quietAtSave) field.setText("0.00");
         return;
     }
     for (const TotalsInput& input : totalsInputs()) {

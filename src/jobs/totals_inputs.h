@@ -12,12 +12,13 @@ class TForm1b;
 // window's handlers of the same names call these.
 namespace jobs {
 
-// One adjustment or discount field and the message that refuses it before a save; the table
-// runs in the order the pre-save check tests them. Quote Run 1's adjustment has no message: a
-// bad text there is quietly replaced by "0.00".
+// One adjustment or discount field and the message that refuses it when it is left and before a
+// save; the table runs in the order the pre-save check tests them. Quote Run 1's adjustment is
+// quiet at a save: a bad text there is replaced by "0.00" without a box.
 struct TotalsInput {
     forms::TEdit* TForm1b::*field;
     const char* message;
+    bool quietAtSave = false;
 };
 const std::array<TotalsInput, 8>& totalsInputs();
 
@@ -29,11 +30,13 @@ bool totalsInputsReadable();
 namespace form1b {
 
 // Leaving an adjustment or discount: its digits and points, read as a number and written back as
-// money text, then the sheet totals. A text that is then no number throws rtl::EConvertError with
-// the filtered text left in the field and every total as it was.
+// money text, then the sheet totals (while every other input reads as a number too). A text that
+// is then no number is refused with the field's message and the focus back, the filtered text
+// left in the field for the check before a save, and every total as it was.
 void leaveTotalsInput(forms::TEdit& field);
 
-// Leaving the tax rate: the same, with the tax notes at the new rate before the totals.
+// Leaving the tax rate: the same, with the tax notes at the new rate before the totals; a refusal
+// is "Invalid Input for Tax Rate".
 void Edit22Exit();
 
 // "Update Prices": a rate that is no number is refused ("Invalid Input for Tax Rate", "More

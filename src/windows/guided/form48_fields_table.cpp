@@ -9,7 +9,6 @@
 #include "windows/run/form2.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <string>
 
@@ -140,17 +139,6 @@ std::vector<FieldRule> buildRules() {
     // clang-format on
 }
 
-bool isDecimalWholeNumber(const std::string& text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return false;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    if (i == text.size()) return false;
-    const bool digits = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-    int value = 0;
-    return digits && rtl::TryStrToInt(text, value);
-}
-
 bool isNumberingMachines(const std::string& text) {
     for (int k = 0; k <= 16; ++k)
         if (text == std::to_string(k)) return true;
@@ -192,7 +180,7 @@ bool passes(FieldTest test, const TForm48& window, const forms::TWinControl& fie
         case Number:
             return jobs::isNumber(text);
         case DecimalWholeNumber:
-            return isDecimalWholeNumber(text);
+            return jobs::isWholeNumber(text);
         case NumberingMachines:
             return isNumberingMachines(text);
     }

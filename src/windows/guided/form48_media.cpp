@@ -66,8 +66,9 @@ std::vector<std::string> fieldsOf(const std::string& record) {
 }  // namespace
 
 void TForm48::Edit28Exit(forms::TObject*) {
+    // The twin's page count is priced as a number: a hexadecimal count is refused too.
     int pages = 0;
-    if (!rtl::TryStrToInt(Edit28->Text(), pages) || pages % 4 != 0) {
+    if (!jobs::isWholeNumber(Edit28->Text()) || !rtl::TryStrToInt(Edit28->Text(), pages) || pages % 4 != 0) {
         errorBox("Invalid Input for No. of Pages, this number should be able to be divided by 4");
         focusIfShown(Edit28);
         return;

@@ -244,7 +244,8 @@ void TForm48::ComboBox20Change(forms::TObject*) {
 
 void TForm48::ComboBox49Change(forms::TObject*) {
     Form2->ItemChanged = true;
-    if (!jobs::isNumber(ComboBox49->Text())) {
+    // The printing row counts the pieces as a whole number.
+    if (!jobs::isWholeNumber(ComboBox49->Text())) {
         errorBox("Invalid Input for No. of Printed Sheet");
         focusIfShown(ComboBox49);
         return;

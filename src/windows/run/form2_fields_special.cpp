@@ -108,16 +108,9 @@ void automaticQuantities(TForm2& w, forms::TWinControl&) { w.nout1(0); }
 
 void TForm2::Edit28Exit(forms::TObject*) {
     const std::string pages = Edit28->Text();
-    if (jobs::isNumber(pages)) {
-        // A number with a fraction stops at its conversion to a page count: the error box of the
-        // conversion is all the user sees.
-        int count = 0;
-        try {
-            count = rtl::StrToInt(pages);
-        } catch (const rtl::EConvertError& e) {
-            forms::Application->HandleException(e);
-            return;
-        }
+    // A page count is a whole number of sheets of four pages; anything else is refused.
+    if (jobs::isWholeNumber(pages)) {
+        const int count = rtl::StrToInt(pages);
         if (count % 4 == 0) {
             ComboBox25->setText(rtl::MoneyText(static_cast<long double>(count) / 4));
             ItemChanged = true;

@@ -102,7 +102,9 @@ std::vector<FieldRule> buildRules() {
         {.handler = "ComboBox59Change", .control = "ComboBox59",
          .first = {ValidChoice, Msg, "Invalid Input for No. of Numbering Machines"}, .mark = After,
          .note = OnSuccess},
-        {.handler = "ComboBox59Exit", .control = "ComboBox59", .event = Exit, .fullPricing = true},
+        // The change refuses a bad count but keeps it; leaving must not price it.
+        {.handler = "ComboBox59Exit", .control = "ComboBox59", .event = Exit,
+         .first = {ValidChoice, Msg, "Invalid Input for No. of Numbering Machines"}, .fullPricing = true},
         {.handler = "ComboBox56Change", .control = "ComboBox56",
          .first = {ValidChoice, Msg, "Invalid Input for Color Option"}, .fullPricing = true, .note = OnSuccess},
         {.handler = "ComboBox31aChange", .control = "ComboBox31a",

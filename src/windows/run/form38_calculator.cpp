@@ -70,7 +70,7 @@ void TForm38::ComboBox1Change(forms::TObject*) {
 }
 
 void TForm38::Edit1Exit(forms::TObject*) {
-    if (!rtl::IsStrictNumber(Edit1->Text())) {
+    if (!rtl::isNumberText(Edit1->Text())) {
         errorBox(kInvalidRate);
         Edit1->SetFocus();
         return;
@@ -79,7 +79,7 @@ void TForm38::Edit1Exit(forms::TObject*) {
 }
 
 void TForm38::Button1Click(forms::TObject*) {
-    if (!rtl::IsStrictNumber(Edit1->Text())) {
+    if (!rtl::isNumberText(Edit1->Text())) {
         Edit1->SetFocus();
         errorBox(kInvalidRate);
         return;

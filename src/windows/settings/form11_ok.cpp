@@ -18,6 +18,7 @@
 #include "windows/settings/item_dialog.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,22 @@ bool TForm11::passesChecks() {
         checks.push_back(
             {kDigital, rate, [rate] { return isNumber(rate); }, std::string("Invalid Input for ") + rateNames[r / 4]});
     }
+    // Whatever the method, the texts packed into the press's options are stored: one holding the
+    // separator "|" would shift every later field. The group a method hides may still hold what
+    // was typed before the method was switched. (A mechanical press's perfecting is tested by its
+    // own row below; the tier limits refuse every character that is no digit as it is typed, and
+    // the costs are stored as numbers.) Tested before any zero-value question.
+    const bool mechanicalPress = ComboBox3->Text() == kMechanical;
+    const std::pair<forms::TComboBox*, const char*> packed[] = {
+        {ComboBox2, "Invalid Input for Perfecting Press"},
+        {ComboBox7, "Invalid Input for Printing Mode Default"},
+    };
+    for (const auto& field : packed) {
+        if (field.first == ComboBox2 && mechanicalPress) continue;
+        forms::TComboBox* combo = field.first;
+        checks.push_back(
+            {kAnyMethod, combo, [combo] { return combo->Text().find('|') == std::string::npos; }, field.second});
+    }
     for (std::size_t r = 0; r < rates.size(); ++r) {
         forms::TEdit* rate = rates[r];
         const std::string what = std::string(rateNames[r / 4]) + " Coverage";
@@ -121,7 +138,8 @@ bool TForm11::passesChecks() {
     for (const Check& c : checks) {
         if (*c.method && method != c.method) continue;
         if (!c.passes()) {
-            c.focus->SetFocus();
+            // A field of a group that the method hides keeps its box but cannot take the focus.
+            if (c.focus->CanFocus()) c.focus->SetFocus();
             if (!c.message.empty()) item_dialog::refuse(c.message);
             return false;
         }

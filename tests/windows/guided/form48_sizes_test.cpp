@@ -270,9 +270,8 @@ TEST_F(SizesTest, NumberOutOnAWideFormatPrinterUsesTheRollAndSkipsMissingSetting
 }
 
 // Typed counts are priced at once; a refused one is marked changed but reaches neither the twin nor
-// the prices. A number out with a fraction is taken, but the printing row counts whole pieces out of
-// the sheet: its conversion error ends the pricing after the paper row. The cut style works the
-// quantities out again.
+// the prices. The printing row counts whole pieces out of the sheet, so a number out with a
+// fraction is refused. The cut style works the quantities out again.
 TEST_F(SizesTest, TypedCountsAndCutStyle) {
     struct Case {
         forms::TComboBox* TForm48::*box;
@@ -285,7 +284,8 @@ TEST_F(SizesTest, TypedCountsAndCutStyle) {
         {&TForm48::ComboBox20, "2.5", "Invalid Input for No. of Printed Sheets out of Stock Sheet", true, false},
         {&TForm48::ComboBox20, "3", nullptr, true, true},
         {&TForm48::ComboBox49, "x", "Invalid Input for No. of Printed Sheet", true, false},
-        {&TForm48::ComboBox49, "2.5", "'2.5' is not a valid integer value.", true, true},
+        {&TForm48::ComboBox20, "$10", "Invalid Input for No. of Printed Sheets out of Stock Sheet", true, false},
+        {&TForm48::ComboBox49, "2.5", "Invalid Input for No. of Printed Sheet", true, false},
         {&TForm48::ComboBox49, "3", nullptr, true, true},
         {&TForm48::ComboBox50, "Triple", "Invalid Input for Internal Guillotining Cuts", false, false},
     };

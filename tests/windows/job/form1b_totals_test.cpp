@@ -16,7 +16,7 @@ namespace {
 
 using forms::TEdit;
 
-const char* const kNoNumber = "'' is not a valid floating point value.";
+const char* const kRun2Adjustment = "Invalid Input for Adjustments for Quote Run 2";
 
 // The open new sheet "Flyers" with job item 1 priced at 100.00, shown on "Costing Details", and a
 // tax mode with the names Value Added Tax (VAT).
@@ -55,19 +55,24 @@ protected:
 };
 
 // Leaving an adjustment or discount keeps its digits and points, writes money text and re-totals
-// at once; a text that filters to nothing is the class library's conversion error, with the
-// filtered text left and the totals as they were.
+// at once; a text that is then no number is refused with the field's message and the focus back,
+// the filtered text left and the totals as they were.
 TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRetotals) {
     struct Case {
         TEdit* TForm1b::*field;
         const char* typed;
         const char* left;
         const char* jobTotal;  // Edit47, or nullptr where the planted total stays
+        const char* message = nullptr;
     };
     const Case cases[] = {
-        {&TForm1b::Edit30, "-5", "5.00", "100.00"}, {&TForm1b::Edit30, "1,250.5", "1250.50", "100.00"},
-        {&TForm1b::Edit45, "10", "10.00", "90.00"}, {&TForm1b::Edit44, "20", "20.00", "108.00"},
-        {&TForm1b::Edit34, "abc", "", nullptr},     {&TForm1b::Edit44, "1.2.3", "1.2.3", nullptr},
+        {&TForm1b::Edit30, "-5", "5.00", "100.00"},
+        {&TForm1b::Edit30, "1,250.5", "1250.50", "100.00"},
+        {&TForm1b::Edit45, "10", "10.00", "90.00"},
+        {&TForm1b::Edit44, "20", "20.00", "108.00"},
+        {&TForm1b::Edit34, "abc", "", nullptr, "Invalid Input for Discount for Quote Run 2"},
+        {&TForm1b::Edit44, "1.2.3", "1.2.3", nullptr, "Invalid Input for Adjustments for Job"},
+        {&TForm1b::Edit30, "x", "", nullptr, "Invalid Input for Adjustments for Quote Run 1"},
     };
     Form4->RadioButton3->setChecked(true);
     for (const Case& c : cases) {
@@ -82,9 +87,10 @@ TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRetotals) {
             EXPECT_EQ(host->boxes().size(), boxes);
         } else {
             ASSERT_EQ(host->boxes().size(), boxes + 1);
-            EXPECT_EQ(host->boxes().back().request.text,
-                      "'" + std::string(c.left) + "' is not a valid floating point value.");
+            EXPECT_EQ(host->boxes().back().request.text, c.message);
+            EXPECT_EQ(Form1b->ActiveControl(), field);
             field->setText("0.00");
+            Form1b->Button9->SetFocus();
         }
     }
 }
@@ -164,14 +170,13 @@ TEST_F(JobTotalsTest, SaveWithABadAdjustmentShowsTheCheckThenTheSavesOwnBox) {
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
-// The check's focus move leaves a field whose exit totals the sheet and so reads the bad text: that
-// error is shown and the save still goes on to its own check.
-TEST_F(JobTotalsTest, SaveGoesOnWhenTheChecksFocusMoveMeetsTheBadText) {
+// A field refused when it is left keeps the focus: a move away refuses it again. The save then
+// refuses it in its check and in its own, and writes nothing.
+TEST_F(JobTotalsTest, ARefusedFieldKeepsTheFocusAndTheSaveRefusesItAgain) {
     leave(Form1b->Edit31, "abc");
-    Form1b->Edit32->SetFocus();
+    forms::atBoundary([] { Form1b->Edit32->SetFocus(); });
     Form1->SaveFile1Click(nullptr);
-    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{kNoNumber, "Invalid Input for Adjustments for Quote Run 2",
-                                                       kNoNumber, "Invalid Input for Adjustments for Quote Run 2"}));
+    EXPECT_EQ(newBoxTexts(), std::vector<std::string>(4, kRun2Adjustment));
     EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit31);
     EXPECT_FALSE(rtl::FileExists(defaultPath()));
 }
@@ -228,6 +233,14 @@ TEST_F(JobTotalsTest, UpdatePricesTakesTheRateAsTypedAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit22);
     EXPECT_EQ(notes(), std::vector<std::string>(5, "planted"));
     EXPECT_EQ(Form1b->Edit22->Text(), "abc");
+
+    // Left with a text that filters to no number: the same message, the focus back, no notes.
+    Form1b->Edit47->setText("999.99");
+    leave(Form1b->Edit22, "none");
+    EXPECT_EQ(newBoxTexts(), std::vector<std::string>(2, "Invalid Input for Tax Rate"));
+    EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit22);
+    EXPECT_EQ(notes(), std::vector<std::string>(5, "planted"));
+    EXPECT_EQ(Form1b->Edit47->Text(), "999.99");
 }
 
 // The include boxes re-total when code ticks them, only while RetallyEnabled is set; "Refresh"
@@ -257,8 +270,8 @@ TEST_F(JobTotalsTest, ACloseAfterABadAdjustmentEndsWithAFreshSheet) {
     host->answer(forms::mrOk);
     host->answer(forms::mrNo);
     Form1->CloseFile1Click(nullptr);
-    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{kNoNumber, "Invalid Input for Adjustments for Quote Run 2",
-                                                       "Do you want to save the existing File?"}));
+    EXPECT_EQ(newBoxTexts(),
+              (std::vector<std::string>{kRun2Adjustment, kRun2Adjustment, "Do you want to save the existing File?"}));
     EXPECT_FALSE(Form1b->Visible());
     EXPECT_FALSE(Form1->JobSheetModified);
     EXPECT_EQ(Form1b->Edit11->Text(), "");
@@ -279,8 +292,7 @@ TEST_F(JobTotalsTest, TheSavePromptStillOpensAfterABadAdjustmentAndNoClosesTheWi
     });
     Form1b->Button29->userClick();
     EXPECT_EQ(prompts, 1);
-    EXPECT_EQ(newBoxTexts(),
-              (std::vector<std::string>{kNoNumber, "Invalid Input for Adjustments for Quote Run 2"}));
+    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{kRun2Adjustment, kRun2Adjustment}));
     EXPECT_FALSE(Form1b->Visible());
     EXPECT_FALSE(Form1->JobSheetModified);
     EXPECT_EQ(Form1b->Edit31->Text(), "0.00");

@@ -90,6 +90,8 @@ TEST_F(CostCellsTest, ATypedNumberBecomesMoneyAndRetotalsItsColumnAndAnythingEls
         {"1,000", "7.00", "200.00"},
         {"$12", "7.00", "200.00"},
         {"", "7.00", "200.00"},
+        // Past the float range: refused like any other text, never a conversion error.
+        {"1e5000", "7.00", "200.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");

@@ -191,23 +191,20 @@ TEST_F(FieldsTest, ABadValueIsNamedInItsOwnWayAndNothingIsRepriced) {
     }
 }
 
-// The count of new plates is a whole number, hexadecimal included; a refusal is followed by the
-// manual-costing note, as an accepted count is.
+// The count of new plates is a decimal whole number (the rows that price plates read it as a
+// number, so "$10" is refused like "12 "); a refusal is followed by the manual-costing note, as an
+// accepted count is.
 TEST_F(FieldsTest, NewPlatesTakeWholeNumbersAndNoteManualCostingEvenAfterARefusal) {
     forms::TComboBox* plates = choice("ComboBox35", {"0", "1", "2"});
-    plates->userSetText("12 ");
-    EXPECT_EQ(seen, (std::vector<BoxSeen>{{"Invalid Input for New Plate", "TabSheet7", "ComboBox35"},
-                                          {kQuoteNote, "TabSheet7", "ComboBox35"}}));
-    EXPECT_TRUE(Form2->ItemChanged);
-    EXPECT_FALSE(repriced());
-
-    // "$10" is a whole number to the check; the rows that price plates read the count as a
-    // decimal and stop at it.
-    atRest();
-    plates->userSetText("$10");
-    EXPECT_EQ(seenTexts(), std::vector<std::string>{"'$10' is not a valid floating point value."});
-    EXPECT_EQ(nameOf(Form2->PageControl1->ActivePage()), "TabSheet6");
-    EXPECT_TRUE(Form2->ItemChanged);
+    for (const char* typed : {"12 ", "$10"}) {
+        SCOPED_TRACE(typed);
+        atRest();
+        plates->userSetText(typed);
+        EXPECT_EQ(seen, (std::vector<BoxSeen>{{"Invalid Input for New Plate", "TabSheet7", "ComboBox35"},
+                                              {kQuoteNote, "TabSheet7", "ComboBox35"}}));
+        EXPECT_TRUE(Form2->ItemChanged);
+        EXPECT_FALSE(repriced());
+    }
 
     atRest();
     plates->userSetText("2");
@@ -350,9 +347,9 @@ TEST_F(FieldsTest, EmbossingAndOtherPackagingOfferTheirFields) {
     EXPECT_EQ(Form2->Edit19->Text(), "crates");
 }
 
-// The page count of a book sets the leaves per item; a count with a fraction ends at its
-// conversion, with the run-time's error alone.
-TEST_F(FieldsTest, APageCountSetsTheLeavesPerItemAndAFractionEndsAtItsConversion) {
+// The page count of a book sets the leaves per item; a count with a fraction, or one past the
+// whole-number range, is refused as a count that is no multiple of 4 is.
+TEST_F(FieldsTest, APageCountSetsTheLeavesPerItemAndAFractionIsRefused) {
     Form2->Edit28->setEnabled(true);
     struct Case {
         const char* pages;
@@ -362,19 +359,21 @@ TEST_F(FieldsTest, APageCountSetsTheLeavesPerItemAndAFractionEndsAtItsConversion
     const Case cases[] = {
         {"12", "3.00", {kQuoteNote}},
         {"0", "0.00", {kQuoteNote}},
-        {"12.5", "untouched", {"'12.5' is not a valid integer value."}},
+        {"12.5", "untouched", {"Invalid Input for No. of Pages"}},
+        {"99999999996", "untouched", {"Invalid Input for No. of Pages"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);
         Form2->ComboBox25->setText("untouched");
         atRest();
         leave(Form2->Edit28, c.pages);
+        const bool taken = c.leaves != std::string("untouched");
         EXPECT_EQ(Form2->ComboBox25->Text(), c.leaves);
         EXPECT_EQ(seenTexts(), c.boxes);
-        EXPECT_EQ(repriced(), c.leaves != std::string("untouched"));
-        EXPECT_EQ(Form2->ItemChanged, c.leaves != std::string("untouched"));
-        EXPECT_EQ(Form2->ActiveControl(), Form2->Button15);
-        EXPECT_EQ(Form2->PageControl1->ActivePage(), Form2->TabSheet6);
+        EXPECT_EQ(repriced(), taken);
+        EXPECT_EQ(Form2->ItemChanged, taken);
+        EXPECT_EQ(nameOf(Form2->ActiveControl()), taken ? "Button15" : "Edit28");
+        EXPECT_EQ(nameOf(Form2->PageControl1->ActivePage()), taken ? "TabSheet6" : "TabSheet2");
     }
 }
 

@@ -291,6 +291,59 @@ TEST_F(PressDialogTest, TheChecksOfTheCurrentMethodRunInOrderAndOnlyExactlyZeroP
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
+// The press's options are "|"-joined: a "|" in a field they are packed from is refused at OK
+// whatever the method, also in a field of a group the method hides (typed before the method was
+// switched), which keeps its box but not the focus. Nothing is stored. (The tier limits refuse
+// every character that is no digit as it is typed.)
+TEST_F(PressDialogTest, TheSeparatorIsRefusedInEveryPackedFieldWhateverTheMethod) {
+    const struct {
+        const char* typedUnder;  // the method shown while the field is typed into
+        const char* method;      // the method at OK
+        const char* field;
+        const char* text;
+        Items boxes;
+    } cases[] = {
+        {"Mechanical Press",
+         "Digital Printing",
+         "ComboBox2",
+         "Yes|",
+         {"Invalid Input for Perfecting Press", "Invalid Input for Perfecting Press"}},
+        {"Wide Format Printing",
+         "Mechanical Press",
+         "ComboBox7",
+         "Gloss|Matt",
+         {"Invalid Input for Printing Mode Default"}},
+        {"Wide Format Printing", "Digital Printing", "ComboBox7", "|", {"Invalid Input for Printing Mode Default"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.field + "=" + c.text);
+        const Items options = items(Form4->ListBox6d);
+        std::size_t first = host->boxes().size();
+        whileShown([&](TForm11& d) {
+            d.Edit1->userSetText("Press B");
+            d.Edit3->userSetText("8000");
+            d.Edit2->userSetText("45");
+            for (forms::TEdit* e : {d.Edit6, d.Edit24, d.Edit25}) e->userSetText("1");
+            first = host->boxes().size();
+            auto* field = dynamic_cast<forms::TWinControl*>(d.FindComponent(c.field));
+            d.ComboBox3->userSetText(c.typedUnder);
+            field->SetFocus();
+            dynamic_cast<forms::TComboBox*>(field)->userSetText(c.text);
+            d.ComboBox3->userSetText(c.method);
+            d.Button1->SetFocus();
+            d.Button1->Click();
+            EXPECT_EQ(d.ModalResult(), forms::mrNone);
+            if (!field->CanFocus()) {
+                EXPECT_EQ(d.ActiveControl(), d.Button1);
+            }
+            d.Button2->Click();
+        });
+        Form4->Button18->Click();
+        EXPECT_EQ(boxesSince(first), c.boxes);
+        EXPECT_EQ(items(Form4->ListBox6d), options);
+    }
+}
+
 TEST_F(PressDialogTest, AWideFormatPrinterStoresItsModesAndDefaultInItsOptions) {
     scriptMode("Gloss", "Square Metre", "12.5");
     scriptMode("A|B", "", "5");  // refused, then cancelled
