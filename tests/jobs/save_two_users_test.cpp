@@ -41,6 +41,7 @@ protected:
     void holdLock(const std::string& lockFile) {
         ASSERT_EQ(::pipe2(go_, O_CLOEXEC), 0);
         const std::string ready = home() + "ben.ready";
+        rtl::DeleteFile(ready);
         ben_.start({PRESSVANE_JOB_SAVER, dataFolder(), "--hold", lockFile, ready}, {}, home() + "ben.out", go_[0]);
         ::close(go_[0]);
         for (int tries = 0; tries < 6000 && !rtl::FileExists(ready); ++tries)
@@ -117,12 +118,13 @@ TEST_F(SaveTwoUsersTest, OtherSavesStoppedByAnotherUsersLockAreToldOnce) {
         SCOPED_TRACE(c.lockFile);
         holdLock(c.lockFile);
         const std::string before = data(c.file);
+        const std::size_t toldBefore = count(c.message);
         EXPECT_FALSE(c.command());
-        EXPECT_EQ(count(c.message), 1u);
+        EXPECT_EQ(count(c.message), toldBefore + 1);
         EXPECT_EQ(data(c.file), before);
         letGo();
         EXPECT_TRUE(c.command());
-        EXPECT_EQ(count(c.message), 1u);
+        EXPECT_EQ(count(c.message), toldBefore + 1);
     }
 }
 
