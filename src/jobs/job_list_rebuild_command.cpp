@@ -101,9 +101,8 @@ bool jlistredraw(const std::string& mode, const std::string* previousList, bool 
     const std::string target = rebuildTarget(mode);
     const auto taken = [](const startup::LockTake& take) {
         if (take.passedQuietly)
-            forms::MessageDlg(
-                "The Job List was not updated: the Job List is in use by another user. Please try again.",
-                TMsgDlgType::mtWarning, forms::mbOK);
+            forms::MessageDlg("The Job List was not updated: the Job List is in use by another user. Please try again.",
+                              TMsgDlgType::mtWarning, forms::mbOK);
         return take.outcome == startup::LockOutcome::Taken;
     };
     startup::LockTake list = startup::takeLock(rebuildLock(), target + "joblist3.lok");

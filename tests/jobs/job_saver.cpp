@@ -82,8 +82,8 @@ public:
 
     bool hold(const std::string& folder, const std::string& lockFile, const std::string& readyFile) {
         setUp(folder, "ben");
-        const startup::LockGuard lock = startup::LockGuard::tryTake(
-            folder + lockFile, startup::LockLine("Job List", "ben", rtl::Now()));
+        const startup::LockGuard lock =
+            startup::LockGuard::tryTake(folder + lockFile, startup::LockLine("Job List", "ben", rtl::Now()));
         rtl::writeWholeFile(readyFile, "");
         waitForClose(0);
         return lock.held();

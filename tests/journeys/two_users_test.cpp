@@ -194,59 +194,61 @@ TEST_F(TwoUsersTest, ASaveStoppedByAnotherUserIsToldAndASaveOverHisAsksFirst) {
         return rtl::readWholeFile(jobFile).find(text.toStdString()) != std::string::npos;
     };
     auto d = driver("two_users_saves");
-    d.run([&](Driver& d) -> Journey {
-        co_await openFromList(d, "Corner Bakery");
-        const std::string number = Form1b->Edit14->Text();
-        d.type(*Form1b->Edit23, QStringLiteral("Annabel"));
-        co_await d.idle();
-        d.menu(*Form1, {"File", "Save Quote/Job..."});
-        co_await d.box();
-        d.step("not saved");
-        EXPECT_EQ(d.boxText(), "Job No. " + number +
-                                   " was not saved: the Job List is in use by another user. Please try again.");
-        d.answer("OK");
-        co_await d.idle();
-        EXPECT_TRUE(Form1->JobSheetModified);
-        EXPECT_FALSE(fileHolds(QStringLiteral("Annabel")));
-        d.click(*Form1b->Button29);
-        co_await d.shown(*form1d);
-        d.step("close asks to save");
-        d.click(*form1d->Button3);
-        co_await d.hidden(*form1d);
-        EXPECT_TRUE(Form1b->Visible());
+    d.run(
+        [&](Driver& d) -> Journey {
+            co_await openFromList(d, "Corner Bakery");
+            const std::string number = Form1b->Edit14->Text();
+            d.type(*Form1b->Edit23, QStringLiteral("Annabel"));
+            co_await d.idle();
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            d.step("not saved");
+            EXPECT_EQ(d.boxText(), "Job No. " + number +
+                                       " was not saved: the Job List is in use by another user. Please try again.");
+            d.answer("OK");
+            co_await d.idle();
+            EXPECT_TRUE(Form1->JobSheetModified);
+            EXPECT_FALSE(fileHolds(QStringLiteral("Annabel")));
+            d.click(*Form1b->Button29);
+            co_await d.shown(*form1d);
+            d.step("close asks to save");
+            d.click(*form1d->Button3);
+            co_await d.hidden(*form1d);
+            EXPECT_TRUE(Form1b->Visible());
 
-        rtl::writeWholeFile(peerFile("go"), "x");
-        co_await d.until([this] { return peer_.state() == QProcess::NotRunning; }, "ben's program to end", 120000);
-        EXPECT_TRUE(fileHolds(kChangedPhone));
-        const std::string question = "Job No. " + number +
-                                     " has been saved by another user since you opened it. Replace their changes "
-                                     "with yours?";
-        d.menu(*Form1, {"File", "Save Quote/Job..."});
-        co_await d.box();
-        d.step("saved by another user");
-        EXPECT_EQ(d.boxText(), question);
-        d.answer("No");
-        co_await d.idle();
-        EXPECT_TRUE(Form1->JobSheetModified);
-        EXPECT_TRUE(fileHolds(kChangedPhone));
-
-        d.menu(*Form1, {"File", "Save Quote/Job..."});
-        co_await d.box();
-        EXPECT_EQ(d.boxText(), question);
-        d.answer("Yes");
-        co_await d.idle();
-        co_await d.until([] { return Driver::boxShowing() || !Form1->JobSheetModified; }, "the save", 10000, true);
-        if (Driver::boxShowing()) {
-            EXPECT_EQ(d.boxText().rfind("Would you like to lock the", 0), 0u) << d.boxText();
+            rtl::writeWholeFile(peerFile("go"), "x");
+            co_await d.until([this] { return peer_.state() == QProcess::NotRunning; }, "ben's program to end", 120000);
+            EXPECT_TRUE(fileHolds(kChangedPhone));
+            const std::string question = "Job No. " + number +
+                                         " has been saved by another user since you opened it. Replace their changes "
+                                         "with yours?";
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            d.step("saved by another user");
+            EXPECT_EQ(d.boxText(), question);
             d.answer("No");
-            co_await d.until([] { return !Form1->JobSheetModified; }, "the save");
-        }
-        EXPECT_TRUE(fileHolds(QStringLiteral("Annabel")));
-        EXPECT_FALSE(fileHolds(kChangedPhone));
-        d.click(*Form1b->Button29);
-        co_await d.hidden(*Form1b);
-        co_await exitProgram(d);
-    }, 240000);
+            co_await d.idle();
+            EXPECT_TRUE(Form1->JobSheetModified);
+            EXPECT_TRUE(fileHolds(kChangedPhone));
+
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            EXPECT_EQ(d.boxText(), question);
+            d.answer("Yes");
+            co_await d.idle();
+            co_await d.until([] { return Driver::boxShowing() || !Form1->JobSheetModified; }, "the save", 10000, true);
+            if (Driver::boxShowing()) {
+                EXPECT_EQ(d.boxText().rfind("Would you like to lock the", 0), 0u) << d.boxText();
+                d.answer("No");
+                co_await d.until([] { return !Form1->JobSheetModified; }, "the save");
+            }
+            EXPECT_TRUE(fileHolds(QStringLiteral("Annabel")));
+            EXPECT_FALSE(fileHolds(kChangedPhone));
+            d.click(*Form1b->Button29);
+            co_await d.hidden(*Form1b);
+            co_await exitProgram(d);
+        },
+        240000);
     EXPECT_TRUE(programEnded());
     EXPECT_EQ(peer_.exitCode(), 0) << peer_.readAll().toStdString();
     EXPECT_TRUE(lockFiles(dataFolder()).empty()) << lockFiles(dataFolder()).front();
