@@ -1,5 +1,6 @@
 #include "jobs/item_slot.h"
 
+#include "jobs/job_file.h"
 #include "rtl/text.h"
 #include "windows/run/form2.h"
 
@@ -142,6 +143,9 @@ SlotStore& slotStore() {
     return store;
 }
 
-void resetJobSheet() { slotStore() = SlotStore(); }
+void resetJobSheet() {
+    slotStore() = SlotStore();
+    sheetFileSeen() = {};
+}
 
 }  // namespace jobs

@@ -5,10 +5,15 @@
 #include "jobs/job_file_checks.h"
 #include "jobs/job_file_format.h"
 #include "jobs/job_sheet.h"
+#include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace jobs {
 
@@ -28,9 +33,29 @@ std::string withRepairedLineEnds(std::string bytes) {
 
 }  // namespace
 
+JobFileSeen jobFileSeen(const std::string& path, std::string_view bytes) {
+    return {path, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+JobFileSeen& sheetFileSeen() {
+    static JobFileSeen seen;
+    return seen;
+}
+
+// The size tells most saves apart without reading the file; only a file of the same size is read.
+bool savedByAnotherSince(const JobFileSeen& seen, const std::string& path) {
+    if (seen.path.empty() || seen.path != path) return false;
+    const std::int64_t size = rtl::FileSize(path);
+    if (size < 0) return false;
+    if (static_cast<std::size_t>(size) != seen.size) return true;
+    const JobFileSeen now = jobFileSeen(path, rtl::readWholeFile(path));
+    return now.size != seen.size || now.hash != seen.hash;
+}
+
 void savefile3() {
     const std::string bytes = formatJobFile(captureSheet());
     rtl::writeWholeFile(Form1->SaveDialog1->FileName, bytes);
+    sheetFileSeen() = jobFileSeen(Form1->SaveDialog1->FileName, bytes);
     Form1->JobSheetModified = false;
     Form1->AskFileNameOnSave = false;
 }
@@ -38,12 +63,15 @@ void savefile3() {
 bool OpenFile3() {
     const std::string path = Form1->OpenDialog1->FileName;
     const bool metric = Form4->ComboBox32->Text() == "Metric";
-    const JobFileSheet sheet = parseJobFile(withRepairedLineEnds(rtl::readWholeFile(path)), metric);
+    std::string bytes = rtl::readWholeFile(path);
+    const JobFileSeen seen = jobFileSeen(path, bytes);
+    const JobFileSheet sheet = parseJobFile(withRepairedLineEnds(std::move(bytes)), metric);
     if (!checkJobFileSettings(sheet)) {
         Form1->RetallyEnabled = true;
         return false;
     }
     putSheetInPlace(sheet, path);
+    sheetFileSeen() = seen;
     return true;
 }
 

@@ -95,14 +95,15 @@ RebuiltLists rebuildJobLists(const RebuildInput& input,
 namespace jobs {
 
 // The rebuild's lock on joblist3.lok of the folder it rebuilds: 20 polls 50 ms apart, passed over
-// in silence while QuietLocks is set, and otherwise the question to break it.
+// without a question while QuietLocks is set, and otherwise the question to break it.
 extern const char* const kRebuildLockAdvice;
 
 // The rebuild under the locks of its folder: mode "l" rebuilds the data folder's lists, any other
 // mode those of the exchange window's chosen folder. ReadWriteMode becomes true; joblist3.lok and
 // then joblist.lok of the folder are taken, and nothing is rebuilt without both. previousList,
 // when given, stands for the folder's joblist3.dat as the source of the jobs' folders (a merged
-// list of the exchange). True when the lists were rebuilt.
+// list of the exchange). True when the lists were rebuilt. A lock passed over quietly is told in a
+// warning ("The Job List was not updated: ...").
 bool jlistredraw(const std::string& mode, const std::string* previousList = nullptr, bool announce = true);
 
 // The rebuild itself; the caller holds the locks. The old list goes to joblist3dirread.dat, the

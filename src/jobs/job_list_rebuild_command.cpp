@@ -99,12 +99,18 @@ bool joblistaction(const std::string& mode, const std::string* previousList, boo
 bool jlistredraw(const std::string& mode, const std::string* previousList, bool announce) {
     startup::run().ReadWriteMode = true;
     const std::string target = rebuildTarget(mode);
+    const auto taken = [](const startup::LockTake& take) {
+        if (take.passedQuietly)
+            forms::MessageDlg("The Job List was not updated: the Job List is in use by another user. Please try again.",
+                              TMsgDlgType::mtWarning, forms::mbOK);
+        return take.outcome == startup::LockOutcome::Taken;
+    };
     startup::LockTake list = startup::takeLock(rebuildLock(), target + "joblist3.lok");
-    if (list.outcome != startup::LockOutcome::Taken) return false;
+    if (!taken(list)) return false;
     // The work-in-progress list is rewritten too: its own lock keeps an open Work In Progress
     // window elsewhere from writing its old copy over the new list.
     startup::LockTake wip = startup::takeLock(startup::kJobListSaveLock, target + "joblist.lok");
-    if (wip.outcome != startup::LockOutcome::Taken) return false;
+    if (!taken(wip)) return false;
     return joblistaction(mode, previousList, announce);
 }
 

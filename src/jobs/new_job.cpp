@@ -8,6 +8,7 @@
 #include "jobs/header_inputs.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_dates.h"
+#include "jobs/job_file.h"
 #include "jobs/job_sheet.h"
 #include "jobs/new_job_number.h"
 #include "jobs/tax_captions.h"
@@ -134,6 +135,7 @@ void newjob() {
     untickItems();
     Form1->UnsavedNewSheet = true;
     Form1->AskFileNameOnSave = true;
+    sheetFileSeen() = {};
     w.Edit11->setText("");
     w.ComboBox18->setText(kFinishTime);
     writeHeaderDates();

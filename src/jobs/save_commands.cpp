@@ -98,6 +98,17 @@ void writeUnderLocks() {
     savefile3();
 }
 
+// Opening a job takes no lock, so another copy may have saved the sheet's file since this one read
+// or last wrote it. Asked under the job file's lock, before any list is touched: No drops the save
+// and the sheet stays changed.
+bool othersSaveReplaced() {
+    if (!savedByAnotherSince(sheetFileSeen(), Form1->SaveDialog1->FileName)) return true;
+    return forms::MessageDlg("Job No. " + Form1b->Edit14->Text() +
+                                 " has been saved by another user since you opened it. Replace their changes with "
+                                 "yours?",
+                             forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
+}
+
 bool insideDataFolder(const std::string& path) { return rtl::ExtractFilePath(path) == startup::run().DataFolder; }
 
 // The folder rule and the replace question for a name chosen in the save dialog. The folder is
@@ -193,13 +204,19 @@ bool savefile() {
     state.ReadWriteMode = true;
     startup::LockTake list =
         startup::takeLock(startup::kJobListSaveLock, state.DataFolder + startup::kJobListSaveLock.file);
-    if (list.outcome != startup::LockOutcome::Taken) return false;
+    if (list.outcome != startup::LockOutcome::Taken) {
+        if (list.passedQuietly)
+            forms::MessageDlg("Job No. " + Form1b->Edit14->Text() +
+                                  " was not saved: the Job List is in use by another user. Please try again.",
+                              forms::TMsgDlgType::mtWarning, forms::mbOK);
+        return false;
+    }
     // Every taker of joblist.lok enables the Work In Progress window's OK.
     Form6->Button4->setEnabled(true);
     followFreeNumber();
     startup::LockTake file =
         startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(Form1->SaveDialog1->FileName));
-    if (file.outcome != startup::LockOutcome::Taken) return false;
+    if (file.outcome != startup::LockOutcome::Taken || !othersSaveReplaced()) return false;
     writeUnderLocks();
     list.guard.release();
     file.guard.release();
@@ -241,6 +258,7 @@ void SaveAs1Click() {
     TForm1& main = *Form1;
     main.UnsavedNewSheet = true;
     main.AskFileNameOnSave = true;
+    sheetFileSeen() = {};
     newjobsetup();
     main.SaveDialog1->FileName = defaultFileName();
     Form1b->Label27->setCaption(kNewSheet);

@@ -19,7 +19,8 @@ std::string jobFileLockPath(const std::string& jobFile);
 // work-in-progress list, the costing-lock questions and the job file. joblist.lok and the job
 // file's lock are held from before the job list is touched until the job file is written, and
 // released on every way out. False when either lock stays held (declined, passed over quietly or
-// faulty): then no file, lock file or flag of the sheet has changed.
+// faulty) or when the user keeps another user's later save of the file: then no file, lock file
+// or flag of the sheet has changed. A joblist.lok passed over quietly is told in a warning.
 bool savefile();
 
 // A new, unsaved sheet still carrying the number it was handed (TForm29.Edit1) finds that number

@@ -268,12 +268,17 @@ void wipOKroutine(TForm6& window) {
     window.res();
 }
 
+// Yes drops the jobs set to done, No writes them as OK does. The question closed without an answer
+// does neither: the window shows again as it was, until it is left through OK or an answer.
 void wipCancelroutine(TForm6& window) {
-    if (window.WipChanged && window.ListLock.held() &&
-        forms::MessageDlg("Disregard changes to jobs Work in Progress?", forms::TMsgDlgType::mtWarning,
-                          forms::mbYes | forms::mbNo) == forms::mrNo) {
-        wipOKroutine(window);
-        return;
+    while (window.WipChanged && window.ListLock.held()) {
+        const int answer = forms::MessageDlg("Disregard changes to jobs Work in Progress?",
+                                             forms::TMsgDlgType::mtWarning, forms::mbYes | forms::mbNo);
+        if (answer == forms::mrYes) break;
+        if (answer == forms::mrNo || window.ShowModal() == forms::mrOk) {
+            wipOKroutine(window);
+            return;
+        }
     }
     window.releaseListLock();
 }

@@ -76,7 +76,10 @@ std::string heldText(const LockRow& row, const std::string& holderLine) {
 LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::string& line, LockTake& take) {
     switch (row.whenHeld) {
         case WhenHeld::Ask: {
-            if (row.honoursQuiet && run().QuietLocks) return LockOutcome::Declined;
+            if (row.honoursQuiet && run().QuietLocks) {
+                take.passedQuietly = true;
+                return LockOutcome::Declined;
+            }
             if (take.holderLine.empty() && !row.thing.empty()) {
                 errorBox(lockFaultText(row.thing));
                 return LockOutcome::Fault;

@@ -119,6 +119,9 @@ struct LockTake {
     LockGuard guard;
     // The holder's line, as last read while polling.
     std::string holderLine;
+    // Declined without a word: a quiet taker passed over the held lock while QuietLocks was set.
+    // The caller that drops a user's save tells the user.
+    bool passedQuietly = false;
 };
 
 // Takes the lock at lockPath by the row's rules: one atomic try, then the row's polls, each

@@ -1,6 +1,8 @@
 // Saves new job sheets into a shared data folder, for the tests of several processes at once.
 //   job_saver <data folder> <description> <ready file> [<count> [mixed]]
 //   job_saver <data folder> --check
+//   job_saver <data folder> --hold <lock file> <ready file>
+//   job_saver <data folder> --resave <job file> <phone>
 // Reads the settings, creates the ready file, waits until its standard input closes, then saves
 // new sheets as "<description>.pjf" (with a count: "<description> <i>.pjf" for i = 1..count, as
 // fast as it can) through the save routine and writes each job number it was saved under to its
@@ -12,6 +14,10 @@
 // every save adds a contact to the address book; after the last save the book is written again
 // until it holds every contact of this saver. Exits 0 when every sheet and contact was written.
 // --check reads the folder's settings, costs and every job file back and exits 0 when all read.
+// --hold takes the data folder's lock file of that name as another user "ben" would (the Work In
+// Progress window open holds joblist.lok), creates the ready file and keeps the lock until its
+// standard input closes. --resave opens the job file as "ben", types the phone number into the
+// sheet and saves it; it exits 0 when the file was written.
 #include "new_sheet_fixture.h"
 #include "rtl/clock.h"
 #include "startup/lock_file.h"
@@ -72,6 +78,24 @@ public:
             std::printf("%s\n", Form1b->Edit14->Text().c_str());
         }
         return ownContactsWritten(description, count) && all;
+    }
+
+    bool hold(const std::string& folder, const std::string& lockFile, const std::string& readyFile) {
+        setUp(folder, "ben");
+        const startup::LockGuard lock =
+            startup::LockGuard::tryTake(folder + lockFile, startup::LockLine("Job List", "ben", rtl::Now()));
+        rtl::writeWholeFile(readyFile, "");
+        waitForClose(0);
+        return lock.held();
+    }
+
+    bool resave(const std::string& folder, const std::string& file, const std::string& phone) {
+        setUp(folder, "ben");
+        if (!open(file)) return false;
+        Form1b->Label27->setCaption("existing");
+        Form1b->Edit4->setText(phone);
+        Form1->JobSheetModified = true;
+        return save(file);
     }
 
     bool check(const std::string& folder) {
@@ -148,6 +172,8 @@ int main(int argc, char** argv) {
     try {
         JobSaver saver;
         if (argc == 3 && std::string(argv[2]) == "--check") return saver.check(argv[1]) ? 0 : 1;
+        if (argc == 5 && std::string(argv[2]) == "--hold") return saver.hold(argv[1], argv[3], argv[4]) ? 0 : 1;
+        if (argc == 5 && std::string(argv[2]) == "--resave") return saver.resave(argv[1], argv[3], argv[4]) ? 0 : 1;
         if (argc == 4) return saver.saveOne(argv[1], argv[2], argv[3]) ? 0 : 1;
         if (argc == 5 || argc == 6)
             return saver.saveMany(argv[1], argv[2], argv[3], std::atoi(argv[4]), argc == 6) ? 0 : 1;

@@ -5,7 +5,9 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "windows/job/form1b.h"
+#include "windows/job/form1d.h"
 #include "windows/main/form1.h"
+#include "windows/main/form6.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,8 +23,8 @@
 #include <vector>
 
 // Two users of one data folder: "anna" runs the program in this process, "ben" runs it in a second
-// process of this same test binary (the peer test below), on a home of his own whose path.dat names
-// anna's data folder. They take turns through marker files in ben's home.
+// process of this same test binary (one of the peer tests below), on a home of his own whose
+// path.dat names anna's data folder. They take turns through marker files in ben's home.
 namespace journeys {
 namespace {
 
@@ -91,10 +93,37 @@ TEST_F(SecondUserTest, OpensChangesAndSavesTheSharedJob) {
     EXPECT_TRUE(forms::Application->Terminated());
 }
 
+// Ben enters the job himself, then keeps the Work In Progress window open (it holds the job list)
+// until anna says go; he then cancels it, changes the job's phone number, saves and closes it, and
+// ends his program.
+TEST_F(SecondUserTest, EntersTheJobHoldsTheJobListThenSavesAChange) {
+    auto d = journey::Driver(QStringLiteral(PRESSVANE_GUI_OUTPUT), "two_users_ben_list");
+    d.run(
+        [&](Driver& d) -> Journey {
+            co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
+            d.click(*Form1->Panel13_b);
+            co_await d.shown(*Form6);
+            mark("holding");
+            co_await d.until([this] { return exists(home_ + "go"); }, "anna to try her save", 180000);
+            d.click(*Form6->Button5);
+            co_await d.hidden(*Form6);
+            co_await openFromList(d, "Corner Bakery");
+            d.type(*Form1b->Edit4, kChangedPhone);
+            co_await d.idle();
+            co_await saveSheet(d);
+            d.click(*Form1b->Button29);
+            co_await d.hidden(*Form1b);
+            co_await exitProgram(d);
+        },
+        300000);
+    EXPECT_TRUE(forms::Application->Terminated());
+}
+
 class TwoUsersTest : public JourneyTest {
 protected:
-    // Ben's program in a second process, its output kept for the report of a failure.
-    void startSecondUser() {
+    // Ben's program in a second process, running the second user's test of that name; its output
+    // is kept for the report of a failure.
+    void startSecondUser(const char* test) {
         peerHome_ = QDir(home_.path()).absolutePath().toStdString() + "/ben";
         std::filesystem::create_directory(peerHome_);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -104,7 +133,8 @@ protected:
         peer_.setProcessEnvironment(env);
         peer_.setProcessChannelMode(QProcess::MergedChannels);
         peer_.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SecondUserTest.*"), QStringLiteral("--gtest_brief=1")});
+                    {QStringLiteral("--gtest_filter=SecondUserTest.") + QLatin1String(test),
+                     QStringLiteral("--gtest_brief=1")});
     }
     std::string peerFile(const char* name) const { return peerHome_ + "/" + name; }
     ~TwoUsersTest() override {
@@ -126,7 +156,7 @@ TEST_F(TwoUsersTest, AChangeSavedByOneUserIsSeenByTheOtherOnReopening) {
     auto d = driver("two_users_anna");
     d.run([&](Driver& d) -> Journey {
         co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
-        startSecondUser();
+        startSecondUser("OpensChangesAndSavesTheSharedJob");
         co_await d.until([this] { return exists(peerFile("opened")); }, "ben to open the job", 120000);
         co_await openFromList(d, "Corner Bakery");
         EXPECT_EQ(Form1b->Edit4->Text(), "555 0101");
@@ -146,6 +176,80 @@ TEST_F(TwoUsersTest, AChangeSavedByOneUserIsSeenByTheOtherOnReopening) {
     });
     EXPECT_TRUE(programEnded());
     EXPECT_EQ(peer_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer_.exitCode(), 0) << peer_.readAll().toStdString();
+    EXPECT_TRUE(lockFiles(dataFolder()).empty()) << lockFiles(dataFolder()).front();
+}
+
+// Anna starts her program while ben's Work In Progress window holds the job list, opens ben's job
+// and changes it. Her Save is told that it wrote nothing, and Close still asks. Ben then saves his
+// own change of the job: her next Save asks before it replaces his; No keeps his, Yes writes hers.
+TEST_F(TwoUsersTest, ASaveStoppedByAnotherUserIsToldAndASaveOverHisAsksFirst) {
+    startSecondUser("EntersTheJobHoldsTheJobListThenSavesAChange");
+    for (int i = 0; i < 3000 && !exists(peerFile("holding")) && peer_.state() != QProcess::NotRunning; ++i)
+        peer_.waitForFinished(100);
+    ASSERT_TRUE(exists(peerFile("holding"))) << peer_.readAll().toStdString();
+    startProgram();
+    const std::string jobFile = dataFolder() + "corner.pjf";
+    const auto fileHolds = [&jobFile](const QString& text) {
+        return rtl::readWholeFile(jobFile).find(text.toStdString()) != std::string::npos;
+    };
+    auto d = driver("two_users_saves");
+    d.run(
+        [&](Driver& d) -> Journey {
+            co_await openFromList(d, "Corner Bakery");
+            const std::string number = Form1b->Edit14->Text();
+            d.type(*Form1b->Edit23, QStringLiteral("Annabel"));
+            co_await d.idle();
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            d.step("not saved");
+            EXPECT_EQ(d.boxText(), "Job No. " + number +
+                                       " was not saved: the Job List is in use by another user. Please try again.");
+            d.answer("OK");
+            co_await d.idle();
+            EXPECT_TRUE(Form1->JobSheetModified);
+            EXPECT_FALSE(fileHolds(QStringLiteral("Annabel")));
+            d.click(*Form1b->Button29);
+            co_await d.shown(*form1d);
+            d.step("close asks to save");
+            d.click(*form1d->Button3);
+            co_await d.hidden(*form1d);
+            EXPECT_TRUE(Form1b->Visible());
+
+            rtl::writeWholeFile(peerFile("go"), "x");
+            co_await d.until([this] { return peer_.state() == QProcess::NotRunning; }, "ben's program to end", 120000);
+            EXPECT_TRUE(fileHolds(kChangedPhone));
+            const std::string question = "Job No. " + number +
+                                         " has been saved by another user since you opened it. Replace their changes "
+                                         "with yours?";
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            d.step("saved by another user");
+            EXPECT_EQ(d.boxText(), question);
+            d.answer("No");
+            co_await d.idle();
+            EXPECT_TRUE(Form1->JobSheetModified);
+            EXPECT_TRUE(fileHolds(kChangedPhone));
+
+            d.menu(*Form1, {"File", "Save Quote/Job..."});
+            co_await d.box();
+            EXPECT_EQ(d.boxText(), question);
+            d.answer("Yes");
+            co_await d.idle();
+            co_await d.until([] { return Driver::boxShowing() || !Form1->JobSheetModified; }, "the save", 10000, true);
+            if (Driver::boxShowing()) {
+                EXPECT_EQ(d.boxText().rfind("Would you like to lock the", 0), 0u) << d.boxText();
+                d.answer("No");
+                co_await d.until([] { return !Form1->JobSheetModified; }, "the save");
+            }
+            EXPECT_TRUE(fileHolds(QStringLiteral("Annabel")));
+            EXPECT_FALSE(fileHolds(kChangedPhone));
+            d.click(*Form1b->Button29);
+            co_await d.hidden(*Form1b);
+            co_await exitProgram(d);
+        },
+        240000);
+    EXPECT_TRUE(programEnded());
     EXPECT_EQ(peer_.exitCode(), 0) << peer_.readAll().toStdString();
     EXPECT_TRUE(lockFiles(dataFolder()).empty()) << lockFiles(dataFolder()).front();
 }

@@ -18,7 +18,8 @@
 
 // The jobs in progress, as a shop lives with them: two jobs saved from their quotes, the list opened
 // from the tool bar, sorted, one job set to done and the list printed into a PDF; then the other
-// one set to done from the Jobs menu and kept when the window is closed by its close button.
+// one set to done from the Jobs menu and kept when the window is closed by its close button (the
+// disregard question closed unanswered first brings the window back).
 namespace journeys {
 namespace {
 
@@ -127,6 +128,18 @@ TEST_F(WorkInProgressTest, AJobSetToDoneLeavesTheListAndIsDoneInTheJobListAndIts
         EXPECT_FALSE(onScreen(*Form6->StringGrid1));
         EXPECT_FALSE(Driver::widget(*Form6->Button1)->isEnabled());
         EXPECT_FALSE(Driver::widget(*Form6->Button2)->isEnabled());
+        // The question closed by its own close button answers neither: the window comes back as
+        // it was, nothing written.
+        d.closeWindow(*Form6);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Disregard changes to jobs Work in Progress?");
+        d.closeBox();
+        co_await d.idle();
+        co_await d.shown(*Form6);
+        d.step("the window back after the question was closed");
+        EXPECT_EQ(Form6->StringGrid1->RowCount(), 1);
+        EXPECT_EQ(wipCompanies(dataFolder()), (std::vector<std::string>{"Corner Bakery"}));
+        EXPECT_EQ(jobStatus(keptFile), "Work in Progress");
         d.closeWindow(*Form6);
         co_await d.box();
         EXPECT_EQ(d.boxText(), "Disregard changes to jobs Work in Progress?");

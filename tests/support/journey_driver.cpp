@@ -459,6 +459,19 @@ void Driver::answer(const QString& buttonText) {
     });
 }
 
+void Driver::closeBox() {
+    post([this] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box && !visibleBoxes().isEmpty()) box = visibleBoxes().last();
+        if (!box) {
+            fail(report(QStringLiteral("a message box to close")));
+            return;
+        }
+        answering(box);
+        box->close();
+    });
+}
+
 void Driver::answerFileDialog(const QString& path) {
     post([this, path] {
         QFileDialog* dialog = nullptr;

@@ -161,6 +161,8 @@ public:
     void closeWindow(const forms::TForm& form);
     // Presses the button with that text on the box or dialog on top.
     void answer(const QString& buttonText);
+    // The window manager's close button of the message box on top: a question left unanswered.
+    void closeBox();
     // Types the file name into the file dialog on top and accepts it.
     void answerFileDialog(const QString& path);
 

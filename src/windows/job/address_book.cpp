@@ -168,16 +168,19 @@ void addressbookread2() {
     Form21->StoredRecords = std::move(records);
 }
 
-bool saveaddressbook() {
+bool saveaddressbook(bool tellWhenInUse) {
     startup::run().ReadWriteMode = true;
-    bool written = false;
-    startup::withLock(startup::kAddressBookSaveLock, lockPath(), [&written](bool locked) {
-        if (!locked) return;
-        keepOthersContacts(*Form21->StringGrid1);
-        saveaddressbook2();
-        written = true;
-    });
-    return written;
+    const startup::LockTake take = startup::takeLock(startup::kAddressBookSaveLock, lockPath());
+    if (take.outcome != startup::LockOutcome::Taken) {
+        if (take.passedQuietly && tellWhenInUse)
+            forms::MessageDlg(
+                "The Address Book was not saved: the Address Book is in use by another user. Please try again.",
+                forms::TMsgDlgType::mtWarning, forms::mbOK);
+        return false;
+    }
+    keepOthersContacts(*Form21->StringGrid1);
+    saveaddressbook2();
+    return true;
 }
 
 void saveaddressbook2() {

@@ -68,8 +68,9 @@ void putRow(forms::TStringGrid& grid, int row, const AddressBookRecord& r, const
 void addressbookread();
 void addressbookread2();
 // saveaddressbook writes the book grid under the lock, nothing when it cannot be taken, and tells
-// whether it wrote; saveaddressbook2 sorts and writes without it.
-bool saveaddressbook();
+// whether it wrote; a lock passed over quietly is told in a warning unless the caller reports the
+// failed write itself. saveaddressbook2 sorts and writes without it.
+bool saveaddressbook(bool tellWhenInUse = true);
 void saveaddressbook2();
 // Adds the job window's customer to the book and picker grids unless a contact has the same phone
 // and first name.

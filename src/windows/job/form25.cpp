@@ -119,7 +119,7 @@ void TForm25::OKroutine2() {
         putContacts(*Form19->StringGrid1, import.contacts);
         putContacts(*Form21->StringGrid1, import.contacts);
     }
-    if (!addressbook::saveaddressbook()) {
+    if (!addressbook::saveaddressbook(false)) {
         Form1->addressbookread2();
         error(kNotImported);
         return;

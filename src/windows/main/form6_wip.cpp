@@ -31,9 +31,12 @@ constexpr std::array<HeadingSort, 7> kHeadingSorts{{
 
 }  // namespace
 
+// A showing again after the disregard question was closed unanswered keeps the jobs set to done.
 void TForm6::FormShow(forms::TObject*) {
-    ListBox1->Items().Clear();
-    DoneRows.clear();
+    if (!WipChanged) {
+        ListBox1->Items().Clear();
+        DoneRows.clear();
+    }
     Panel1->setLeft(12);
     for (forms::TPanel* p : {Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8}) p->setTop(35);
     jobs::showListState(*this);

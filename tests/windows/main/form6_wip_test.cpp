@@ -199,6 +199,33 @@ TEST_F(WipWindowTest, CancelAfterADoneJobSavesOnNoAndDropsOnYes) {
     }
 }
 
+// The question closed with its close box answers neither: nothing is written and nothing dropped,
+// the window shows again with the job still set to done, and its OK then writes it.
+TEST_F(WipWindowTest, CancelWhoseQuestionIsClosedUnansweredShowsTheWindowAgainWithTheDoneJob) {
+    writeWip({flyers, cards});
+    writeJobFile("job12.pjf");
+    const std::string wipBefore = bytesOf(wipFile());
+    host->answer(forms::mrYes);
+    host->answerDismissed();
+    host->onModal("TForm6", [](forms::TForm&) {
+        doneRow(2);
+        Form6->Button5->userClick();
+    });
+    host->onModal("TForm6", [&](forms::TForm&) {
+        EXPECT_EQ(host->boxes().back().request.text, "Disregard changes to jobs Work in Progress?");
+        EXPECT_EQ(bytesOf(wipFile()), wipBefore);
+        EXPECT_TRUE(lockPresent());
+        EXPECT_EQ(column(jobs::kWipJobNo), (Lines{"7"}));
+        EXPECT_EQ(Form6->ListBox1->Items().Count(), 1);
+        Form6->Button4->userClick();
+    });
+    Form1->JobsPending1Click(nullptr);
+    EXPECT_EQ(bytesOf(wipFile()), wipRecord(cards));
+    EXPECT_EQ(linesOf(bytesOf(dataFolder() + "job12.pjf"))[7], "Done");
+    EXPECT_FALSE(lockPresent());
+    EXPECT_TRUE(host->allAnswersUsed());
+}
+
 TEST_F(WipWindowTest, HeadingsSortOnTheMainWindowsFlags) {
     writeWip({flyers, cards});
     Form1->HeaderSortFlags.fill(true);  // as start-up leaves them
