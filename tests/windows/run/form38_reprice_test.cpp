@@ -1,4 +1,5 @@
 #include "costing/rate_reprice.h"
+#include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/jobs_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(LabourRepriceTest, YesRepricesTheStoredSlotsAtTheNewRate) {
 // rate as well, and the stored slot keeps its own hours.
 TEST_F(LabourRepriceTest, YesRepricesTheItemOpenInTheEditorToo) {
     jobs::ItemSlot& quote = pricedSheet();
+    run_test::setUpSlot(1, {{"ComboBox40", "1000"}, {"ComboBox42", "2000"}, {"ComboBox43", "3000"}}, true);
     run_test::openItem(1);
     Form2->Edit15->setText("2.0");
     host->onModal("Form38", [](forms::TForm&) {
