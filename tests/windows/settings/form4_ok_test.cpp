@@ -184,9 +184,9 @@ TEST_F(SettingsOkTest, AFailedWriteLeavesTheSheetAsItWas) {
         EXPECT_FALSE(asked(kReprice));
         EXPECT_EQ(Form1b->Edit13->Text(), "05 March 2024");
         rtl::DeleteFile(lockFile());  // bob is done
+        host->answer(forms::mrNo);    // the question after the write that succeeded: no re-pricing
         f.Button4->Click();
     });
-    host->answer(forms::mrNo);  // the question after the write that succeeded: no re-pricing
     Form1->General1Click(Form1);
     EXPECT_TRUE(asked(kReprice));
     EXPECT_NE(bytesOf(settingsDat()), before);
