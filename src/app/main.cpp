@@ -1,4 +1,5 @@
 #include "program/program.h"
+#include "startup/path_file.h"
 
 #ifdef PRESSVANE_GUI
 #include "gui/qt_host.h"
@@ -8,8 +9,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+
+namespace {
+
+// "--config-folder" prints the configuration folder this program reads path.dat from and ends:
+// scripts/run prepares a first start there, so the script and the program never disagree about
+// which home is meant.
+bool printedConfigFolder(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], "--config-folder") != 0) return false;
+    std::printf("%s\n", startup::configFolderPath().c_str());
+    return true;
+}
+
+}  // namespace
 
 #ifdef PRESSVANE_GUI
 namespace {
@@ -26,6 +41,7 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (printedConfigFolder(argc, argv)) return 0;
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "Pressvane needs a display. Start it from a desktop session, or without one as:\n"
@@ -50,7 +66,8 @@ int main(int argc, char** argv) {
     return 0;
 }
 #else
-int main() {
+int main(int argc, char** argv) {
+    if (printedConfigFolder(argc, argv)) return 0;
     std::fprintf(stderr, "Pressvane was built without its front end.\n");
     return 1;
 }

@@ -25,6 +25,9 @@ void repriceStoredSlotsForNewRate() {
 void repriceForNewRate() {
     Form4->updatecombos();
     repriceStoredSlotsForNewRate();
+    // The item open in an editor is not in its slot until OK: its pre-press row, the one row the
+    // rate prices, is priced again from the editor's own hours, as leaving an hours field does.
+    e_tally_13g("l");
 }
 
 }  // namespace costing

@@ -341,6 +341,11 @@ std::string MoneyText4(long double value)
     return FloatToStrF_Fixed(value, 7, 4);
 }
 
+std::string TotalMoneyText(long double value)
+{
+    return FloatToStrF_Fixed(value, 18, 2);
+}
+
 std::int64_t Round(long double value)
 {
     return Trunc(std::nearbyint(value));

@@ -60,6 +60,9 @@ std::string MoneyText(long double value);
 std::string MoneyText(const std::string& value);
 // Costs per item: FloatToStrF_Fixed(value, 7, 4).
 std::string MoneyText4(long double value);
+// A sum of many prices with two decimals at any size: FloatToStrF_Fixed(value, 18, 2). A total of
+// ten million or more keeps its digits, where MoneyText turns to the exponent form.
+std::string TotalMoneyText(long double value);
 
 // Round half to even (2.5 gives 2, 3.5 gives 4); Trunc toward zero. Both throw EInvalidOp for NaN
 // and for values outside the 64-bit range.

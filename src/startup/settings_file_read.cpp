@@ -5,6 +5,7 @@
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "startup/cost_tables.h"
+#include "startup/item_text.h"
 #include "startup/run_state.h"
 #include "startup/settings_file_reader.h"
 #include "startup/settings_file_sections.h"
@@ -13,6 +14,7 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -89,8 +91,19 @@ void readDefaults(SettingsLines& in, const ListSection& s, SectionRead& read) {
     }
     if (s.number == kSheetsOutSection) s.defaults.front()->setText("1");
     // The user names' default is whoever saved the settings last; this installation's own user
-    // (path.dat) stays the default user, so that path.dat, new jobs and the next save keep it.
-    if (s.number == kUserNamesSection && !run().UserName.empty()) s.defaults.front()->setText(run().UserName);
+    // (path.dat) stays the default user, so that path.dat, new jobs and the next save keep it. A
+    // user the shop's list does not name yet (a new colleague, a fresh installation) joins the end
+    // of the list, since the default must be one of its names. A name the write would trim or
+    // refuse is not added: stored trimmed, it would be missing again at the next read.
+    if (s.number == kUserNamesSection && !run().UserName.empty()) {
+        const std::string& user = run().UserName;
+        if (std::find(read.names.begin(), read.names.end(), user) == read.names.end() && storable(user) &&
+            rtl::Trim(user) == user) {
+            addItem(s, {user}, user);
+            read.names.push_back(user);
+        }
+        s.defaults.front()->setText(user);
+    }
     if (s.number == kOutworkSection) {
         Form9->ComboBox10->setText(read.defaults.front());
         s.defaults.front()->setText("N.A.");

@@ -2,9 +2,11 @@
 #include "journey_parts.h"
 
 #include "forms/std_controls.h"
+#include "rtl/text_file.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/main/form18.h"
+#include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,30 @@ TEST_F(FirstDayTest, AQuoteEnteredSavedAndOpenedAgainKeepsTheEnginesPrices) {
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
+}
+
+// A new installation's path.dat names "anna", whom the shop's user names do not list: the welcome
+// window's "Change Default Settings" and OK save the settings, with anna added to the list.
+TEST_F(FirstDayTest, ANewUserSavesTheSettingsAtOnceAndJoinsTheUserNames) {
+    startProgram(true);
+    auto d = driver("new_user_settings");
+    d.run([&](Driver& d) -> Journey {
+        co_await d.shown(*Form18);
+        d.click(*Form18->Label4);
+        co_await d.shown(*Form4);
+        d.step("settings");
+        EXPECT_EQ(Form4->ComboBox25->Text(), "anna");
+        co_await settingsOk(d);
+        co_await d.shown(*Form18);
+        d.click(*Form18->Button2);
+        co_await d.hidden(*Form18);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+    const std::string settings = rtl::readWholeFile(dataFolder() + "settings.dat");
+    EXPECT_NE(settings.find("\r\nAlex\r\nanna\r\nJo\r\nSam\r\n#\r\nanna\r\n#\r\n"), std::string::npos);
+    const std::string path = rtl::readWholeFile(home_.path().toStdString() + "/wexoconfig/path.dat");
+    EXPECT_EQ(path.substr(0, path.find("\r\n", path.find("\r\n") + 2)), dataFolder() + "\r\nanna");
 }
 
 }  // namespace

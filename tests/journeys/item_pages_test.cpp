@@ -559,7 +559,6 @@ TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSet
         co_await d.hidden(*Form35);
         co_await d.idle();
         EXPECT_EQ((Form4->*shipping_rows::kWeightThresholds[0])->Caption(), "7.5");
-        co_await addOwnUserName(d);
         co_await settingsOk(d);
         const std::string settings = rtl::readWholeFile(dataFolder() + "settings.dat");
         EXPECT_NE(settings.find("\r\nBakery Van\r\n"), std::string::npos);

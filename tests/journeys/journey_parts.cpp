@@ -8,7 +8,6 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
-#include "windows/settings/form3a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -144,18 +143,6 @@ Journey costsOk(Driver& d) {
         d.answer("Yes");
     }
     co_await d.hidden(*Form9);
-}
-
-// A new installation's user is not yet in the shop's user names, and the settings keep a user of
-// that list: the user adds their own name before the Settings Details window's OK.
-Journey addOwnUserName(Driver& d) {
-    d.chooseTab(*Form4->PageControl1, QStringLiteral("Company Details & System"));
-    co_await d.idle();
-    d.click(*Form4->Button30);
-    co_await d.shown(*Form3a);
-    d.type(*Form3a->Edit1, QStringLiteral("anna"));
-    d.click(*Form3a->Button1);
-    co_await d.hidden(*Form3a);
 }
 
 Journey settingsOk(Driver& d) {

@@ -43,9 +43,6 @@ journey::Journey quoteForCornerBakery(journey::Driver& d, const ItemInputs& item
 journey::Journey openFromList(journey::Driver& d, const std::string& company);
 // The Cost Details window's OK: the re-pricing question, when it comes, answered Yes.
 journey::Journey costsOk(journey::Driver& d);
-// A new installation's user is not yet in the shop's user names, and the settings keep a user of
-// that list: the user adds their own name ("anna") before the Settings Details window's OK.
-journey::Journey addOwnUserName(journey::Driver& d);
 // The Settings Details window's OK, which asks nothing when all is well.
 journey::Journey settingsOk(journey::Driver& d);
 // The Run Details window cancelled, its discard question answered Yes; then the job window

@@ -14,7 +14,6 @@
 #include "windows/settings/form27.h"
 #include "windows/settings/form31.h"
 #include "windows/settings/form37.h"
-#include "windows/settings/form3a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form41.h"
 #include "windows/settings/form42.h"
@@ -326,7 +325,6 @@ TEST_F(SettingsItemsTest, SettingsDetailsAddsEditsAndDeletesItemsAndOkWritesThem
         co_await d.until([] { return listIndexOf(*Form4->ListBox1, kUsedStock) < 0; }, "the stock to go");
         d.step("stock deleted");
 
-        co_await addOwnUserName(d);
         co_await settingsOk(d);
 
         d.menu(*Form1, {"Settings", "Edit Settings", "Stock..."});

@@ -6,7 +6,6 @@
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form3a.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form7.h"
 
@@ -49,8 +48,6 @@ TEST_F(ShopPricesTest, AStockAddedInTheSettingsIsOfferedInTheItemEditor) {
         d.step("new stock");
         d.click(*Form7->Button1);
         co_await d.hidden(*Form7);
-        co_await addOwnUserName(d);
-        d.step("user name");
         co_await settingsOk(d);
 
         d.menu(*Form1, {"File", "New Quote/Job..."});

@@ -100,6 +100,39 @@ TEST_F(SettingsFileTest, TheDefaultUserIsThisInstallationsUser) {
     EXPECT_EQ(Form4->ComboBox25->Text(), "Alex");
 }
 
+// path.dat's user is not among the shop's user names (a new colleague): the read adds that name
+// at the end of the list, which the next save keeps, sorted with the others, and reads back once.
+// A listed user, or a name the file could not keep as it is, changes nothing.
+TEST_F(SettingsFileTest, AUserMissingFromTheUserNamesJoinsThemAsTheSettingsAreRead) {
+    const Lines shop = {"Alex", "Jo", "Sam"};
+    const struct {
+        const char* user;
+        Lines read;
+    } cases[] = {
+        {"Robin", {"Alex", "Jo", "Sam", "Robin"}},
+        {"Jo", shop},
+        {"jo", {"Alex", "Jo", "Sam", "jo"}},
+        {" Robin", shop},
+        {"#", shop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.user + "'");
+        startup::run().UserName = c.user;
+        readDefault();
+        EXPECT_EQ(items(Form4->ListBox10), c.read);
+        EXPECT_EQ(items(Form4->ComboBox25), c.read);
+        EXPECT_EQ(Form4->ComboBox25->Text(), c.user);
+    }
+
+    startup::run().UserName = "Robin";
+    readDefault();
+    startup::settingswrite();
+    EXPECT_NE(bytesOf(settingsPath()).find("\r\nAlex\r\nJo\r\nRobin\r\nSam\r\n#\r\nRobin\r\n#\r\n"),
+              std::string::npos);
+    startup::settingsread2();
+    EXPECT_EQ(items(Form4->ListBox10), (Lines{"Alex", "Jo", "Robin", "Sam"}));
+}
+
 TEST_F(SettingsFileTest, WritingSortsTrimsAndKeepsTheColumnsInStep) {
     readDefault();
     Form4->ListBox7->Items().Assign(Lines{"b", "A", "c"});

@@ -30,8 +30,8 @@ public:
     // "Close": a ticked "Don't show this dialog box again" is stored in the settings first.
     void Button2Click(forms::TObject* Sender);
 
-    // The links. "Change Default Settings" and "Change Default Costs" read nothing: they show the
-    // settings or costs as they stand, and only while the settings may be written.
+    // The links. "Change Default Settings" and "Change Default Costs" open their windows as the
+    // menus do (the settings read at the click), and only while the settings may be written.
     void Label4Click(forms::TObject* Sender);
     void Label5Click(forms::TObject* Sender);
     void Label13Click(forms::TObject* Sender);

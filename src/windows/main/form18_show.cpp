@@ -175,18 +175,19 @@ void TForm18::Button2Click(forms::TObject*) {
     Close();
 }
 
+// The settings a window shows and the files its OK compares with are read together, at the click,
+// as the menus read them: a colleague's save since the welcome window came up is what the window
+// shows, never something its OK overwrites unasked.
 void TForm18::Label4Click(forms::TObject*) {
     startup::run().QuietLocks = false;
     Form4->PageControl1->setActivePage(Form4->TabSheet7);
-    if (startup::run().ReadWriteMode) Form4->showWithoutReading(Form4->TabSheet7, true);
+    if (startup::run().ReadWriteMode) openSettingsDetails(Form4->TabSheet7, true);
 }
 
 void TForm18::Label5Click(forms::TObject*) {
     startup::run().QuietLocks = false;
     Form9->PageControl1->setActivePage(Form9->TabSheet1);
-    if (!startup::run().ReadWriteMode) return;
-    Form9->rememberFiles();
-    showCostDetails(Form9->TabSheet1);
+    if (startup::run().ReadWriteMode) openCostDetails(Form9->TabSheet1);
 }
 
 void TForm18::Label13Click(forms::TObject* Sender) { Form1->ImportData1Click(Sender); }

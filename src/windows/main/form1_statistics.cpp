@@ -66,7 +66,7 @@ const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "Ma
 std::vector<std::string> moneyTexts(const std::vector<long double>& sums) {
     std::vector<std::string> texts;
     texts.reserve(sums.size());
-    for (long double s : sums) texts.push_back(rtl::MoneyText(s));
+    for (long double s : sums) texts.push_back(rtl::TotalMoneyText(s));
     return texts;
 }
 
@@ -161,7 +161,7 @@ bool TForm1::top10comp(std::uint16_t year) {
     std::vector<std::string> names, values;
     for (const jobs::CompanySales& c : top) {
         names.push_back(c.company);
-        values.push_back(rtl::MoneyText(c.sum));
+        values.push_back(rtl::TotalMoneyText(c.sum));
     }
     report1_p->drawbargraph(title, values, names, 10, 1);
     return true;

@@ -383,9 +383,6 @@ public:
     void wireStockDialogs();
     void buildStockImportButton();
 
-    // Cost Details round: the showing alone, on what the window already holds (the welcome
-    // window's link); the files as they are now count as the ones read.
-    void showWithoutReading(forms::TTabSheet* page, bool general);
     // Press and media dialogs (form4_press_dialogs.cpp): "Add Item..." and "Edit Item..." of the
     // press list (Button18Click, Button19Click) and of the wide-format media list (Button100Click,
     // Button101Click) open their dialogs after their own refusals; leaving the media "Add Item..."

@@ -101,10 +101,13 @@ void TForm47::OKroutine() {
     } else if (Caption() == "Edit Lamination Details") {
         const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox30, *costs.StringGrid11);
         if (i >= 0) {
-            item_dialog::replaceItem(lists, i, name, values);
+            // Saved jobs name the roll as it is stored. A roll added under the other measurement
+            // system keeps that name; only its cost changes.
+            const std::string stored = settings.ListBox30->Items()[i];
+            item_dialog::replaceItem(lists, i, stored, values);
             if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox51->setText(name);
-                costs.ComboBox11->setText(name);
+                settings.ComboBox51->setText(stored);
+                costs.ComboBox11->setText(stored);
             }
             item_dialog::setGridRow(*costs.StringGrid11, i + 1, row);
         }

@@ -1,6 +1,6 @@
-// What follows the closing of the Settings Details window: OK re-prices the open job sheet when
-// asked, saves settings.dat, costs.dat and path.dat and refills the choice combos; Cancel offers
-// to read the saved settings back.
+// What follows the closing of the Settings Details window: OK saves settings.dat and costs.dat,
+// re-prices the open job sheet when asked, saves path.dat and refills the choice combos; Cancel
+// offers to read the saved settings back.
 #include "windows/settings/form4.h"
 
 #include "costing/job_totals.h"
@@ -111,8 +111,15 @@ void TForm4::showAgain() {
 
 void TForm4::OKroutine() {
     startup::RunState& state = startup::run();
-    // An item open in an editor (a new stock made from the guided editor) keeps its fields and
-    // costs: the slots are not re-priced under it.
+    if (!saveSettingsFiles()) {
+        // Nothing was written: the window comes back with every change still in it, and the sheet
+        // keeps the prices of the settings it was priced with.
+        showAgain();
+        return;
+    }
+    // The sheet is re-priced only with settings that are saved. An item open in an editor (a new
+    // stock made from the guided editor) keeps its fields and costs: the slots are not re-priced
+    // under it.
     if (Form1->JobSheetOpen && !itemEditorOpen() &&
         forms::MessageDlg(kRepriceQuestion, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes) {
         // A row that cannot be priced is reported; the settings are saved all the same.
@@ -121,11 +128,6 @@ void TForm4::OKroutine() {
         } catch (const std::exception& e) {
             reportAndGoOn(e);
         }
-    }
-    if (!saveSettingsFiles()) {
-        // Nothing was written: the window comes back with every change still in it.
-        showAgain();
-        return;
     }
     try {
         for (int c = 0; c < startup::kPathFileColumns; ++c)

@@ -26,8 +26,3 @@ void openSettingsDetails(forms::TTabSheet* page, bool general) {
     Form4->readSettingsForEditing();
     showOnPage(page, general);
 }
-
-void TForm4::showWithoutReading(forms::TTabSheet* page, bool general) {
-    rememberFiles();
-    showOnPage(page, general);
-}

@@ -167,5 +167,5 @@ extern TForm9* Form9;
 // Opens the Cost Details window on a page, as the "Edit Costs" items and the "Costs" tool panel
 // do: the settings and costs read again, the window shown modally, then its OK or Cancel routine.
 void openCostDetails(forms::TTabSheet* page);
-// The showing alone, on what the window already holds (the welcome window's link).
+// The showing alone, on what the window already holds.
 void showCostDetails(forms::TTabSheet* page);

@@ -165,11 +165,22 @@ TEST_F(StatisticsTest, TopTenGroupsTrimmedCompaniesAndRanksByAmount) {
     EXPECT_EQ(shown_.labels.at("C7"), std::make_pair(815, 123));
     EXPECT_EQ(shown_.labels.at("C0"), std::make_pair(815, 60 + 30 * 9 + 3));
     for (const char* absent : {"AAA", "Idle", "Old", "ACME "}) EXPECT_EQ(shown_.labels.count(absent), 0u) << absent;
-    // Mode 1 value texts: 400 + 30 for even bars, 400 + 50 for odd.
-    // Mode 1 value texts at 400 + 30 for even bars and 400 + 50 for odd ones, as money texts (seven
-    // significant digits, so ten million reads in exponent form).
-    EXPECT_EQ(shown_.labels.at("$1E+07"), std::make_pair(60, 430));
+    // Mode 1 value texts at 400 + 30 for even bars and 400 + 50 for odd ones, as money texts with
+    // every digit: ten million is no exponent form.
+    EXPECT_EQ(shown_.labels.at("$10000000.00"), std::make_pair(60, 430));
     EXPECT_EQ(shown_.labels.at("$9000000.00"), std::make_pair(118, 450));
+}
+
+// A month whose jobs add up past ten million shows its total to the cent, under its bar and on
+// the axis, whose top step is then 25 million.
+TEST_F(StatisticsTest, TotalsOfTenMillionAndMoreShowEveryDigit) {
+    setSales({{"01/05/14", "ACME", "9000000.00"}, {"02/05/14", "Bold", "3345678.00"}, {"03/05/14", "Cole", "0.91"}});
+    expectPreview();
+    Form1->statsyear(2014, TForm1::kSalesPerMonth);
+    EXPECT_EQ(shown_.labels.count("$12345678.91"), 1u);
+    for (const char* step : {"$0", "$5000000", "$20000000", "$25000000"})
+        EXPECT_EQ(shown_.labels.count(step), 1u) << step;
+    for (const auto& [text, place] : shown_.labels) EXPECT_EQ(text.find("E+"), std::string::npos) << text;
 }
 
 TEST(TopTenCompanies, KeepsTenCompaniesWithSalesEqualAmountsInListOrder) {

@@ -313,6 +313,27 @@ TEST_F(FinishingDialogsTest, ALaminationEditLocksEveryPartOfTheNameAndKeepsTheDe
     EXPECT_EQ(gridRow(Form9->StringGrid11, 2, 5), (Items{"30", "320", "1500", "95.00", "Matt"}));
 }
 
+// A roll added under the other measurement system keeps the name it is stored under, which saved
+// jobs name.
+TEST_F(FinishingDialogsTest, ALaminationEditUnderTheOtherUnitsKeepsTheStoredName) {
+    TForm4& f = *Form4;
+    const std::string stored = "320mm x 1500m, 30micron thick, Matt";
+    ASSERT_EQ(items(f.ListBox30)[1], stored);
+    f.ComboBox32->setText("Imperial");
+    f.ListBox30->setItemIndex(1);
+    host->onModal("Form47", [](forms::TForm&) {
+        Form47->Edit4->userSetText("95");
+        Form47->Button1->Click();
+    });
+    f.Button94->Click();
+    EXPECT_EQ(items(f.ListBox30)[1], stored);
+    EXPECT_EQ(items(f.ListBox30d)[1], "95.00");
+    EXPECT_EQ(items(f.ComboBox51)[1], stored);
+    EXPECT_EQ(items(Form9->ComboBox11)[1], stored);
+    EXPECT_EQ(f.ComboBox51->Text(), stored);
+    EXPECT_EQ(Form9->ComboBox11->Text(), stored);
+}
+
 TEST_F(FinishingDialogsTest, NotApplicableIsNeverOpenedForEditAndNoSelectionIsToldSo) {
     TForm4& f = *Form4;
     const struct {

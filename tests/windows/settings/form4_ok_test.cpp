@@ -168,6 +168,32 @@ TEST_F(SettingsOkTest, OkThatCannotTakeTheLockSavesNothingAndKeepsTheChanges) {
     EXPECT_TRUE(rtl::FileExists(lockFile()));
 }
 
+// A write that fails re-prices nothing: the sheet keeps the prices and the date of the settings it
+// was priced with, and the question comes only after a write that succeeded.
+TEST_F(SettingsOkTest, AFailedWriteLeavesTheSheetAsItWas) {
+    openDatedSheet();
+    const auto slots = jobs::slotStore().Slots;
+    const std::string before = bytesOf(settingsDat());
+    whileShown([this](TForm4& f) {
+        writeBytes(lockFile(), "The settings file is locked by bob on 5/3/2024 at 2:00pm.\r\n");
+        f.ComboBox30->setText("Year Month Day");
+        f.Button4->Click();
+    });
+    host->answer(forms::mrNo);  // do not break bob's lock at OK: nothing is written
+    whileShown([this](TForm4& f) {
+        EXPECT_FALSE(asked(kReprice));
+        EXPECT_EQ(Form1b->Edit13->Text(), "05 March 2024");
+        rtl::DeleteFile(lockFile());  // bob is done
+        host->answer(forms::mrNo);    // the question after the write that succeeded: no re-pricing
+        f.Button4->Click();
+    });
+    Form1->General1Click(Form1);
+    EXPECT_TRUE(asked(kReprice));
+    EXPECT_NE(bytesOf(settingsDat()), before);
+    EXPECT_TRUE(jobs::slotStore().Slots == slots);
+    EXPECT_EQ(Form1b->Edit13->Text(), "05 March 2024");
+}
+
 // Two users on one folder: the second to confirm learns that the first saved in between.
 TEST_F(SettingsOkTest, OkAsksBeforeReplacingSettingsSavedByAnotherUser) {
     whileShown([this](TForm4& f) {

@@ -293,4 +293,31 @@ TEST_F(CostDetailsTest, WelcomeLinksShowTheWindowsOnlyWhileTheSettingsMayBeWritt
     EXPECT_EQ(Form4->PageControl1->ActivePage(), Form4->TabSheet7);
 }
 
+// A colleague saves the settings and the costs after this copy read them at start-up, while the
+// welcome window is up: its links show the colleague's values, and their OK keeps them.
+TEST_F(CostDetailsTest, WelcomeLinksShowWhatAColleagueSavedSinceTheStartUpRead) {
+    const auto colleagueSaves = [this](const std::string& path, const std::string& from, const std::string& to) {
+        std::string bytes = bytesOf(path);
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        writeBytes(path, bytes.replace(at, from.size(), to));
+    };
+    colleagueSaves(settingsDat(), "Box (Small)\r\n", "Box (Tiny)\r\n");
+    whileShown([](TForm4& f) {
+        EXPECT_EQ(f.ListBox4->Items().IndexOf("Box (Tiny)"), 0);
+        f.Button4->Click();
+    });
+    Form18->Label4Click(Form18);
+    EXPECT_NE(bytesOf(settingsDat()).find("Box (Tiny)"), std::string::npos);
+
+    colleagueSaves(costsDat(), "\r\n45.00\r\n", "\r\n77.00\r\n");
+    whileCostsShown([](TForm9& f) {
+        EXPECT_EQ(f.Edit7->Text(), "77.00");
+        f.Button7->Click();
+    });
+    Form18->Label5Click(Form18);
+    EXPECT_EQ(linesOf(bytesOf(costsDat()))[110], "77.00");
+    EXPECT_TRUE(newBoxTexts().empty()) << newBoxTexts().front();
+}
+
 }  // namespace
