@@ -146,7 +146,7 @@ void newOrExistingWork() {
     for (int s = 1; s <= kSlotCount; ++s) {
         if (!slotPresent(s)) continue;
         const std::string& plate = slotStore().slot(s).text("ComboBox31");
-        if (plate == "New Plate" || plate == "New Job")
+        if (isNewWork(plate))
             Form1->AnyNewWork = true;
         else
             Form1->AnyExistingWork = true;
