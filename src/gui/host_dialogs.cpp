@@ -7,7 +7,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -112,6 +115,28 @@ bool showInputQuery(const std::string& caption, const std::string& prompt, std::
     return true;
 }
 
+namespace {
+
+// Qt's own dialog greys its Save button out, without a word, for a name longer than the file
+// system takes; a caller with a limit has its note shown under the name while one is too long.
+void noteLongNames(QFileDialog& dlg, int maxNameLength, const std::string& note) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    auto* name = dlg.findChild<QLineEdit*>("fileNameEdit");
+    auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
+    if (!name || !grid) return;
+    auto* label = new QLabel(qs(note), &dlg);
+    label->setObjectName("nameTooLongNote");
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    auto follow = [label, name, maxNameLength] {
+        label->setVisible(static_cast<int>(cppath(name->text()).size()) > maxNameLength);
+    };
+    QObject::connect(name, &QLineEdit::textChanged, label, follow);
+    follow();
+}
+
+}  // namespace
+
 bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     QFileDialog dlg(parent, qs(request.title));
     dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -130,6 +155,7 @@ bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     }
     if (!request.defaultExt.empty()) dlg.setDefaultSuffix(qs(request.defaultExt));
     if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
+    if (request.maxNameLength > 0) noteLongNames(dlg, request.maxNameLength, request.nameTooLongNote);
     if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = cppath(dlg.selectedFiles().first());

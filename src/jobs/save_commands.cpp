@@ -15,6 +15,8 @@
 #include "jobs/wip_list.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
+#include "rtl/text.h"
+#include "rtl/text_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
@@ -22,6 +24,7 @@
 #include "windows/main/form29.h"
 #include "windows/main/form6.h"
 
+#include <algorithm>
 #include <string>
 
 namespace jobs {
@@ -98,6 +101,11 @@ void writeUnderLocks() {
     savefile3();
 }
 
+std::string tooLongName(int room) {
+    return "The file name is too long: names in this folder can have at most " + std::to_string(room) +
+           " characters. Please choose a shorter name.";
+}
+
 bool insideDataFolder(const std::string& path) { return rtl::ExtractFilePath(path) == startup::run().DataFolder; }
 
 // The folder rule and the replace question for a name chosen in the save dialog. The folder is
@@ -111,6 +119,11 @@ bool chosenNameAccepted(const std::string& path) {
             forms::TMsgDlgType::mtWarning, forms::mbOK);
         return false;
     }
+    const int room = rtl::longestRewritableName(startup::run().DataFolder);
+    if (static_cast<int>(rtl::ExtractFileName(path).size()) > room) {
+        forms::MessageDlg(tooLongName(room), forms::TMsgDlgType::mtWarning, forms::mbOK);
+        return false;
+    }
     if (!rtl::FileExists(path)) return true;
     return forms::MessageDlg(rtl::ExtractFileName(path) + " already exists.\nDo you want to replace it?",
                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
@@ -121,6 +134,8 @@ bool chosenNameAccepted(const std::string& path) {
 bool chooseFileName(TForm1& main) {
     forms::TSaveDialog& dialog = *main.SaveDialog1;
     const std::string before = dialog.FileName;
+    dialog.MaxNameLength = rtl::longestRewritableName(startup::run().DataFolder);
+    dialog.NameTooLongNote = tooLongName(dialog.MaxNameLength);
     if (isNewSheet())
         dialog.FileName = defaultFileName();
     else if (!insideDataFolder(dialog.FileName))
@@ -160,10 +175,19 @@ bool writeSheet(TForm1& main, bool named) {
 
 }  // namespace
 
+// The job number keeps the name unique, so it stays whole; a name the folder cannot take loses the
+// end of the description first, then of the company.
 std::string defaultFileName() {
+    const std::string& folder = startup::run().DataFolder;
     const std::string company = Form1b->Edit2->Text();
-    return startup::run().DataFolder + (company.empty() ? std::string("No Company") : company) + " - " +
-           Form1b->Edit11->Text() + " - " + Form1b->Edit14->Text() + ".pjf";
+    std::string who = company.empty() ? std::string("No Company") : company;
+    std::string what = Form1b->Edit11->Text();
+    const std::string tail = " - " + Form1b->Edit14->Text() + ".pjf";
+    const std::size_t room = static_cast<std::size_t>(std::max(0, rtl::longestRewritableName(folder)));
+    auto length = [&] { return who.size() + 3 + what.size() + tail.size(); };
+    if (length() > room) what = rtl::TrimRight(what.substr(0, what.size() - std::min(what.size(), length() - room)));
+    if (length() > room) who = rtl::TrimRight(who.substr(0, who.size() - std::min(who.size(), length() - room)));
+    return folder + who + " - " + what + tail;
 }
 
 std::string jobFileLockPath(const std::string& jobFile) {

@@ -238,6 +238,13 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
     syncFolderOf(path);
 }
 
+int longestRewritableName(const std::string& folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    // The mark, a process id of up to 7 digits, "-" and a counter of up to 10.
+    constexpr int kScratchTail = static_cast<int>(kScratchMark.size()) + 7 + 1 + 10;
+    return static_cast<int>(limit > 0 ? limit : 255) - kScratchTail;
+}
+
 namespace {
 
 // The file is created empty and filled afterwards: a writer that dies in between leaves the name
