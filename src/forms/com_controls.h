@@ -252,7 +252,7 @@ private:
 
 // An edit for whole numbers with up and down buttons. It is an edit: text or value set from code
 // fires OnChange when the text differs. A text that is not a whole number reads as MinValue; a
-// value set or typed is held to MinValue..MaxValue unless both are equal.
+// value set is clamped to MinValue..MaxValue unless both are equal.
 //
 // Peer updates: Text as any edit, Value for the range and increment.
 class TSpinEdit : public TCustomEdit {

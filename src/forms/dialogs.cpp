@@ -81,8 +81,6 @@ bool TOpenDialog::Execute() {
     r.allowMultiSelect = MultiSelect;
     r.overwritePrompt = OverwritePrompt;
     r.fileMustExist = FileMustExist;
-    r.maxNameLength = MaxNameLength;
-    r.nameTooLongNote = NameTooLongNote;
     if (!host().fileDialog(r)) return false;
     FileName = r.fileName;
     FilterIndex = r.filterIndex;

@@ -34,10 +34,6 @@ public:
 
     std::string FileName, Filter, InitialDir, DefaultExt, Title;
     int FilterIndex = 1;
-    // Above 0: the longest file name the caller can use; while a longer one is typed the dialog
-    // shows NameTooLongNote.
-    int MaxNameLength = 0;
-    std::string NameTooLongNote;
     bool MultiSelect = false, OverwritePrompt = false, FileMustExist = false;
 
 protected:

@@ -50,9 +50,6 @@ struct FileDialogRequest {
     bool allowMultiSelect = false;
     bool overwritePrompt = false;
     bool fileMustExist = false;
-    // Above 0: while a name longer than this (in bytes) is typed, the dialog shows nameTooLongNote.
-    int maxNameLength = 0;
-    std::string nameTooLongNote;
 };
 
 struct PrinterInfo {

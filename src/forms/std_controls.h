@@ -34,8 +34,7 @@ class TCustomEdit : public TWinControl {
 public:
     TCustomEdit(TComponent* owner, std::string name = {});
     void setText(const std::string& s) override;
-    // The user types: the whole new text, as after a keystroke. With a MaxLength set, a text that
-    // would grow past it keeps only as much of what was typed or pasted as fits.
+    // The user types: the whole new text, as after a keystroke.
     void userSetText(const std::string& s);
     bool ReadOnly() const { return readOnly_; }
     void setReadOnly(bool b) { readOnly_ = b; changed(Property::Other); }
@@ -55,8 +54,6 @@ public:
 protected:
     // Stores a new text, updates the peer and fires OnChange when it differs.
     void assignText(const std::string& s);
-    // The typed text held to MaxLength (characters, a line break counting as two).
-    std::string withinMaxLength(const std::string& typed) const;
 
 private:
     bool readOnly_ = false, modified_ = false;

@@ -18,6 +18,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <unistd.h>
+
 #include <map>
 
 namespace gui {
@@ -117,19 +119,27 @@ bool showInputQuery(const std::string& caption, const std::string& prompt, std::
 
 namespace {
 
-// Qt's own dialog greys its Save button out, without a word, for a name longer than the file
-// system takes; a caller with a limit has its note shown under the name while one is too long.
-void noteLongNames(QFileDialog& dlg, int maxNameLength, const std::string& note) {
+// Qt's own dialog greys its Save button out, without a word, while the typed name is longer than
+// the folder's file system takes; the dialog then says why under the name.
+void noteLongNames(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     auto* name = dlg.findChild<QLineEdit*>("fileNameEdit");
     auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
     if (!name || !grid) return;
-    auto* label = new QLabel(qs(note), &dlg);
+    auto* label = new QLabel(&dlg);
     label->setObjectName("nameTooLongNote");
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
-    auto follow = [label, name, maxNameLength] {
-        label->setVisible(static_cast<int>(cppath(name->text()).size()) > maxNameLength);
+    auto follow = [&dlg, label, name] {
+        const std::string folder = cppath(dlg.directory().absolutePath());
+        const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+        const long longest = limit > 0 ? limit : 255;
+        const bool tooLong = static_cast<long>(cppath(name->text()).size()) > longest;
+        label->setText(tooLong ? QString("The file name is too long: names in this folder can have at most %1 "
+                                         "characters. Please choose a shorter name.")
+                                     .arg(longest)
+                               : QString());
+        label->setVisible(tooLong);
     };
     QObject::connect(name, &QLineEdit::textChanged, label, follow);
     follow();
@@ -155,7 +165,7 @@ bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     }
     if (!request.defaultExt.empty()) dlg.setDefaultSuffix(qs(request.defaultExt));
     if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
-    if (request.maxNameLength > 0) noteLongNames(dlg, request.maxNameLength, request.nameTooLongNote);
+    if (request.save) noteLongNames(dlg);
     if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = cppath(dlg.selectedFiles().first());

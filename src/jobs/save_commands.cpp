@@ -16,7 +16,7 @@
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "rtl/text_file.h"
+#include "rtl/scratch_names.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
@@ -134,8 +134,6 @@ bool chosenNameAccepted(const std::string& path) {
 bool chooseFileName(TForm1& main) {
     forms::TSaveDialog& dialog = *main.SaveDialog1;
     const std::string before = dialog.FileName;
-    dialog.MaxNameLength = rtl::longestRewritableName(startup::run().DataFolder);
-    dialog.NameTooLongNote = tooLongName(dialog.MaxNameLength);
     if (isNewSheet())
         dialog.FileName = defaultFileName();
     else if (!insideDataFolder(dialog.FileName))

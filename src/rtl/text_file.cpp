@@ -1,4 +1,5 @@
 #include "rtl/text_file.h"
+#include "rtl/scratch_names.h"
 
 #include "rtl/clock.h"
 #include "rtl/errors.h"

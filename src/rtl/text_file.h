@@ -92,10 +92,6 @@ private:
 // When fill or any step throws, the scratch file is removed, the old file is left as it was and
 // the exception goes on to the caller.
 void atomicRewrite(const std::string& path, const std::function<void(TextFileWriter&)>& fill);
-// The longest file name (in bytes) that atomicRewrite and an exclusive create can use in the
-// folder: the file system's limit for a name there (255 where it cannot be asked) less what the
-// scratch file beside the target adds to the name.
-int longestRewritableName(const std::string& folder);
 
 // Creates path with content in one step, only if nothing exists there: false when it exists.
 // Any other failure (no such folder, no permission) throws EInOutError.

@@ -4,7 +4,7 @@
 #include "new_sheet_fixture.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
-#include "rtl/text_file.h"
+#include "rtl/scratch_names.h"
 #include "windows/job/address_book.h"
 #include "windows/main/form29.h"
 
@@ -334,8 +334,6 @@ TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsE
     const std::string reason = "The file name is too long: names in this folder can have at most " +
                                std::to_string(room) + " characters. Please choose a shorter name.";
     EXPECT_EQ(newBoxTexts(), std::vector<std::string>{reason});
-    EXPECT_EQ(host->fileRequests().back().maxNameLength, room);
-    EXPECT_EQ(host->fileRequests().back().nameTooLongNote, reason);
     EXPECT_EQ(data(rtl::ExtractFileName(tooLong)), "(missing)");
 
     ASSERT_TRUE(saveAs(dataFolder() + name));
