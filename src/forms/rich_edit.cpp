@@ -370,8 +370,7 @@ void TRichEdit::userType(const std::string& text) {
                 const char typed = key == '\n' ? '\r' : key;
                 // A line break adds two characters to the text.
                 const std::size_t grows = typed == '\r' ? 2 : 1;
-                if (MaxLength() > 0 &&
-                    Text().size() - SelText().size() + grows > static_cast<std::size_t>(MaxLength()))
+                if (MaxLength() > 0 && Text().size() - SelText().size() + grows > static_cast<std::size_t>(MaxLength()))
                     continue;
                 setSelText(std::string(1, typed));
             }

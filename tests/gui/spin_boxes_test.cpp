@@ -57,9 +57,9 @@ TEST_F(SpinBoxesTest, TypingArrowsAndTheScrollBarAllSetTheCoverage) {
     QApplication::processEvents();
 
     const std::vector<Pair> pairs = {
-        {Form2, Form2->SpinEdit1, Form2->ScrollBar1},       {Form48, Form48->SpinEdit1, Form48->ScrollBar1},
-        {Form32, Form32->SpinEdit1, Form32->ScrollBar1},    {Form49, Form49->SpinEdit1, Form49->ScrollBar1},
-        {Form49, Form49->SpinEdit2, Form49->ScrollBar2},    {Form49, Form49->SpinEdit3, Form49->ScrollBar3},
+        {Form2, Form2->SpinEdit1, Form2->ScrollBar1},    {Form48, Form48->SpinEdit1, Form48->ScrollBar1},
+        {Form32, Form32->SpinEdit1, Form32->ScrollBar1}, {Form49, Form49->SpinEdit1, Form49->ScrollBar1},
+        {Form49, Form49->SpinEdit2, Form49->ScrollBar2}, {Form49, Form49->SpinEdit3, Form49->ScrollBar3},
         {Form49, Form49->SpinEdit4, Form49->ScrollBar4},
     };
     for (const Pair& p : pairs) {

@@ -95,8 +95,7 @@ TEST_F(SheetChecksTest, FirstBadFieldIsShownFocusedAndNamed) {
         {[] { Form1b->ComboBox4->setText("done"); }, Form1b->TabSheet1, Form1b->ComboBox4,
          "Invalid Input for Job Status"},
         // The job file keeps 30 lines of instructions: a 31st is refused, never dropped on saving.
-        {[] { Form1b->Memo2->Lines().Add("line 31"); },
-         Form1b->TabSheet2, Form1b->Memo2,
+        {[] { Form1b->Memo2->Lines().Add("line 31"); }, Form1b->TabSheet2, Form1b->Memo2,
          "Invalid Input for Extra Instructions: a job sheet keeps at most 30 lines of them"},
         {[] { Form1b->ComboBox2->setText("By pigeon"); }, Form1b->TabSheet1, Form1b->ComboBox2,
          "Invalid Input for Delivery, please select an item from the Drop Down List"},

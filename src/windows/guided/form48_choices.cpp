@@ -175,9 +175,9 @@ void TForm48::ComboBox41Change(forms::TObject*) {
     if (costing::isMechanicalPress(type)) {
         Edit158->setVisible(true);
         Label143->setVisible(true);
-        setBoth("Edit158", costing::impressionsForMechanicalPress(Edit158->Text(), ComboBox41->Text(),
-                                                                  ComboBox1->Text(), ComboBox2->Text(),
-                                                                  ComboBox28->Text()));
+        setBoth("Edit158",
+                costing::impressionsForMechanicalPress(Edit158->Text(), ComboBox41->Text(), ComboBox1->Text(),
+                                                       ComboBox2->Text(), ComboBox28->Text()));
         standingPlateDate(*this);
     }
     Form2->dbupdate();

@@ -304,7 +304,8 @@ void layOutStockStep(TForm48& f) {
           f.ComboBox49, f.ComboBox50, f.GroupBox5},
          !envelope);
     // The impressions are asked for exactly when the item's own press is a mechanical press.
-    show({f.Edit158, f.Label143}, costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
+    show({f.Edit158, f.Label143},
+         costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
     if (!envelope) {
         f.Edit158->setTop(338);
         f.Label143->setTop(340);

@@ -128,20 +128,20 @@ TEST_F(GuidedShowTest, ImpressionsShowExactlyForAnItemOnAMechanicalPress) {
         {"Envelopes", "Digital Colour Press", false},
     };
     for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.description) + " on " + c.press);
-            loadNew(true);
-            Form48->Edit158->setVisible(!c.shown);
-            Form48->Label143->setVisible(!c.shown);
-            Form2->ComboBox1->setText(c.description);
-            Form2->ComboBox41->setText(c.press);
-            showEditor();
-            EXPECT_EQ(Form48->Edit158->Visible(), c.shown);
-            EXPECT_EQ(Form48->Label143->Visible(), c.shown);
-            const bool envelope = std::string(c.description) == "Envelopes";
-            EXPECT_EQ(Form48->ComboBox28->Visible(), envelope);
-            EXPECT_EQ(Form48->GroupBox5->Visible(), !envelope);
-            if (envelope) EXPECT_EQ(Form48->memo5->Top(), c.shown ? 180 : 156);
-        }
+        SCOPED_TRACE(std::string(c.description) + " on " + c.press);
+        loadNew(true);
+        Form48->Edit158->setVisible(!c.shown);
+        Form48->Label143->setVisible(!c.shown);
+        Form2->ComboBox1->setText(c.description);
+        Form2->ComboBox41->setText(c.press);
+        showEditor();
+        EXPECT_EQ(Form48->Edit158->Visible(), c.shown);
+        EXPECT_EQ(Form48->Label143->Visible(), c.shown);
+        const bool envelope = std::string(c.description) == "Envelopes";
+        EXPECT_EQ(Form48->ComboBox28->Visible(), envelope);
+        EXPECT_EQ(Form48->GroupBox5->Visible(), !envelope);
+        if (envelope) EXPECT_EQ(Form48->memo5->Top(), c.shown ? 180 : 156);
+    }
 }
 
 TEST_F(GuidedShowTest, CostStepWidthFollowsTheShownColumns) {

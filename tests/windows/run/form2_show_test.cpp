@@ -368,10 +368,8 @@ TEST_F(ShowTest, HiddenStoredFieldsKeepTheirTextsAndNewReprintIsDerived) {
     // New/Reprint never shows a plate: the slot's plate field reads as new work or a reprint, as the
     // job window counts it. A new sheet's item is new work.
     EXPECT_EQ(slotStore().slot(kQuote1 + 1).text("ComboBox31"), "New Plate");
-    const std::pair<const char*, const char*> plates[] = {{"New Job", "New Job"},
-                                                          {"Reprint", "Reprint"},
-                                                          {"Metal Plate", "Reprint"},
-                                                          {"Standing Plate", "Reprint"}};
+    const std::pair<const char*, const char*> plates[] = {
+        {"New Job", "New Job"}, {"Reprint", "Reprint"}, {"Metal Plate", "Reprint"}, {"Standing Plate", "Reprint"}};
     for (const auto& [plate, shown] : plates) {
         set(kQuote1, {{"ComboBox31", plate}});
         open(kQuote1);
