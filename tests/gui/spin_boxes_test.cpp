@@ -38,7 +38,7 @@ void expectEverywhere(const Pair& p, int value, const char* how) {
     SCOPED_TRACE(p.form->Name() + "." + p.spin->Name() + ", " + how);
     EXPECT_EQ(p.spin->Value(), value);
     EXPECT_EQ(p.bar->Position(), value);
-    EXPECT_EQ(spinBox(p)->lineEdit()->text().toStdString(), std::to_string(value));
+    EXPECT_EQ(spinBox(p)->findChild<QLineEdit*>()->text().toStdString(), std::to_string(value));
     EXPECT_EQ(scrollBar(p)->value(), value);
     EXPECT_EQ(scrollBar(p)->sliderPosition(), value);
 }
@@ -66,7 +66,7 @@ TEST_F(SpinBoxesTest, TypingArrowsAndTheScrollBarAllSetTheCoverage) {
         ASSERT_NE(spinBox(p), nullptr) << p.spin->Name();
         ASSERT_NE(scrollBar(p), nullptr) << p.bar->Name();
         p.spin->setValue(10);
-        QLineEdit* edit = spinBox(p)->lineEdit();
+        QLineEdit* edit = spinBox(p)->findChild<QLineEdit*>();
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "25");
@@ -79,7 +79,7 @@ TEST_F(SpinBoxesTest, TypingArrowsAndTheScrollBarAllSetTheCoverage) {
         expectEverywhere(p, 1, "scroll bar step");
     }
     // The guided editor's coverage is its twin's: the Run Details window prices what was typed.
-    QLineEdit* guided = spinBox({Form48, Form48->SpinEdit1, Form48->ScrollBar1})->lineEdit();
+    QLineEdit* guided = spinBox({Form48, Form48->SpinEdit1, Form48->ScrollBar1})->findChild<QLineEdit*>();
     guided->selectAll();
     QTest::keyClicks(guided, "25");
     EXPECT_EQ(Form2->SpinEdit1->Value(), 25);
