@@ -11,6 +11,7 @@
 #include "windows/settings/form9.h"
 
 #include <string>
+#include <vector>
 
 namespace costing {
 
@@ -86,16 +87,38 @@ std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) 
     return cachedMoneyText(rtl::StrToInt(item.originals) * setUp);
 }
 
-void set_imp() {
-    const int found = findPress(Form2->ComboBox41->Text());
+std::string defaultImpressions(const std::string& press, const std::string& description, const std::string& stock,
+                               const std::string& envelope) {
+    const int found = findPress(press);
     const std::string pressSpeed = speedText(Form4->ListBox6a->Items(), found < 0 ? 0 : found);
-    const bool envelope = isEnvelope(Form2->ComboBox1->Text());
-    const int stock = envelope ? lastEqualOrFirst(Form4->ListBox12->Items(), Form2->ComboBox28->Text())
-                               : lastEqualOrFirst(Form4->ListBox1->Items(), Form2->ComboBox2->Text());
-    const std::string stockSpeed = speedText((envelope ? Form4->ListBox12e : Form4->ListBox1d)->Items(), stock);
-    const std::string& chosen =
-        cachedStrToFloat(pressSpeed) < cachedStrToFloat(stockSpeed) ? pressSpeed : stockSpeed;
-    for (int slot = 1; slot <= jobs::kSlotCount; ++slot) jobs::slotStore().slot(slot).setText("Edit158", chosen);
+    const bool isEnvelopeItem = isEnvelope(description);
+    const int stockIndex = isEnvelopeItem ? lastEqualOrFirst(Form4->ListBox12->Items(), envelope)
+                                          : lastEqualOrFirst(Form4->ListBox1->Items(), stock);
+    const std::string stockSpeed =
+        speedText((isEnvelopeItem ? Form4->ListBox12e : Form4->ListBox1d)->Items(), stockIndex);
+    return cachedStrToFloat(pressSpeed) < cachedStrToFloat(stockSpeed) ? pressSpeed : stockSpeed;
+}
+
+std::string impressionsForMechanicalPress(const std::string& impressions, const std::string& press,
+                                          const std::string& description, const std::string& stock,
+                                          const std::string& envelope) {
+    long double set = 0;
+    if (rtl::IsStrictNumber(impressions) && rtl::TryStrToFloat(impressions, set) && set > 0) return impressions;
+    return defaultImpressions(press, description, stock, envelope);
+}
+
+// Each slot from its own press and stock: the window may still show the item of another sheet, or
+// none, whose press need not be the new items' (a printer's speed of 0 priced every new offset
+// item's press time at nothing).
+void set_imp() {
+    std::vector<std::string> chosen;
+    for (int s = 1; s <= jobs::kSlotCount; ++s) {
+        const jobs::ItemSlot& slot = jobs::slotStore().slot(s);
+        chosen.push_back(defaultImpressions(slot.text("ComboBox41"), slot.text("ComboBox1"), slot.text("ComboBox2"),
+                                            slot.text("ComboBox28")));
+    }
+    for (int s = 1; s <= jobs::kSlotCount; ++s)
+        jobs::slotStore().slot(s).setText("Edit158", chosen[static_cast<std::size_t>(s - 1)]);
 }
 
 }  // namespace costing

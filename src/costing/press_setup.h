@@ -38,9 +38,21 @@ std::string e_tally_3_c(const PressSetupInputs& item);
 // The same cost with the make-ready of one plate already found.
 std::string pressSetupCost(const PressSetupInputs& item, long double makeReady);
 
-// The lower of the press speed (TForm4.ListBox6a) and the stock or envelope speed (ListBox1d or
-// ListBox12e) of the item in the Run Details window, the stock's on a tie, copied unchanged into
-// Edit158 of all twelve slots. Nothing is written when a speed is not a number.
+// The impressions per hour a new item starts from: the lower of the press speed
+// (TForm4.ListBox6a, the first press's when the name is none of the list) and the stock or
+// envelope speed (ListBox1d or ListBox12e, the first entry's when none is named so), the stock's
+// on a tie, as its text; an empty speed counts as "0". A speed that is not a number throws
+// rtl::EConvertError.
+std::string defaultImpressions(const std::string& press, const std::string& description, const std::string& stock,
+                               const std::string& envelope);
+// The impressions an item on a newly chosen mechanical press keeps: the text as it stands while it
+// reads as a number above 0, else defaultImpressions. A press's running time is priced at
+// nothing only where the user typed 0 for that press, never because an item came from a printer.
+std::string impressionsForMechanicalPress(const std::string& impressions, const std::string& press,
+                                          const std::string& description, const std::string& stock,
+                                          const std::string& envelope);
+// defaultImpressions of each of the twelve slots, from the slot's own press, description, stock
+// and envelope, written into its Edit158. Nothing is written when a speed is not a number.
 void set_imp();
 
 }  // namespace costing

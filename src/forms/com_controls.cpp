@@ -351,9 +351,11 @@ int TSpinEdit::clampValue(int v) const {
     return std::clamp(v, minValue_, std::max(minValue_, maxValue_));
 }
 
+// A typed number outside the range reads as the nearer limit (unless both limits are equal), as a
+// value set from code is held.
 int TSpinEdit::Value() const {
     int v = 0;
-    return rtl::TryStrToInt(Text(), v) ? v : minValue_;
+    return rtl::TryStrToInt(Text(), v) ? clampValue(v) : minValue_;
 }
 
 void TSpinEdit::setValue(int v) { setText(rtl::IntToStr(clampValue(v))); }

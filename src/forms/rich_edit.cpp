@@ -367,7 +367,12 @@ void TRichEdit::userType(const std::string& text) {
                 if (selLength_ == 0 && selStart_ > 0) select(selStart_ - 1, 1);
                 replaceSelection(RichDocument());
             } else {
-                setSelText(std::string(1, key == '\n' ? '\r' : key));
+                const char typed = key == '\n' ? '\r' : key;
+                // A line break adds two characters to the text.
+                const std::size_t grows = typed == '\r' ? 2 : 1;
+                if (MaxLength() > 0 && Text().size() - SelText().size() + grows > static_cast<std::size_t>(MaxLength()))
+                    continue;
+                setSelText(std::string(1, typed));
             }
         }
     });
@@ -376,6 +381,15 @@ void TRichEdit::userType(const std::string& text) {
 void TRichEdit::userSetDocument(const RichDocument& d, int selStart, int selLength) {
     atBoundary([&] {
         reconcile();
+        if (MaxLength() > 0 && !(d == doc_)) {
+            // An edit that would grow the text past its limit is not taken; the peer shows the kept
+            // document again.
+            const std::size_t next = documentText(d).size();
+            if (next > static_cast<std::size_t>(MaxLength()) && next > Text().size()) {
+                changed(Property::Text);
+                return;
+            }
+        }
         if (!(d == doc_)) {
             remember();
             doc_ = d;

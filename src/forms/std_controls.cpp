@@ -22,11 +22,40 @@ void TCustomEdit::assignText(const std::string& s) {
 
 void TCustomEdit::setText(const std::string& s) { assignText(s); }
 
+namespace {
+
+// The typed text held to a MaxLength (characters, a line break counting as two). The typed text is
+// the old one with a piece put in (or a selection replaced): the head and the tail the two share
+// stay, and of the piece only what still fits. Texts that do not grow past the limit pass whole.
+std::string withinMaxLength(const std::string& before, const std::string& typed, int maxLength) {
+    const std::size_t limit = static_cast<std::size_t>(maxLength);
+    if (maxLength <= 0 || typed.size() <= limit || typed.size() <= before.size()) return typed;
+    std::size_t head = 0;
+    while (head < before.size() && head < typed.size() && before[head] == typed[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < typed.size() - head &&
+           before[before.size() - 1 - tail] == typed[typed.size() - 1 - tail])
+        ++tail;
+    const std::size_t kept = before.size() - head - tail;
+    const std::size_t room = limit > before.size() - kept ? limit - (before.size() - kept) : 0;
+    const std::string piece = typed.substr(head, typed.size() - head - tail);
+    return typed.substr(0, head) + piece.substr(0, room) + typed.substr(typed.size() - tail);
+}
+
+}  // namespace
+
 void TCustomEdit::userSetText(const std::string& s) {
     atBoundary([&] {
-        if (s == Text()) return;
+        // With a MaxLength, a text that would grow past it keeps only as much of what was typed or
+        // pasted as fits.
+        const std::string kept = withinMaxLength(Text(), s, MaxLength());
+        if (kept == Text()) {
+            // A refused keystroke: the peer shows the control's text again.
+            if (kept != s) changed(Property::Text);
+            return;
+        }
         modified_ = true;
-        setText(s);
+        setText(kept);
     });
 }
 

@@ -7,13 +7,18 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include <unistd.h>
 
 #include <map>
 
@@ -112,6 +117,36 @@ bool showInputQuery(const std::string& caption, const std::string& prompt, std::
     return true;
 }
 
+namespace {
+
+// Qt's own dialog greys its Save button out, without a word, while the typed name is longer than
+// the folder's file system takes; the dialog then says why under the name.
+void noteLongNames(QFileDialog& dlg) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    auto* name = dlg.findChild<QLineEdit*>("fileNameEdit");
+    auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
+    if (!name || !grid) return;
+    auto* label = new QLabel(&dlg);
+    label->setObjectName("nameTooLongNote");
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    auto follow = [&dlg, label, name] {
+        const std::string folder = cppath(dlg.directory().absolutePath());
+        const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+        const long longest = limit > 0 ? limit : 255;
+        const bool tooLong = static_cast<long>(cppath(name->text()).size()) > longest;
+        label->setText(tooLong ? QString("The file name is too long: names in this folder can have at most %1 "
+                                         "characters. Please choose a shorter name.")
+                                     .arg(longest)
+                               : QString());
+        label->setVisible(tooLong);
+    };
+    QObject::connect(name, &QLineEdit::textChanged, label, follow);
+    follow();
+}
+
+}  // namespace
+
 bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     QFileDialog dlg(parent, qs(request.title));
     dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -130,6 +165,7 @@ bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     }
     if (!request.defaultExt.empty()) dlg.setDefaultSuffix(qs(request.defaultExt));
     if (!request.initialDir.empty()) dlg.setDirectory(qpath(request.initialDir));
+    if (request.save) noteLongNames(dlg);
     if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     request.fileName = cppath(dlg.selectedFiles().first());

@@ -72,7 +72,9 @@ void RichEditPeer::readBack() {
     const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
     const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
     shown_ = d;
-    fromUser([&] { c_.userSetDocument(d, start, end - start); });
+    // A document the control did not take (past its MaxLength) goes back to what it kept.
+    if (fromUser([&] { c_.userSetDocument(d, start, end - start); }) && !(c_.document() == d))
+        update(forms::Property::Text);
 }
 
 void RichEditPeer::pushSelection() {

@@ -1,6 +1,7 @@
 #include "jobs/item_attachments.h"
 
 #include "forms/dialogs.h"
+#include "jobs/item_fields.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 
@@ -10,8 +11,6 @@
 namespace jobs {
 
 namespace {
-
-constexpr int kNoteLimit = 255;
 
 bool isLauncherName(const std::string& path) { return rtl::SameText(rtl::ExtractFileExt(path), ".desktop"); }
 

@@ -41,6 +41,18 @@ const std::vector<std::string>& fieldGroup(FieldGroup group, bool quote);
 // Every group in load order, as positions among ItemSlot::fieldNames().
 const std::vector<int>& loadedFieldIndexes(bool quote);
 
+// The characters an item note (memo1 to memo7) holds, a line break counting as two; the editors
+// hold the notes to it as the user types, so the store never has to cut one.
+inline constexpr int kNoteLimit = 255;
+
+// The plate field (ComboBox31) of an item holds a mechanical press's plate kind or a printer's
+// New/Reprint choice. "New Plate" and "New Job" are new work; any other text (a standing plate, a
+// reprint) is existing work, as the job window counts it.
+bool isNewWork(const std::string& plate);
+// What the New/Reprint choices (ComboBox31a, ComboBox31b) show for the plate field: always one of
+// their items, "New Job" or "Reprint".
+std::string newOrReprint(const std::string& plate);
+
 // "Please Select...": the description of an item not yet described; such an item opens on the
 // settings' default press.
 inline constexpr const char* kUndescribed = "Please Select...";

@@ -27,8 +27,6 @@ namespace jobs {
 
 namespace {
 
-constexpr std::size_t kNoteLimit = 255;
-
 // 1. The automatic costing radios decide which columns are re-totalled, whatever kind the open
 // slot is; a column under manual costing keeps the totals the user typed.
 void totalColumns() {
@@ -44,7 +42,7 @@ void totalColumns() {
 // a stored note may run past 255 characters. Line feeds stay: the show handler turns "%%%" back
 // into a carriage return alone.
 std::string storedNote(const std::string& text) {
-    std::string cut = text.substr(0, kNoteLimit);
+    std::string cut = text.substr(0, static_cast<std::size_t>(kNoteLimit));
     std::string out;
     out.reserve(cut.size());
     for (char c : cut) {
@@ -62,7 +60,8 @@ std::array<forms::TRichEdit*, 7> notes() {
 
 void treatNotes() {
     for (forms::TRichEdit* memo : notes()) {
-        if (memo->Text().size() > kNoteLimit) memo->setText(memo->Text().substr(0, kNoteLimit));
+        if (memo->Text().size() > static_cast<std::size_t>(kNoteLimit))
+            memo->setText(memo->Text().substr(0, static_cast<std::size_t>(kNoteLimit)));
         memo->setText(storedNote(memo->Text()));
     }
 }
@@ -146,7 +145,7 @@ void newOrExistingWork() {
     for (int s = 1; s <= kSlotCount; ++s) {
         if (!slotPresent(s)) continue;
         const std::string& plate = slotStore().slot(s).text("ComboBox31");
-        if (plate == "New Plate" || plate == "New Job")
+        if (isNewWork(plate))
             Form1->AnyNewWork = true;
         else
             Form1->AnyExistingWork = true;

@@ -32,6 +32,10 @@ namespace {
 const char* const kFinishTime = "5.00pm";
 const char* const kPleaseSelect = "Please Select...";
 const char* const kCourier = "Ship by Courier";
+// A new sheet is work in progress and new work until its items say otherwise; the sheet opened
+// before must not lend it its status.
+const char* const kNewSheetStatus = "Work in Progress";
+const char* const kNewSheetWork = "New Job";
 
 forms::TControl& jobControl(const std::string& name) {
     auto* control = dynamic_cast<forms::TControl*>(Form1b->FindComponent(name));
@@ -137,6 +141,8 @@ void newjob() {
     Form1->AskFileNameOnSave = true;
     sheetFileSeen() = {};
     w.Edit11->setText("");
+    w.ComboBox4->setText(kNewSheetStatus);
+    w.ComboBox7->setText(kNewSheetWork);
     w.ComboBox18->setText(kFinishTime);
     writeHeaderDates();
     tblres();

@@ -16,6 +16,8 @@
 #include "jobs/wip_list.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
+#include "rtl/scratch_names.h"
+#include "rtl/text.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
@@ -23,6 +25,7 @@
 #include "windows/main/form29.h"
 #include "windows/main/form6.h"
 
+#include <algorithm>
 #include <string>
 
 namespace jobs {
@@ -109,6 +112,11 @@ bool othersSaveReplaced() {
                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
 }
 
+std::string tooLongName(int room) {
+    return "The file name is too long: names in this folder can have at most " + std::to_string(room) +
+           " characters. Please choose a shorter name.";
+}
+
 bool insideDataFolder(const std::string& path) { return rtl::ExtractFilePath(path) == startup::run().DataFolder; }
 
 // The folder rule and the replace question for a name chosen in the save dialog. The folder is
@@ -120,6 +128,11 @@ bool chosenNameAccepted(const std::string& path) {
             "Please note you cannot save your files in any location other than your current working "
             "folder, as this would cause the software to fail.",
             forms::TMsgDlgType::mtWarning, forms::mbOK);
+        return false;
+    }
+    const int room = rtl::longestRewritableName(startup::run().DataFolder);
+    if (static_cast<int>(rtl::ExtractFileName(path).size()) > room) {
+        forms::MessageDlg(tooLongName(room), forms::TMsgDlgType::mtWarning, forms::mbOK);
         return false;
     }
     if (!rtl::FileExists(path)) return true;
@@ -171,10 +184,19 @@ bool writeSheet(TForm1& main, bool named) {
 
 }  // namespace
 
+// The job number keeps the name unique, so it stays whole; a name the folder cannot take loses the
+// end of the description first, then of the company.
 std::string defaultFileName() {
+    const std::string& folder = startup::run().DataFolder;
     const std::string company = Form1b->Edit2->Text();
-    return startup::run().DataFolder + (company.empty() ? std::string("No Company") : company) + " - " +
-           Form1b->Edit11->Text() + " - " + Form1b->Edit14->Text() + ".pjf";
+    std::string who = company.empty() ? std::string("No Company") : company;
+    std::string what = Form1b->Edit11->Text();
+    const std::string tail = " - " + Form1b->Edit14->Text() + ".pjf";
+    const std::size_t room = static_cast<std::size_t>(std::max(0, rtl::longestRewritableName(folder)));
+    auto length = [&] { return who.size() + 3 + what.size() + tail.size(); };
+    if (length() > room) what = rtl::TrimRight(what.substr(0, what.size() - std::min(what.size(), length() - room)));
+    if (length() > room) who = rtl::TrimRight(who.substr(0, who.size() - std::min(who.size(), length() - room)));
+    return folder + who + " - " + what + tail;
 }
 
 std::string jobFileLockPath(const std::string& jobFile) {

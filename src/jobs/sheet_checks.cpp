@@ -3,6 +3,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/job_file_layout.h"
 #include "jobs/job_list_file.h"
 #include "jobs/job_list_record.h"
 #include "jobs/job_number.h"
@@ -142,6 +143,11 @@ std::vector<Check> headerChecks() {
              return s != "Invoiced" && s != "Paid" && s != "Done" && s != "Pending" && s != "Work in Progress";
          },
          f->TabSheet1, f->ComboBox4, "Invalid Input for Job Status"},
+        // The job file keeps the first lines of the instructions only; more are refused rather than
+        // dropped on saving.
+        {[f] { return f->Memo2->Lines().Count() > kNotesLineCount; }, f->TabSheet2, f->Memo2,
+         "Invalid Input for Extra Instructions: a job sheet keeps at most " + std::to_string(kNotesLineCount) +
+             " lines of them"},
         {[f] { return choiceFails(f->ComboBox2); }, f->TabSheet1, f->ComboBox2,
          "Invalid Input for Delivery, please select an item from the Drop Down List"},
         {[f] { return choiceFails(f->ComboBox11) && f->ComboBox2->Text() == "Ship by Courier"; }, f->TabSheet1,

@@ -1,4 +1,5 @@
 #include "rtl/text_file.h"
+#include "rtl/scratch_names.h"
 
 #include "rtl/clock.h"
 #include "rtl/errors.h"
@@ -236,6 +237,13 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
         throw;
     }
     syncFolderOf(path);
+}
+
+int longestRewritableName(const std::string& folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    // The mark, a process id of up to 7 digits, "-" and a counter of up to 10.
+    constexpr int kScratchTail = static_cast<int>(kScratchMark.size()) + 7 + 1 + 10;
+    return static_cast<int>(limit > 0 ? limit : 255) - kScratchTail;
 }
 
 namespace {

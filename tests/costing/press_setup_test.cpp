@@ -120,8 +120,7 @@ TEST_F(PressSetupTest, TheRunDetailsWindowGivesItsInksInRowOrder) {
     EXPECT_EQ(costing::e_tally_3_c(costing::pressSetupFromRunDetails()), "12.00");
 }
 
-// The Run Details window holds a "1 Color GTO" press and the stock "Silk"; the press list spells
-// it "Colour".
+// Every slot holds a "1 Color GTO" press and the stock "Silk"; the press list spells it "Colour".
 class DefaultImpressionsTest : public CostingTest {
 protected:
     DefaultImpressionsTest() {
@@ -134,10 +133,13 @@ protected:
         fill(Form4->ListBox1d, {"9000", "5000"});
         fill(Form4->ListBox12, {"DL", "C5"});
         fill(Form4->ListBox12e, {"3000", "2000"});
-        Form2->ComboBox41->setText("1 Color GTO");
-        Form2->ComboBox1->setText("Flyers");
-        Form2->ComboBox2->setText("Silk");
-        Form2->ComboBox28->setText("C5");
+        setEverySlot("ComboBox41", "1 Color GTO");
+        setEverySlot("ComboBox1", "Flyers");
+        setEverySlot("ComboBox2", "Silk");
+        setEverySlot("ComboBox28", "C5");
+    }
+    static void setEverySlot(const std::string& field, const std::string& text) {
+        for (int s = 1; s <= jobs::kSlotCount; ++s) jobs::slotStore().slot(s).setText(field, text);
     }
     static std::vector<std::string> impressions() {
         std::vector<std::string> v;
@@ -161,13 +163,26 @@ TEST_F(DefaultImpressionsTest, TheSlowerOfPressAndStockGoesIntoEverySlot) {
         {"an unknown stock is the first", "Flyers", "Gone", "8000", "5000", "8000"},
     };
     for (const auto& c : cases) {
-        Form2->ComboBox1->setText(c.description);
-        Form2->ComboBox2->setText(c.stock);
+        setEverySlot("ComboBox1", c.description);
+        setEverySlot("ComboBox2", c.stock);
         Form4->ListBox6a->Items().setStrings(1, c.pressSpeed);
         Form4->ListBox1d->Items().setStrings(1, c.stockSpeed);
         costing::set_imp();
         EXPECT_EQ(impressions(), all(c.expected)) << c.what;
     }
+}
+
+// The window may show another sheet's item, or a printer whose speed is 0: each slot's own
+// press and stock count.
+TEST_F(DefaultImpressionsTest, EachSlotTakesTheSpeedOfItsOwnPressAndStock) {
+    Form2->ComboBox41->setText("Alpha Offset");
+    Form2->ComboBox2->setText("Bond");
+    jobs::slotStore().slot(3).setText("ComboBox41", "Alpha Offset");
+    jobs::slotStore().slot(3).setText("ComboBox2", "Bond");
+    costing::set_imp();
+    std::vector<std::string> expected = all("5000");
+    expected[2] = "9000";
+    EXPECT_EQ(impressions(), expected);
 }
 
 TEST_F(DefaultImpressionsTest, ASpeedThatIsNoNumberWritesNothing) {

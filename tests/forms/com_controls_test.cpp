@@ -93,7 +93,8 @@ TEST_F(ComControlsTest, SpinEditReadsBadTextAsMinValueAndClampsValues) {
         std::string text;
         int value;
     };
-    for (const Case& c : {Case{"7", 7}, Case{"abc", 1}, Case{"", 1}, Case{"99", 99}, Case{"$10", 16}}) {
+    // A number typed outside the range reads as the nearer limit, as a value set is held.
+    for (const Case& c : {Case{"7", 7}, Case{"abc", 1}, Case{"", 1}, Case{"99", 12}, Case{"$10", 12}, Case{"-4", 1}}) {
         spin.setText(c.text);
         EXPECT_EQ(spin.Value(), c.value) << c.text;
     }

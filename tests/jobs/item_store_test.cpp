@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,34 @@ TEST_F(ItemStoreTest, AQuoteStoreWrites406FieldsAndAJobStore358) {
         for (bool w : flagWritten) flags += w;
         EXPECT_EQ(texts + (spin ? 1 : 0) + flags, c.written);
         EXPECT_EQ(flags, 17u);
+    }
+}
+
+// Every field of a slot goes into the Run Details window and comes back into its own field: a
+// field loaded into or stored from another control shows here by name. (The job file's round trip
+// of every field is the job file reader's test.) The cost cells are priced again on loading.
+TEST_F(ItemStoreTest, EverySlotFieldComesBackThroughTheRunDetailsWindowByName) {
+    for (int s : {2, 8}) {
+        SCOPED_TRACE(s);
+        const bool quote = jobs::isQuoteSlot(s);
+        for (int index : jobs::loadedFieldIndexes(quote)) {
+            const std::string& name = jobs::ItemSlot::fieldNames()[static_cast<std::size_t>(index)];
+            if (name.rfind("Edit_", 0) == 0 || name == "ComboBox1" || name == "ComboBox5" || name == "ComboBox41")
+                continue;
+            slot(s).setText(index, name + "@" + std::to_string(s));
+        }
+        const jobs::ItemSlot before = slot(s);
+        jobs::loadSlot(s);
+        // The texts are no numbers, so the closing totals stop with a conversion error; the slot is
+        // stored before them.
+        try {
+            jobs::form2exitroutine();
+        } catch (const std::exception&) {}
+        for (int index : jobs::loadedFieldIndexes(quote)) {
+            const std::string& name = jobs::ItemSlot::fieldNames()[static_cast<std::size_t>(index)];
+            if (name.rfind("Edit_", 0) == 0) continue;
+            EXPECT_EQ(slot(s).text(index), before.text(index)) << name;
+        }
     }
 }
 

@@ -48,6 +48,8 @@ TEST_F(NewJobTest, NewAfterAnOpenedSheetLeavesNothingOfIt) {
     }
     Form1b->Edit1->setText("Smith");
     Form1b->Edit11->setText("Wedding invitations");
+    Form1b->ComboBox4->setText("Invoiced");
+    Form1b->ComboBox7->setText("Existing Job");
     Form1b->ListBox1->Items().Add("Invitations");
     Form1->OutworkTaxShares[3][2] = 4.5L;
     Form1->JobSheetModified = true;
@@ -82,6 +84,8 @@ TEST_F(NewJobTest, NewAfterAnOpenedSheetLeavesNothingOfIt) {
     EXPECT_EQ(Form1b->ListBox1->Items().Count(), 0);
     EXPECT_EQ(Form1b->Edit14->Text(), "1042");
     EXPECT_EQ(Form1b->ComboBox18->Text(), "5.00pm");
+    EXPECT_EQ(Form1b->ComboBox4->Text(), "Work in Progress");
+    EXPECT_EQ(Form1b->ComboBox7->Text(), "New Job");
     EXPECT_EQ(Form1b->ComboBox11->Text(), "Please Select...");
     for (const char* money : {"Edit16", "Edit24", "Edit86", "Edit109", "Edit27a", "Edit45", "Edit47"})
         EXPECT_EQ(text(money), "0.00") << money;
@@ -131,6 +135,8 @@ TEST_F(NewJobTest, NewJobSetupRefreshesOnlyTheHeader) {
     jobs::newjobsetup();
 
     EXPECT_EQ(Form1b->ComboBox18->Text(), "5.00pm");
+    EXPECT_EQ(Form1b->ComboBox4->Text(), "Work in Progress");
+    EXPECT_EQ(Form1b->ComboBox7->Text(), "New Job");
     EXPECT_NE(Form1b->Edit10->Text(), "someday");
     EXPECT_NE(Form1b->Edit13->Text(), "long ago");
     EXPECT_EQ(Form1b->Edit14->Text(), "1043");

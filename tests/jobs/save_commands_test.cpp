@@ -3,6 +3,8 @@
 #include "jobs/job_sheet.h"
 #include "new_sheet_fixture.h"
 #include "rtl/errors.h"
+#include "rtl/file_system.h"
+#include "rtl/scratch_names.h"
 #include "windows/job/address_book.h"
 #include "windows/main/form29.h"
 
@@ -314,6 +316,29 @@ TEST_F(SaveTest, DefaultNameAndLockNameKeepTheTextsAsTyped) {
         EXPECT_EQ(jobs::defaultFileName(), dataFolder() + c.expected);
     }
     EXPECT_EQ(jobs::jobFileLockPath("/elsewhere/ACME - Flyers - 1047.pjf"), dataFolder() + "ACME - Flyers - 1047.lok");
+}
+
+// A description of any length still gives a name the data folder takes, with the job number that
+// keeps it unique; a typed name too long for the folder is refused with the reason, never saved.
+TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsExplained) {
+    Form1b->Edit11->setText(std::string(310, 'd'));
+    const std::string name = rtl::ExtractFileName(jobs::defaultFileName());
+    const int room = rtl::longestRewritableName(dataFolder());
+    EXPECT_EQ(static_cast<int>(name.size()), room);
+    EXPECT_EQ(name.substr(0, 7), "Acme - ");
+    EXPECT_EQ(name.substr(name.size() - 11), " - 1046.pjf");
+    EXPECT_LE(room, 255 - 20) << "room for the scratch file of the atomic rewrite";
+
+    const std::string tooLong = dataFolder() + std::string(static_cast<std::size_t>(room) + 1, 'x');
+    EXPECT_FALSE(saveAs(tooLong));
+    const std::string reason = "The file name is too long: names in this folder can have at most " +
+                               std::to_string(room) + " characters. Please choose a shorter name.";
+    EXPECT_EQ(newBoxTexts(), std::vector<std::string>{reason});
+    EXPECT_EQ(data(rtl::ExtractFileName(tooLong)), "(missing)");
+
+    ASSERT_TRUE(saveAs(dataFolder() + name));
+    EXPECT_NE(data(name), "(missing)");
+    EXPECT_TRUE(lockFiles().empty());
 }
 
 // The quote question needs a quote item on the sheet and a quote slot, present or not, that is

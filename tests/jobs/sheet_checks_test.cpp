@@ -27,6 +27,8 @@ protected:
         Form1b->Edit10->setText("6/5/2009");
         Form1b->Label52->setEnabled(false);
         Form1b->Edit22->setText("20");
+        Form1b->Memo2->Lines().Clear();
+        for (int i = 1; i <= 30; ++i) Form1b->Memo2->Lines().Add("line " + std::to_string(i));
         Form1b->Edit11->setText("Flyers A5");
         Form1b->Edit2->setText("Acme Ltd");
         Form1b->Edit14->setText("1047");
@@ -92,6 +94,9 @@ TEST_F(SheetChecksTest, FirstBadFieldIsShownFocusedAndNamed) {
          "Invalid Input for Initiated By"},
         {[] { Form1b->ComboBox4->setText("done"); }, Form1b->TabSheet1, Form1b->ComboBox4,
          "Invalid Input for Job Status"},
+        // The job file keeps 30 lines of instructions: a 31st is refused, never dropped on saving.
+        {[] { Form1b->Memo2->Lines().Add("line 31"); }, Form1b->TabSheet2, Form1b->Memo2,
+         "Invalid Input for Extra Instructions: a job sheet keeps at most 30 lines of them"},
         {[] { Form1b->ComboBox2->setText("By pigeon"); }, Form1b->TabSheet1, Form1b->ComboBox2,
          "Invalid Input for Delivery, please select an item from the Drop Down List"},
         // Two faults: only the earlier one in the order is reported.

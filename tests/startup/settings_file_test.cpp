@@ -141,7 +141,7 @@ TEST_F(SettingsFileTest, WritingSortsTrimsAndKeepsTheColumnsInStep) {
     Form4->ListBox3a->Items().Assign(Lines{"0.00", "15.00"});
 
     const std::string content = startup::settingsFileContent();
-    EXPECT_NE(content.find("\r\nA\r\nb\r\nc\r\n#\r\nMetal Plate\r\n#\r\n"), std::string::npos);
+    EXPECT_NE(content.find("\r\nA\r\nb\r\nc\r\n#\r\nNew Plate\r\n#\r\n"), std::string::npos);
     EXPECT_NE(content.find("\r\n25\r\n100\r\n1000\r\n#\r\n500\r\n#\r\n"), std::string::npos);
     EXPECT_NE(content.find("\r\nCourier\r\n15.00\r\nPick Up\r\n0.00\r\n#\r\nPick Up\r\n#\r\n"), std::string::npos);
     // The window shows the stored order afterwards.
@@ -154,7 +154,7 @@ TEST_F(SettingsFileTest, AnEmptyListIsAMarkAndItsDefaultAndReadsBackEmpty) {
     Form4->ListBox8->Items().Clear();
     Form4->ComboBox8->setText("4");
     const std::string content = startup::settingsFileContent();
-    EXPECT_NE(content.find("\r\nMetal Plate\r\n#\r\n#\r\n4\r\n#\r\n100\r\n"), std::string::npos);
+    EXPECT_NE(content.find("\r\nNew Plate\r\n#\r\n#\r\n4\r\n#\r\n100\r\n"), std::string::npos);
 
     install(content);
     startup::settingsread2();

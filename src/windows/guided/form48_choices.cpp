@@ -4,6 +4,7 @@
 #include "windows/guided/form48.h"
 
 #include "costing/item_cells.h"
+#include "costing/press_setup.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
@@ -174,6 +175,9 @@ void TForm48::ComboBox41Change(forms::TObject*) {
     if (costing::isMechanicalPress(type)) {
         Edit158->setVisible(true);
         Label143->setVisible(true);
+        setBoth("Edit158",
+                costing::impressionsForMechanicalPress(Edit158->Text(), ComboBox41->Text(), ComboBox1->Text(),
+                                                       ComboBox2->Text(), ComboBox28->Text()));
         standingPlateDate(*this);
     }
     Form2->dbupdate();

@@ -3,6 +3,7 @@
 #include "forms/ext_controls.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "jobs/item_fields.h"
 
 #include <string>
 
@@ -27,6 +28,7 @@ forms::TRichEdit* TForm48::notes(forms::TWinControl* parent, const forms::layout
                                  int width, int height) {
     auto* m = ui_.place<forms::TRichEdit>(parent, name, left, top, width, height);
     m->setScrollBars(forms::TScrollStyle::ssVertical);
+    m->setMaxLength(jobs::kNoteLimit);
     return m;
 }
 

@@ -113,7 +113,6 @@ void TForm48::buildDigitalStep() {
     SpinEdit1 = ui_.place<forms::TSpinEdit>(Panel10, "SpinEdit1", 170, 112, 60, 22);
     SpinEdit1->setMinValue(0);
     SpinEdit1->setMaxValue(100);
-    SpinEdit1->setEditorEnabled(false);
     ScrollBar1 = ui_.place<forms::TScrollBar>(Panel10, "ScrollBar1", 236, 114, 200, 17);
     ScrollBar1->SetParams(0, 0, 100);
     Label283 = ui_.label(Panel10, "Label283", "No. of Sides:", 16, 147);

@@ -2,6 +2,7 @@
 #include "windows/guided/form48.h"
 
 #include "costing/item_cells.h"
+#include "costing/press_type.h"
 #include "costing/tallies.h"
 #include "forms/com_controls.h"
 #include "forms/ext_controls.h"
@@ -10,6 +11,7 @@
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_attachments.h"
+#include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/outwork_lines.h"
 #include "rtl/numbers.h"
@@ -127,7 +129,9 @@ void newItemValues(TForm48& f) {
     f.setBoth("ComboBox70", Form4->ComboBox54->Text());
     f.ComboBox70->setLeft(96);
     f.ComboBox70->setTop(88);
-    f.ComboBox31a->setText("New Job");
+    // The item itself comes in later; its twin holds it already.
+    f.ComboBox31a->setText(jobs::newOrReprint(Form2->ComboBox31->Text()));
+    f.ComboBox31b->setText(f.ComboBox31a->Text());
     // The change handlers pass these to the twins; written into both here as well, so the twin
     // always ends as the editor does.
     f.setBoth("Edit38", "0.00");
@@ -299,6 +303,9 @@ void layOutStockStep(TForm48& f) {
     show({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120, f.ComboBox48,
           f.ComboBox49, f.ComboBox50, f.GroupBox5},
          !envelope);
+    // The impressions are asked for exactly when the item's own press is a mechanical press.
+    show({f.Edit158, f.Label143},
+         costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
     if (!envelope) {
         f.Edit158->setTop(338);
         f.Label143->setTop(340);
@@ -308,8 +315,6 @@ void layOutStockStep(TForm48& f) {
         f.Label166->setTop(466);
         return;
     }
-    const forms::TStringList& methods = Form4->ListBox6e->Items();
-    show({f.Edit158, f.Label143}, methods.Count() > 0 && methods[0] != "Mechanical Press");
     f.Edit158->setTop(148);
     f.Label143->setTop(150);
     f.memo5->setTop(f.Edit158->Visible() ? 180 : 156);

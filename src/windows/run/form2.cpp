@@ -10,6 +10,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "rtl/text.h"
 
@@ -218,5 +219,6 @@ forms::TRichEdit* TForm2::notes(forms::TWinControl* parent, const forms::layout:
                                 int width, int height) {
     auto* m = ui_.place<forms::TRichEdit>(parent, name, left, top, width, height);
     m->setScrollBars(forms::TScrollStyle::ssVertical);
+    m->setMaxLength(jobs::kNoteLimit);
     return m;
 }

@@ -186,7 +186,6 @@ void TForm2::buildRunOptionGroups() {
     SpinEdit1 = ui_.place<forms::TSpinEdit>(GroupDigitalOptions, "SpinEdit1", 140, 64, 50, 22);
     SpinEdit1->setMinValue(0);
     SpinEdit1->setMaxValue(100);
-    SpinEdit1->setEditorEnabled(false);
     ScrollBar1 = ui_.place<forms::TScrollBar>(GroupDigitalOptions, "ScrollBar1", 196, 66, 104, 17);
     ScrollBar1->SetParams(0, 0, 100);
 

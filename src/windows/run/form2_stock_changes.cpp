@@ -1,6 +1,7 @@
 // The choices that decide how the item is printed: each is checked against the settings, keeps
 // the Stock page in step and re-prices the open item. A check that fails stops its handler before
 // anything is re-priced.
+#include "costing/press_setup.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "costing/size_change.h"
@@ -117,7 +118,11 @@ void TForm2::ComboBox41Change(forms::TObject*) {
     }
     const int selected = ComboBox41->ItemIndex();
     const std::string maximum = jobs::pressMaximum(jobs::PressIndex(ComboBox41->Text(), true));
-    if (costing::isMechanicalPress(costing::PressType(selected))) askToReduce(ComboBox41->Text() + " press", maximum);
+    if (costing::isMechanicalPress(costing::PressType(selected))) {
+        Edit158->setText(costing::impressionsForMechanicalPress(Edit158->Text(), ComboBox41->Text(), ComboBox1->Text(),
+                                                                ComboBox2->Text(), ComboBox28->Text()));
+        askToReduce(ComboBox41->Text() + " press", maximum);
+    }
     ItemChanged = true;
     switchRunPage(costing::PressType(selected));
     branch();

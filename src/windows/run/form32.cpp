@@ -74,7 +74,6 @@ void TForm32::buildColourFields() {
     SpinEdit1 = ui_.place<forms::TSpinEdit>(GroupBox2, "SpinEdit1", 8, 20, 60, 22);
     SpinEdit1->setMinValue(0);
     SpinEdit1->setMaxValue(100);
-    SpinEdit1->setEditorEnabled(false);
     SpinEdit1->setValue(10);
     Label3 = ui_.label(GroupBox2, "Label3", "%", 72, 24, 12);
     Image1 = ui_.place<forms::TImage>(GroupBox2, "Image1", 200, 14, 72, 56);

@@ -43,7 +43,6 @@ TForm49::TForm49(forms::TComponent* owner) : forms::TForm(owner, "TForm49", "For
         auto* s = ui.place<forms::TSpinEdit>(this, r.spinName, 110, top, 50, 22);
         s->setMinValue(0);
         s->setMaxValue(100);
-        s->setEditorEnabled(false);
         s->setValue(10);
         s->setTabOrder(tab++);
         this->*r.spin = s;

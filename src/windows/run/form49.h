@@ -13,7 +13,7 @@ class TSpinEdit;
 }  // namespace forms
 
 // "Ink Coverage for CMYK Colors": the coverage of the four process colours of one printed side set
-// at once. Each colour has a spin edit (0 to 100, stepped only) and a scroll bar that follow each
+// at once. Each colour has a spin edit (0 to 100, typed or stepped) and a scroll bar that follow each
 // other. The caption names the side ("... - Side 1", "... - Side 2" or "... - Both Sides"), and
 // okroutine writes the four values by it into the coverage column of the guided editor's ink rows.
 class TForm49 : public forms::TForm {

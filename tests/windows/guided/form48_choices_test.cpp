@@ -255,6 +255,29 @@ TEST_F(GuidedChoicesTest, DigitalPrinterClearsThePressValues) {
     EXPECT_TRUE(Form48->Label143->Visible());
 }
 
+// An item that comes to a mechanical press with no impressions above 0 (a printer's, an empty
+// text) gets the lower of the press's and the stock's speeds, in both editors, and its press time
+// is priced; impressions the user set stay.
+TEST_F(GuidedChoicesTest, AMechanicalPressChosenGivesTheItemImpressionsAndPressTime) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{"0", "6000"}, {"", "6000"}, {"abc", "6000"}, {"-5", "6000"}, {"4500", "4500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Form48->ComboBox41->userSetText(kDigital);
+        both("Edit158", c.before);
+        Form48->ComboBox41->userSetText(kOffset);
+        EXPECT_EQ(inBoth("Edit158"), c.after);
+        EXPECT_NE(Form2->field("Edit_e6")->Text(), "0.00");
+    }
+    // The Run Details window does the same.
+    Form2->ComboBox41->userSetText(kDigital);
+    Form2->Edit158->setText("0");
+    Form2->ComboBox41->userSetText(kOffset);
+    EXPECT_EQ(run("Edit158"), "6000");
+}
+
 TEST_F(GuidedChoicesTest, StandingPlateDateFollowsThePlateWhenThePressIsChosen) {
     Form48->ComboBox31->Items().Add("Standing Plate");
     Form48->ComboBox31->setText("Standing Plate");

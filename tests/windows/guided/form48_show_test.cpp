@@ -114,19 +114,33 @@ TEST_F(GuidedShowTest, LabelsFollowTheItem) {
     EXPECT_EQ(Form48->Label103->Caption(), "hourly rate of $40.00 this time is the total");
 }
 
-// Impressions per hour on the envelope stock step follow the settings' first press, not the item's.
-TEST_F(GuidedShowTest, EnvelopesShowImpressionsOnlyWhenTheFirstPressIsNotMechanical) {
-    for (bool mechanicalFirst : {false, true}) {
-        SCOPED_TRACE(mechanicalFirst);
+// Impressions per hour are asked for exactly while the item's own press is a mechanical press,
+// whatever the item shown before hid (the settings list a printer first).
+TEST_F(GuidedShowTest, ImpressionsShowExactlyForAnItemOnAMechanicalPress) {
+    const struct {
+        const char* description;
+        const char* press;
+        bool shown;
+    } cases[] = {
+        {"Flyers", "Offset Press SRA2 (4 Colour)", true},
+        {"Flyers", "Digital Colour Press", false},
+        {"Envelopes", "Offset Press SRA2 (4 Colour)", true},
+        {"Envelopes", "Digital Colour Press", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.description) + " on " + c.press);
         loadNew(true);
-        Form4->ListBox6e->Items().setStrings(0, mechanicalFirst ? "Mechanical Press" : "Digital Printing");
-        Form2->ComboBox1->setText("Envelopes");
+        Form48->Edit158->setVisible(!c.shown);
+        Form48->Label143->setVisible(!c.shown);
+        Form2->ComboBox1->setText(c.description);
+        Form2->ComboBox41->setText(c.press);
         showEditor();
-        EXPECT_EQ(Form48->Edit158->Visible(), !mechanicalFirst);
-        EXPECT_EQ(Form48->Label143->Visible(), !mechanicalFirst);
-        EXPECT_TRUE(Form48->ComboBox28->Visible());
-        EXPECT_FALSE(Form48->ComboBox2->Visible());
-        EXPECT_FALSE(Form48->GroupBox5->Visible());
+        EXPECT_EQ(Form48->Edit158->Visible(), c.shown);
+        EXPECT_EQ(Form48->Label143->Visible(), c.shown);
+        const bool envelope = std::string(c.description) == "Envelopes";
+        EXPECT_EQ(Form48->ComboBox28->Visible(), envelope);
+        EXPECT_EQ(Form48->GroupBox5->Visible(), !envelope);
+        if (envelope) EXPECT_EQ(Form48->memo5->Top(), c.shown ? 180 : 156);
     }
 }
 

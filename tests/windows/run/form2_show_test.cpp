@@ -365,9 +365,16 @@ TEST_F(ShowTest, HiddenStoredFieldsKeepTheirTextsAndNewReprintIsDerived) {
     EXPECT_TRUE(Form2->Toggle7->Checked());
     EXPECT_EQ(Form2->ComboBox31a->Text(), "New Job");
 
-    set(kQuote1, {{"ComboBox31", "Standing Plate"}});
-    open(kQuote1);
-    EXPECT_EQ(Form2->ComboBox31a->Text(), "Standing Plate");
+    // New/Reprint never shows a plate: the slot's plate field reads as new work or a reprint, as the
+    // job window counts it. A new sheet's item is new work.
+    EXPECT_EQ(slotStore().slot(kQuote1 + 1).text("ComboBox31"), "New Plate");
+    const std::pair<const char*, const char*> plates[] = {
+        {"New Job", "New Job"}, {"Reprint", "Reprint"}, {"Metal Plate", "Reprint"}, {"Standing Plate", "Reprint"}};
+    for (const auto& [plate, shown] : plates) {
+        set(kQuote1, {{"ComboBox31", plate}});
+        open(kQuote1);
+        EXPECT_EQ(Form2->ComboBox31a->Text(), shown) << plate;
+    }
     EXPECT_TRUE(Form2->Edit3->Enabled());
     EXPECT_EQ(look(Form2->Label38), "Standing Plate Date *: [red]");
 }

@@ -142,12 +142,12 @@ TEST_F(RunDetailsWindowTest, ControlsHaveTheirKindsAndDesignValues) {
     }
     for (forms::TRichEdit* memo :
          {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7}) {
-        EXPECT_EQ(memo->MaxLength(), 0) << memo->Name();
+        EXPECT_EQ(memo->MaxLength(), 255) << memo->Name();
         EXPECT_EQ(memo->Text(), "") << memo->Name();
     }
     EXPECT_EQ(Form2->SpinEdit1->MinValue(), 0);
     EXPECT_EQ(Form2->SpinEdit1->MaxValue(), 100);
-    EXPECT_FALSE(Form2->SpinEdit1->EditorEnabled());
+    EXPECT_TRUE(Form2->SpinEdit1->EditorEnabled());
     EXPECT_EQ(Form2->ScrollBar1->Max(), 100);
 }
 
@@ -299,7 +299,7 @@ TEST_F(RunDetailsWindowTest, InkDetailsDialogStartsInTheEstimateLayout) {
     }
     EXPECT_EQ(Form32->SpinEdit1->Value(), 10);
     EXPECT_EQ(Form32->ScrollBar1->Position(), 10);
-    EXPECT_FALSE(Form32->SpinEdit1->EditorEnabled());
+    EXPECT_TRUE(Form32->SpinEdit1->EditorEnabled());
     EXPECT_EQ(Form32->Label7->Caption(), "Percentage:");
     EXPECT_EQ(Form32->Label7->Font().Color, forms::clRed);
     EXPECT_EQ(Form32->Label1->Caption(), "Color *:");

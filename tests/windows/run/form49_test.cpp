@@ -92,7 +92,16 @@ TEST_F(CoverageDialogTest, ThePairsMirrorWithinTheRange) {
     EXPECT_EQ(Form49->ScrollBar1->Position(), 100);
     Form49->SpinEdit1->userClickDown();
     EXPECT_EQ(Form49->ScrollBar1->Position(), 99);
-    EXPECT_FALSE(Form49->SpinEdit1->EditorEnabled()) << "stepped, not typed";
+    // Typed text is the value as well, held to 0..100.
+    const struct {
+        const char* typed;
+        int value;
+    } typed[] = {{"20", 20}, {"0", 0}, {"150", 100}, {"-3", 0}};
+    for (const auto& t : typed) {
+        Form49->SpinEdit1->userSetText(t.typed);
+        EXPECT_EQ(Form49->SpinEdit1->Value(), t.value) << t.typed;
+        EXPECT_EQ(Form49->ScrollBar1->Position(), t.value) << t.typed;
+    }
 }
 
 TEST_F(CoverageDialogTest, CancelAndForeignCaptionsWriteNothing) {
