@@ -1,17 +1,27 @@
 #include "fuzz_support.h"
 #include "jobs/address_book_csv.h"
+#include "rtl/csv_fields.h"
+#include "rtl/text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-// An address-book import file of any bytes: the reader yields contacts or errors, never both;
-// the splitter never holds more than 20 fields of a line; every phone it lets through is digits
-// alone; and the export of those contacts writes one line each.
+// An address-book import file of any bytes: every field of a line, written back in double quotes
+// with its double quotes doubled, reads back as the same field; the reader yields contacts or
+// errors, never both; every phone it lets through is digits alone; and the export of those
+// contacts writes one line each.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = fuzz::bytesOf(data, size);
-    if (jobs::splitAddressBookCsvLine(bytes).size() > static_cast<std::size_t>(jobs::kCsvHeldFields))
-        fuzz::fail("a line split into more than 20 fields");
+    for (std::string_view line : rtl::csvLines(bytes)) {
+        const rtl::CsvLine read = rtl::csvFields(line);
+        std::string written;
+        for (const std::string& field : read.fields)
+            written += (written.empty() ? "\"" : ",\"") + rtl::StringReplaceAll(field, "\"", "\"\"") + "\"";
+        const rtl::CsvLine again = rtl::csvFields(written);
+        if (again.fields != read.fields || again.unclosed) fuzz::fail("a quoted field does not read back as itself");
+    }
     const jobs::CsvImport import = jobs::readAddressBookCsv(bytes);
     if (!import.ok() && !import.contacts.empty()) fuzz::fail("an import with errors yields contacts");
     std::string exported;

@@ -206,6 +206,10 @@ void oc6() { priceOutworkLine(6); }
 void oc7() { priceOutworkLine(7); }
 void oc8() { priceOutworkLine(8); }
 
+void priceOutworkLines() {
+    for (int line = 1; line <= 8; ++line) priceOutworkLine(line);
+}
+
 void est_tally_oc(int company) { priceCourier(company, 0); }
 
 int TripFactor(int company) { return itemAt(Form4->ListBox27d->Items(), company) == "One Way" ? 1 : 2; }

@@ -21,6 +21,8 @@ void oc5();
 void oc6();
 void oc7();
 void oc8();
+// Lines 1 to 8 priced in turn, as after a change of the settings they are priced from.
+void priceOutworkLines();
 
 // Courier pricing of outwork company `company` (its index in TForm4.ListBox27): refreshes the
 // job window's Printing Totals from the included slots, prices each column by the shipping method

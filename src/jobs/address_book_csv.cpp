@@ -1,8 +1,10 @@
 #include "jobs/address_book_csv.h"
 
+#include "rtl/csv_fields.h"
 #include "rtl/text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,50 +21,39 @@ bool startsFormula(const std::string& s) {
 
 bool onlyDialChars(const std::string& s) { return s.find_first_not_of("0123456789 +") == std::string::npos; }
 
-// The lines of the file: CR LF, CR and LF each end one.
-std::vector<std::string_view> textLines(const std::string& bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.emplace_back(bytes.data() + start, i - start);
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines.emplace_back(bytes.data() + start, bytes.size() - start);
-    return lines;
-}
-
-// Quote characters that are doubled or escaped, away from a separating comma, become markers
-// that the splitter passes over; the quotes beside commas are shielded while that is done.
-std::string prePass(std::string line) {
-    using rtl::StringReplaceAll;
-    const std::pair<const char*, const char*> shields[] = {
-        {"\",\"", "||double||"}, {"\",", "||left||"}, {",\"", "||right||"},
-        {"','", "||double2||"},  {"',", "||left2||"}, {",'", "||right2||"},
-    };
-    for (const auto& [from, to] : shields) line = StringReplaceAll(line, from, to);
-    line = StringReplaceAll(line, "\"\"", "||ds||");
-    line = StringReplaceAll(line, "''", "||ss||");
-    line = StringReplaceAll(line, "\\\"", "||ds||");
-    line = StringReplaceAll(line, "\\'", "||ss||");
-    for (const auto& [from, to] : shields) line = StringReplaceAll(line, to, from);
-    return line;
-}
-
-enum class State { Outside, InSingle, InDouble, AfterSingle, AfterDouble };
-
-std::string stripQuotes(const std::string& field, int index) {
-    if (field.empty() || (field[0] != '"' && field[0] != '\'')) return field;
-    const std::size_t front = index == 0 ? 2 : 1;
-    const std::size_t back = index >= 10 ? 0 : 1;
-    if (field.size() <= front + back) return {};
-    return field.substr(front, field.size() - front - back);
+std::string lineMessage(int line, int field, const std::string& reason) {
+    return "Invalid Input for " + std::string(kCsvFieldNames[static_cast<std::size_t>(field)]) + " on Line " +
+           std::to_string(line) + " - " + reason + "\n\r" + "Please change this entry and import the address again";
 }
 
 std::string companyMessage(int line) {
     return "Invalid Input for Company on Line " + std::to_string(line) + " - No < > ' , " + "\"" +
            " : | \\ / ? * characters allowed" + "\n\r" + "Please change this entry and import the address again";
+}
+
+// The line's twelve fields in the program's text, or false with the line's refusal added.
+bool lineContact(std::string_view raw, rtl::CsvEncoding encoding, int n, CsvContact& contact,
+                 std::vector<CsvImportError>& errors) {
+    rtl::CsvLine line = rtl::csvFields(raw);
+    if (line.unclosed && *line.unclosed < static_cast<std::size_t>(kCsvContactFields)) {
+        const int field = static_cast<int>(*line.unclosed);
+        errors.push_back({n, lineMessage(n, field, "the quote that opens this value is not closed on its line")});
+        return false;
+    }
+    line.fields.resize(kCsvContactFields);
+    for (int i = 0; i < kCsvContactFields; ++i) {
+        const std::string& field = line.fields[static_cast<std::size_t>(i)];
+        std::optional<std::string> text = rtl::csvText(field, encoding);
+        if (!text) {
+            errors.push_back(
+                {n, lineMessage(n, i, "\"" + rtl::fromUtf8(field) + "\" holds a character that cannot be stored")});
+            return false;
+        }
+        // The apostrophe that the export sets before a formula-like value.
+        if (text->size() >= 2 && (*text)[0] == '\'' && startsFormula(text->substr(1))) text->erase(0, 1);
+        contact[static_cast<std::size_t>(i)] = std::move(*text);
+    }
+    return true;
 }
 
 }  // namespace
@@ -99,54 +90,17 @@ std::string addressBookCsvLine(const CsvContact& contact) {
     return line + "\"";
 }
 
-std::vector<std::string> splitAddressBookCsvLine(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string text;
-    State state = State::Outside;
-    const auto endField = [&] {
-        if (fields.size() < static_cast<std::size_t>(kCsvHeldFields)) fields.push_back(text);
-        text.clear();
-    };
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        const bool escaped = i > 0 && line[i - 1] == '\\';
-        if (c == ',' && (state == State::Outside || state == State::AfterSingle || state == State::AfterDouble)) {
-            endField();
-            state = State::Outside;
-        } else if (c == '"' && state == State::InDouble && !escaped) {
-            state = State::AfterDouble;
-        } else if (c == '\'' && state == State::InSingle && !escaped) {
-            state = State::AfterSingle;
-        } else if (c == '"' && state == State::Outside) {
-            text.clear();
-            state = State::InDouble;
-        } else if (c == '\'' && state == State::Outside) {
-            text.clear();
-            state = State::InSingle;
-        } else {
-            text += c;
-        }
-    }
-    endField();
-    return fields;
-}
-
 CsvImport readAddressBookCsv(const std::string& bytes) {
     CsvImport result;
     bool phoneReported = false;
+    const rtl::CsvFile file = rtl::csvFile(bytes);
     int n = 0;
-    for (std::string_view raw : textLines(bytes)) {
-        if (raw.size() <= 4) break;
+    for (std::string_view raw : rtl::csvLines(file.body)) {
+        if (rtl::csvLength(raw, file.encoding) <= 4) break;
         ++n;
-        std::vector<std::string> fields = splitAddressBookCsvLine(prePass(std::string(raw)));
-        fields.resize(kCsvContactFields);
-        for (std::string& f : fields) {
-            if (f.find("||") != std::string::npos)
-                f = rtl::StringReplaceAll(rtl::StringReplaceAll(f, "||ss||", "'"), "||ds||", "\"");
-            // The apostrophe that the export sets before a formula-like value.
-            if (f.size() >= 2 && f[0] == '\'' && startsFormula(f.substr(1))) f.erase(0, 1);
-        }
-        std::string& phone = fields[kPhoneField];
+        CsvContact contact;
+        if (!lineContact(raw, file.encoding, n, contact, result.errors)) break;
+        std::string& phone = contact[kPhoneField];
         if (phone.empty() && !phoneReported) {
             result.errors.push_back(
                 {n, "Invalid input for Phone on Line " + std::to_string(n) + " - this must contain a Value"});
@@ -158,9 +112,6 @@ CsvImport readAddressBookCsv(const std::string& bytes) {
                 {n, "Invalid Input for Phone on Line " + std::to_string(n) + " -  only Numbers [0-9] allowed"});
             phoneReported = true;
         }
-        CsvContact contact;
-        for (int i = 0; i < kCsvContactFields; ++i)
-            contact[static_cast<std::size_t>(i)] = stripQuotes(fields[static_cast<std::size_t>(i)], i);
         if (companyHasBadCharacter(contact[kCompanyField])) {
             result.errors.push_back({n, companyMessage(n)});
             break;

@@ -10,8 +10,10 @@
 namespace jobs {
 
 constexpr int kCsvContactFields = 12;
-// The reader holds at most this many fields of a line; those after the twelfth are ignored.
-constexpr int kCsvHeldFields = 20;
+// The fields as the import and export windows list them; a refusal names its field by these.
+constexpr std::array<const char*, kCsvContactFields> kCsvFieldNames = {
+    "Title",          "First Name",     "Surname", "Company Name", "Address Line 1", "Address Line 2",
+    "Address Line 3", "Address Line 4", "Phone",   "Fax",          "Email",          "VAT Registration No."};
 
 using CsvContact = std::array<std::string, kCsvContactFields>;
 
@@ -36,16 +38,14 @@ struct CsvImport {
     bool ok() const { return errors.empty(); }
 };
 
-// Reads an import file's bytes. Lines end at CR LF, CR or LF; reading stops at the first line of
-// four characters or fewer (an empty line too). Fields may be bare, double-quoted or
-// single-quoted, with quote characters doubled or escaped by a backslash; a bare field with an
-// apostrophe opens a single-quoted field there. The phone loses its blanks and "+" signs and must
-// then be a whole number of the digits 0 to 9 that fits 64 bits; the company may not hold any of
+// Reads an import file's bytes by the shared CSV rules (rtl/csv_fields.h: a quote opens a quoted
+// value only at a field's start, UTF-8 files are converted); fields after the twelfth are ignored.
+// Reading stops at the first line of four characters or fewer (an empty line too). A line whose
+// quote is not closed, or whose field holds a character the program cannot store, is refused with
+// its line and field and ends the reading. The phone loses its blanks and "+" signs and must then
+// be a whole number of the digits 0 to 9 that fits 64 bits; the company may not hold any of
 // < > ' , " : | \ / ? *.
 CsvImport readAddressBookCsv(const std::string& bytes);
-
-// The splitter alone, after the quote pre-pass: the held fields of one line (never more than 20).
-std::vector<std::string> splitAddressBookCsvLine(const std::string& line);
 
 // The address book's rules on a contact's phone and company, shared with the contact dialog.
 // A phone's digits once its blanks and "+" signs are gone: one whole number of the digits 0 to 9

@@ -96,6 +96,25 @@ std::string finalMessage(ExchangeMode mode, bool exception) {
     return text + except;
 }
 
+// "a.dat, b.dat (reason)" for the names of one outcome.
+void listNames(std::string& text, const std::vector<std::string>& names, const char* reason) {
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name + reason;
+}
+
+// Which settings files went across and which did not, for a transfer that left some out.
+std::string settingsMessage(ExchangeMode mode, const TransferOutcome& outcome) {
+    const char* verb = isImport(mode) ? "imported" : "exported";
+    std::string copied, left;
+    listNames(copied, outcome.copied, "");
+    listNames(left, outcome.kept, " (the existing file was kept)");
+    listNames(left, outcome.held, " (locked by another user)");
+    listNames(left, outcome.failed, " (the copy failed)");
+    std::string text = copied.empty() ? std::string("No files have been ") + verb + "."
+                                      : std::string("These files have been ") + verb + ": " + copied;
+    text += std::string("\n\r\n\rThese files have not been ") + verb + ": " + left;
+    return mode == ExchangeMode::ExportSettings ? text + "\n\r\n\r" + kUnchangedNote : text;
+}
+
 void reportFailures(const std::string& folder, const std::vector<std::string>& failed) {
     if (failed.empty()) return;
     std::string text = "These files never copied:";
@@ -166,6 +185,7 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
         }
         if (lock.outcome != startup::LockOutcome::Taken) {
             outcome.locked = true;
+            outcome.held.push_back(name);
             outcome.skipped.insert(name);
             continue;
         }
@@ -173,9 +193,14 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
             const bool replace = isSettings(mode)
                                      ? replaceConfirmed(mode, source, destination)
                                      : FileLastModified2(source) > FileLastModified2(destination);
-            if (!replace) continue;
+            if (!replace) {
+                outcome.kept.push_back(name);
+                continue;
+            }
         }
-        if (!rtl::CopyFile(source, destination, false)) {
+        if (rtl::CopyFile(source, destination, false)) {
+            outcome.copied.push_back(name);
+        } else {
             outcome.failed.push_back(name);
             outcome.skipped.insert(name);
         }
@@ -246,8 +271,14 @@ bool exchangeAction() {
         }
     }
     if (Form26a) Form26a->Hide();
-    forms::MessageDlg(finalMessage(mode, exception), TMsgDlgType::mtInformation, forms::mbOK);
+    forms::MessageDlg(exchangeMessage(mode, outcome, exception), TMsgDlgType::mtInformation, forms::mbOK);
     return true;
+}
+
+std::string exchangeMessage(ExchangeMode mode, const TransferOutcome& outcome, bool exception) {
+    const bool leftOut = !outcome.kept.empty() || !outcome.held.empty() || !outcome.failed.empty();
+    if (isSettings(mode) && leftOut) return settingsMessage(mode, outcome);
+    return finalMessage(mode, exception);
 }
 
 }  // namespace jobs

@@ -38,7 +38,9 @@ bool sameExchangeFolder(const std::string& other, const std::string& dataFolder)
 struct TransferOutcome {
     // A destination lock was held by someone else.
     bool locked = false;
-    // Names whose copy failed.
+    // Names copied; names whose destination stayed (not newer, or the user kept it); names whose
+    // lock was held; names whose copy failed. Each in the order of the file list.
+    std::vector<std::string> copied, kept, held;
     std::vector<std::string> failed;
     // Names not copied because their lock was held or their copy failed: the backward transfer
     // leaves them alone too.
@@ -53,6 +55,10 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
 
 // TForm55.buttondo: the transfer of the window's file list in the mode's direction.
 TransferOutcome buttondo();
+
+// The final message of a mode. A settings mode that left files out names the files it copied and
+// those it did not, with the reason.
+std::string exchangeMessage(ExchangeMode mode, const TransferOutcome& outcome, bool exception);
 
 // TForm55.Button1Click: the whole action of the window's mode, ending with its final message.
 // False when nothing was done (the folder is the data folder itself).

@@ -8,6 +8,7 @@
 #include "jobs/job_file.h"
 #include "jobs/job_list_save.h"
 #include "jobs/job_price.h"
+#include "jobs/recent_files.h"
 #include "jobs/sample_company.h"
 #include "jobs/save_commands.h"
 #include "rtl/errors.h"
@@ -172,14 +173,47 @@ bool emptyDeletedFolder() {
     if (!changeList(
             [&](const JobListFile& list) { return removeFolderRecords(list, startup::kDeletedFolder, &paths); }))
         return false;
+    std::vector<std::string> deleted;
     for (const std::string& stored : paths) {
         const std::string file = dataFolderJobFile(stored);
-        if (!file.empty() && regularFile(file) && rtl::DeleteFile(file)) continue;
+        if (!file.empty() && regularFile(file) && rtl::DeleteFile(file)) {
+            deleted.push_back(file);
+            continue;
+        }
         forms::MessageDlg(
             "Please note the file " + stored + " could not be deleted as it did not exist or there was a file error",
             forms::TMsgDlgType::mtWarning, forms::mbOK);
     }
+    forgetRecentFiles(deleted);
     return true;
+}
+
+namespace {
+
+// Counts the record into quotes and jobs ("Both" is both); true when it is a job.
+bool countKind(std::string_view kind, int& quotes, int& jobs) {
+    const bool both = kind == "Both";
+    if (kind == "Quote" || both) ++quotes;
+    if (kind != "Job" && !both) return false;
+    ++jobs;
+    return true;
+}
+
+}  // namespace
+
+FolderCounts folderCounts(const std::vector<std::string>& folders) {
+    FolderCounts counts;
+    JobListFile::readExisting().forEachRecord([&](const JobListFile::Record& r) {
+        if (r.lines[0].empty() || r.lines[0] == "#") return false;
+        if (r.lines[4] == HiddenSampleCompany) return true;
+        for (const std::string& folder : folders)
+            if (recordInFolder(r.lines[9], folder)) {
+                countKind(r.lines[7], counts.quotes, counts.jobs);
+                break;
+            }
+        return true;
+    });
+    return counts;
 }
 
 FolderTotals folderTotals(const std::string& folder) {
@@ -188,11 +222,7 @@ FolderTotals folderTotals(const std::string& folder) {
         if (r.lines[0].empty() || r.lines[0] == "#") return false;
         if (!recordInFolder(r.lines[9], folder) || r.lines[4] == HiddenSampleCompany) return true;
         ++totals.files;
-        const std::string_view kind = r.lines[7];
-        const bool both = kind == "Both";
-        if (kind == "Quote" || both) ++totals.quotes;
-        if (kind != "Job" && !both) return true;
-        ++totals.jobs;
+        if (!countKind(r.lines[7], totals.quotes, totals.jobs)) return true;
         const std::string file = dataFolderJobFile(recordFolderOf(r.lines[9]).path);
         if (file.empty() || !regularFile(file) || !startup::fileexists2(file)) {
             totals.readFault = true;

@@ -69,6 +69,12 @@ struct FolderTotals {
 };
 FolderTotals folderTotals(const std::string& folder);
 
+// The quotes and jobs of the records in any of these folders, counted as folderTotals counts them.
+struct FolderCounts {
+    int quotes = 0, jobs = 0;
+};
+FolderCounts folderCounts(const std::vector<std::string>& folders);
+
 // The index entries of the selected row's job take the status's grid text.
 void alterjobs(TForm1& main, const forms::TStringGrid& grid, int code);
 // Sets the selected rows' jobs to the status: grid cells, index, joblist.dat (a status other than

@@ -2,13 +2,16 @@
 
 #include "forms/dialogs.h"
 #include "forms/menus.h"
+#include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "startup/data_folder_move.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace jobs {
 
@@ -24,6 +27,25 @@ void menusave() {
     Form1->RecentFiles = updated;
     showRecentFiles();
     rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(updated));
+}
+
+void forgetRecentFiles(const std::vector<std::string>& deleted) {
+    const auto wasDeleted = [&deleted](const std::string& entry) {
+        for (const std::string& file : deleted)
+            if (rtl::ExtractFileName(entry) == rtl::ExtractFileName(file) &&
+                startup::sameFolder(rtl::ExtractFilePath(entry), rtl::ExtractFilePath(file)))
+                return true;
+        return false;
+    };
+    bool changed = false;
+    for (std::string& entry : Form1->RecentFiles) {
+        if (entry.empty() || !wasDeleted(entry) || rtl::FileExists(entry)) continue;
+        entry.clear();
+        changed = true;
+    }
+    if (!changed) return;
+    showRecentFiles();
+    rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(Form1->RecentFiles));
 }
 
 RecentFileList readRecentFiles(const std::string& bytes, const std::function<bool(const std::string&)>& fileExists) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The File menu's four most recently saved job files (TForm1.RecentFiles, entry 1 the most recent)
 // and their file history.dat in the data folder: one full path a line, empty entries left out.
@@ -25,6 +26,11 @@ std::string recentFilesText(const RecentFileList& entries);
 // entry equal to it moves up, otherwise the fourth entry drops out. Then refreshes the menu items
 // and rewrites history.dat atomically; a failed write throws EInOutError after the menu changed.
 void menusave();
+
+// Takes the job files just deleted out of the list: an entry naming one of them (the same file
+// name in the same folder) that is gone becomes a gap. Then refreshes the menu items and rewrites
+// history.dat when an entry went; a failed write throws EInOutError after the menu changed.
+void forgetRecentFiles(const std::vector<std::string>& deleted);
 
 // Shows each of Filename11..Filename41 exactly while its entry is not empty, with the caption
 // "k. " + the entry's display text (TForm1::filetrunc), and the separator N4 while any item shows.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace rtl {
 
@@ -49,7 +51,7 @@ char byteOf(char32_t cp)
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when the bytes there are not a
 // well-formed sequence (overlong forms and surrogates included).
-std::size_t decodeUtf8(const std::string& s, std::size_t i, char32_t& cp)
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp)
 {
     const auto lead = static_cast<unsigned char>(s[i]);
     std::size_t len = 0;
@@ -123,6 +125,41 @@ std::string fromUtf8(const std::string& utf8)
         const std::size_t len = decodeUtf8(utf8, i, cp);
         out += len ? byteOf(cp) : '?';
         i += len ? len : 1;
+    }
+    return out;
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t len = decodeUtf8(bytes, i, cp);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+std::optional<std::string> fromUtf8Exact(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        const std::size_t len = decodeUtf8(utf8, i, cp);
+        if (len == 0 || byteOf(cp) == '?')
+            return std::nullopt;
+        out += byteOf(cp);
+        i += len;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace rtl {
 // into "?".
 std::string toUtf8(const std::string& cp1252);
 std::string fromUtf8(const std::string& utf8);
+// True when the bytes are well-formed UTF-8 throughout (ASCII alone is).
+bool isUtf8(std::string_view bytes);
+// fromUtf8 that refuses instead of putting "?": nullopt when the bytes are not well-formed UTF-8
+// or hold a character Windows-1252 cannot hold.
+std::optional<std::string> fromUtf8Exact(std::string_view utf8);
 
 // Trimming removes blanks and every control character (all bytes up to and including ' ').
 std::string Trim(const std::string& s);

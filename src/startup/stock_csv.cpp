@@ -1,102 +1,55 @@
 #include "startup/stock_csv.h"
 
+#include "rtl/csv_fields.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "startup/item_text.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace startup {
 
 namespace {
 
-// A quote next to a comma is a value's boundary and must survive the escape markers; the pairs
-// are hidden first, the escapes turned into markers, then the pairs put back.
-std::string prepare(std::string_view line) {
-    static const std::array<std::pair<const char*, const char*>, 16> kSteps = {{
-        {"\",\"", "||double||"},
-        {"\",", "||left||"},
-        {",\"", "||right||"},
-        {"','", "||double2||"},
-        {"',", "||left2||"},
-        {",'", "||right2||"},
-        {"\"\"", "||ds||"},
-        {"''", "||ss||"},
-        {"\\\"", "||ds||"},
-        {"\\'", "||ss||"},
-        {"||double||", "\",\""},
-        {"||left||", "\","},
-        {"||right||", ",\""},
-        {"||double2||", "','"},
-        {"||left2||", "',"},
-        {"||right2||", ",'"},
-    }};
-    std::string text(line);
-    for (const auto& [from, to] : kSteps)
-        if (text.find(from) != std::string::npos) text = rtl::StringReplaceAll(text, from, to);
-    return text;
-}
+constexpr std::array<const char*, 7> kColumnNames = {
+    "description", "size prefix", "cost", "width", "length", "density", "impressions per hour"};
 
-std::string unescape(std::string text) {
-    if (text.find("||") == std::string::npos) return text;
-    return rtl::StringReplaceAll(rtl::StringReplaceAll(text, "||ss||", "'"), "||ds||", "\"");
-}
-
-enum class State { Plain, InDouble, InSingle, AfterClose };
-
-std::string lineMessage(const char* field, std::size_t line) {
-    return std::string("Invalid Input for ") + field + " on Line " + std::to_string(line) +
+std::string lineMessage(const char* field, std::size_t line, const std::string& reason = {}) {
+    return std::string("Invalid Input for ") + field + " on Line " + std::to_string(line) + reason +
            ". The Stock import has been aborted.";
 }
 
+bool allEmpty(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& s) { return rtl::TrimView(s).empty(); });
+}
+
+// The line's fields in the program's text, trimmed of blanks and control characters (none for a
+// line of empty columns), or the refusal of the line.
+std::string lineFields(std::string_view raw, rtl::CsvEncoding encoding, std::size_t n, std::vector<std::string>& f) {
+    const rtl::CsvLine line = rtl::csvFields(raw);
+    if (line.unclosed && *line.unclosed < kColumnNames.size())
+        return lineMessage(kColumnNames[*line.unclosed], n,
+                           " - the quote that opens this value is not closed on its line");
+    if (allEmpty(line.fields)) return {};
+    if (line.fields.size() != kColumnNames.size())
+        return "There is an incorrect no. of columns with the CSV file. To import the CSV file there must be 7 "
+               "columns (Line " +
+               std::to_string(n) + " has " + std::to_string(line.fields.size()) +
+               "). The Stock import has been aborted.";
+    for (std::size_t i = 0; i < line.fields.size(); ++i) {
+        const std::optional<std::string> text = rtl::csvText(line.fields[i], encoding);
+        if (!text)
+            return lineMessage(kColumnNames[i], n,
+                               " - \"" + rtl::fromUtf8(line.fields[i]) + "\" holds a character that cannot be stored");
+        f.push_back(rtl::Trim(*text));
+    }
+    return {};
+}
+
 }  // namespace
-
-std::vector<std::string> stockCsvFields(std::string_view line) {
-    const std::string text = prepare(line);
-    std::vector<std::string> fields;
-    std::string buffer;
-    State state = State::Plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool escaped = i > 0 && text[i - 1] == '\\';
-        if (c == ',' && (state == State::Plain || state == State::AfterClose)) {
-            fields.push_back(rtl::Trim(buffer));
-            buffer.clear();
-            state = State::Plain;
-        } else if ((state == State::InDouble && c == '"' && !escaped) ||
-                   (state == State::InSingle && c == '\'' && !escaped)) {
-            state = State::AfterClose;
-        } else if (state == State::Plain && (c == '"' || c == '\'')) {
-            buffer.clear();
-            state = c == '"' ? State::InDouble : State::InSingle;
-        } else {
-            buffer += c;
-        }
-    }
-    fields.push_back(rtl::Trim(buffer));
-    for (std::string& field : fields) {
-        field = unescape(std::move(field));
-        if (!field.empty() && (field.front() == '"' || field.front() == '\'')) {
-            field.erase(0, 1);
-            if (!field.empty()) field.pop_back();
-        }
-    }
-    return fields;
-}
-
-std::vector<std::string_view> stockCsvLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
-        lines.push_back(bytes.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    }
-    return lines;
-}
 
 StockCsvRead readStockCsv(std::string_view bytes, bool metric) {
     const std::string unit = metric ? "mm" : "\"";
@@ -106,16 +59,15 @@ StockCsvRead readStockCsv(std::string_view bytes, bool metric) {
         read.refusal = std::move(message);
         return read;
     };
-    const std::vector<std::string_view> lines = stockCsvLines(bytes);
+    const rtl::CsvFile file = rtl::csvFile(bytes);
+    const std::vector<std::string_view> lines = rtl::csvLines(file.body);
     for (std::size_t n = 1; n <= lines.size(); ++n) {
         const std::string_view line = lines[n - 1];
         if (rtl::TrimView(line).empty()) continue;
-        std::vector<std::string> f = stockCsvFields(line);
-        if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); })) continue;
-        if (f.size() != 7)
-            return refuse(
-                "There is an incorrect no. of columns with the CSV file. To import the CSV file there must be 7 "
-                "columns ");
+        std::vector<std::string> f;
+        if (std::string refusal = lineFields(line, file.encoding, n, f); !refusal.empty())
+            return refuse(std::move(refusal));
+        if (f.empty()) continue;
         // The description names the item and the prefix is stored with the size: neither may hold
         // what the settings file cannot carry ("#" alone, a line break, Ctrl-Z).
         const char* failed = nullptr;

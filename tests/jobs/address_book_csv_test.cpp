@@ -43,12 +43,22 @@ TEST(AddressBookCsvRead, FieldsOfOneLine) {
     }
 }
 
-// A bare field with an apostrophe opens a single-quoted field there; on a whole line it swallows
-// the rest of the line, phone included.
-TEST(AddressBookCsvRead, AnUnquotedApostropheDropsTheLettersBeforeIt) {
-    const auto fields = jobs::splitAddressBookCsvLine("Mr,Jo,O'Brien',Acme");
-    ASSERT_EQ(fields.size(), 4u);
-    EXPECT_EQ(fields[2], "Brien");
+// As a spreadsheet saves a customer list: UTF-8 with or without its byte-order mark, apostrophes
+// in bare values, quotes inside values doubled.
+TEST(AddressBookCsvRead, ASpreadsheetsFileReadsAsTheShopTypedIt) {
+    const std::string file = "\xEF\xBB\xBFMs,Zo\xC3\xAB,O'Brien,,\"\"\"Rose\"\" Cottage\",O'Neill's Print,,,0123,,,\r\n"
+                             "Mr,Jo,D'Arcy,,Flat 2,\"Costs \xC2\xA3" "5, \xE2\x82\xAC" "6\",,,0456,,,\r\n";
+    const auto got = readAddressBookCsv(file);
+    ASSERT_TRUE(got.ok()) << got.errors[0].message;
+    ASSERT_EQ(got.contacts.size(), 2u);
+    EXPECT_EQ(got.contacts[0], (CsvContact{"Ms", "Zo\xEB", "O'Brien", "", "\"Rose\" Cottage", "O'Neill's Print", "", "",
+                                           "0123", "", "", ""}));
+    EXPECT_EQ(got.contacts[1][2], "D'Arcy");
+    EXPECT_EQ(got.contacts[1][5], "Costs \xA3" "5, \x80" "6");
+    // The same letters in the program's own Windows-1252 are taken as they are.
+    const auto windows = readAddressBookCsv("Ms,Zo\xEB,O'Brien,,,,,,0123,,,\r\n");
+    ASSERT_TRUE(windows.ok());
+    EXPECT_EQ(windows.contacts[0][1], "Zo\xEB");
 }
 
 TEST(AddressBookCsvRead, ATenFieldLineDoesNotKeepThePreviousLinesEmailAndVat) {
@@ -96,6 +106,18 @@ TEST(AddressBookCsvRead, ErrorsNameTheirLineAndRefuseTheFile) {
          good + "Mr,Jo,Smith,Acme|Co,,,,,0123,,,",
          {"Invalid Input for Company on Line 2 - " + kCompanyRule +
           "\n\rPlease change this entry and import the address again"}},
+        {"apostrophe in the company keeps its own rule",
+         "Mr,Jo,Smith,O'Neill's Print,,,,,0123,,,\r\n",
+         {"Invalid Input for Company on Line 1 - " + kCompanyRule +
+          "\n\rPlease change this entry and import the address again"}},
+        {"quote left open",
+         good + "Mr,Jo,Smith,Acme,\"1 High St,Leeds,,,0123,,,\r\n",
+         {"Invalid Input for Address Line 1 on Line 2 - the quote that opens this value is not closed on its "
+          "line\n\rPlease change this entry and import the address again"}},
+        {"a character the program cannot store",
+         good + "Mr,\xE6\x98\x8E Li,Smith,Acme,,,,,0123,,,\r\n",
+         {"Invalid Input for First Name on Line 2 - \"? Li\" holds a character that cannot be stored\n\rPlease "
+          "change this entry and import the address again"}},
         {"reading goes on after a phone error",
          "Mr,Jo,Smith,Acme,,,,,x,,,\r\n" + good + "Mr,Jo,Smith,A:B,,,,,0123,,,\r\n",
          {"Invalid Input for Phone on Line 1 -  only Numbers [0-9] allowed",
@@ -133,7 +155,7 @@ TEST(AddressBookCsvWrite, ExportThenImportGivesTheSameContacts) {
     const std::vector<CsvContact> contacts = {
         {"Mr", "John", "O'Neil", "Smith & Sons Ltd.", "1, High St", "Leeds", "", "", "+44 113 496", "=fax", "a@b.c",
          "-v"},
-        {"", "Al", "Bo \"the\" Great", "", "", "", "", "", "555", "", "", "@vat"},
+        {"", "Al", "Bo \"the\" Great", "", "\"Rose\" Cottage", "'quoted'", "C:\\", "", "555", "", "", "@vat"},
     };
     std::string text;
     for (const CsvContact& c : contacts) text += jobs::addressBookCsvLine(c) + "\r\n";

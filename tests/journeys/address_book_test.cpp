@@ -18,6 +18,7 @@
 #include "windows/job/form23.h"
 #include "windows/job/form25.h"
 #include "windows/main/form1.h"
+#include "windows/main/form18.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -387,6 +388,65 @@ TEST_F(AddressBookTest, ACsvFileImportedThroughItsDialogIsTheBookAndExportsBackT
         std::vector<AddressBookRecord> backRecords;
         for (const jobs::CsvContact& c : back.contacts) backRecords.push_back(AddressBookRecord{c});
         EXPECT_TRUE(sameContacts(backRecords, stored(dataFolder())));
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// A customer list saved by a spreadsheet as UTF-8 with its byte-order mark, quoting only what needs
+// it, imported from the welcome window's link: names with apostrophes, accented letters, the pound
+// sign and a value that begins with a quote arrive as typed in the spreadsheet.
+TEST_F(AddressBookTest, ASpreadsheetsUtf8FileImportedFromTheWelcomeWindowKeepsEveryLetter) {
+    const std::string home = QDir(home_.path()).absolutePath().toStdString();
+    const std::string imported = home + "/customers.csv";
+    rtl::writeWholeFile(imported,
+                        "\xEF\xBB\xBFMr,Sean,O'Brien,O Brien Print,\"\"\"Rose\"\" Cottage\",\"Mill Lane, Upton\",,,"
+                        "555 0101,,sean@example.org,\n"
+                        "Ms,Zo\xC3\xAB,D'Arcy,Caf\xC3\xA9 Blanc,O'Neill's Yard,Rates \xC2\xA3" "5,,,555 0202,,,\n");
+    startProgram(true);
+    auto d = driver("address_book_utf8");
+    d.run([&](Driver& d) -> Journey {
+        co_await d.shown(*Form18);
+        d.step("welcome");
+        d.click(*Form18->Label13);
+        co_await d.shown(*Form25);
+        d.type(*Form25->Edit1, QString::fromStdString(imported));
+        d.click(*Form25->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Do you want to overwrite your existing Address Book?");
+        d.answer("Yes");
+        co_await d.settle();
+        co_await d.box();
+        d.step("imported");
+        EXPECT_EQ(d.boxText(), "The CSV File was successfully imported");
+        d.answer("OK");
+        co_await d.hidden(*Form25);
+        co_await d.settle();
+        d.click(*Form18->Button2);
+        co_await d.hidden(*Form18);
+
+        std::vector<AddressBookRecord> book = stored(dataFolder());
+        if (book.size() != 2) throw journey::Failure("the book holds " + std::to_string(book.size()) + " contacts");
+        std::sort(book.begin(), book.end(), [](const AddressBookRecord& a, const AddressBookRecord& b) {
+            return a[addressbook::Phone] < b[addressbook::Phone];
+        });
+        EXPECT_EQ(book[0][addressbook::Title], "Mr");
+        EXPECT_EQ(book[0][addressbook::Surname], "O'Brien");
+        EXPECT_EQ(book[0][addressbook::Address1], "\"Rose\" Cottage");
+        EXPECT_EQ(book[0][addressbook::Address2], "Mill Lane, Upton");
+        EXPECT_EQ(book[1][addressbook::FirstName], "Zo\xEB");
+        EXPECT_EQ(book[1][addressbook::Surname], "D'Arcy");
+        EXPECT_EQ(book[1][addressbook::Company], "Caf\xE9 Blanc");
+        EXPECT_EQ(book[1][addressbook::Address1], "O'Neill's Yard");
+        EXPECT_EQ(book[1][addressbook::Address2], "Rates \xA3" "5");
+
+        // The book window shows the names as the shop typed them.
+        bookMenu(d, "Address Book...");
+        co_await d.shown(*Form21);
+        d.step("book");
+        EXPECT_GT(gridRowHolding(*Form21->StringGrid1, 1, "Caf\xE9 Blanc"), 0);
+        d.click(*Form21->Button2);
+        co_await d.hidden(*Form21);
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());

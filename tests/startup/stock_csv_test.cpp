@@ -9,39 +9,18 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-TEST(StockCsvFields, QuotesHoldCommasAndEscapedQuotesAndTheOtherKindOfQuote) {
-    const struct {
-        const char* line;
-        Fields fields;
-    } cases[] = {
-        {"Bond,A4,25,210,297,80,5000", {"Bond", "A4", "25", "210", "297", "80", "5000"}},
-        {" Bond , A4 ,25,210,297,80,5000\t", {"Bond", "A4", "25", "210", "297", "80", "5000"}},
-        {"\"Bond, smooth\",A4,\"25\",210,297,80,5000", {"Bond, smooth", "A4", "25", "210", "297", "80", "5000"}},
-        {"'Bond, smooth',A4,25,210,297,80,5000", {"Bond, smooth", "A4", "25", "210", "297", "80", "5000"}},
-        {"\"12\"\" Bond\",,25", {"12\" Bond", "", "25"}},
-        {"'Jo''s Bond',,25", {"Jo's Bond", "", "25"}},
-        {"\"Bond \\\"best\\\"\",,25", {"Bond \"best\"", "", "25"}},
-        {"\"Say 'hi'\",,25", {"Say 'hi'", "", "25"}},
-        // An apostrophe inside an unquoted value opens a quoted value that swallows the commas.
-        {"Jo's Bond,A4,25,210,297,80,50'00", {"s Bond,A4,25,210,297,80,5000"}},
-        // Text after a closing quote stays in the value.
-        {"\"Bond\"x,A4", {"Bondx", "A4"}},
-        // A backslash before the apostrophe that would close keeps the value open, as for quotes.
-        {"'a\\',b',c", {"a\\',b", "c"}},
-        {"", {""}},
-        {",,,,,,", {"", "", "", "", "", "", ""}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(startup::stockCsvFields(c.line), c.fields);
-    }
-}
-
-TEST(StockCsvLines, CrLfCrAndLfEachEndALine) {
-    EXPECT_EQ(startup::stockCsvLines("a\r\nb\rc\nd"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
-    EXPECT_EQ(startup::stockCsvLines("a\r\n\r\nb\r\n"), (std::vector<std::string_view>{"a", "", "b"}));
-    EXPECT_EQ(startup::stockCsvLines("a\n\rb"), (std::vector<std::string_view>{"a", "", "b"}));
-    EXPECT_TRUE(startup::stockCsvLines("").empty());
+// A spreadsheet's file: an apostrophe in a bare value, a quoted comma, UTF-8 with its mark.
+TEST(StockCsvRead, ASpreadsheetsFileReadsAsTheShopTypedIt) {
+    const startup::StockCsvRead read = startup::readStockCsv(
+        "\xEF\xBB\xBFSmith's Bond,A4,25,210,297,80,5000\r\n\"Bond, smooth\",,\"25\",210,297,80,5000\r\n"
+        "Caf\xC3\xA9 Board,,90,320,450,300,4000\r\n",
+        true);
+    ASSERT_EQ(read.refusal, "");
+    ASSERT_EQ(read.items.size(), 3U);
+    EXPECT_EQ(read.items[0].name, "Smith's Bond 80gsm A4(210x297mm)");
+    EXPECT_EQ(read.items[1].description, "Bond, smooth");
+    EXPECT_EQ(read.items[1].cost, "25.00");
+    EXPECT_EQ(read.items[2].description, "Caf\xE9 Board");
 }
 
 TEST(StockCsvRead, ItemsAreBuiltInTheUnitOfTheMeasurementSystem) {
@@ -65,6 +44,7 @@ TEST(StockCsvRead, TheFirstRefusedLineRefusesTheWholeFile) {
     const std::string aborted = ". The Stock import has been aborted.";
     const std::string columns =
         "There is an incorrect no. of columns with the CSV file. To import the CSV file there must be 7 columns ";
+    const std::string open = " - the quote that opens this value is not closed on its line";
     const struct {
         std::string file;
         std::string refusal;
@@ -75,8 +55,11 @@ TEST(StockCsvRead, TheFirstRefusedLineRefusesTheWholeFile) {
         {good + "Bond,A4,25,2x,297,80,5000", "Invalid Input for width on Line 2" + aborted},
         {good + "Bond,A4,25,210,,80,5000", "Invalid Input for length on Line 2" + aborted},
         {good + "Bond,A4,25,210,297,80,fast", "Invalid Input for impressions per hour on Line 2" + aborted},
-        {good + "Bond,A4,25,210,297,80", columns},
-        {good + "Bond,A4,25,210,297,80,5000,x", columns},
+        {good + "Bond,A4,25,210,297,80", columns + "(Line 2 has 6)" + aborted},
+        {good + "Bond,A4,25,210,297,80,5000,x", columns + "(Line 2 has 8)" + aborted},
+        {good + "Bond,'A4,25,210,297,80,5000", "Invalid Input for size prefix on Line 2" + open + aborted},
+        {good + "Bond,A4,25,210,297,80,5000\r\n\xE7\xB4\x99,A4,25,210,297,80,5000",
+         "Invalid Input for description on Line 3 - \"?\" holds a character that cannot be stored" + aborted},
         {good + "#,A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},
         {good + ",A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},
         {good + "Bo\x1And,A4,25,210,297,80,5000", "Invalid Input for description on Line 2" + aborted},

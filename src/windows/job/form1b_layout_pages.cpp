@@ -236,6 +236,9 @@ void TForm1b::buildShippingPage() {
         for (std::size_t k = 0; k < l.costs.size(); ++k) {
             forms::TEdit* cost = ui_.edit(GroupBox13, l.costNames[k], kCostLeft[k], top, 78, "0.00");
             cost->setEnabled(false);
+            // The line's price comes from the settings and replaces anything typed when the field
+            // is left, so the field takes no typing.
+            cost->setReadOnly(true);
             this->*l.costs[k] = cost;
         }
     }

@@ -61,8 +61,9 @@ void TForm1b::ComboBox1Change(forms::TObject* Sender) {
 // sheet): whoever writes costs that the sheet already held clears the mark afterwards.
 void TForm1b::Edit61Change(forms::TObject*) { Form1->JobSheetModified = true; }
 
-// The typed figure is only checked: pricing the line replaces it by the line's price from the
-// settings. A refused text stays in the field, and neither the line nor the totals change.
+// The fields are read-only: the check guards a text that code wrote. Pricing the line replaces it by
+// the line's price from the settings. A refused text stays in the field, and neither the line nor
+// the totals change.
 void TForm1b::Edit61Exit(forms::TObject* Sender) {
     const OutworkLineRow* row = outworkLineOf(Sender);
     auto* cost = dynamic_cast<forms::TEdit*>(Sender);

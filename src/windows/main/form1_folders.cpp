@@ -12,6 +12,9 @@
 #include "startup/run_state.h"
 #include "windows/settings/form4.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 void warn(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK); }
@@ -31,6 +34,25 @@ bool refusedFixedFolder(const forms::TTreeNode* node, const std::string& refusal
             return true;
         }
     return false;
+}
+
+void addNames(const forms::TTreeNode* node, std::vector<std::string>& names) {
+    names.push_back(node->Text());
+    for (int i = 0; i < node->Count(); ++i) addNames(node->Item(i), names);
+}
+
+// What deleting the folder hides: records keep their folder names (unique in the tree), so those
+// of the folder and its sub-folders show nowhere until a folder of their name exists again.
+std::string hiddenRecordsNote(const forms::TTreeNode* node) {
+    std::vector<std::string> hidden;
+    addNames(node, hidden);
+    const jobs::FolderCounts counts = jobs::folderCounts(hidden);
+    if (counts.quotes == 0 && counts.jobs == 0) return {};
+    const auto many = [](int n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); };
+    return "\n\r\n\rThe " + node->Text() + " Folder" + (node->Count() > 0 ? " and its sub-folders hold " : " holds ") +
+           many(counts.quotes, "quote") + " and " + many(counts.jobs, "job") +
+           ". They are not deleted: they stay in the job list and will be shown again when a folder of that name "
+           "exists.";
 }
 
 }  // namespace
@@ -110,7 +132,8 @@ void TForm1::but_RemoveClick(forms::TObject*) {
         return;
     }
     if (refusedFixedFolder(node, "Warning: You cannot delete")) return;
-    if (forms::MessageDlg("Are you sure you want to delete the " + node->Text() + " Folder?",
+    if (forms::MessageDlg("Are you sure you want to delete the " + node->Text() + " Folder?" +
+                              hiddenRecordsNote(node),
                           forms::TMsgDlgType::mtConfirmation, forms::mbYes | forms::mbNo) == forms::mrYes)
         node->Delete();
     startup::saveFolderTree(*tv_eg1);

@@ -275,10 +275,13 @@ void TForm1::setListState() {
         StringGrid1->setFixedRows(1);
         StringGrid1->setSelection(forms::TRect{15, 1, 15, 1});
     }
-    for (auto* item :
-         {OpenfromJobList1, RegenerateJobList1, ImportJobsFromAnotherLocation1, ExportQuotesJobstoAnotherLocation1,
-          ImportSettingsfromanotherLocation1, ExportSettingstoanotherLocation1, DeleteFromJobList1})
+    for (auto* item : {OpenfromJobList1, RegenerateJobList1, ExportQuotesJobstoAnotherLocation1,
+                       ExportSettingstoanotherLocation1, DeleteFromJobList1})
         item->setEnabled(listed);
+    // An import needs no rows: a new shop restores its backup into an empty data folder. Only an
+    // open job sheet keeps them off.
+    for (auto* item : {ImportJobsFromAnotherLocation1, ImportSettingsfromanotherLocation1})
+        item->setEnabled(listed || !JobSheetOpen);
     Panel10->setVisible(!listed);
     for (auto* button : {Button12, Button13, Button1}) button->setEnabled(listed);
     for (auto* panel :

@@ -28,9 +28,15 @@ TForm55::TForm55(forms::TComponent* owner) : forms::TForm(owner, "TForm55", "For
     Label2->setFontStyle(forms::fsBold);
     Label4 = ui.label(this, "Label4", "files from", 16, 28, 400);
 
-    DirectoryListBox1 = ui.place<forms::TDirectoryListBox>(this, "DirectoryListBox1", 16, 52, 400, 240);
+    DirectoryListBox1 = ui.place<forms::TDirectoryListBox>(this, "DirectoryListBox1", 16, 52, 400, 216);
     DirectoryListBox1->setTabOrder(0);
-    FileListBox1 = ui.place<forms::TFileListBox>(this, "FileListBox1", 16, 52, 400, 240);
+    // The chosen folder's whole path, over two lines when it is long.
+    Label3 = ui.label(this, "Label3", "", 16, 272, 400);
+    Label3->setAutoSize(false);
+    Label3->setWordWrap(true);
+    Label3->SetBounds(16, 272, 400, 30);
+    DirectoryListBox1->setDirLabel(Label3);
+    FileListBox1 = ui.place<forms::TFileListBox>(this, "FileListBox1", 16, 52, 400, 216);
     FileListBox1->setMask("*.pjf");
     FileListBox1->setVisible(false);
 

@@ -23,8 +23,9 @@ public:
     // "Please <gap> on a folder where you want to ..." over "files from" and the like; the bold
     // "double click" (Label2) stands in the gap of Label1.
     forms::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
-    // The other folder.
+    // The other folder, and its full path below it.
     forms::TDirectoryListBox* DirectoryListBox1 = nullptr;
+    forms::TLabel* Label3 = nullptr;
     // The files that the operation concerns; hidden.
     forms::TFileListBox* FileListBox1 = nullptr;
     // The action button ("Import", "Export", "Synchronize") and "Close".

@@ -1,5 +1,6 @@
 #include "windows/settings/form43.h"
 
+#include "costing/outwork_shipping.h"
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
@@ -7,6 +8,7 @@
 #include "startup/cost_tables.h"
 #include "startup/item_text.h"
 #include "startup/run_state.h"
+#include "windows/main/form1.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -151,4 +153,6 @@ void TForm43::OKroutine() {
         }
     }
     startup::run().SettingsChanged = true;
+    // The open sheet's shipping lines follow the company's new cost at once.
+    if (Form1->JobSheetOpen) costing::priceOutworkLines();
 }

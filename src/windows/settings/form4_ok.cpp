@@ -85,9 +85,7 @@ void TForm4::repriceOpenJob() {
     refillChoiceCombos();
     costing::runTallies(costing::NumericOrder, "g");
     costing::estr_ext();
-    for (void (*line)() : {costing::oc1, costing::oc2, costing::oc3, costing::oc4, costing::oc5, costing::oc6,
-                           costing::oc7, costing::oc8})
-        line();
+    costing::priceOutworkLines();
     TForm1b& j = *Form1b;
     for (forms::TEdit* e : {j.Edit16, j.Edit17, j.Edit18, j.Edit19, j.Edit24, j.Edit25, j.Edit26, j.Edit42})
         e->setText("0.00");

@@ -1,5 +1,6 @@
 #include "costing/job_columns.h"
 #include "costing/job_totals.h"
+#include "costing/outwork_shipping.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
@@ -7,6 +8,8 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
+#include "windows/settings/form43.h"
+#include "windows/settings/item_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,29 @@ TEST_F(OutworkLinesTest, ANewSheetAfterTwoPricedLinesIsNotChanged) {
     EXPECT_EQ(lineCosts(1), (Costs{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(lineCosts(2), (Costs{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_FALSE(Form1->JobSheetModified);
+}
+
+// The line's price always comes from the settings, so its fields take no typing; a company's new
+// delivery cost reaches the open sheet's lines as soon as its dialog is closed with OK, with no
+// field entered and left.
+TEST_F(OutworkLinesTest, CostsTakeNoTypingAndFollowTheCompanysNewCostAtOnce) {
+    for (int line = 1; line <= costing::kOutworkLines; ++line)
+        for (forms::TEdit* cost : costing::outworkLine(line).costs) EXPECT_TRUE(cost->ReadOnly()) << cost->Name();
+    place(4, "Swift Finishing", {"0.00", "0.00", "0.00", "0.00"});
+    costing::priceOutworkLines();
+    ASSERT_EQ(lineCosts(4), (Costs{"50.00", "50.00", "50.00", "50.00"}));
+    const Costs before = shippingTotals();
+    host->onModal("Form43", [](forms::TForm&) {
+        Form43->Edit2->userSetText("30");
+        Form43->Button1->Click();
+    });
+    const int company = Form4->ListBox27->Items().IndexOf("Swift Finishing");
+    Form4->ListBox27->setItemIndex(company);
+    Form43->openEdit(company, item_dialog::kFromSettings);
+    EXPECT_EQ(lineCosts(4), (Costs{"60.00", "60.00", "60.00", "60.00"}));
+    const Costs after = shippingTotals();
+    for (std::size_t k = 0; k < after.size(); ++k)
+        EXPECT_DOUBLE_EQ(std::stod(after[k]), std::stod(before[k]) + 10) << k;
 }
 
 }  // namespace

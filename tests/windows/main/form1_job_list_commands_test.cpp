@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -163,13 +164,29 @@ TEST_F(JobListCommandsTest, FixedFoldersAndNoSelectionRefuseDeleteAndRename) {
     EXPECT_EQ(bytesOf(dataFolder() + "folders.dat"), tree);
 }
 
+// The question counts what the folder and its sub-folders hold ("Both" is a quote and a job), so
+// the user knows the records stay.
 TEST_F(JobListCommandsTest, DeletedFolderKeepsItsRecordsAndANewFolderOfTheNameShowsThemAgain) {
-    setList({rec("1", "1.pjf", "Jobs 2008")});
+    Rec quote = rec("2", "2.pjf", "Jobs");
+    quote.kind = "Quote";
+    Rec both = rec("3", "3.pjf", "Jobs 2008");
+    both.kind = "Both";
+    setList({rec("1", "1.pjf", "Jobs 2008"), quote, both, rec("4", "4.pjf", "Work")});
     const std::string list = listBytes();
+    select("Jobs 2008");
+    host->answer(forms::mrNo);
+    Form1->but_RemoveClick(nullptr);
+    EXPECT_EQ(lastBox(),
+              "Are you sure you want to delete the Jobs 2008 Folder?\n\r\n\rThe Jobs 2008 Folder holds 1 quote and "
+              "2 jobs. They are not deleted: they stay in the job list and will be shown again when a folder of that "
+              "name exists.");
     select("Jobs");
     host->answer(forms::mrYes);
     Form1->but_RemoveClick(nullptr);
-    EXPECT_EQ(host->boxes().back().request.text, "Are you sure you want to delete the Jobs Folder?");
+    EXPECT_EQ(lastBox(),
+              "Are you sure you want to delete the Jobs Folder?\n\r\n\rThe Jobs Folder and its sub-folders hold 2 "
+              "quotes and 2 jobs. They are not deleted: they stay in the job list and will be shown again when a "
+              "folder of that name exists.");
     EXPECT_EQ(node("Jobs"), nullptr);
     EXPECT_EQ(node("Jobs 2008"), nullptr);
     EXPECT_EQ(listBytes(), list);
@@ -178,7 +195,30 @@ TEST_F(JobListCommandsTest, DeletedFolderKeepsItsRecordsAndANewFolderOfTheNameSh
     host->answerInput("Jobs 2008");
     Form1->but_AddClick(nullptr);
     select("Jobs 2008");
-    EXPECT_EQ(column(2), Lines{"1"});
+    EXPECT_EQ(column(2), (Lines{"1", "3"}));
+    // A folder of nothing asks the question alone.
+    setList({});
+    select("Work");
+    host->answer(forms::mrNo);
+    Form1->but_RemoveClick(nullptr);
+    EXPECT_EQ(lastBox(), "Are you sure you want to delete the Work Folder?");
+}
+
+// A new shop restores its backup into an empty data folder: the imports need no rows, the exports
+// do; an open sheet keeps them all off.
+TEST_F(JobListCommandsTest, ImportsStayOnForAnEmptyFolderAndExportsDoNot) {
+    setList({});
+    select("Work");
+    ASSERT_EQ(Form1->StringGrid1->RowCount(), 1);
+    EXPECT_TRUE(Form1->ImportJobsFromAnotherLocation1->Enabled());
+    EXPECT_TRUE(Form1->ImportSettingsfromanotherLocation1->Enabled());
+    EXPECT_FALSE(Form1->ExportQuotesJobstoAnotherLocation1->Enabled());
+    EXPECT_FALSE(Form1->ExportSettingstoanotherLocation1->Enabled());
+    Form1->JobSheetOpen = true;
+    Form1->setListState();
+    EXPECT_FALSE(Form1->ImportJobsFromAnotherLocation1->Enabled());
+    EXPECT_FALSE(Form1->ImportSettingsfromanotherLocation1->Enabled());
+    Form1->JobSheetOpen = false;
 }
 
 TEST_F(JobListCommandsTest, RenameChangesOnlyTheFoldersRecordsAndTheTree) {
@@ -342,9 +382,17 @@ TEST_F(JobListCommandsTest, EmptyingDropsTheDeletedRecordsAndDeletesOnlyDataFold
              kept,
              {.no = "4", .line10 = outside + "||Deleted Quotes and Jobs"},
              {.no = "5", .line10 = "/etc/passwd||Deleted Quotes and Jobs"}});
+    writeJob("3.pjf");
+    Form1->RecentFiles = {dataFolder() + "1.pjf", dataFolder() + "3.pjf", outside, dataFolder() + "2.pjf"};
     host->answer(forms::mrYes);
     Form1->EmptyDeletedQuotesandJobs1Click(nullptr);
     EXPECT_EQ(listBytes(), recordBytes(kept));
+    // The deleted job leaves the recent files; the others stay, a file of another folder included.
+    EXPECT_EQ(Form1->RecentFiles, (std::array<std::string, 4>{"", dataFolder() + "3.pjf", outside, dataFolder() + "2.pjf"}));
+    EXPECT_FALSE(Form1->Filename11->Visible());
+    EXPECT_TRUE(Form1->Filename21->Visible());
+    EXPECT_EQ(bytesOf(dataFolder() + "history.dat"),
+              dataFolder() + "3.pjf\r\n" + outside + "\r\n" + dataFolder() + "2.pjf\r\n");
     EXPECT_FALSE(rtl::FileExists(dataFolder() + "1.pjf"));
     // The record naming a file of another folder deletes the data folder's file of that name only.
     EXPECT_TRUE(rtl::FileExists(outside));

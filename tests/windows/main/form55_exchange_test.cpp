@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -160,7 +161,63 @@ TEST_F(ExchangeWindowTest, SettingsExportAsksOncePerExistingFileAndCopiesOnlyThe
                                      "addressbook.dat' already exists.\n\r\n\rWould you "
                                      "want to replace the existing file\n\r\n\rmodified: "));
     EXPECT_NE(boxes[1].find("with this exported file?"), std::string::npos);
-    EXPECT_EQ(boxes[2], "The files have been successfully exported.\n\r\n\r" + kUnchanged);
+    EXPECT_EQ(boxes[2],
+              "These files have been exported: addressbook.dat, costs.dat, folders.dat\n\r\n\rThese files have "
+              "not been exported: settings.dat (the existing file was kept)\n\r\n\r" +
+                  kUnchanged);
+}
+
+// The final message names what came across and what did not, and why; only when every file came
+// across does it say so in one line.
+TEST_F(ExchangeWindowTest, SettingsImportSaysWhichFilesWereImportedAndWhichNot) {
+    for (const char* name : {"addressbook.dat", "costs.dat", "folders.dat", "history.dat", "settings.dat"}) {
+        put(otherFolder(), name, std::string("theirs ") + name, 300);
+        put(dataFolder(), name, std::string("local ") + name, 100);
+    }
+    put(otherFolder(), "units.dat", "theirs units.dat", 300);
+    const std::string held = "The " + dataFolder() + "history.dat file is locked by bob on 1/1/2025 at 9:00am.";
+    writeBytes(dataFolder() + "history.lok", held + "\r\n");
+    host->answer(forms::mrNo);   // addressbook.dat
+    host->answer(forms::mrYes);  // costs.dat
+    host->answer(forms::mrNo);   // folders.dat
+    host->answer(forms::mrOk);   // history.dat's lock is held
+    host->answer(forms::mrNo);   // settings.dat
+    exchange(&TForm1::ImportSettingsfromanotherLocation1Click, otherFolder());
+    EXPECT_EQ(bytesOf(dataFolder() + "costs.dat"), "theirs costs.dat");
+    EXPECT_EQ(bytesOf(dataFolder() + "settings.dat"), "local settings.dat");
+    EXPECT_EQ(lastBox(),
+              "These files have been imported: costs.dat, units.dat\n\r\n\rThese files have not been imported: "
+              "addressbook.dat (the existing file was kept), folders.dat (the existing file was kept), settings.dat "
+              "(the existing file was kept), history.dat (locked by another user)");
+
+    host->answer(forms::mrNo);
+    host->answer(forms::mrNo);
+    host->answer(forms::mrNo);
+    host->answer(forms::mrNo);
+    std::filesystem::remove(dataFolder() + "history.lok");
+    for (const char* name : {"costs.dat", "units.dat"}) std::filesystem::remove(dataFolder() + name);
+    exchange(&TForm1::ImportSettingsfromanotherLocation1Click, otherFolder());
+    EXPECT_EQ(lastBox(),
+              "These files have been imported: costs.dat, units.dat\n\r\n\rThese files have not been imported: "
+              "addressbook.dat (the existing file was kept), folders.dat (the existing file was kept), history.dat "
+              "(the existing file was kept), settings.dat (the existing file was kept)");
+}
+
+// The chosen folder's whole path stands under the folder list, wherever the user goes.
+TEST_F(ExchangeWindowTest, TheWindowShowsTheFullPathOfTheChosenFolder) {
+    rtl::ForceDirectories(otherFolder() + "backup/2026");
+    host->onModal("TForm55", [this](forms::TForm&) {
+        Form55->DirectoryListBox1->setDirectory(otherFolder() + "backup");
+        EXPECT_EQ(Form55->Label3->Caption(), otherFolder() + "backup");
+        EXPECT_TRUE(Form55->Label3->Visible());
+        const std::vector<std::string> entries = Form55->DirectoryListBox1->Items().items();
+        const auto at = std::find(entries.begin(), entries.end(), "2026");
+        ASSERT_NE(at, entries.end());
+        Form55->DirectoryListBox1->userOpen(static_cast<int>(at - entries.begin()));
+        EXPECT_EQ(Form55->Label3->Caption(), otherFolder() + "backup/2026");
+        Form55->setModalResult(forms::mrCancel);
+    });
+    Form1->ImportJobsFromAnotherLocation1Click(nullptr);
 }
 
 TEST_F(ExchangeWindowTest, SynchronizeLeavesTheNewerCopyAndTheSameJobListInBothFolders) {
