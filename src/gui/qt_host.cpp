@@ -180,8 +180,10 @@ void QtHost::runModal(TForm& form) {
 
 void QtHost::runLoop(TApplication& app) {
     QTimer watch;
+    // exit, not quit: quit first sends a close to every window still shown, so the job window's
+    // close question would ask again about a sheet the main window's close query has settled.
     QObject::connect(&watch, &QTimer::timeout, [&app] {
-        if (app.Terminated()) QCoreApplication::quit();
+        if (app.Terminated()) QCoreApplication::exit(0);
     });
     watch.start(20);
     if (!app.Terminated()) QApplication::exec();
