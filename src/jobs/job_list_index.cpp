@@ -4,6 +4,7 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "forms/tree_view.h"
+#include "jobs/job_list_commands.h"
 #include "jobs/sample_company.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
@@ -15,6 +16,7 @@
 #include "windows/main/form64.h"
 #include "windows/settings/form4.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -75,6 +77,47 @@ void fillRow(forms::TStringGrid& grid, int row, const JobListEntry& e) {
     for (std::size_t c = 0; c < std::size(texts); ++c) grid.setCells(int(c), row, *texts[c]);
     grid.setCells(11, row, e.dateRaised.empty() ? "0" : std::to_string(e.keyRaised));
     grid.setCells(12, row, e.finishText.empty() ? "0" : std::to_string(e.keyFinish));
+}
+
+// The grid's chosen rows as their jobs: job number and job file, top row first.
+using ChosenJob = std::pair<std::string, std::string>;
+std::vector<ChosenJob> chosenJobs(const forms::TStringGrid& grid) {
+    std::vector<ChosenJob> jobs;
+    if (grid.RowCount() < 2) return jobs;
+    const forms::TRect s = grid.Selection();
+    for (int r = std::max(s.Top, 1); r <= s.Bottom && r < grid.RowCount(); ++r)
+        jobs.emplace_back(grid.Cells(kJobNoColumn, r), grid.Cells(kFileNameColumn, r));
+    return jobs;
+}
+
+// The row of the job: the one with its number and file, else the first with its number; 0 for none.
+int rowOfJob(const forms::TStringGrid& grid, const ChosenJob& job) {
+    int numberOnly = 0;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (grid.Cells(kJobNoColumn, r) != job.first) continue;
+        if (grid.Cells(kFileNameColumn, r) == job.second) return r;
+        if (numberOnly == 0) numberOnly = r;
+    }
+    return numberOnly;
+}
+
+// A re-read keeps the jobs chosen before it, so that the next command acts on the same jobs: the
+// whole range when its jobs still stand together in order, else the top job alone. Jobs no longer
+// shown leave the list's own choice, the first row.
+void chooseAgain(forms::TStringGrid& grid, const std::vector<ChosenJob>& jobs) {
+    if (jobs.empty() || grid.RowCount() < 2) return;
+    const int top = rowOfJob(grid, jobs.front());
+    if (top == 0) return;
+    int bottom = top;
+    for (std::size_t k = 1; k < jobs.size() && bottom + 1 < grid.RowCount(); ++k) {
+        if (grid.Cells(kJobNoColumn, bottom + 1) != jobs[k].first ||
+            grid.Cells(kFileNameColumn, bottom + 1) != jobs[k].second)
+            break;
+        ++bottom;
+    }
+    if (bottom - top + 1 != static_cast<int>(jobs.size())) bottom = top;
+    const forms::TRect s = grid.Selection();
+    grid.setSelection(forms::TRect{s.Left, top, s.Right, bottom});
 }
 
 // The search window's company and name lists: the distinct values, sorted.
@@ -185,6 +228,7 @@ void joblistread3(TForm1& main) {
     main.JobListSeenStamp = stamp;
 
     forms::TStringGrid& grid = *main.StringGrid1;
+    const std::vector<ChosenJob> chosen = chosenJobs(grid);
     for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
     const std::string folder = selectedFolder(main);
     std::vector<JobListEntry> rows;
@@ -197,6 +241,7 @@ void joblistread3(TForm1& main) {
 
     if (rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
     main.setListState();
+    chooseAgain(grid, chosen);
     main.Label88->setCaption(" " + folder + " Folder");
     fillSearchLists(main.JobListIndex);
 }

@@ -16,6 +16,7 @@
 #include "windows/main/form54.h"
 #include "windows/main/form55.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QListWidget>
 
@@ -244,6 +245,42 @@ TEST_F(FoldersAndFilesTest, StatusButtonsSetEachJobAndAHeaderSortsTheListBothWay
         for (const char* company : {"Corner Bakery", "Harbour Florist", "Mill Street Garage", "Ferry Cafe"})
             EXPECT_NE(exported.find(company), std::string::npos) << company;
 
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// A status set from the buttons re-reads the list; the job chosen stays chosen, on screen too, so
+// the next status click goes to the same job and not to the first row.
+TEST_F(FoldersAndFilesTest, TheChosenJobStaysChosenAcrossStatusChanges) {
+    std::string list;
+    const char* rows[][2] = {{"1001", "Corner Bakery"}, {"1002", "Harbour Florist"}, {"1003", "Mill Street Garage"}};
+    for (const auto& r : rows)
+        list += std::string(r[0]) + "\r\n25/12/08||5.00pm Thu 25/12/2008\r\nanna\r\n\r\n" + r[1] +
+                "\r\nAnn\r\nFlyers\r\nJob\r\nYes\r\n" + dataFolder() + r[0] + ".pjf||Current Quotes and Jobs\r\n";
+    rtl::writeWholeFile(dataFolder() + "joblist3.dat", list);
+    startProgram();
+    auto d = driver("status_keeps_choice");
+    d.run([&](Driver& d) -> Journey {
+        co_await d.until([] { return gridRowHolding("Mill Street Garage") > 0; }, "the jobs in the list");
+        co_await setStatus(d, "Harbour Florist", *Form1->Button15, "Invoiced");
+        const auto* grid = qobject_cast<const QAbstractItemView*>(Driver::widget(*Form1->StringGrid1));
+        const int florist = gridRowHolding(*Form1->StringGrid1, 4, "Harbour Florist");
+        EXPECT_EQ(Form1->StringGrid1->Selection().Top, florist);
+        EXPECT_TRUE(grid && grid->currentIndex().row() + 1 == florist);
+
+        // The next status, with no new click in the list.
+        d.click(*Form1->Button2);
+        co_await d.box();
+        EXPECT_EQ(d.boxText().rfind("Are you sure you want to set Job No. 1002 ", 0), 0u) << d.boxText();
+        d.answer("Yes");
+        co_await d.settle();
+        co_await d.until([] { return listCell("Harbour Florist", jobs::kStatusColumn) == "Paid"; },
+                         "the florist to show Paid");
+        d.step("second status");
+        EXPECT_EQ(listCell("Corner Bakery", jobs::kStatusColumn), "WIP");
+        EXPECT_EQ(listCell("Mill Street Garage", jobs::kStatusColumn), "WIP");
+        EXPECT_EQ(Form1->StringGrid1->Selection().Top, gridRowHolding(*Form1->StringGrid1, 4, "Harbour Florist"));
         co_await exitProgram(d);
     });
     EXPECT_TRUE(programEnded());
