@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include "forms/grids.h"
+#include "gui/convert.h"
 #include "forms/std_controls.h"
 #include "rtl/text_file.h"
 #include "windows/job/address_book.h"
@@ -13,6 +14,8 @@
 #include "windows/main/form1.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,25 @@ TEST_F(AddressBookScreenTest, TheAddressBookWindowsComeUpAndAreTakenAsScreenshot
     showAndTake(*Form20, "address_book_contact.png");
     showAndTake(*Form23, "address_book_export.png");
     showAndTake(*Form25, "address_book_import.png");
+}
+
+// The export's file name comes only from its save dialog: the field takes no typing and looks
+// it, with the window's face colour behind the text instead of an edit field's white.
+TEST_F(AddressBookScreenTest, TheExportsFileNameFieldShowsThatItTakesNoTyping) {
+    start();
+    Form23->Show();
+    QApplication::processEvents();
+    auto* field = qobject_cast<QLineEdit*>(gui::widgetOf(*Form23->Edit1));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isReadOnly());
+    QLineEdit editable;
+    EXPECT_NE(field->palette().color(QPalette::Base), editable.palette().color(QPalette::Base));
+    EXPECT_EQ(field->palette().color(QPalette::Base), gui::toQColor(forms::clBtnFace));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("book.csv"));
+    QApplication::processEvents();
+    EXPECT_EQ(Form23->Edit1->Text(), "");
+    Form23->Hide();
 }
 
 }  // namespace

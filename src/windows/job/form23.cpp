@@ -33,7 +33,9 @@ TForm23::TForm23(forms::TComponent* owner) : forms::TForm(owner, "TForm23", "For
     forms::TGroupBox* group = ui.group(this, "GroupBox2", "Export CSV File:", 12, fieldsBottom + 8, 528, 52);
     ui.label(group, "Label1", "Filename:", 12, 24);
     Edit1 = ui.edit(group, "Edit1", 70, 20, 330);
+    // The name comes only from "Export Filename...": the field takes no typing, and shows it.
     Edit1->setReadOnly(true);
+    Edit1->setColor(forms::clBtnFace);
     Button4 = ui.button(group, "Button4", "Export Filename...", 408, 18, 110);
     const int buttonTop = fieldsBottom + 70;
     Button1 = ui.button(this, "Button1", "Export Data", 384, buttonTop);
