@@ -87,12 +87,12 @@ bool ScriptedHost::colorDialog(TColor&) { return nextDialogAnswer("colour"); }
 
 bool ScriptedHost::openDocument(const std::string& target) {
     opened_.push_back(target);
-    return true;
+    return !openingFails_;
 }
 
 bool ScriptedHost::openLocalFile(const std::string& path) {
     openedFiles_.push_back(path);
-    return true;
+    return !openingFails_;
 }
 
 void ScriptedHost::formShown(TForm& form) { shownForms_.push_back(form.Name()); }

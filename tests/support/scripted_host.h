@@ -48,6 +48,9 @@ public:
     // What was handed to the desktop: addresses and documents, and local files apart.
     const std::vector<std::string>& opened() const { return opened_; }
     const std::vector<std::string>& openedFiles() const { return openedFiles_; }
+    // From now on the desktop cannot open anything (no browser, no handler for the file): every
+    // open is still recorded and reports failure. false opens again.
+    void failOpening(bool fail) { openingFails_ = fail; }
     const std::vector<std::string>& shownForms() const { return shownForms_; }
     // The open and save dialogs shown, as they were asked for.
     const std::vector<forms::FileDialogRequest>& fileRequests() const { return fileRequests_; }
@@ -124,6 +127,7 @@ private:
     std::vector<forms::FileDialogRequest> fileRequests_;
     std::string clipboard_;
     bool autoOk_ = false;
+    bool openingFails_ = false;
     forms::PrinterMetrics printerMetrics_ = forms::defaultPrinterMetrics();
     std::string printFailure_;
     std::vector<forms::PrintJob> printJobs_;

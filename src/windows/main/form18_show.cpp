@@ -14,6 +14,7 @@
 #include "windows/main/form1.h"
 #include "windows/main/form18.h"
 #include "windows/main/form29.h"
+#include "windows/main/web_links.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -214,4 +215,4 @@ void TForm18::Label25Click(forms::TObject*) {
     forms::OpenDocument(jobs::mailtoLink(supportAddress_, subject));
 }
 
-void TForm18::Label34Click(forms::TObject*) { forms::OpenDocument(startup::web::kProductPage); }
+void TForm18::Label34Click(forms::TObject*) { weblinks::openWebPage(startup::web::kProductPage); }

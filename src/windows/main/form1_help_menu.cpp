@@ -7,6 +7,7 @@
 #include "windows/main/form5.h"
 #include "windows/main/form52.h"
 #include "windows/main/form68.h"
+#include "windows/main/web_links.h"
 #include "windows/run/form38.h"
 
 // The labour calculator, with the tag that lets it save the hourly rate for every user.
@@ -21,17 +22,17 @@ void TForm1::Help2Click(forms::TObject*) {
     const char* file = !startup::DigitalEdition()       ? "wexohelp.chm"
                        : startup::run().ResellerEdition ? "quorhelp.chm"
                                                         : "zalthelp.chm";
-    forms::OpenDocument(startup::configFolderPath() + "/" + file);
+    weblinks::openHelpFile(startup::configFolderPath() + "/" + file);
 }
 
 void TForm1::PressvaneWebsite1Click(forms::TObject*) {
     allpanels();
-    forms::OpenDocument(startup::DigitalEdition() ? startup::web::kDigitalProductPage : startup::web::kProductPage);
+    weblinks::openWebPage(startup::DigitalEdition() ? startup::web::kDigitalProductPage : startup::web::kProductPage);
 }
 
 void TForm1::KordelinWebsite1Click(forms::TObject*) {
     allpanels();
-    forms::OpenDocument(startup::run().ResellerEdition ? startup::web::kResellerPage : startup::web::kMakerPage);
+    weblinks::openWebPage(startup::run().ResellerEdition ? startup::web::kResellerPage : startup::web::kMakerPage);
 }
 
 void TForm1::FeedbackForm1Click(forms::TObject*) {

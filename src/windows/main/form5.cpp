@@ -8,6 +8,7 @@
 #include "startup/run_state.h"
 #include "startup/web_addresses.h"
 #include "windows/main/about_layout.h"
+#include "windows/main/web_links.h"
 
 TForm5* Form5 = nullptr;
 
@@ -34,6 +35,6 @@ void TForm5::wire() {
 
 void TForm5::FormShow(forms::TObject*) { Label6->setCaption("Version " + startup::run().ProgramVersion); }
 
-void TForm5::Label4Click(forms::TObject*) { forms::OpenDocument(startup::web::kMakerPage); }
+void TForm5::Label4Click(forms::TObject*) { weblinks::openWebPage(startup::web::kMakerPage); }
 
 void TForm5::Button1Click(forms::TObject*) { setModalResult(forms::mrOk); }

@@ -7,6 +7,7 @@
 #include "startup/run_state.h"
 #include "startup/web_addresses.h"
 #include "windows/main/about_layout.h"
+#include "windows/main/web_links.h"
 
 TForm68* Form68 = nullptr;
 
@@ -33,6 +34,6 @@ void TForm68::wire() {
 
 void TForm68::FormShow(forms::TObject*) { Label6->setCaption("Version " + startup::run().ProgramVersion); }
 
-void TForm68::Label4Click(forms::TObject*) { forms::OpenDocument(startup::web::kResellerPage); }
+void TForm68::Label4Click(forms::TObject*) { weblinks::openWebPage(startup::web::kResellerPage); }
 
 void TForm68::Button1Click(forms::TObject*) { setModalResult(forms::mrOk); }

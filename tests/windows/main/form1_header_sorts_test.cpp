@@ -86,6 +86,7 @@ TEST_F(FrameTest, HelpOpensTheEditionsHelpFileInTheConfigurationFolder) {
         {"Digivane", true, false, "zalthelp.chm"},
         {"Quellvane", true, true, "quorhelp.chm"},
     };
+    for (const Case& c : cases) marker(c.file);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rtl::DeleteFile(configFolder() + "/sys-dll2689.dat");
@@ -115,6 +116,29 @@ TEST_F(FrameTest, TheWebSiteItemsOpenTheEditionsPages) {
               (std::vector<std::string>{startup::web::kProductPage, startup::web::kMakerPage,
                                         startup::web::kDigitalProductPage, startup::web::kResellerPage}));
     for (const std::string& address : host->opened()) EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+}
+
+// Nothing that cannot be opened passes in silence: a missing help file, and web pages when no
+// browser can be started, are each told in a box that names them.
+TEST_F(FrameTest, WhatCannotBeOpenedIsToldByName) {
+    host->setAutoOk(true);
+    const std::string help = configFolder() + "/wexohelp.chm";
+    Form1->Help2->Click();
+    EXPECT_TRUE(host->opened().empty());
+    host->failOpening(true);
+    Form1->PressvaneWebsite1->Click();
+    Form1->KordelinWebsite1->Click();
+    marker("wexohelp.chm");
+    Form1->Help2->Click();
+    EXPECT_EQ(host->boxTexts(),
+              (std::vector<std::string>{
+                  "Unable to open the help file " + help + ". The file does not exist.",
+                  std::string("Unable to open the web page ") + startup::web::kProductPage +
+                      ". No web browser could be started.",
+                  std::string("Unable to open the web page ") + startup::web::kMakerPage +
+                      ". No web browser could be started.",
+                  "Unable to open the help file " + help + ". No program to show it could be started."}));
+    for (const auto& shown : host->boxes()) EXPECT_EQ(shown.request.kind, forms::TMsgDlgType::mtError);
 }
 
 TEST_F(FrameTest, EachHeaderSortsItsColumnAscendingFirstThenTurns) {
