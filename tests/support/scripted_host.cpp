@@ -65,8 +65,7 @@ bool ScriptedHost::inputQuery(const std::string& caption, const std::string& pro
 
 bool ScriptedHost::fileDialog(FileDialogRequest& request) {
     fileRequests_.push_back(request);
-    if (files_.empty())
-        fail(std::string("Unscripted ") + (request.save ? "save" : "open") + " dialog: \"" + request.title + "\"");
+    if (files_.empty()) fail(std::string("Unscripted ") + (request.save ? "save" : "open") + " dialog: \"" + request.title + "\"");
     std::string f = files_.front();
     files_.pop_front();
     if (f.empty()) return false;
@@ -106,7 +105,8 @@ void ScriptedHost::runModal(TForm& form) {
     auto script = std::move(it->second.front());
     it->second.pop_front();
     script(form);
-    if (form.ModalResult() == mrNone) fail("The script of " + form.ClassName() + " left the window open");
+    if (form.ModalResult() == mrNone)
+        fail("The script of " + form.ClassName() + " left the window open");
 }
 
 void ScriptedHost::processMessages(TApplication& app) { app.fireDueTimers(); }
