@@ -3,6 +3,7 @@
 #include "forms/grids.h"
 #include "gui/convert.h"
 #include "forms/std_controls.h"
+#include "gui/convert.h"
 #include "rtl/text_file.h"
 #include "windows/job/address_book.h"
 #include "windows/job/form19.h"
