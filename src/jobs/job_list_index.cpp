@@ -155,6 +155,11 @@ bool isEndRecord(std::string_view line1) { return line1.empty() || line1 == "#";
 bool buildWholeIndex(JobListIndex& index, const JobListFile& list, const std::string& dataFolder, DateOrder order,
                      const std::function<void(const JobListEntry&)>& row) {
     index.clear();
+    // Room for every record (ten lines each) and for the records this copy's saves will add, so that
+    // the lists are not moved as they grow.
+    const std::string& bytes = list.bytes();
+    const std::size_t records = std::size_t(std::count(bytes.begin(), bytes.end(), '\r')) / JobListFile::kRecordLines;
+    index.reserve(records + records / 16 + 64);
     bool whole = true;
     list.forEachRecord([&](const JobListFile::Record& r) {
         whole = !isEndRecord(r.lines[0]);
@@ -243,22 +248,28 @@ void showIndex(TForm1& main, const std::vector<std::size_t>* changed = nullptr) 
     gridSource.version = grid.CellsVersion();
 }
 
+// Hands put(list, text) each list of the index with the entry's text for it.
+template <class Put>
+void putEntry(JobListIndex& index, JobListEntry& e, Put put) {
+    put(index.DateKeyRaised, std::to_string(e.keyRaised));
+    put(index.DateKeyFinish, std::to_string(e.keyFinish));
+    put(index.DateRaised, std::move(e.dateRaised));
+    put(index.InitBy, std::move(e.initBy));
+    put(index.Folder, std::move(e.folder));
+    put(index.JobNo, std::move(e.jobNo));
+    put(index.InvoiceNo, std::move(e.invoiceNo));
+    put(index.Company, std::move(e.company));
+    put(index.ContactName, std::move(e.contactName));
+    put(index.Description, std::move(e.description));
+    put(index.Kind, std::move(e.kind));
+    put(index.Status, std::move(e.status));
+    put(index.FinishText, std::move(e.finishText));
+    put(index.FilePath, std::move(e.filePath));
+}
+
 // Entry k of every list set to the entry's texts and keys.
 void setEntry(JobListIndex& index, std::size_t k, JobListEntry e) {
-    index.DateKeyRaised[k] = std::to_string(e.keyRaised);
-    index.DateKeyFinish[k] = std::to_string(e.keyFinish);
-    index.DateRaised[k] = std::move(e.dateRaised);
-    index.InitBy[k] = std::move(e.initBy);
-    index.Folder[k] = std::move(e.folder);
-    index.JobNo[k] = std::move(e.jobNo);
-    index.InvoiceNo[k] = std::move(e.invoiceNo);
-    index.Company[k] = std::move(e.company);
-    index.ContactName[k] = std::move(e.contactName);
-    index.Description[k] = std::move(e.description);
-    index.Kind[k] = std::move(e.kind);
-    index.Status[k] = std::move(e.status);
-    index.FinishText[k] = std::move(e.finishText);
-    index.FilePath[k] = std::move(e.filePath);
+    putEntry(index, e, [k](std::vector<std::string>& list, std::string&& text) { list[k] = std::move(text); });
 }
 
 // The sheet's records of the save taken into an index built from the list the save read: the
@@ -368,14 +379,7 @@ JobListEntry jobListEntry(const JobListFile::Record& record, const std::string& 
 void appendEntry(JobListIndex& index, JobListEntry e) {
     addDistinct(index.DistinctCompanies, index.CompanySet, e.company);
     addDistinct(index.DistinctNames, index.NameSet, e.contactName);
-    const std::size_t k = index.size();
-    for (std::vector<std::string> JobListIndex::*list :
-         {&JobListIndex::DateRaised, &JobListIndex::InitBy, &JobListIndex::Folder, &JobListIndex::JobNo,
-          &JobListIndex::InvoiceNo, &JobListIndex::Company, &JobListIndex::ContactName, &JobListIndex::Description,
-          &JobListIndex::Kind, &JobListIndex::Status, &JobListIndex::FinishText, &JobListIndex::FilePath,
-          &JobListIndex::DateKeyRaised, &JobListIndex::DateKeyFinish})
-        (index.*list).emplace_back();
-    setEntry(index, k, std::move(e));
+    putEntry(index, e, [](std::vector<std::string>& list, std::string&& text) { list.push_back(std::move(text)); });
 }
 
 void buildIndex(JobListIndex& index, const JobListFile& list, const std::string& dataFolder, DateOrder order,
