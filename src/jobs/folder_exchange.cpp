@@ -190,9 +190,8 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
             continue;
         }
         if (rtl::FileExists(destination)) {
-            const bool replace = isSettings(mode)
-                                     ? replaceConfirmed(mode, source, destination)
-                                     : FileLastModified2(source) > FileLastModified2(destination);
+            const bool replace = isSettings(mode) ? replaceConfirmed(mode, source, destination)
+                                                  : FileLastModified2(source) > FileLastModified2(destination);
             if (!replace) {
                 outcome.kept.push_back(name);
                 continue;

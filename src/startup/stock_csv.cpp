@@ -14,8 +14,8 @@ namespace startup {
 
 namespace {
 
-constexpr std::array<const char*, 7> kColumnNames = {
-    "description", "size prefix", "cost", "width", "length", "density", "impressions per hour"};
+constexpr std::array<const char*, 7> kColumnNames = {"description", "size prefix",         "cost", "width", "length",
+                                                     "density",     "impressions per hour"};
 
 std::string lineMessage(const char* field, std::size_t line, const std::string& reason = {}) {
     return std::string("Invalid Input for ") + field + " on Line " + std::to_string(line) + reason +

@@ -46,15 +46,21 @@ TEST(AddressBookCsvRead, FieldsOfOneLine) {
 // As a spreadsheet saves a customer list: UTF-8 with or without its byte-order mark, apostrophes
 // in bare values, quotes inside values doubled.
 TEST(AddressBookCsvRead, ASpreadsheetsFileReadsAsTheShopTypedIt) {
-    const std::string file = "\xEF\xBB\xBFMs,Zo\xC3\xAB,O'Brien,,\"\"\"Rose\"\" Cottage\",O'Neill's Print,,,0123,,,\r\n"
-                             "Mr,Jo,D'Arcy,,Flat 2,\"Costs \xC2\xA3" "5, \xE2\x82\xAC" "6\",,,0456,,,\r\n";
+    const std::string file =
+        "\xEF\xBB\xBFMs,Zo\xC3\xAB,O'Brien,,\"\"\"Rose\"\" Cottage\",O'Neill's Print,,,0123,,,\r\n"
+        "Mr,Jo,D'Arcy,,Flat 2,\"Costs \xC2\xA3"
+        "5, \xE2\x82\xAC"
+        "6\",,,0456,,,\r\n";
     const auto got = readAddressBookCsv(file);
     ASSERT_TRUE(got.ok()) << got.errors[0].message;
     ASSERT_EQ(got.contacts.size(), 2u);
     EXPECT_EQ(got.contacts[0], (CsvContact{"Ms", "Zo\xEB", "O'Brien", "", "\"Rose\" Cottage", "O'Neill's Print", "", "",
                                            "0123", "", "", ""}));
     EXPECT_EQ(got.contacts[1][2], "D'Arcy");
-    EXPECT_EQ(got.contacts[1][5], "Costs \xA3" "5, \x80" "6");
+    EXPECT_EQ(got.contacts[1][5],
+              "Costs \xA3"
+              "5, \x80"
+              "6");
     // The same letters in the program's own Windows-1252 are taken as they are.
     const auto windows = readAddressBookCsv("Ms,Zo\xEB,O'Brien,,,,,,0123,,,\r\n");
     ASSERT_TRUE(windows.ok());

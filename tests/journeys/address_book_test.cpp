@@ -402,7 +402,8 @@ TEST_F(AddressBookTest, ASpreadsheetsUtf8FileImportedFromTheWelcomeWindowKeepsEv
     rtl::writeWholeFile(imported,
                         "\xEF\xBB\xBFMr,Sean,O'Brien,O Brien Print,\"\"\"Rose\"\" Cottage\",\"Mill Lane, Upton\",,,"
                         "555 0101,,sean@example.org,\n"
-                        "Ms,Zo\xC3\xAB,D'Arcy,Caf\xC3\xA9 Blanc,O'Neill's Yard,Rates \xC2\xA3" "5,,,555 0202,,,\n");
+                        "Ms,Zo\xC3\xAB,D'Arcy,Caf\xC3\xA9 Blanc,O'Neill's Yard,Rates \xC2\xA3"
+                        "5,,,555 0202,,,\n");
     startProgram(true);
     auto d = driver("address_book_utf8");
     d.run([&](Driver& d) -> Journey {
@@ -438,7 +439,9 @@ TEST_F(AddressBookTest, ASpreadsheetsUtf8FileImportedFromTheWelcomeWindowKeepsEv
         EXPECT_EQ(book[1][addressbook::Surname], "D'Arcy");
         EXPECT_EQ(book[1][addressbook::Company], "Caf\xE9 Blanc");
         EXPECT_EQ(book[1][addressbook::Address1], "O'Neill's Yard");
-        EXPECT_EQ(book[1][addressbook::Address2], "Rates \xA3" "5");
+        EXPECT_EQ(book[1][addressbook::Address2],
+                  "Rates \xA3"
+                  "5");
 
         // The book window shows the names as the shop typed them.
         bookMenu(d, "Address Book...");

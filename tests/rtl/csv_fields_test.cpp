@@ -68,8 +68,18 @@ TEST(CsvFile, UnicodeFilesAreConvertedAndTheByteOrderMarkDropped) {
         std::string body;
     } cases[] = {
         {"mark", "\xEF\xBB\xBFMs,Zo\xC3\xAB", rtl::CsvEncoding::Utf8, "Ms,Zo\xC3\xAB"},
-        {"well-formed", "Zo\xC3\xAB,\xC2\xA3" "5", rtl::CsvEncoding::Utf8, "Zo\xC3\xAB,\xC2\xA3" "5"},
-        {"Windows-1252", "Zo\xEB,\xA3" "5", rtl::CsvEncoding::Windows1252, "Zo\xEB,\xA3" "5"},
+        {"well-formed",
+         "Zo\xC3\xAB,\xC2\xA3"
+         "5",
+         rtl::CsvEncoding::Utf8,
+         "Zo\xC3\xAB,\xC2\xA3"
+         "5"},
+        {"Windows-1252",
+         "Zo\xEB,\xA3"
+         "5",
+         rtl::CsvEncoding::Windows1252,
+         "Zo\xEB,\xA3"
+         "5"},
         {"ASCII", "Mr,Jo", rtl::CsvEncoding::Utf8, "Mr,Jo"},
     };
     for (const auto& c : cases) {

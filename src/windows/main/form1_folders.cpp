@@ -132,8 +132,7 @@ void TForm1::but_RemoveClick(forms::TObject*) {
         return;
     }
     if (refusedFixedFolder(node, "Warning: You cannot delete")) return;
-    if (forms::MessageDlg("Are you sure you want to delete the " + node->Text() + " Folder?" +
-                              hiddenRecordsNote(node),
+    if (forms::MessageDlg("Are you sure you want to delete the " + node->Text() + " Folder?" + hiddenRecordsNote(node),
                           forms::TMsgDlgType::mtConfirmation, forms::mbYes | forms::mbNo) == forms::mrYes)
         node->Delete();
     startup::saveFolderTree(*tv_eg1);

@@ -33,9 +33,9 @@ protected:
         addCompany("Swift Finishing", "Return (There and Back)");
         addCompany("Near Binders", "One Way");
         jobs::ItemSlot& quote = jobs::slotStore().slot(jobs::SlotNumber(true, 1));
-        const std::pair<const char*, const char*> quoteFields[] = {
-            {"ComboBox40", "1000"}, {"ComboBox42", "1000"}, {"ComboBox43", "1000"},
-            {"Edit9", "100.00"},    {"Edit10", "80.00"},    {"Edit11", "60.00"}};
+        const std::pair<const char*, const char*> quoteFields[] = {{"ComboBox40", "1000"}, {"ComboBox42", "1000"},
+                                                                   {"ComboBox43", "1000"}, {"Edit9", "100.00"},
+                                                                   {"Edit10", "80.00"},    {"Edit11", "60.00"}};
         for (const auto& [field, value] : quoteFields) quote.setText(field, value);
         jobs::ItemSlot& job = jobs::slotStore().slot(jobs::SlotNumber(false, 1));
         for (const char* price : {"Edit8", "Edit_c14"}) job.setText(price, "40.00");

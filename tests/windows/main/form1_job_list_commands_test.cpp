@@ -388,7 +388,8 @@ TEST_F(JobListCommandsTest, EmptyingDropsTheDeletedRecordsAndDeletesOnlyDataFold
     Form1->EmptyDeletedQuotesandJobs1Click(nullptr);
     EXPECT_EQ(listBytes(), recordBytes(kept));
     // The deleted job leaves the recent files; the others stay, a file of another folder included.
-    EXPECT_EQ(Form1->RecentFiles, (std::array<std::string, 4>{"", dataFolder() + "3.pjf", outside, dataFolder() + "2.pjf"}));
+    EXPECT_EQ(Form1->RecentFiles,
+              (std::array<std::string, 4>{"", dataFolder() + "3.pjf", outside, dataFolder() + "2.pjf"}));
     EXPECT_FALSE(Form1->Filename11->Visible());
     EXPECT_TRUE(Form1->Filename21->Visible());
     EXPECT_EQ(bytesOf(dataFolder() + "history.dat"),

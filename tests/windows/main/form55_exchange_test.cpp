@@ -22,8 +22,8 @@
 
 namespace {
 
-using jobs_test::SampleJob;
 using jobs_test::listRecord;
+using jobs_test::SampleJob;
 using Command = void (TForm1::*)(forms::TObject*);
 
 const std::string kUnchanged =
