@@ -145,8 +145,6 @@ const std::vector<int>& loadedFieldIndexes(bool quote) {
 
 bool isNewWork(const std::string& plate) { return plate == "New Plate" || plate == "New Job"; }
 
-std::string newOrReprint(const std::string& plate) { return isNewWork(plate) ? "New Job" : "Reprint"; }
-
 bool isBookProduct(const std::string& description) {
     static const std::array<std::string_view, 7> kBooks = {
         "Book (Without Cover)", "Books (Without Cover)", "Magazine", "Magazines", "Booklet", "Booklets",

@@ -49,9 +49,10 @@ inline constexpr int kNoteLimit = 255;
 // New/Reprint choice. "New Plate" and "New Job" are new work; any other text (a standing plate, a
 // reprint) is existing work, as the job window counts it.
 bool isNewWork(const std::string& plate);
-// What the New/Reprint choices (ComboBox31a, ComboBox31b) show for the plate field: always one of
-// their items, "New Job" or "Reprint".
-std::string newOrReprint(const std::string& plate);
+
+// The film of an item printed from a standing plate: no film is made, so the text names none of the
+// settings' films, and a job file holding it still opens.
+inline constexpr const char* kStandingPlateFilm = "No Film - Standing Plate";
 
 // "Please Select...": the description of an item not yet described; such an item opens on the
 // settings' default press.

@@ -2,6 +2,7 @@
 
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/item_fields.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
 #include "startup/path_file.h"
@@ -59,6 +60,7 @@ private:
             if (c.offsetOnly && startup::DigitalEdition()) continue;
             // Quote 1 has its stock tested by its closing test only.
             if (std::string(c.field) == "ComboBox2" && s == 1) continue;
+            if (std::string(c.field) == "ComboBox3" && slot(s).text(c.field) == kStandingPlateFilm) continue;
             if (!check(slot(s).text(c.field), c.kind, Form2->*c.combo)) return false;
         }
         return true;

@@ -5,6 +5,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/header_inputs.h"
+#include "jobs/item_fields.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
@@ -170,7 +171,7 @@ void putNewOrReprint(TForm1b& w, const JobFileSheet& sheet) {
     for (int s = 1; s <= kSlotCount; ++s) {
         if (!slotPresent(s)) continue;
         const std::string plate = slotValue(sheet, s, "ComboBox31");
-        (plate == "New Plate" || plate == "New Job" ? anyNew : anyExisting) = true;
+        (isNewWork(plate) ? anyNew : anyExisting) = true;
     }
     if (anyNew && anyExisting)
         w.ComboBox7->setText("New & Existing Job");

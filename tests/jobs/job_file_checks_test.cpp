@@ -99,6 +99,14 @@ TEST_F(SettingsCheckTest, AFileNamingARemovedSettingIsRefused) {
              set(4, "ComboBox3", "No Film - CTP (computer to Plate) SRA2 (450x640mm)");
          },
          "", ""},
+        // The guided editor's film of a standing plate, which no film list holds.
+        {"no film for a standing plate",
+         [] {
+             tick(4);
+             set(4, "ComboBox31", "Standing Plate");
+             set(4, "ComboBox3", "No Film - Standing Plate");
+         },
+         "", ""},
         {"removed film",
          [] {
              tick(4);

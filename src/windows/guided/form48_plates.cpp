@@ -5,6 +5,7 @@
 #include "costing/tally_order.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
+#include "jobs/item_fields.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48_choice_support.h"
 #include "windows/run/form2.h"
@@ -39,7 +40,7 @@ void TForm48::ComboBox31Change(forms::TObject*) {
     Label38->setEnabled(standing);
     Label38->setCaption(standing ? "Standing Plate Date*:" : "Standing Plate Date:");
     Label38->setFontColor(standing ? forms::clRed : forms::clWindowText);
-    if (standing) setBoth("ComboBox3", "No Film - Standing Plate");
+    if (standing) setBoth("ComboBox3", jobs::kStandingPlateFilm);
     placePlates(*this, !standing);
     copyToTwin(*ComboBox31);
     repriceRows({"2"});

@@ -129,9 +129,10 @@ void newItemValues(TForm48& f) {
     f.setBoth("ComboBox70", Form4->ComboBox54->Text());
     f.ComboBox70->setLeft(96);
     f.ComboBox70->setTop(88);
-    // The item itself comes in later; its twin holds it already.
-    f.ComboBox31a->setText(jobs::newOrReprint(Form2->ComboBox31->Text()));
-    f.ComboBox31b->setText(f.ComboBox31a->Text());
+    // A new item is new work on either printer's step; the wide-format choice must not keep the
+    // last item's "Reprint" while the item's plate field says new work.
+    f.ComboBox31a->setText("New Job");
+    f.ComboBox31b->setText("New Job");
     // The change handlers pass these to the twins; written into both here as well, so the twin
     // always ends as the editor does.
     f.setBoth("Edit38", "0.00");
@@ -303,10 +304,11 @@ void layOutStockStep(TForm48& f) {
     show({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120, f.ComboBox48,
           f.ComboBox49, f.ComboBox50, f.GroupBox5},
          !envelope);
-    // The impressions are asked for exactly when the item's own press is a mechanical press.
-    show({f.Edit158, f.Label143},
-         costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
     if (!envelope) {
+        // Asked for exactly while the item's own press is a mechanical press: the box is left as the
+        // item shown before had it otherwise, and a new offset item came up without it.
+        show({f.Edit158, f.Label143},
+             costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
         f.Edit158->setTop(338);
         f.Label143->setTop(340);
         f.memo5->setTop(423);
@@ -315,6 +317,8 @@ void layOutStockStep(TForm48& f) {
         f.Label166->setTop(466);
         return;
     }
+    const forms::TStringList& methods = Form4->ListBox6e->Items();
+    show({f.Edit158, f.Label143}, methods.Count() > 0 && methods[0] != "Mechanical Press");
     f.Edit158->setTop(148);
     f.Label143->setTop(150);
     f.memo5->setTop(f.Edit158->Visible() ? 180 : 156);
@@ -347,7 +351,7 @@ void enableDependentFields(TForm48& f) {
     const bool standing = f.ComboBox31->Text() == "Standing Plate";
     dependent({f.Edit3, f.Label38}, standing, f.Label38, "Standing Plate Date*:", "Standing Plate Date:");
     f.ComboBox3->setEnabled(!standing);
-    if (standing) f.ComboBox3->setText("No Film - Standing Plate");
+    if (standing) f.ComboBox3->setText(jobs::kStandingPlateFilm);
     dependent({f.Edit6, f.ComboBox27, f.Label36, f.Label37}, f.ComboBox26->Text() == "Yes", f.Label37,
               "Position *:", "Position:");
     enable({f.ComboBox19}, f.ComboBox6->Text() != "None");

@@ -13,7 +13,6 @@
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "jobs/editor_checks.h"
-#include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/item_store.h"
 #include "jobs/job_sheet.h"
@@ -312,8 +311,10 @@ void restoreNotes(TForm2& f) {
     }
 }
 
-// Never a plate name: the choice shows whether the plate field is new work.
-void deriveNewReprint(TForm2& f) { f.ComboBox31a->setText(jobs::newOrReprint(f.ComboBox31->Text())); }
+void deriveNewReprint(TForm2& f) {
+    const std::string plate = f.ComboBox31->Text();
+    f.ComboBox31a->setText(plate == "New Plate" ? "New Job" : plate);
+}
 
 void layOutStockPage(TForm2& f) { f.branch(); }
 

@@ -114,22 +114,24 @@ TEST_F(GuidedShowTest, LabelsFollowTheItem) {
     EXPECT_EQ(Form48->Label103->Caption(), "hourly rate of $40.00 this time is the total");
 }
 
-// Impressions per hour are asked for exactly while the item's own press is a mechanical press,
-// whatever the item shown before hid (the settings list a printer first).
-TEST_F(GuidedShowTest, ImpressionsShowExactlyForAnItemOnAMechanicalPress) {
+// Impressions per hour on the Stock step: for sheet products exactly while the item's own press is
+// a mechanical press, whatever the item shown before left; for envelopes while the settings' first
+// press is not a mechanical press.
+TEST_F(GuidedShowTest, ImpressionsShowForTheItemsPressAndForEnvelopesByTheFirstPress) {
     const struct {
         const char* description;
         const char* press;
+        bool mechanicalFirst;
         bool shown;
     } cases[] = {
-        {"Flyers", "Offset Press SRA2 (4 Colour)", true},
-        {"Flyers", "Digital Colour Press", false},
-        {"Envelopes", "Offset Press SRA2 (4 Colour)", true},
-        {"Envelopes", "Digital Colour Press", false},
+        {"Flyers", "Offset Press SRA2 (4 Colour)", false, true},    {"Flyers", "Digital Colour Press", false, false},
+        {"Flyers", "Offset Press SRA2 (4 Colour)", true, true},     {"Envelopes", "Digital Colour Press", false, true},
+        {"Envelopes", "Offset Press SRA2 (4 Colour)", true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.description) + " on " + c.press);
+        SCOPED_TRACE(std::string(c.description) + " on " + c.press + (c.mechanicalFirst ? ", press first" : ""));
         loadNew(true);
+        Form4->ListBox6e->Items().setStrings(0, c.mechanicalFirst ? "Mechanical Press" : "Digital Printing");
         Form48->Edit158->setVisible(!c.shown);
         Form48->Label143->setVisible(!c.shown);
         Form2->ComboBox1->setText(c.description);
@@ -140,7 +142,9 @@ TEST_F(GuidedShowTest, ImpressionsShowExactlyForAnItemOnAMechanicalPress) {
         const bool envelope = std::string(c.description) == "Envelopes";
         EXPECT_EQ(Form48->ComboBox28->Visible(), envelope);
         EXPECT_EQ(Form48->GroupBox5->Visible(), !envelope);
-        if (envelope) EXPECT_EQ(Form48->memo5->Top(), c.shown ? 180 : 156);
+        if (envelope) {
+            EXPECT_EQ(Form48->memo5->Top(), c.shown ? 180 : 156);
+        }
     }
 }
 

@@ -365,11 +365,11 @@ TEST_F(ShowTest, HiddenStoredFieldsKeepTheirTextsAndNewReprintIsDerived) {
     EXPECT_TRUE(Form2->Toggle7->Checked());
     EXPECT_EQ(Form2->ComboBox31a->Text(), "New Job");
 
-    // New/Reprint never shows a plate: the slot's plate field reads as new work or a reprint, as the
-    // job window counts it. A new sheet's item is new work.
+    // A new sheet's item is new work: its plate is the default "New Plate". A printer's choice and
+    // any other plate show as they stand.
     EXPECT_EQ(slotStore().slot(kQuote1 + 1).text("ComboBox31"), "New Plate");
     const std::pair<const char*, const char*> plates[] = {
-        {"New Job", "New Job"}, {"Reprint", "Reprint"}, {"Metal Plate", "Reprint"}, {"Standing Plate", "Reprint"}};
+        {"New Job", "New Job"}, {"Reprint", "Reprint"}, {"Standing Plate", "Standing Plate"}};
     for (const auto& [plate, shown] : plates) {
         set(kQuote1, {{"ComboBox31", plate}});
         open(kQuote1);
