@@ -2,6 +2,7 @@
 
 #include "gui/convert.h"
 #include "gui/file_filter.h"
+#include "rtl/scratch_names.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -17,8 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-
-#include <unistd.h>
 
 #include <map>
 
@@ -120,7 +119,8 @@ bool showInputQuery(const std::string& caption, const std::string& prompt, std::
 namespace {
 
 // Qt's own dialog greys its Save button out, without a word, while the typed name is longer than
-// the folder's file system takes; the dialog then says why under the name.
+// the folder's file system takes; the dialog then says why under the name, with the limit the save
+// itself holds names to (the file system's less the room its scratch file needs).
 void noteLongNames(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     auto* name = dlg.findChild<QLineEdit*>("fileNameEdit");
@@ -131,10 +131,8 @@ void noteLongNames(QFileDialog& dlg) {
     label->setWordWrap(true);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
     auto follow = [&dlg, label, name] {
-        const std::string folder = cppath(dlg.directory().absolutePath());
-        const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-        const long longest = limit > 0 ? limit : 255;
-        const bool tooLong = static_cast<long>(cppath(name->text()).size()) > longest;
+        const int longest = rtl::longestRewritableName(cppath(dlg.directory().absolutePath()) + "/");
+        const bool tooLong = static_cast<int>(cppath(name->text()).size()) > longest;
         label->setText(tooLong ? QString("The file name is too long: names in this folder can have at most %1 "
                                          "characters. Please choose a shorter name.")
                                      .arg(longest)

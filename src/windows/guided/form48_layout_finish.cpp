@@ -63,7 +63,11 @@ void TForm48::buildSpecialReq2Step() {
     for (const Flag& f : flags) {
         this->*f.box = ui_.check(Panel17, f.name, f.caption, f.left, f.top, 180);
     }
+    // Stored with the item without a use of their own: hidden as in the Run Details window, since no
+    // handler takes what would be ticked or typed here.
     Edit2 = ui_.edit(Panel17, "Edit2", 232, 134, 121);
+    Toggle7->setVisible(false);
+    Edit2->setVisible(false);
 
     Label160 = ui_.label(Panel17, "Label160", "General Detail Notes (limit of 255 characters):", 32, 190);
     memo7 = notes(Panel17, "memo7", 32, 210, 580, 110);
