@@ -53,6 +53,8 @@ TEST_F(SpinBoxesTest, TypingArrowsAndTheScrollBarAllSetTheCoverage) {
     jobs::loadSlot(1);
     Form2->ComboBox41->setText("Digital Colour Press");
     Form2->digenab();
+    // The ink dialog takes a coverage for a predefined colour.
+    Form32->RadioButton2->setChecked(true);
     for (forms::TForm* f : std::vector<forms::TForm*>{Form2, Form48, Form32, Form49}) f->Show();
     QApplication::processEvents();
 

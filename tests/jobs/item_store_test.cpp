@@ -208,15 +208,19 @@ TEST_F(ItemStoreTest, AQuoteStoreWrites406FieldsAndAJobStore358) {
 
 // Every field of a slot goes into the Run Details window and comes back into its own field: a
 // field loaded into or stored from another control shows here by name. (The job file's round trip
-// of every field is the job file reader's test.) The cost cells are priced again on loading.
+// of every field is the job file reader's test.) The cost cells, and the prices that follow their
+// Total Cost, are priced again on loading.
 TEST_F(ItemStoreTest, EverySlotFieldComesBackThroughTheRunDetailsWindowByName) {
+    auto priced = [](const std::string& name) {
+        return name.rfind("Edit_", 0) == 0 || name == "Edit8" || name == "Edit9" || name == "Edit10" ||
+               name == "Edit11";
+    };
     for (int s : {2, 8}) {
         SCOPED_TRACE(s);
         const bool quote = jobs::isQuoteSlot(s);
         for (int index : jobs::loadedFieldIndexes(quote)) {
             const std::string& name = jobs::ItemSlot::fieldNames()[static_cast<std::size_t>(index)];
-            if (name.rfind("Edit_", 0) == 0 || name == "ComboBox1" || name == "ComboBox5" || name == "ComboBox41")
-                continue;
+            if (priced(name) || name == "ComboBox1" || name == "ComboBox5" || name == "ComboBox41") continue;
             slot(s).setText(index, name + "@" + std::to_string(s));
         }
         const jobs::ItemSlot before = slot(s);
@@ -228,7 +232,7 @@ TEST_F(ItemStoreTest, EverySlotFieldComesBackThroughTheRunDetailsWindowByName) {
         } catch (const std::exception&) {}
         for (int index : jobs::loadedFieldIndexes(quote)) {
             const std::string& name = jobs::ItemSlot::fieldNames()[static_cast<std::size_t>(index)];
-            if (name.rfind("Edit_", 0) == 0) continue;
+            if (priced(name)) continue;
             EXPECT_EQ(slot(s).text(index), before.text(index)) << name;
         }
     }

@@ -40,6 +40,8 @@ void onFreshProgram(const std::string& dataFolder, const std::function<void(test
     rtl::setClock(std::make_shared<rtl::VirtualClock>(1700000000000));
     auto host = std::make_shared<testing_support::ScriptedHost>();
     host->setAutoOk(true);
+    // A stock slower than the impressions per hour: they are brought down to the stock's speed.
+    host->answerWhenAsked(kReduceImpressions, forms::mrYes);
     {
         const std::string data = home.path() + "data/";
         rtl::ForceDirectories(home.path() + "wexoconfig");

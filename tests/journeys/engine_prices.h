@@ -15,6 +15,10 @@ class ScriptedHost;
 
 namespace journeys {
 
+// The question when a stock chosen is slower than the item's impressions per hour; a person
+// answers Yes.
+inline constexpr const char* kReduceImpressions = "The impressions set for this job of ";
+
 // What a person enters for one quote item in the item editor.
 struct ItemInputs {
     std::string product;

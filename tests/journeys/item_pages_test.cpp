@@ -568,11 +568,13 @@ TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSet
     EXPECT_TRUE(programEnded());
 }
 
-// Takes the counts out of the sheets that a new size offers.
+// Takes the counts out of the sheets that a new size offers, and the stock's speed when it is
+// slower than the impressions per hour.
 Journey takeCounts(Driver& d) {
     co_await d.settle();
     for (int k = 0; k < 6 && Driver::boxShowing(); ++k) {
-        EXPECT_EQ(d.boxText().rfind("Update No. out of ", 0), 0u) << d.boxText();
+        if (d.boxText().rfind(kReduceImpressions, 0) != 0)
+            EXPECT_EQ(d.boxText().rfind("Update No. out of ", 0), 0u) << d.boxText();
         d.answer("Yes");
         co_await d.settle();
     }

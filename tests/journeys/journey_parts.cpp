@@ -55,7 +55,7 @@ std::array<std::string, 3> quotePrices() {
     return {Form1b->Edit17->Text(), Form1b->Edit18->Text(), Form1b->Edit19->Text()};
 }
 
-Journey enterItem(Driver& d, const ItemInputs& item) {
+Journey enterItem(Driver& d, const ItemInputs& item, std::function<void()> eachStep) {
     co_await d.shown(*Form48);
     d.step("item editor");
     d.type(*Form48->ComboBox40, QString::fromStdString(item.quantities[0]));
@@ -74,9 +74,17 @@ Journey enterItem(Driver& d, const ItemInputs& item) {
         }
         if (!stock && onScreen(*Form48->ComboBox2)) {
             d.chooseFromList(Driver::widget(*Form48->ComboBox2), QString::fromStdString(item.stock));
-            co_await d.idle();
+            co_await d.settle();
+            if (Driver::boxShowing() && d.boxText().rfind(kReduceImpressions, 0) == 0) {
+                d.answer("Yes");
+                co_await d.idle();
+            }
             d.step("stock");
             stock = true;
+        }
+        if (eachStep) {
+            eachStep();
+            co_await d.idle();
         }
         d.click(*Form48->Button1);
         co_await d.idle();

@@ -4,6 +4,7 @@
 #include "support/journey_driver.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -31,8 +32,8 @@ void expectQuoteCells(const EngineFigures& engine);
 // The guided editor opened by Add, entered as a person does: the quantities and originals on the
 // first step, then Next through every step, choosing the product by keys and the press and the
 // stock from their lists where their step shows them, until "Finish" stores the item; "No" to
-// another item.
-journey::Journey enterItem(journey::Driver& d, const ItemInputs& item);
+// another item. eachStep runs on every step before its Next, once the step's choices are made.
+journey::Journey enterItem(journey::Driver& d, const ItemInputs& item, std::function<void()> eachStep = {});
 // File > Save on the open sheet: the save dialog answered with the name when one shows, the
 // costing lock declined, until the sheet is no longer marked changed.
 journey::Journey saveSheet(journey::Driver& d, const QString& fileName = {});

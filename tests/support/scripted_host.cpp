@@ -31,6 +31,12 @@ bool ScriptedHost::allAnswersUsed() const {
 
 int ScriptedHost::messageBox(const MessageRequest& request) {
     if (onBox) onBox(request);
+    for (const auto& [start, answer] : standing_) {
+        if (request.text.rfind(start, 0) == 0) {
+            boxes_.push_back({request, answer});
+            return answer;
+        }
+    }
     if (answers_.empty()) {
         if (autoOk_ && request.buttons == mbOK) {
             boxes_.push_back({request, mrOk});

@@ -36,6 +36,11 @@ public:
     }
     // Lets boxes with only an OK button pass unscripted (they are still recorded).
     void setAutoOk(bool b) { autoOk_ = b; }
+    // Every box whose text begins so is answered with the result, before the queued answers, as a
+    // person answers a question that comes up now and then.
+    void answerWhenAsked(const std::string& textStart, int modalResult) {
+        standing_.emplace_back(textStart, modalResult);
+    }
     // Answers for the print, printer set-up, font and colour dialogs: true to accept.
     void answerDialog(bool accept) { dialogAnswers_.push_back(accept); }
 
@@ -116,6 +121,7 @@ private:
     static constexpr int kDismissed = -1;
 
     std::deque<int> answers_;
+    std::vector<std::pair<std::string, int>> standing_;
     std::deque<std::pair<bool, std::string>> inputs_;
     std::deque<std::string> files_;
     std::deque<bool> dialogAnswers_;

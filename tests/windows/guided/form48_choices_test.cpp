@@ -267,11 +267,14 @@ TEST_F(GuidedChoicesTest, AMechanicalPressChosenGivesTheItemImpressionsAndPressT
         SCOPED_TRACE(c.before);
         Form48->ComboBox41->userSetText(kDigital);
         both("Edit158", c.before);
+        // The printer took the press's inks; one colour is printed on the press.
+        both("Combobox4", "Black");
         Form48->ComboBox41->userSetText(kOffset);
         EXPECT_EQ(inBoth("Edit158"), c.after);
         EXPECT_NE(Form2->field("Edit_e6")->Text(), "0.00");
     }
-    // The Run Details window does the same.
+    // The Run Details window does the same; the press's ink costs are kept.
+    host->answer(forms::mrNo);
     Form2->ComboBox41->userSetText(kDigital);
     Form2->Edit158->setText("0");
     Form2->ComboBox41->userSetText(kOffset);

@@ -465,8 +465,9 @@ TEST_F(FieldHandlersTest, NotesCountTheirCharactersAndReachTheTwinWhenLeft) {
     for (const auto& [note, counter] : notes) {
         SCOPED_TRACE(note->Name());
         settle();
+        // Typing stops at the 255 characters the item keeps.
         note->userSetText(std::string(260, 'n'));
-        EXPECT_EQ(counter->Caption(), "Characters left: -5");
+        EXPECT_EQ(counter->Caption(), "Characters left: 0");
         EXPECT_TRUE(Form2->ItemChanged);
         note->userSetText("ab\r\ncd");
         EXPECT_EQ(counter->Caption(), "Characters left: 249");
