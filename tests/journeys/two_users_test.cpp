@@ -130,6 +130,10 @@ protected:
         env.insert(kPeerHome, QString::fromStdString(peerHome_));
         env.insert(kPeerData, QString::fromStdString(dataFolder()));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Run as one shard of several, this program would hand its shard to ben's, which would then
+        // skip his one test.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         peer_.setProcessEnvironment(env);
         peer_.setProcessChannelMode(QProcess::MergedChannels);
         peer_.start(QCoreApplication::applicationFilePath(),
