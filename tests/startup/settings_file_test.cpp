@@ -127,8 +127,7 @@ TEST_F(SettingsFileTest, AUserMissingFromTheUserNamesJoinsThemAsTheSettingsAreRe
     startup::run().UserName = "Robin";
     readDefault();
     startup::settingswrite();
-    EXPECT_NE(bytesOf(settingsPath()).find("\r\nAlex\r\nJo\r\nRobin\r\nSam\r\n#\r\nRobin\r\n#\r\n"),
-              std::string::npos);
+    EXPECT_NE(bytesOf(settingsPath()).find("\r\nAlex\r\nJo\r\nRobin\r\nSam\r\n#\r\nRobin\r\n#\r\n"), std::string::npos);
     startup::settingsread2();
     EXPECT_EQ(items(Form4->ListBox10), (Lines{"Alex", "Jo", "Robin", "Sam"}));
 }
