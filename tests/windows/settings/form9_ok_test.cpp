@@ -296,7 +296,7 @@ TEST_F(CostDetailsTest, WelcomeLinksShowTheWindowsOnlyWhileTheSettingsMayBeWritt
 // A colleague saves the settings and the costs after this copy read them at start-up, while the
 // welcome window is up: its links show the colleague's values, and their OK keeps them.
 TEST_F(CostDetailsTest, WelcomeLinksShowWhatAColleagueSavedSinceTheStartUpRead) {
-    const auto colleagueSaves = [this](const std::string& path, const std::string& from, const std::string& to) {
+    const auto colleagueSaves = [](const std::string& path, const std::string& from, const std::string& to) {
         std::string bytes = bytesOf(path);
         const std::size_t at = bytes.find(from);
         ASSERT_NE(at, std::string::npos) << from;
