@@ -156,10 +156,11 @@ TEST_F(JobListReadTest, AnEmptyFolderShowsItsNoticeAndTurnsTheListCommandsOff) {
           static_cast<forms::TControl*>(Form1->Button1), static_cast<forms::TControl*>(Form1->Panel1),
           static_cast<forms::TControl*>(Form1->Panel17)})
         EXPECT_FALSE(c->Enabled() && c->Visible()) << c->Name();
-    for (forms::TMenuItem* item :
-         {Form1->OpenfromJobList1, Form1->RegenerateJobList1, Form1->ImportJobsFromAnotherLocation1,
-          Form1->ExportQuotesJobstoAnotherLocation1, Form1->DeleteFromJobList1})
+    for (forms::TMenuItem* item : {Form1->OpenfromJobList1, Form1->RegenerateJobList1,
+                                   Form1->ExportQuotesJobstoAnotherLocation1, Form1->DeleteFromJobList1})
         EXPECT_FALSE(item->Enabled()) << item->Name();
+    // An import needs no rows.
+    EXPECT_TRUE(Form1->ImportJobsFromAnotherLocation1->Enabled());
     EXPECT_EQ(Form1->JobListIndex.size(), 5u);
 
     select("Work");

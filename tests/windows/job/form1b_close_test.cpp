@@ -141,10 +141,13 @@ TEST_F(JobWindowCloseTest, ClosingShowsTheGridOrTheEmptyListPanel) {
         EXPECT_EQ(Form1->Panel10->Visible(), !listed);
         for (forms::TControl* c : {Form1->Panel1, Form1->Panel9, Form1->Panel14, Form1->Panel17})
             EXPECT_EQ(c->Visible(), listed);
-        for (auto* item : {Form1->OpenfromJobList1, Form1->RegenerateJobList1, Form1->ImportJobsFromAnotherLocation1,
-                           Form1->ExportQuotesJobstoAnotherLocation1, Form1->ImportSettingsfromanotherLocation1,
-                           Form1->ExportSettingstoanotherLocation1, Form1->DeleteFromJobList1})
+        for (auto* item :
+             {Form1->OpenfromJobList1, Form1->RegenerateJobList1, Form1->ExportQuotesJobstoAnotherLocation1,
+              Form1->ExportSettingstoanotherLocation1, Form1->DeleteFromJobList1})
             EXPECT_EQ(item->Enabled(), listed) << item->Name();
+        // The imports need no rows, only a closed sheet.
+        for (auto* item : {Form1->ImportJobsFromAnotherLocation1, Form1->ImportSettingsfromanotherLocation1})
+            EXPECT_TRUE(item->Enabled()) << item->Name();
         for (forms::TButton* b : {Form1->Button12, Form1->Button13, Form1->Button1}) EXPECT_EQ(b->Enabled(), listed);
     }
 }
