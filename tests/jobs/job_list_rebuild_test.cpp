@@ -174,10 +174,13 @@ TEST_F(RebuildTest, AColleaguesLockKeptWithNoLeavesEverythingAsItWas) {
     EXPECT_EQ(bytesOf(dataFolder() + "joblist3.lok"), colleague + "\r\n");
     EXPECT_FALSE(startup::run().ReadWriteMode);
 
-    // While locks are passed over quietly nothing is asked and nothing rebuilt.
+    // While locks are passed over quietly nothing is asked and nothing rebuilt; the user is told.
     startup::run().QuietLocks = true;
+    host->answer(forms::mrOk);
     Form54->Button1Click(nullptr);
-    EXPECT_EQ(newBoxTexts().size(), 1u);
+    EXPECT_EQ(newBoxTexts().size(), 2u);
+    EXPECT_EQ(newBoxTexts().back(),
+              "The Job List was not updated: the Job List is in use by another user. Please try again.");
     EXPECT_EQ(jobList(), oldList);
 }
 

@@ -143,7 +143,7 @@ TEST_F(SaveTest, ASaveThatDoesNotWriteChangesNothing) {
              startup::run().QuietLocks = true;
              host->answerFile(defaultPath());
          },
-         {},
+         {"Job No. 1046 was not saved: the Job List is in use by another user. Please try again."},
          "(missing)"},
         {"job file held, answered No",
          [&] {

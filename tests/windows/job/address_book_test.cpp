@@ -271,10 +271,13 @@ TEST_F(AddressBookTest, AnotherUsersLockDuringStartUpReadsReadOnlyAndSkipsTheWri
     EXPECT_EQ(Form21->StringGrid1->RowCount(), 2);
     setCustomer(kBo);
     Form1->addtoaddressbook();
+    host->answer(forms::mrOk);
     Form1->saveaddressbook();
     EXPECT_EQ(bytesOf(book()), addressbook::recordsText({kSmith}));
     EXPECT_EQ(bytesOf(lock()), theirs);
-    EXPECT_TRUE(host->boxes().empty());
+    // The read goes on read-only without a word; the skipped write is told.
+    EXPECT_EQ(host->boxTexts(), std::vector<std::string>{"The Address Book was not saved: the Address Book is in use "
+                                                         "by another user. Please try again."});
 }
 
 TEST_F(AddressBookTest, ABookThatCannotBeReadLeavesTheGridsAndNoLock) {
