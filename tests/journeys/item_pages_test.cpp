@@ -573,8 +573,9 @@ TEST_F(ItemPagesTest, ADestinationAndAWeightTypedInTheShippingDialogsReachTheSet
 Journey takeCounts(Driver& d) {
     co_await d.settle();
     for (int k = 0; k < 6 && Driver::boxShowing(); ++k) {
-        if (d.boxText().rfind(kReduceImpressions, 0) != 0)
+        if (d.boxText().rfind(kReduceImpressions, 0) != 0) {
             EXPECT_EQ(d.boxText().rfind("Update No. out of ", 0), 0u) << d.boxText();
+        }
         d.answer("Yes");
         co_await d.settle();
     }
