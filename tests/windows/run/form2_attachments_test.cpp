@@ -214,10 +214,10 @@ TEST_F(AttachmentsTest, EachNoteCountsTheCharactersLeftOnItsOwnCounter) {
         }
         n.note->setText("");
     }
-    // Typing is not limited.
+    // Typing stops at the 255 characters the item keeps.
     Form2->memo3->userSetText(std::string(400, 'c'));
-    EXPECT_EQ(Form2->memo3->Text().size(), 400U);
-    EXPECT_EQ(Form2->Label160->Caption(), "Characters left: -145");
+    EXPECT_EQ(Form2->memo3->Text().size(), 255U);
+    EXPECT_EQ(Form2->Label160->Caption(), "Characters left: 0");
 }
 
 // The path labels of both editors are links: blue, underlined and under a pointing hand.
