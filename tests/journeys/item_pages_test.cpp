@@ -176,6 +176,7 @@ Journey enterFinishedItem(Driver& d, const ItemInputs& item, const ItemExtras& e
         }
         if (!stock && onScreen(*Form48->ComboBox2)) {
             d.chooseFromList(Driver::widget(*Form48->ComboBox2), QString::fromStdString(item.stock));
+            co_await slowerStockTaken(d);
             co_await d.idle();
             stock = true;
         }

@@ -74,11 +74,7 @@ Journey enterItem(Driver& d, const ItemInputs& item, std::function<void()> eachS
         }
         if (!stock && onScreen(*Form48->ComboBox2)) {
             d.chooseFromList(Driver::widget(*Form48->ComboBox2), QString::fromStdString(item.stock));
-            co_await d.settle();
-            if (Driver::boxShowing() && d.boxText().rfind(kReduceImpressions, 0) == 0) {
-                d.answer("Yes");
-                co_await d.idle();
-            }
+            co_await slowerStockTaken(d);
             d.step("stock");
             stock = true;
         }
@@ -96,6 +92,14 @@ Journey enterItem(Driver& d, const ItemInputs& item, std::function<void()> eachS
     EXPECT_EQ(d.boxText(), "Do you want to add another item to be printed?");
     d.answer("No");
     co_await d.hidden(*Form48);
+}
+
+Journey slowerStockTaken(Driver& d) {
+    co_await d.settle();
+    if (Driver::boxShowing() && d.boxText().rfind(kReduceImpressions, 0) == 0) {
+        d.answer("Yes");
+        co_await d.idle();
+    }
 }
 
 Journey saveSheet(Driver& d, const QString& fileName) {

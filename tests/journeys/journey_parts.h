@@ -34,6 +34,9 @@ void expectQuoteCells(const EngineFigures& engine);
 // stock from their lists where their step shows them, until "Finish" stores the item; "No" to
 // another item. eachStep runs on every step before its Next, once the step's choices are made.
 journey::Journey enterItem(journey::Driver& d, const ItemInputs& item, std::function<void()> eachStep = {});
+// A stock slower than the item's impressions per hour was chosen: the question whether to bring
+// them down to the stock's speed, when it comes, answered Yes.
+journey::Journey slowerStockTaken(journey::Driver& d);
 // File > Save on the open sheet: the save dialog answered with the name when one shows, the
 // costing lock declined, until the sheet is no longer marked changed.
 journey::Journey saveSheet(journey::Driver& d, const QString& fileName = {});
