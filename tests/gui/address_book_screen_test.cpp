@@ -1,7 +1,6 @@
 #include "program_fixture.h"
 
 #include "forms/grids.h"
-#include "gui/convert.h"
 #include "forms/std_controls.h"
 #include "gui/convert.h"
 #include "rtl/text_file.h"
