@@ -43,14 +43,16 @@ Journey editAndChange(Driver& d, const ItemInputs& changed) {
     co_await d.shown(*Form2);
     d.chooseTab(*Form2->PageControl1, "Run");
     d.type(*Form2->ComboBox42, QString::fromStdString(changed.quantities[1]));
-    // The new stock keeps up with the press: the shop raises the impressions per hour to the press's
-    // 4000, which an item entered on that stock starts from.
-    d.type(*Form2->Edit158, QStringLiteral("4000"));
     d.chooseTab(*Form2->PageControl1, "Stock");
     // Leaving the quantity may offer new counts already.
     co_await takeCounts(d);
     d.chooseFromList(Driver::widget(*Form2->ComboBox2), QString::fromStdString(changed.stock));
     co_await takeCounts(d);
+    // The new stock keeps up with the press: the shop raises the impressions per hour to the press's
+    // 4000, which an item entered on that stock starts from.
+    d.chooseTab(*Form2->PageControl1, "Run");
+    d.type(*Form2->Edit158, QStringLiteral("4000"));
+    co_await d.idle();
     d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
     co_await takeCounts(d);
     d.step("changed");
