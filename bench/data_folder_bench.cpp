@@ -74,6 +74,15 @@ public:
         state.SkipWithError(("a box came up: " + session_.host().boxTexts().front()).c_str());
         return false;
     }
+    // As clean, where the measured command shows the modal window `form` each round: only that
+    // window may have come up.
+    bool cleanBut(benchmark::State& state, const std::string& form) {
+        const std::vector<std::string>& boxes = session_.host().boxTexts();
+        const std::string shown = "modal window: " + form;
+        if (std::all_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return b == shown; }))
+            session_.host().clearBoxes();
+        return clean(state);
+    }
 
 private:
     Session session_;
@@ -246,11 +255,7 @@ void BM_InkRowOk(benchmark::State& state, DataFolder folder) {
             Form2->Button3->userClick();
             Form32->OKroutine();
         }
-        // The dialog shown is the one measured; any other box or window spoils the figure.
-        const std::vector<std::string>& boxes = s.session().host().boxTexts();
-        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form32"; }))
-            s.session().host().clearBoxes();
-        s.clean(state);
+        s.cleanBut(state, "Form32");
     });
 }
 
@@ -325,11 +330,7 @@ void BM_SlotShowCancel(benchmark::State& state, DataFolder folder) {
             Form2->ShowModal();
             Form2->Cancelroutine();
         }
-        // The window shown is the one measured; any other box or window spoils the figure.
-        const std::vector<std::string>& boxes = s.session().host().boxTexts();
-        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form2"; }))
-            s.session().host().clearBoxes();
-        s.clean(state);
+        s.cleanBut(state, "Form2");
     });
 }
 
@@ -348,10 +349,7 @@ void BM_RunDetailsOk(benchmark::State& state, DataFolder folder) {
             Form2->Button1Click(nullptr);
             Form2->OKroutine();
         }
-        const std::vector<std::string>& boxes = s.session().host().boxTexts();
-        if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b == "modal window: Form2"; }))
-            s.session().host().clearBoxes();
-        s.clean(state);
+        s.cleanBut(state, "Form2");
     });
 }
 

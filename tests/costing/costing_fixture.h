@@ -18,6 +18,21 @@
 
 namespace costing_test {
 
+// Every slot holds a copy of the Run Details window's item with its costing locked, no press and
+// "0" for every empty text, so the rows that walk the stored slots read numbers there, miss no
+// setting and write nothing.
+inline void lockedCopiesInEverySlot() {
+    for (int n = 1; n <= jobs::kSlotCount; ++n) {
+        jobs::ItemSlot& slot = jobs::slotStore().slot(n);
+        for (const std::string& name : jobs::ItemSlot::fieldNames())
+            if (forms::TControl* control = Form2->field(name))
+                slot.setText(name, control->Text().empty() ? "0" : control->Text());
+        slot.setText("ComboBox41", "");
+        slot.setFlag("RadioButton1", false);
+        slot.setFlag("RadioButton7", false);
+    }
+}
+
 // A fresh program with every window; the settings lists start empty and each test fills the few
 // entries it prices with.
 class CostingTest : public ::testing::Test {
@@ -33,9 +48,9 @@ protected:
     struct Press {
         std::string name;
         std::string method = "Mechanical Press";
-        std::string speed = "8000";     // ListBox6a
-        std::string modes = {};         // ListBox6d
-        std::string makeReady = "5.00"; // ListBox6h
+        std::string speed = "8000";      // ListBox6a
+        std::string modes = {};          // ListBox6d
+        std::string makeReady = "5.00";  // ListBox6h
         std::string bw5 = "0.05", colour5 = "0.10", bw100 = "0.24", colour100 = "0.50";
     };
     static void setPresses(const std::vector<Press>& presses) {
@@ -74,24 +89,10 @@ protected:
         if (edit) edit->OnChange = handler;
     }
 
-    // Every slot holds a copy of the Run Details window's item with its costing locked, no press and
-    // "0" for every empty text, so the rows that walk the stored slots read numbers there, miss no
-    // setting and write nothing.
-    static void lockedCopiesInEverySlot() {
-        for (int n = 1; n <= jobs::kSlotCount; ++n) {
-            jobs::ItemSlot& slot = jobs::slotStore().slot(n);
-            for (const std::string& name : jobs::ItemSlot::fieldNames())
-                if (forms::TControl* control = Form2->field(name))
-                    slot.setText(name, control->Text().empty() ? "0" : control->Text());
-            slot.setText("ComboBox41", "");
-            slot.setFlag("RadioButton1", false);
-            slot.setFlag("RadioButton7", false);
-        }
-    }
-
     // The settings and cost windows' empty edits read "0", as in a shop that has set no rates.
     static void zeroRatesWhereEmpty() {
-        for (forms::TComponent* window : {static_cast<forms::TComponent*>(Form4), static_cast<forms::TComponent*>(Form9)})
+        for (forms::TComponent* window :
+             {static_cast<forms::TComponent*>(Form4), static_cast<forms::TComponent*>(Form9)})
             for (int i = 0; i < window->ComponentCount(); ++i)
                 if (auto* edit = dynamic_cast<forms::TEdit*>(window->Components(i)); edit && edit->Text().empty())
                     edit->setText("0");

@@ -65,7 +65,7 @@ protected:
         setCounts({"8", "8", "8", "8"});
         Form1->SlotJustLoaded = true;
         Form2->CurrentSlotNumber = 1;
-        lockedCopiesInEverySlot();
+        costing_test::lockedCopiesInEverySlot();
         zeroRatesWhereEmpty();
     }
 

@@ -344,14 +344,6 @@ protected:
         Form4->Edit159->setText("0");     // drill height
     }
 
-    std::vector<std::string> boxesOf(const std::function<void()>& run) {
-        const std::size_t before = host->boxes().size();
-        run();
-        std::vector<std::string> texts;
-        for (std::size_t i = before; i < host->boxes().size(); ++i) texts.push_back(host->boxes()[i].request.text);
-        return texts;
-    }
-
     // Each row priced on its own gives its warnings; the driver must show them row by row in
     // `order`. The rows that warned, in the order of the driver's warnings, are compared first for a
     // readable failure.
@@ -360,7 +352,7 @@ protected:
         std::map<std::string, std::vector<std::string>> alone;
         std::map<std::string, std::string> rowOfText;
         for (const Row& row : kNumericOrder) {
-            alone[row.key] = boxesOf([&] { row.tally(mode); });
+            alone[row.key] = host->boxTextsDuring([&] { row.tally(mode); });
             for (const std::string& text : alone[row.key]) {
                 const auto [at, added] = rowOfText.emplace(text, row.key);
                 EXPECT_TRUE(added || at->second == row.key) << at->second << " and " << row.key << ": " << text;
@@ -374,7 +366,7 @@ protected:
         }
         ASSERT_GE(warningRows.size(), 10u) << mode << ": " << ::testing::PrintToString(warningRows);
 
-        const std::vector<std::string> shown = boxesOf(driver);
+        const std::vector<std::string> shown = host->boxTextsDuring(driver);
         std::vector<std::string> shownRows;
         for (const std::string& text : shown) {
             const std::string key = rowOfText.count(text) ? rowOfText[text] : "?";

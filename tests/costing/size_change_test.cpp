@@ -42,7 +42,7 @@ protected:
         Form2->CurrentSlotNumber = 1;
         jobs::slotStore().SlotFreshDefaults[0] = true;
         host->setAutoOk(true);
-        lockedCopiesInEverySlot();
+        costing_test::lockedCopiesInEverySlot();
         zeroRatesWhereEmpty();
     }
     static std::vector<forms::TEdit*> margins() {

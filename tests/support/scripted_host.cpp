@@ -22,6 +22,14 @@ std::vector<std::string> ScriptedHost::boxTexts() const {
     return out;
 }
 
+std::vector<std::string> ScriptedHost::boxTextsDuring(const std::function<void()>& run) {
+    const std::size_t before = boxes_.size();
+    run();
+    std::vector<std::string> out;
+    for (std::size_t i = before; i < boxes_.size(); ++i) out.push_back(boxes_[i].request.text);
+    return out;
+}
+
 bool ScriptedHost::allAnswersUsed() const {
     bool scripts = true;
     for (const auto& [name, q] : modalScripts_)
@@ -71,7 +79,8 @@ bool ScriptedHost::inputQuery(const std::string& caption, const std::string& pro
 
 bool ScriptedHost::fileDialog(FileDialogRequest& request) {
     fileRequests_.push_back(request);
-    if (files_.empty()) fail(std::string("Unscripted ") + (request.save ? "save" : "open") + " dialog: \"" + request.title + "\"");
+    if (files_.empty())
+        fail(std::string("Unscripted ") + (request.save ? "save" : "open") + " dialog: \"" + request.title + "\"");
     std::string f = files_.front();
     files_.pop_front();
     if (f.empty()) return false;
@@ -111,8 +120,7 @@ void ScriptedHost::runModal(TForm& form) {
     auto script = std::move(it->second.front());
     it->second.pop_front();
     script(form);
-    if (form.ModalResult() == mrNone)
-        fail("The script of " + form.ClassName() + " left the window open");
+    if (form.ModalResult() == mrNone) fail("The script of " + form.ClassName() + " left the window open");
 }
 
 void ScriptedHost::processMessages(TApplication& app) { app.fireDueTimers(); }

@@ -50,6 +50,8 @@ public:
 
     const std::vector<Shown>& boxes() const { return boxes_; }
     std::vector<std::string> boxTexts() const;
+    // The texts of the boxes that `run` brought up, in order.
+    std::vector<std::string> boxTextsDuring(const std::function<void()>& run);
     // What was handed to the desktop: addresses and documents, and local files apart.
     const std::vector<std::string>& opened() const { return opened_; }
     const std::vector<std::string>& openedFiles() const { return openedFiles_; }

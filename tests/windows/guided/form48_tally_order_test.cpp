@@ -102,14 +102,6 @@ protected:
         Form4->Edit4->setText("0");       // guillotine lift
         Form4->Edit159->setText("0");     // drill height
     }
-
-    std::vector<std::string> boxesOf(const std::function<void()>& run) {
-        const std::size_t before = host->boxes().size();
-        run();
-        std::vector<std::string> texts;
-        for (std::size_t i = before; i < host->boxes().size(); ++i) texts.push_back(host->boxes()[i].request.text);
-        return texts;
-    }
 };
 
 // The change is made once, so that the item holds what it gives; each row priced alone then shows
@@ -119,7 +111,7 @@ TEST_P(GuidedTallyOrderTest, AChangeRepricesItsRowsInTheListedOrder) {
     const Case& c = GetParam();
     c.change();
     std::map<std::string, std::vector<std::string>> alone;
-    for (const std::string& key : kNumericOrder) alone[key] = boxesOf([&] { costing::tallyOf(key)("l"); });
+    for (const std::string& key : kNumericOrder) alone[key] = host->boxTextsDuring([&] { costing::tallyOf(key)("l"); });
     std::vector<std::string> expected;
     Keys warned;
     for (const std::string& key : c.rows) {
@@ -127,7 +119,8 @@ TEST_P(GuidedTallyOrderTest, AChangeRepricesItsRowsInTheListedOrder) {
         if (!alone[key].empty()) warned.push_back(key);
     }
     ASSERT_FALSE(warned.empty());
-    EXPECT_EQ(boxesOf(c.change), expected) << "rows that warn, in order: " << ::testing::PrintToString(warned);
+    EXPECT_EQ(host->boxTextsDuring(c.change), expected)
+        << "rows that warn, in order: " << ::testing::PrintToString(warned);
 }
 
 const Keys kBindingRows = {"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13c", "13e"};

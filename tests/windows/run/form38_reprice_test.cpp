@@ -1,3 +1,4 @@
+#include "costing/costing_fixture.h"
 #include "costing/rate_reprice.h"
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
@@ -33,15 +34,7 @@ protected:
         Form1->datedropdown();
         Form1->newjob();
         Form9->Edit7->setText("40.00");
-        for (int n = 1; n <= jobs::kSlotCount; ++n) {
-            jobs::ItemSlot& slot = jobs::slotStore().slot(n);
-            for (const std::string& name : jobs::ItemSlot::fieldNames())
-                if (forms::TControl* control = Form2->field(name))
-                    slot.setText(name, control->Text().empty() ? "0" : control->Text());
-            slot.setText("ComboBox41", "");
-            slot.setFlag("RadioButton1", false);
-            slot.setFlag("RadioButton7", false);
-        }
+        costing_test::lockedCopiesInEverySlot();
         jobs::ItemSlot& quote = jobs::slotStore().slot(1);
         quote.setFlag("RadioButton1", true);
         quote.setText("Edit15", "1.0");

@@ -29,6 +29,14 @@ using settings_test::Items;
 // rate per column).
 class PressDialogTest : public startup_test::StartupTest {
 protected:
+    // A new press's name, speed, rate and run figures, typed as a person types them.
+    static void typeNewPress(TForm11& d) {
+        d.Edit1->userSetText("Press B");
+        d.Edit3->userSetText("8000");
+        d.Edit2->userSetText("45");
+        for (forms::TEdit* e : {d.Edit6, d.Edit24, d.Edit25}) e->userSetText("1");
+    }
+
     PressDialogTest() {
         TForm4& f = *Form4;
         f.ComboBox32->setText("Metric");
@@ -262,10 +270,7 @@ TEST_F(PressDialogTest, TheChecksOfTheCurrentMethodRunInOrderAndOnlyExactlyZeroP
         const int before = Form4->ListBox6->Items().Count();
         std::size_t first = host->boxes().size();
         whileShown([&](TForm11& d) {
-            d.Edit1->userSetText("Press B");
-            d.Edit3->userSetText("8000");
-            d.Edit2->userSetText("45");
-            for (forms::TEdit* e : {d.Edit6, d.Edit24, d.Edit25}) e->userSetText("1");
+            typeNewPress(d);
             d.ComboBox3->userSetText(c.method);
             first = host->boxes().size();
             auto* field = dynamic_cast<forms::TEdit*>(d.FindComponent(c.field));
@@ -320,10 +325,7 @@ TEST_F(PressDialogTest, TheSeparatorIsRefusedInEveryPackedFieldWhateverTheMethod
         const Items options = items(Form4->ListBox6d);
         std::size_t first = host->boxes().size();
         whileShown([&](TForm11& d) {
-            d.Edit1->userSetText("Press B");
-            d.Edit3->userSetText("8000");
-            d.Edit2->userSetText("45");
-            for (forms::TEdit* e : {d.Edit6, d.Edit24, d.Edit25}) e->userSetText("1");
+            typeNewPress(d);
             first = host->boxes().size();
             auto* field = dynamic_cast<forms::TWinControl*>(d.FindComponent(c.field));
             d.ComboBox3->userSetText(c.typedUnder);
