@@ -276,6 +276,7 @@ struct MoveOutcomes {
     // place.
     void checkTriedAgain(const Files& tree, const std::string& namedAtKill) const {
         const std::string path = tree.count("wexoconfig/path.dat") ? tree.at("wexoconfig/path.dat") : "(absent)";
+        EXPECT_EQ(pathFiles.count(path), 1u) << path;
         EXPECT_EQ(path.substr(0, path.find("\r\n")), "<home>/moved/");
         const Files now = folderOf(tree, "moved/", false), old = folderOf(tree, "data/", false);
         std::vector<std::string> names, expectedNames;
@@ -341,7 +342,8 @@ TEST(CrashPointsMoveTest, EveryWriteOfTheMoveLeavesPathFileNamingAFolderThatHold
     long lastOnOld = 0;
     for (long point = 1; point <= total; ++point) {
         SCOPED_TRACE("snapshot at point " + std::to_string(point) + " of " + std::to_string(total));
-        const std::string folder = outcomes.check(treeOf(snapshots + "/" + std::to_string(point) + "/", reference.root()));
+        const std::string folder =
+            outcomes.check(treeOf(snapshots + "/" + std::to_string(point) + "/", reference.root()));
         ++named[folder];
         if (folder == "data/") lastOnOld = point;
     }

@@ -35,16 +35,17 @@ const Window kWindows[] = {
 
 // Commands of the main window that several controls run by design, with their number of rows.
 const std::map<std::string, int> kSharedCommands = {
-    {"New1Click", 2},        {"OpenFile1Click", 2},       {"SaveFile1Click", 2},    {"SaveAs1Click", 2},
-    {"JobsPending1Click", 2}, {"General1Click", 2},       {"Help2Click", 2},        {"AddressBook2Click", 3},
-    {"SpeedButton3Click", 2}, {"FolderRefresh1Click", 2}, {"but_AddClick", 2},      {"Rename1Click", 2},
+    {"New1Click", 2},         {"OpenFile1Click", 2},      {"SaveFile1Click", 2}, {"SaveAs1Click", 2},
+    {"JobsPending1Click", 2}, {"General1Click", 2},       {"Help2Click", 2},     {"AddressBook2Click", 3},
+    {"SpeedButton3Click", 2}, {"FolderRefresh1Click", 2}, {"but_AddClick", 2},   {"Rename1Click", 2},
     {"but_RemoveClick", 2},   {"Properties1Click", 2},
 };
 
 // The event names a handler's name ends in.
-const char* const kEvents = "Click|DblClick|Change|Exit|Enter|KeyPress|KeyDown|KeyUp|MouseMove|MouseDown|MouseUp|"
-                            "MouseWheel|Timer|Show|Hide|Close|CloseQuery|Create|Destroy|Resize|Popup|Paint|DrawCell|"
-                            "SelectCell|Scroll|DragDrop|DragOver|StartDrag|EndDrag|Activate|Deactivate";
+const char* const kEvents =
+    "Click|DblClick|Change|Exit|Enter|KeyPress|KeyDown|KeyUp|MouseMove|MouseDown|MouseUp|"
+    "MouseWheel|Timer|Show|Hide|Close|CloseQuery|Create|Destroy|Resize|Popup|Paint|DrawCell|"
+    "SelectCell|Scroll|DragDrop|DragOver|StartDrag|EndDrag|Activate|Deactivate";
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
