@@ -54,6 +54,12 @@ bool isWholeLockLine(const std::string& bytes) {
 bool isScratch(const std::string& name) { return name.find(".~") != std::string::npos; }
 bool isLock(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".lok"; }
 
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
 // A home folder as the writer finds it: the default data folder and a path.dat naming it.
 class Home {
 public:
@@ -190,6 +196,180 @@ void sweep(const std::string& scenario, const std::function<std::vector<long>(lo
     for (const std::string& l : locksLeft) locks += " " + l;
     std::printf("[ crash    ] %s: %ld kill points, %d killed, locks left:%s, scratch files left: %zu\n",
                 scenario.c_str(), total, killed, locks.empty() ? " none" : locks.c_str(), scratchLeft);
+}
+
+// A home whose data files came from another home's data folder, with that folder's path in them
+// (the job lists' records) replaced by its own.
+Home homeFrom(const std::string& root, const Home& origin) {
+    Home home(root, origin.data());
+    for (const auto& [name, bytes] : reliability::filesOf(home.data()))
+        rtl::writeWholeFile(home.data() + name, replaced(bytes, origin.root(), root));
+    return home;
+}
+
+// Every file of a home's data folder, configuration folder and the folder the data moves to, as
+// "data/<name>", "wexoconfig/<name>" and "moved/<name>"; the home's path in them (homePath, where
+// the files were written) reads "<home>/".
+Files treeOf(const std::string& root, const std::string& homePath) {
+    Files tree;
+    for (const std::string folder : {"data/", "wexoconfig/", "moved/"})
+        for (const auto& [name, bytes] : reliability::filesOf(root + folder))
+            tree[folder + name] = replaced(bytes, homePath, "<home>/");
+    return tree;
+}
+
+// The files of one folder of a tree, by name, without the scratch files of writes cut short
+// where asked (a move tried again copies over the files, not over those).
+Files folderOf(const Files& tree, const std::string& folder, bool scratchToo = true) {
+    Files files;
+    for (const auto& [name, bytes] : tree)
+        if (name.rfind(folder, 0) == 0 && (scratchToo || !isScratch(name))) files[name.substr(folder.size())] = bytes;
+    return files;
+}
+
+// A tree as two runs of the writer can agree on it: scratch files are named by the process and
+// lock lines carry the minute.
+Files comparable(Files tree) {
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (isScratch(it->first)) {
+            it = tree.erase(it);
+            continue;
+        }
+        if (isLock(it->first)) it->second = "(lock)";
+        ++it;
+    }
+    return tree;
+}
+
+// What the finished move gives, against which every kill is judged.
+struct MoveOutcomes {
+    Files before;    // the old folder as the move found it
+    Files oldAfter;  // the old folder after the move (only locks come and go there)
+    Files moved;     // the new folder after the move
+    std::set<std::string> pathFiles;
+
+    // path.dat whole, naming the old folder with every file there whole (as it was, or as the move
+    // left it; a lock only with its whole line), or naming the new folder with every file the move
+    // gave it. Returns the folder named, "data/" or "moved/".
+    std::string check(const Files& tree) const {
+        const std::string path = tree.count("wexoconfig/path.dat") ? tree.at("wexoconfig/path.dat") : "(absent)";
+        EXPECT_EQ(pathFiles.count(path), 1u) << path;
+        const std::string named = path.substr(0, path.find("\r\n"));
+        if (named == "<home>/data/") {
+            EXPECT_EQ(compare(before, oldAfter, folderOf(tree, "data/")).torn, std::vector<std::string>{});
+            return "data/";
+        }
+        if (named != "<home>/moved/") {
+            ADD_FAILURE() << "path.dat names " << named;
+            return named;
+        }
+        EXPECT_EQ(folderOf(tree, "moved/", false), moved);
+        return "moved/";
+    }
+
+    // After the next user tried the move again, from the folder path.dat named at the kill
+    // (namedAtKill): path.dat names the new folder, which holds the files of the finished move.
+    // That user's own OK in the Settings Details window wrote the settings files once more (they
+    // join the user list, and the backups take the settings as the first OK left them), so those
+    // are judged against the folder the move copied them from: the new folder holds the very bytes
+    // of the old one when the move ran again; when it had already finished they were written in
+    // place.
+    void checkTriedAgain(const Files& tree, const std::string& namedAtKill) const {
+        const std::string path = tree.count("wexoconfig/path.dat") ? tree.at("wexoconfig/path.dat") : "(absent)";
+        EXPECT_EQ(pathFiles.count(path), 1u) << path;
+        EXPECT_EQ(path.substr(0, path.find("\r\n")), "<home>/moved/");
+        const Files now = folderOf(tree, "moved/", false), old = folderOf(tree, "data/", false);
+        std::vector<std::string> names, expectedNames;
+        for (const auto& [name, bytes] : now) names.push_back(name);
+        for (const auto& [name, bytes] : moved) expectedNames.push_back(name);
+        EXPECT_EQ(names, expectedNames);
+        for (const auto& [name, bytes] : now) {
+            if (!settingsFiles.count(name)) {
+                EXPECT_TRUE(moved.count(name) && bytes == moved.at(name)) << name << " differs from the finished move";
+            } else if (namedAtKill == "data/") {
+                EXPECT_TRUE(old.count(name) && bytes == old.at(name)) << name << " differs from the old folder's";
+            }
+        }
+    }
+
+    // The files of the data folder that OK in the Settings Details window writes.
+    std::set<std::string> settingsFiles;
+};
+
+// The data folder moved to an empty folder picked in the Settings Details window: OK saves the
+// settings, and the progress window's tick copies every file and points path.dat at the new
+// folder. Its every write is a crash point: one run of the writer leaves a snapshot of the home at
+// each (what a kill there would leave), and each must pass MoveOutcomes::check. Real kills at the
+// chosen points leave what the snapshot of their point shows, and the next user, who tries the
+// move again, carries on: path.dat then names the new folder, which holds every file.
+TEST(CrashPointsMoveTest, EveryWriteOfTheMoveLeavesPathFileNamingAFolderThatHoldsEveryFile) {
+    testing_support::TempFolder scratch;
+    const std::string output = scratch.path() + "out.txt";
+    // A shop with one saved job, so that the job lists have records to point at the new folder.
+    const Home seed(scratch.path() + "seed/", std::string(PRESSVANE_DEFAULT_DATA) + "/");
+    ASSERT_EQ(reliability::exitCode(runWriter("job-new", seed, "write", {}, output)), 0);
+
+    const Home reference = homeFrom(scratch.path() + "reference/", seed);
+    const std::string pathBefore = treeOf(reference.root(), reference.root()).at("wexoconfig/path.dat");
+    const std::string beforeCopy = scratch.path() + "before/", snapshots = scratch.path() + "snapshots";
+    rtl::ForceDirectories(snapshots);
+    std::vector<std::string> env = shimEnv(0);
+    env.push_back("PRESSVANE_CRASH_BEFORE=" + beforeCopy);
+    env.push_back("PRESSVANE_SNAPSHOT_OF=" + reference.root());
+    env.push_back("PRESSVANE_SNAPSHOT_TO=" + snapshots);
+    ASSERT_EQ(reliability::exitCode(runWriter("folder-move", reference, "write", env, output)), 0);
+    const long total = std::atol(rtl::readWholeFile(output).c_str());
+    ASSERT_GT(total, 0);
+
+    MoveOutcomes outcomes;
+    for (const auto& [name, bytes] : reliability::filesOf(beforeCopy))
+        outcomes.before[name] = replaced(bytes, reference.root(), "<home>/");
+    const Files after = treeOf(reference.root(), reference.root());
+    outcomes.oldAfter = folderOf(after, "data/");
+    outcomes.moved = folderOf(after, "moved/");
+    ASSERT_EQ(outcomes.moved.size(), outcomes.oldAfter.size());
+    // path.dat as it was, as OK wrote it (still naming the old folder) and as the move wrote it.
+    const std::string pathAfter = after.at("wexoconfig/path.dat");
+    ASSERT_EQ(pathAfter.rfind("<home>/moved/\r\n", 0), 0u);
+    outcomes.pathFiles = {pathBefore, pathAfter, replaced(pathAfter, "<home>/moved/", "<home>/data/")};
+    // What OK wrote before the move began: the files that differ from the seed's.
+    const Files seedData = folderOf(treeOf(seed.root(), seed.root()), "data/");
+    for (const auto& [name, bytes] : outcomes.before)
+        if (!seedData.count(name) || seedData.at(name) != bytes) outcomes.settingsFiles.insert(name);
+    ASSERT_EQ(outcomes.settingsFiles.count("settings.dat"), 1u);
+
+    std::map<std::string, int> named;
+    long lastOnOld = 0;
+    for (long point = 1; point <= total; ++point) {
+        SCOPED_TRACE("snapshot at point " + std::to_string(point) + " of " + std::to_string(total));
+        const std::string folder =
+            outcomes.check(treeOf(snapshots + "/" + std::to_string(point) + "/", reference.root()));
+        ++named[folder];
+        if (folder == "data/") lastOnOld = point;
+    }
+    EXPECT_GT(named["data/"], 0);
+    EXPECT_GT(named["moved/"], 0);
+
+    // Killed last just before path.dat names the new folder, the move tried again finds every file
+    // of the new folder already there, as the first user's copy left it.
+    std::set<long> points{lastOnOld};
+    for (const long point : chosenPoints(total, false)) points.insert(point);
+    for (const long point : points) {
+        SCOPED_TRACE("kill point " + std::to_string(point) + " of " + std::to_string(total));
+        const Home home = homeFrom(scratch.path() + "kill" + std::to_string(point) + "/", seed);
+        ASSERT_TRUE(reliability::killedBy(runWriter("folder-move", home, "write", shimEnv(point), output), SIGKILL));
+        const Files tree = treeOf(home.root(), home.root());
+        EXPECT_EQ(comparable(tree),
+                  comparable(treeOf(snapshots + "/" + std::to_string(point) + "/", reference.root())));
+        const std::string namedAtKill = outcomes.check(tree);
+        EXPECT_EQ(reliability::exitCode(runWriter("folder-move", home, "recover", {}, output)), 0);
+        SCOPED_TRACE("after the move was tried again");
+        outcomes.checkTriedAgain(treeOf(home.root(), home.root()), namedAtKill);
+        std::error_code ignored;
+        std::filesystem::remove_all(home.root(), ignored);
+    }
+    std::printf("[ crash    ] folder-move: %ld points, path.dat on the old folder at %d, on the new at %d\n", total,
+                named["data/"], named["moved/"]);
 }
 
 class CrashPointsTest : public ::testing::TestWithParam<const char*> {};

@@ -8,18 +8,24 @@
 // lock left behind is broken as its row allows), runs the same writer, reads every data file back
 // through the program's readers and exits 0 only when all of that worked. With
 // PRESSVANE_CRASH_BEFORE=<folder> the data folder is copied there just before the writer starts.
+// The folder-move scenario moves the data folder to <home folder>/moved/; its recovery is the
+// same move tried again, after which the readers read the folder that path.dat names.
+#include "forms/ext_controls.h"
 #include "forms/tree_view.h"
 #include "jobs/job_number.h"
 #include "jobs/new_sheet_fixture.h"
 #include "jobs/recent_files.h"
 #include "jobs/sheet_commands.h"
 #include "startup/costs_file.h"
+#include "startup/data_folder_move.h"
 #include "startup/folder_tree.h"
 #include "startup/lock_file.h"
 #include "startup/path_file.h"
 #include "startup/settings_file.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form22.h"
+#include "windows/settings/form26.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -51,6 +57,7 @@ public:
         const auto found = table.find(scenario);
         if (found == table.end()) return 2;
         rtl::setHomeFolderForTests(homeFolder);
+        home_ = homeFolder;
         startup::run().DataFolder = homeFolder + "data/";
         startup::run().UserName = recover ? "next" : "writer";
         if (recover)
@@ -79,6 +86,8 @@ private:
     };
 
     static constexpr int kOldJobs = 30000;
+
+    std::string home_;
 
     void TestBody() override {}
 
@@ -167,6 +176,43 @@ private:
         return true;
     }
 
+    // The Settings Details window opened from the menu, the empty folder <home>/moved/ picked as
+    // the files location and OK pressed: the settings and path.dat are saved and the progress window
+    // shown. The job sheet is closed first, so OK asks nothing about re-pricing it. A user after a
+    // crash starts on the folder that path.dat names.
+    void chooseNewDataFolder() {
+        const std::string target = home_ + "moved/";
+        rtl::ForceDirectories(target);
+        const std::string named =
+            startup::normaliseDataFolder(startup::readPathFile(startup::pathFilePath()).dataFolderLine);
+        if (named != startup::run().DataFolder) {
+            startup::run().DataFolder = named;
+            startup::settingsread();
+        }
+        Form1->JobSheetModified = false;
+        Form1b->Show();
+        Form1b->Close();
+        host->onModal("Form4", [](forms::TForm&) {
+            Form4->ComboBox25->setText(Form4->ListBox10->Items()[0]);
+            Form4->Button75->Click();
+            Form4->Button4->Click();
+        });
+        host->onModal("TForm22", [target](forms::TForm&) {
+            Form22->DirectoryListBox1->setDirectory(target);
+            Form22->setModalResult(forms::mrOk);
+        });
+        Form1->General1Click(Form1);
+    }
+    // The progress window's first tick: the move, its question answered Yes. The run goes on in the
+    // folder that path.dat now names.
+    bool moveDataFolder() {
+        host->answer(forms::mrYes);  // copy the files across
+        if (Form26->Visible()) Form26->Timer1Timer(nullptr);
+        startup::run().DataFolder =
+            startup::normaliseDataFolder(startup::readPathFile(startup::pathFilePath()).dataFolderLine);
+        return startup::run().DataFolder == home_ + "moved/";
+    }
+
     // Every data file through the reader the program uses for it.
     bool readsBack() {
         const std::string data = startup::run().DataFolder;
@@ -200,6 +246,8 @@ private:
             {"path", {nullptr, [](CrashWriter&) { return writePath(); }}},
             {"history", {nullptr, [](CrashWriter&) { return writeHistory("a.pjf"); }}},
             {"history-again", {[](CrashWriter&) { writeHistory("a.pjf"); }, [](CrashWriter&) { return writeHistory("b.pjf"); }}},
+            {"folder-move",
+             {[](CrashWriter& w) { w.chooseNewDataFolder(); }, [](CrashWriter& w) { return w.moveDataFolder(); }}},
             {"address-book", {nullptr, [](CrashWriter&) { return writeAddressBook("Ann"); }}},
             {"address-book-again",
              {[](CrashWriter&) { writeAddressBook("Ann"); }, [](CrashWriter&) { return writeAddressBook("Robert"); }}},

@@ -3,8 +3,12 @@
 // write (twice: after half of its bytes, so that a torn write is one of the points, and after all
 // of them), ftruncate, fsync, fdatasync and close of a file opened for writing, rename, link,
 // unlink, mkdir, chmod and utimensat. With PRESSVANE_KILL_AT=N in the environment the process
-// raises SIGKILL at point N; pressvane_kill_disarm() gives the number of points passed. The
+// raises SIGKILL at point N; pressvane_kill_disarm() gives the number of points passed. With
+// PRESSVANE_SNAPSHOT_OF=<folder> and PRESSVANE_SNAPSHOT_TO=<folder> it kills nothing and instead
+// copies the first folder's tree, as it stands at each point, to <second folder>/<N>/: what a kill
+// at point N would leave behind (a torn write's snapshot is taken after its first half). The
 // library is built without sanitizers and only passes the calls on.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +19,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -23,16 +28,54 @@ std::atomic<bool> writableFd[kMaxFd];
 std::atomic<long> passed{0};
 std::atomic<bool> armed{false};
 long killAt = 0;
+const char* snapshotOf = nullptr;
+const char* snapshotTo = nullptr;
 
 template <class F>
 F next(const char* name) {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+// The snapshot copies through the real calls, so that they count as no point.
+void copyFile(const std::string& from, const std::string& to) {
+    static const auto realOpen = next<int (*)(const char*, int, ...)>("open");
+    static const auto realWrite = next<ssize_t (*)(int, const void*, size_t)>("write");
+    static const auto realClose = next<int (*)(int)>("close");
+    const int in = realOpen(from.c_str(), O_RDONLY);
+    if (in < 0) return;
+    const int out = realOpen(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char buffer[65536];
+    for (ssize_t n; out >= 0 && (n = ::read(in, buffer, sizeof buffer)) > 0;) realWrite(out, buffer, std::size_t(n));
+    if (out >= 0) realClose(out);
+    realClose(in);
+}
+
+void copyTree(const std::string& from, const std::string& to) {
+    static const auto realMkdir = next<int (*)(const char*, mode_t)>("mkdir");
+    realMkdir(to.c_str(), 0755);
+    DIR* dir = ::opendir(from.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        // The writer's own scratch folders under "tmp" are no part of what it leaves behind.
+        if (name == "." || name == ".." || name == "tmp") continue;
+        struct stat info {};
+        if (::lstat((from + "/" + name).c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode))
+            copyTree(from + "/" + name, to + "/" + name);
+        else if (S_ISREG(info.st_mode))
+            copyFile(from + "/" + name, to + "/" + name);
+    }
+    ::closedir(dir);
+}
+
+void snapshot(long n) { copyTree(snapshotOf, std::string(snapshotTo) + "/" + std::to_string(n)); }
+
 // The call just made was point n; the chosen point ends the process before it can go on.
 void point() {
     if (!armed.load()) return;
     if (++passed == killAt) ::raise(SIGKILL);
+    if (snapshotTo) snapshot(passed);
 }
 
 bool isWritable(int fd) { return fd >= 0 && fd < kMaxFd && writableFd[fd].load(); }
@@ -48,16 +91,24 @@ mode_t modeOf(int flags, va_list args) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode_t(va_arg(args, int)) : 0;
 }
 
-// A write that is the chosen point writes only its first half before the process dies.
+// A write that is the chosen point writes only its first half before the process dies. write(at,
+// n) writes n bytes from byte at of the caller's buffer.
 template <class Write>
 ssize_t countedWrite(int fd, std::size_t size, Write write) {
-    if (!isWritable(fd) || !armed.load()) return write(size);
+    if (!isWritable(fd) || !armed.load()) return write(0, size);
     if (size > 1 && passed + 1 == killAt) {
-        write(size / 2);
+        write(0, size / 2);
         ::raise(SIGKILL);
     }
+    if (snapshotTo && size > 1) {
+        const ssize_t half = write(0, size / 2);
+        snapshot(++passed);
+        const ssize_t rest = half < 0 ? half : write(std::size_t(half), size - std::size_t(half));
+        point();
+        return half < 0 || rest < 0 ? -1 : half + rest;
+    }
     ++passed;
-    const ssize_t done = write(size);
+    const ssize_t done = write(0, size);
     point();
     return done;
 }
@@ -69,6 +120,8 @@ extern "C" {
 void pressvane_kill_arm() {
     const char* at = std::getenv("PRESSVANE_KILL_AT");
     killAt = at ? std::atol(at) : 0;
+    snapshotOf = std::getenv("PRESSVANE_SNAPSHOT_OF");
+    snapshotTo = snapshotOf ? std::getenv("PRESSVANE_SNAPSHOT_TO") : nullptr;
     passed = 0;
     armed = true;
 }
@@ -120,17 +173,22 @@ int creat(const char* path, mode_t mode) {
 
 ssize_t write(int fd, const void* buffer, size_t size) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
-    return countedWrite(fd, size, [&](std::size_t n) { return real(fd, buffer, n); });
+    return countedWrite(
+        fd, size, [&](std::size_t at, std::size_t n) { return real(fd, static_cast<const char*>(buffer) + at, n); });
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    return countedWrite(fd, size, [&](std::size_t n) { return real(fd, buffer, n, offset); });
+    return countedWrite(fd, size, [&](std::size_t at, std::size_t n) {
+        return real(fd, static_cast<const char*>(buffer) + at, n, offset + off_t(at));
+    });
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t size, off_t offset) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
-    return countedWrite(fd, size, [&](std::size_t n) { return real(fd, buffer, n, offset); });
+    return countedWrite(fd, size, [&](std::size_t at, std::size_t n) {
+        return real(fd, static_cast<const char*>(buffer) + at, n, offset + off_t(at));
+    });
 }
 
 ssize_t writev(int fd, const struct iovec* parts, int count) {

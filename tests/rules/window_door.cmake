@@ -1,0 +1,278 @@
+# The one door between the subsystems and the windows. No file of src/startup, src/jobs and
+# src/costing, nor of src/paperwork outside its window classes (the files named after a window:
+# form*, report*), includes a header of src/windows or reaches a window object (FormN->, any letter
+# case); the views (*_view.cpp) are the one way through.
+#
+# The files listed below broke the rules when they were written down; each list only shrinks. A file
+# that newly breaks a rule fails the test, and so does a listed file that keeps it now (take it off
+# its list, so that it cannot slip back unseen). Failures print the number of uses per file.
+#   cmake -DSOURCE_DIR=<checkout> -P window_door.cmake
+
+set(kIncludesWindowHeaders
+    src/costing/binding_row.cpp
+    src/costing/collating_row.cpp
+    src/costing/cost_page_inputs.cpp
+    src/costing/custom_process_row.cpp
+    src/costing/cutting_rows.cpp
+    src/costing/delivery_rates.cpp
+    src/costing/drilling_row.cpp
+    src/costing/editor_totals.cpp
+    src/costing/embossing_row.cpp
+    src/costing/film_row.cpp
+    src/costing/folding_row.cpp
+    src/costing/guided_cost_cells.cpp
+    src/costing/guillotining_row.cpp
+    src/costing/ink_price.cpp
+    src/costing/ink_usage.cpp
+    src/costing/job_columns.cpp
+    src/costing/job_shipping.cpp
+    src/costing/job_totals.cpp
+    src/costing/lamination_row.cpp
+    src/costing/number_out.cpp
+    src/costing/numbering_rows.cpp
+    src/costing/outwork_shipping.cpp
+    src/costing/packaging_row.cpp
+    src/costing/paper_row.cpp
+    src/costing/plates_row.cpp
+    src/costing/prepress_row.cpp
+    src/costing/press_setup.cpp
+    src/costing/press_setup_row.cpp
+    src/costing/press_type.cpp
+    src/costing/printing_row.cpp
+    src/costing/rate_reprice.cpp
+    src/costing/shared_rules.cpp
+    src/costing/size_change.cpp
+    src/costing/tally_frame.cpp
+    src/costing/wash_up_row.cpp
+    src/costing/weights.cpp
+    src/costing/wide_format.cpp
+    src/jobs/editor_checks.cpp
+    src/jobs/editor_layout.cpp
+    src/jobs/email_link.cpp
+    src/jobs/folder_exchange.cpp
+    src/jobs/header_inputs.cpp
+    src/jobs/item_lists.cpp
+    src/jobs/item_load.cpp
+    src/jobs/item_slot.cpp
+    src/jobs/item_store.cpp
+    src/jobs/job_dates.cpp
+    src/jobs/job_details_csv.cpp
+    src/jobs/job_file.cpp
+    src/jobs/job_file_checks.cpp
+    src/jobs/job_list_commands.cpp
+    src/jobs/job_list_index.cpp
+    src/jobs/job_list_rebuild_command.cpp
+    src/jobs/job_list_record.cpp
+    src/jobs/job_number_window.cpp
+    src/jobs/job_search_run.cpp
+    src/jobs/job_sheet.cpp
+    src/jobs/job_table_print.cpp
+    src/jobs/new_job.cpp
+    src/jobs/new_job_number.cpp
+    src/jobs/outwork_lines.cpp
+    src/jobs/quote_copy.cpp
+    src/jobs/recent_files.cpp
+    src/jobs/save_commands.cpp
+    src/jobs/sheet_checks.cpp
+    src/jobs/sheet_commands.cpp
+    src/jobs/stock_layout.cpp
+    src/jobs/tax_captions.cpp
+    src/jobs/totals_inputs.cpp
+    src/jobs/wip_list.cpp
+    src/jobs/wip_window.cpp
+    src/startup/apply_settings.cpp
+    src/startup/cost_tables.cpp
+    src/startup/costs_file.cpp
+    src/startup/data_folder_move.cpp
+    src/startup/digital_edition.cpp
+    src/startup/digital_edition_guided.cpp
+    src/startup/digital_edition_job.cpp
+    src/startup/digital_edition_run.cpp
+    src/startup/folder_tree.cpp
+    src/startup/hourly_rate.cpp
+    src/startup/job_file_check.cpp
+    src/startup/path_file.cpp
+    src/startup/settings_file.h
+    src/startup/settings_file_read.cpp
+    src/startup/settings_file_read_inks.cpp
+    src/startup/settings_file_read_tail.cpp
+    src/startup/settings_file_sections.cpp
+    src/startup/settings_file_singles.cpp
+    src/startup/settings_file_windows.cpp
+    src/startup/settings_file_write.cpp
+    src/startup/settings_fill_lists.cpp
+    src/startup/settings_load.cpp
+    src/startup/settings_scans.cpp
+    src/startup/settings_snapshot.cpp
+    src/startup/unit_captions.cpp
+    src/startup/web_export_settings.cpp
+    src/startup/where_used_scan.cpp
+)
+
+set(kReachesWindows
+    src/costing/binding_row.cpp
+    src/costing/collating_row.cpp
+    src/costing/custom_process_row.cpp
+    src/costing/cutting_rows.cpp
+    src/costing/delivery_rates.cpp
+    src/costing/drilling_row.cpp
+    src/costing/editor_totals.cpp
+    src/costing/embossing_row.cpp
+    src/costing/film_row.cpp
+    src/costing/folding_row.cpp
+    src/costing/guided_cost_cells.cpp
+    src/costing/guillotining_row.cpp
+    src/costing/ink_price.cpp
+    src/costing/ink_usage.cpp
+    src/costing/job_columns.cpp
+    src/costing/job_columns.h
+    src/costing/job_shipping.cpp
+    src/costing/job_totals.cpp
+    src/costing/lamination_row.cpp
+    src/costing/number_out.cpp
+    src/costing/numbering_rows.cpp
+    src/costing/outwork_shipping.cpp
+    src/costing/outwork_shipping.h
+    src/costing/packaging_row.cpp
+    src/costing/paper_row.cpp
+    src/costing/plates_row.cpp
+    src/costing/prepress_row.cpp
+    src/costing/press_setup.cpp
+    src/costing/press_setup_row.cpp
+    src/costing/press_type.cpp
+    src/costing/printing_row.cpp
+    src/costing/rate_reprice.cpp
+    src/costing/shared_rules.cpp
+    src/costing/size_change.cpp
+    src/costing/tally_frame.cpp
+    src/costing/wash_up_row.cpp
+    src/costing/weights.cpp
+    src/costing/wide_format.cpp
+    src/jobs/editor_checks.cpp
+    src/jobs/editor_layout.cpp
+    src/jobs/email_link.cpp
+    src/jobs/folder_exchange.cpp
+    src/jobs/header_inputs.cpp
+    src/jobs/item_lists.cpp
+    src/jobs/item_load.cpp
+    src/jobs/item_store.cpp
+    src/jobs/job_dates.cpp
+    src/jobs/job_details_csv.cpp
+    src/jobs/job_file.cpp
+    src/jobs/job_file_checks.cpp
+    src/jobs/job_list_commands.cpp
+    src/jobs/job_list_index.cpp
+    src/jobs/job_list_rebuild_command.cpp
+    src/jobs/job_list_record.cpp
+    src/jobs/job_number_window.cpp
+    src/jobs/job_search_run.cpp
+    src/jobs/job_sheet.cpp
+    src/jobs/job_table_print.cpp
+    src/jobs/new_job.cpp
+    src/jobs/new_job_number.cpp
+    src/jobs/outwork_lines.cpp
+    src/jobs/recent_files.cpp
+    src/jobs/save_commands.cpp
+    src/jobs/sheet_checks.cpp
+    src/jobs/sheet_commands.cpp
+    src/jobs/stock_layout.cpp
+    src/jobs/tax_captions.cpp
+    src/jobs/totals_inputs.cpp
+    src/jobs/wip_list.cpp
+    src/jobs/wip_window.cpp
+    src/startup/apply_settings.cpp
+    src/startup/cost_tables.cpp
+    src/startup/costs_file.cpp
+    src/startup/data_folder_move.cpp
+    src/startup/digital_edition.cpp
+    src/startup/digital_edition_job.cpp
+    src/startup/folder_tree.cpp
+    src/startup/hourly_rate.cpp
+    src/startup/job_file_check.cpp
+    src/startup/path_file.cpp
+    src/startup/settings_file_read.cpp
+    src/startup/settings_file_read_inks.cpp
+    src/startup/settings_file_read_tail.cpp
+    src/startup/settings_file_windows.cpp
+    src/startup/settings_file_write.cpp
+    src/startup/settings_fill_lists.cpp
+    src/startup/settings_load.cpp
+    src/startup/settings_scans.cpp
+    src/startup/settings_snapshot.cpp
+    src/startup/unit_captions.cpp
+    src/startup/where_used_scan.cpp
+)
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "window_door.cmake: SOURCE_DIR is not set")
+endif()
+
+set(files)
+foreach(folder startup jobs costing paperwork)
+    file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/${folder}/*.h" "${SOURCE_DIR}/src/${folder}/*.cpp")
+    list(APPEND files ${found})
+endforeach()
+list(SORT files)
+
+set(failures 0)
+set(includersNow)
+set(reachersNow)
+set(counts)
+set(totalReaches 0)
+foreach(file IN LISTS files)
+    get_filename_component(name "${file}" NAME)
+    if(name MATCHES "_view\\.cpp$")
+        continue()
+    endif()
+    if(file MATCHES "^src/paperwork/" AND name MATCHES "^(form|report)")
+        continue()
+    endif()
+    file(READ "${SOURCE_DIR}/${file}" text)
+    string(TOLOWER "${text}" text)
+    string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]windows/" includes "${text}")
+    string(REGEX MATCHALL "(^|[^a-z0-9_])form[0-9]+[a-z]?->" reaches "${text}")
+    list(LENGTH includes includeCount)
+    list(LENGTH reaches reachCount)
+    if(includeCount GREATER 0 OR reachCount GREATER 0)
+        list(APPEND counts "  ${file}: ${reachCount} FormN->, ${includeCount} window header(s)")
+        math(EXPR totalReaches "${totalReaches} + ${reachCount}")
+    endif()
+    if(includeCount GREATER 0)
+        list(APPEND includersNow "${file}")
+        if(NOT file IN_LIST kIncludesWindowHeaders)
+            message(SEND_ERROR "${file}: includes ${includeCount} header(s) of src/windows; only *_view.cpp files may")
+            math(EXPR failures "${failures} + 1")
+        endif()
+    endif()
+    if(reachCount GREATER 0)
+        list(APPEND reachersNow "${file}")
+        if(NOT file IN_LIST kReachesWindows)
+            message(SEND_ERROR "${file}: ${reachCount} use(s) of FormN->; only *_view.cpp files may reach a window")
+            math(EXPR failures "${failures} + 1")
+        endif()
+    endif()
+endforeach()
+
+foreach(file IN LISTS kIncludesWindowHeaders)
+    if(NOT file IN_LIST includersNow)
+        message(SEND_ERROR "${file}: includes no window header now; take it off kIncludesWindowHeaders")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+foreach(file IN LISTS kReachesWindows)
+    if(NOT file IN_LIST reachersNow)
+        message(SEND_ERROR "${file}: reaches no window now; take it off kReachesWindows")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+
+list(LENGTH includersNow includers)
+list(LENGTH reachersNow reachers)
+message(STATUS "Files including window headers: ${includers}; files reaching windows: ${reachers} (${totalReaches} uses)")
+if(failures GREATER 0)
+    list(JOIN counts "\n" countLines)
+    message(STATUS "Uses per file:\n${countLines}")
+    message(FATAL_ERROR "${failures} file(s) break the rules of the door between the subsystems and the windows")
+endif()
