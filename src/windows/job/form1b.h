@@ -225,6 +225,18 @@ public:
     void Button23Click(forms::TObject* Sender);
     void Button26Click(forms::TObject* Sender);
     void Button14Click(forms::TObject* Sender);
+    // A delete moves every later item of its kind down one slot: quote slots 2 to 6 into 1 to 5,
+    // job slots 8 to 12 into 7 to 11 (jobs::shiftSlot).
+    void p2to1p();
+    void p3to2p();
+    void p4to3p();
+    void p5to4p();
+    void p6to5p();
+    void p8to7p();
+    void p9to8p();
+    void p10to9p();
+    void p11to10p();
+    void p12to11p();
 
     // The customer picker: "Existing Customer..." (form1b_customer.cpp).
     void Button8Click(forms::TObject* Sender);

@@ -150,3 +150,14 @@ void TForm1b::Button14Click(forms::TObject*) {
     Form1->JobSheetModified = true;
     if (Form10->ShowModal() == forms::mrOk) Form10->OKroutine();
 }
+
+void TForm1b::p2to1p() { jobs::shiftSlot(2, 1); }
+void TForm1b::p3to2p() { jobs::shiftSlot(3, 2); }
+void TForm1b::p4to3p() { jobs::shiftSlot(4, 3); }
+void TForm1b::p5to4p() { jobs::shiftSlot(5, 4); }
+void TForm1b::p6to5p() { jobs::shiftSlot(6, 5); }
+void TForm1b::p8to7p() { jobs::shiftSlot(8, 7); }
+void TForm1b::p9to8p() { jobs::shiftSlot(9, 8); }
+void TForm1b::p10to9p() { jobs::shiftSlot(10, 9); }
+void TForm1b::p11to10p() { jobs::shiftSlot(11, 10); }
+void TForm1b::p12to11p() { jobs::shiftSlot(12, 11); }
