@@ -2,8 +2,8 @@
 
 #include "costing/job_columns.h"
 #include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
-#include "windows/job/form1b.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -88,11 +88,11 @@ std::string ccost(double amount) { return BandLookup(1, Thresholds::Cost, amount
 std::string wweight(double amount) { return BandLookup(1, Thresholds::Weight, amount); }
 
 std::string destandcost(double amount) {
-    return destinationLookup(Form1b->ComboBox11->Text(), Thresholds::Cost, amount);
+    return destinationLookup(jobs::SheetView::destination().Text(), Thresholds::Cost, amount);
 }
 
 std::string destandweight(double amount) {
-    return destinationLookup(Form1b->ComboBox11->Text(), Thresholds::Weight, amount);
+    return destinationLookup(jobs::SheetView::destination().Text(), Thresholds::Weight, amount);
 }
 
 std::string destandcost(int company, double amount) {

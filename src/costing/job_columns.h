@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/sheet_view.h"
+
 #include <array>
 #include <string>
 
@@ -14,25 +16,12 @@ class TStringList;
 // cost columns e, f, g) and the job run (column c). Form1->OutworkTaxShares keeps the same order.
 namespace costing {
 
-constexpr int kColumns = 4;
+constexpr int kColumns = jobs::kSheetColumns;
 constexpr int kJobColumn = 3;
-constexpr int kOutworkLines = 8;
+constexpr int kOutworkLines = jobs::kSheetOutworkLines;
 
 // The job window's controls of one column, read afresh from the window at each call.
-struct JobColumn {
-    forms::TEdit* printingTotal = nullptr;  // "Printing Total:"
-    forms::TEdit* adjustments = nullptr;
-    forms::TEdit* discount = nullptr;
-    forms::TEdit* shipping = nullptr;        // "Total Shipping:"
-    forms::TEdit* excludingTax = nullptr;
-    forms::TEdit* tax = nullptr;
-    forms::TEdit* total = nullptr;
-    forms::TEdit* price = nullptr;           // "Price Details:" on the General tab
-    forms::TEdit* toClient = nullptr;        // "Shipping cost to Client:"
-    forms::TEdit* shippingCopy = nullptr;    // "Total Shipping Cost:"
-    std::array<forms::TEdit*, 6> items{};    // per-item printing totals of items 1 to 6
-    std::array<forms::TEdit*, kOutworkLines> outwork{};  // the column's cost of lines 1 to 8
-};
+using JobColumn = jobs::SheetColumn;
 JobColumn jobColumn(int column);
 
 // The slot fields of a column: its quantity, its price (the Total Cost of row 14 as the item
@@ -48,10 +37,7 @@ const ColumnFields& columnFields(int column);
 inline bool isQuoteColumn(int column) { return column != kJobColumn; }
 
 // Outwork shipping line 1 to 8: its company and its costs in the four columns.
-struct OutworkLine {
-    forms::TComboBox* company = nullptr;
-    std::array<forms::TEdit*, kColumns> costs{};
-};
+using OutworkLine = jobs::SheetOutworkLine;
 OutworkLine outworkLine(int line);
 
 // The job window's include box of slot 1 to 12; a slot counts in the totals while it is ticked.

@@ -8,8 +8,8 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
-#include "windows/job/form1b.h"
 
 #include <array>
 #include <cstdint>
@@ -72,7 +72,7 @@ std::string tablePrice(ShippingMethod method, long double discounted, long doubl
         case ShippingMethod::None:
             return "0.00";
         case ShippingMethod::Destination:
-            return destinationBand1(Form1b->ComboBox11->Text());
+            return destinationBand1(jobs::SheetView::destination().Text());
         case ShippingMethod::DestinationAndCost:
             return destandcost(static_cast<double>(discounted));
         case ShippingMethod::DestinationAndWeight:
@@ -115,7 +115,7 @@ std::array<long double, kColumns> jobSheetWeights() {
 
 JobShipping jobShipping(const std::array<long double, kColumns>& discounted) {
     const ShippingMethod method = shippingMethod();
-    const bool courier = Form1b->ComboBox2->Text() == "Ship by Courier";
+    const bool courier = jobs::SheetView::delivery().Text() == "Ship by Courier";
     // Weights and table prices only matter to a courier delivery.
     std::array<long double, kColumns> weights{};
     if (courier && byWeight(method)) weights = jobSheetWeights();
@@ -134,13 +134,14 @@ JobShipping jobShipping(const std::array<long double, kColumns>& discounted) {
             c.shipping->setText(rtl::MoneyText(number(band) + outworkSum(c)));
             result.toClient[k] = band;
         } else {
-            c.shipping->setText(rtl::MoneyText(number(Form1b->Edit60->Text()) + outworkSum(c)));
+            c.shipping->setText(rtl::MoneyText(number(jobs::SheetView::deliveryCost().Text()) + outworkSum(c)));
         }
     }
 
     result.includeTax = "No";
     for (int row = 1; row <= kDestinationRows; ++row)
-        if (destinationName(row) == Form1b->ComboBox11->Text() && rowIncludesTax(row)) result.includeTax = "Yes";
+        if (destinationName(row) == jobs::SheetView::destination().Text() && rowIncludesTax(row))
+            result.includeTax = "Yes";
     return result;
 }
 

@@ -5,9 +5,9 @@
 #include "costing/job_shipping.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -163,7 +163,7 @@ Split splitOf(TaxMode mode, const ColumnFigures& c, long double factor, Shipping
 // The destination's Include Tax choice counts only for a courier delivery priced by a
 // destination method under a tax mode; "" otherwise.
 std::string countedIncludeTax(TaxMode mode, const JobShipping& shipping) {
-    const bool courier = Form1b->ComboBox2->Text() == "Ship by Courier";
+    const bool courier = jobs::SheetView::delivery().Text() == "Ship by Courier";
     const bool taxed = mode == TaxMode::Including || mode == TaxMode::Excluding;
     return courier && taxed && byDestination(shippingMethod()) ? shipping.includeTax : std::string();
 }
@@ -175,14 +175,14 @@ ShippingTax shippingTaxOf(const std::string& includeTax, bool printingTaxOversea
 
 // The notes speak of the shipping only when it was left untaxed.
 void writeNotes(const std::string& includeTax, bool printingTaxOverseas) {
-    TForm1b& w = *Form1b;
-    w.Label63->setCaption("");
-    w.Label64->setCaption("");
-    if (w.ComboBox11->Text() == "Please Select..." || includeTax != "No") return;
+    jobs::SheetView::printingTaxNote().setCaption("");
+    jobs::SheetView::shippingTaxNote().setCaption("");
+    if (jobs::SheetView::destination().Text() == "Please Select..." || includeTax != "No") return;
     const std::string& shortName = Form4->Edit8->Text();
-    w.Label64->setCaption(shortName + " is not applicable for the shipping");
-    w.Label63->setCaption(shortName + (printingTaxOverseas ? " has been included for the printing job"
-                                                           : " has not been included for the printing job"));
+    jobs::SheetView::shippingTaxNote().setCaption(shortName + " is not applicable for the shipping");
+    jobs::SheetView::printingTaxNote().setCaption(shortName + (printingTaxOverseas
+                                                                   ? " has been included for the printing job"
+                                                                   : " has not been included for the printing job"));
 }
 
 std::array<long double, kColumns> discountedAmounts() {
@@ -197,7 +197,7 @@ std::array<long double, kColumns> discountedAmounts() {
 
 void taxAndTotals(const std::array<long double, kColumns>& discounted, JobShipping& shipping) {
     const TaxMode mode = taxMode();
-    const bool courier = Form1b->ComboBox2->Text() == "Ship by Courier";
+    const bool courier = jobs::SheetView::delivery().Text() == "Ship by Courier";
     if (mode == TaxMode::Including || (mode == TaxMode::Excluding && !courier))
         for (int column = 0; column < kColumns; ++column)
             shipping.toClient[static_cast<std::size_t>(column)] = jobColumn(column).shipping->Text();
@@ -231,10 +231,10 @@ void copyTotals(const JobShipping& shipping) {
 }  // namespace
 
 void refreshPrintingTotals(const char* jobPriceField, const char* jobItemField, bool jobPlates) {
-    Form1b->ComboBox8->setText(newPlates(true));
+    jobs::SheetView::quotePlates().setText(newPlates(true));
     for (int column = 0; column < kJobColumn; ++column)
         runTotal(column, columnFields(column).price, columnFields(column).price);
-    if (jobPlates) Form1b->ComboBox6->setText(newPlates(false));
+    if (jobPlates) jobs::SheetView::jobPlates().setText(newPlates(false));
     runTotal(kJobColumn, jobPriceField, jobItemField);
 }
 

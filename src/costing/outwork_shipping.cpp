@@ -8,8 +8,8 @@
 #include "costing/weights.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
@@ -34,7 +34,8 @@ struct LineTax {
 LineTax lineTax() {
     LineTax tax;
     tax.mode = taxMode();
-    if (tax.mode == TaxMode::Including || tax.mode == TaxMode::Excluding) tax.rate = number(Form1b->Edit22->Text());
+    if (tax.mode == TaxMode::Including || tax.mode == TaxMode::Excluding)
+        tax.rate = number(jobs::SheetView::taxRate().Text());
     if (tax.mode == TaxMode::Including) warnZeroTaxFactor(1 + tax.rate / 100);
     return tax;
 }

@@ -3,8 +3,8 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "jobs/url_encoding.h"
-#include "windows/job/form1b.h"
 
 #include <string>
 
@@ -15,14 +15,14 @@ std::string mailtoLink(const std::string& address, const std::string& subject) {
 }
 
 void email() {
-    const std::string address = Form1b->Edit6->Text();
+    const std::string address = SheetView::email().Text();
     if (address.find('@') != std::string::npos) {
         forms::OpenDocument(mailtoLink(address));
         return;
     }
     forms::MessageDlg("Please enter a valid Email Address", forms::TMsgDlgType::mtError, forms::mbOK);
-    Form1b->PageControl1->setActivePage(Form1b->TabSheet1);
-    Form1b->Edit6->SetFocus();
+    SheetView::showPage(SheetView::generalPage());
+    SheetView::email().SetFocus();
 }
 
 }  // namespace jobs

@@ -6,7 +6,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
-#include "windows/job/form1b.h"
+#include "jobs/sheet_view.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 
@@ -30,7 +30,7 @@ const std::vector<int>& otherKindCells(bool quote) {
     return quote ? ofQuotes : ofJobs;
 }
 
-forms::TListBox* listOf(bool quote) { return quote ? Form1b->ListBox1 : Form1b->ListBox2; }
+forms::TListBox* listOf(bool quote) { return &SheetView::itemList(quote); }
 
 std::string positionDigit(int position) { return std::to_string(position); }
 
@@ -68,8 +68,8 @@ void freePositionsPast(bool quote, int used) {
 }
 
 void enableEditAndDelete(bool quote) {
-    forms::TButton* edit = quote ? Form1b->Button16 : Form1b->Button25;
-    forms::TButton* remove = quote ? Form1b->Button23 : Form1b->Button26;
+    forms::TButton* edit = &SheetView::editButton(quote);
+    forms::TButton* remove = &SheetView::deleteButton(quote);
     edit->setEnabled(false);
     remove->setEnabled(false);
     for (int p = 1; p <= kItemsPerKind; ++p)
@@ -92,7 +92,7 @@ bool removeSelected(bool quote) {
     list->Items().Delete(index);
     list->setItemIndex(-1);
     freePositionsPast(quote, list->Items().Count());
-    if (quote) Form1b->Button14->setEnabled(list->Items().Count() >= 1);
+    if (quote) SheetView::copyButton().setEnabled(list->Items().Count() >= 1);
     enableEditAndDelete(quote);
     Form2->outship_refresh();
     return true;

@@ -10,9 +10,9 @@
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 
@@ -113,8 +113,8 @@ void captionSlot(int slotNumber, const std::string& description) {
     c.editMenuItem->setCaption("Edit " + description + "...");
     c.includeBox->setCaption(description);
     c.totalLabel->setCaption(std::to_string(item) + ". " + description);
-    putListEntry(*(quote ? Form1b->ListBox1 : Form1b->ListBox2), item, description);
-    if (quote) Form1b->Button14->setEnabled(Form1b->ListBox1->Items().Count() >= 1);
+    putListEntry(SheetView::itemList(quote), item, description);
+    if (quote) SheetView::copyButton().setEnabled(SheetView::itemList(true).Items().Count() >= 1);
 }
 
 int newPlates(bool quote) {
@@ -128,14 +128,14 @@ int newPlates(bool quote) {
 
 // 7. The job price is provisional: the totals set it again to the job total.
 void countPlatesAndJobPrice() {
-    Form1b->ComboBox8->setText(rtl::IntToStr(newPlates(true)));
-    Form1b->ComboBox6->setText(rtl::IntToStr(newPlates(false)));
+    SheetView::quotePlates().setText(rtl::IntToStr(newPlates(true)));
+    SheetView::jobPlates().setText(rtl::IntToStr(newPlates(false)));
     double price = 0;
     for (int item = 1; item <= kItemsPerKind; ++item) {
         const int s = SlotNumber(false, item);
         if (slotPresent(s)) price = static_cast<double>(price + rtl::StrToFloat(slotStore().slot(s).text("Edit8")));
     }
-    Form1b->Edit16->setText(rtl::MoneyText(static_cast<long double>(price)));
+    SheetView::column(kSheetJobColumn).price->setText(rtl::MoneyText(static_cast<long double>(price)));
 }
 
 // 8.
@@ -151,11 +151,11 @@ void newOrExistingWork() {
             Form1->AnyExistingWork = true;
     }
     if (Form1->AnyNewWork && Form1->AnyExistingWork)
-        Form1b->ComboBox7->setText("New & Existing Job");
+        SheetView::newOrReprint().setText("New & Existing Job");
     else if (Form1->AnyNewWork)
-        Form1b->ComboBox7->setText("New Job");
+        SheetView::newOrReprint().setText("New Job");
     else if (Form1->AnyExistingWork)
-        Form1b->ComboBox7->setText("Existing Job");
+        SheetView::newOrReprint().setText("Existing Job");
 }
 
 // 9. The modal loop has hidden the window already when OK stored it; closing a window that is
@@ -269,7 +269,7 @@ void editItem(int slotNumber) {
     const bool quote = isQuoteSlot(slotNumber);
     Form1->allpanels();
     // The row of the item, or none when the list is shorter than the slot's position.
-    (quote ? Form1b->ListBox1 : Form1b->ListBox2)->setItemIndex(itemNumber(slotNumber) - 1);
+    SheetView::itemList(quote).setItemIndex(itemNumber(slotNumber) - 1);
     (Form1->*kLoaders[static_cast<std::size_t>(slotNumber - 1)])();
     // The job window stays open behind the editor; its own "Edit..." buttons hide it first.
     if (Form2->ShowModal() == forms::mrOk)

@@ -1,7 +1,7 @@
 #include "jobs/job_dates.h"
 
 #include "forms/std_controls.h"
-#include "windows/job/form1b.h"
+#include "jobs/sheet_view.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -182,13 +182,13 @@ void writeHeaderDates() {
     const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
     if (order == DateOrder::Unknown) return;
     const rtl::TDateTime now = rtl::Now();
-    Form1b->Edit10->setText(FinishDateText(DefaultFinishDate(now), order));
-    Form1b->Edit13->setText(RaisedDateText(calendarDay(now), order));
+    SheetView::finishDate().setText(FinishDateText(DefaultFinishDate(now), order));
+    SheetView::date().setText(RaisedDateText(calendarDay(now), order));
 }
 
 // Built once per run: the first dated choice stays the start-up day for the whole run.
 void datedropdown() {
-    forms::TStringList& items = Form1b->Edit10->Items();
+    forms::TStringList& items = SheetView::finishDate().Items();
     items.Clear();
     for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(Form4->ComboBox30->Text())))
         items.Add(text);

@@ -3,10 +3,10 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_fields.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
 #include "startup/path_file.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
@@ -118,9 +118,9 @@ private:
     }
 
     bool deliveryChecks() const {
-        if (!check(sheet_.headerValue("ComboBox2"), "Delivery", Form1b->ComboBox2)) return false;
+        if (!check(sheet_.headerValue("ComboBox2"), "Delivery", &SheetView::delivery())) return false;
         const std::string& destination = sheet_.headerValue("ComboBox11");
-        return destination == "Please Select..." || check(destination, "Shipping", Form1b->ComboBox11);
+        return destination == "Please Select..." || check(destination, "Shipping", &SheetView::destination());
     }
 
     // Each list over the present items in slot order, before the next list.

@@ -1,5 +1,6 @@
 #include "jobs/job_list_commands.h"
 
+#include "forms/form.h"
 #include "jobs/job_price.h"
 
 #include "forms/dialogs.h"
@@ -11,6 +12,7 @@
 #include "jobs/recent_files.h"
 #include "jobs/sample_company.h"
 #include "jobs/save_commands.h"
+#include "jobs/sheet_view.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
@@ -20,9 +22,7 @@
 #include "startup/folder_tree.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/main/form6.h"
 
 #include <sys/stat.h>
 
@@ -84,7 +84,7 @@ std::optional<ListLocks> takeListLocks(const startup::LockRow& gridRow, const st
     ListLocks locks;
     locks.grid = startup::takeLock(gridRow, dataPath("joblist3.lok"));
     if (locks.grid.outcome != startup::LockOutcome::Taken) return std::nullopt;
-    Form6->Button4->setEnabled(true);
+    enableWipOk();
     locks.wip = startup::takeLock(wipRow, dataPath("joblist.lok"));
     if (locks.wip.outcome != startup::LockOutcome::Taken) return std::nullopt;
     return locks;
@@ -338,9 +338,9 @@ bool openFromList(const std::string& fileNameCell) {
     }
     main.OpenDialog1->FileName = file;
     if (!OpenFile3()) return false;
-    Form1b->Label27->setCaption("existing");
+    SheetView::setNewSheet(false);
     main.JobSheetOpen = true;
-    Form1b->Show();
+    SheetView::window().Show();
     return true;
 }
 

@@ -6,11 +6,11 @@
 #include "jobs/job_list_file.h"
 #include "jobs/job_list_save.h"
 #include "jobs/job_sheet.h"
+#include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 
 #include <cstddef>
@@ -115,15 +115,16 @@ std::string ListDate(const std::string& dateRaised) {
 }
 
 JobListRecord jobListRecordOfSheet() {
-    const std::string status = Form1b->ComboBox4->Text();
+    const std::string status = SheetView::status().Text();
     return {
-        Form1b->Edit14->Text(),
-        ListDate(Form1b->Edit13->Text()) + "||" + Form1b->ComboBox18->Text() + " " + Form1b->Edit10->Text(),
-        Form1b->ComboBox9->Text(),
-        Form1b->Edit12->Text(),
-        Form1b->Edit2->Text(),
-        Form1b->Edit23->Text() + " " + Form1b->Edit1->Text(),
-        Form1b->Edit11->Text(),
+        SheetView::jobNumber().Text(),
+        ListDate(SheetView::date().Text()) + "||" + SheetView::finishTime().Text() + " " +
+            SheetView::finishDate().Text(),
+        SheetView::initiatedBy().Text(),
+        SheetView::invoiceNumber().Text(),
+        SheetView::company().Text(),
+        SheetView::firstName().Text() + " " + SheetView::surname().Text(),
+        SheetView::description().Text(),
         kindOfSheet(),
         status == "Work in Progress" ? std::string("Yes") : status,
         startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName) + "||" + selectedFolderName()};

@@ -6,11 +6,11 @@
 #include "forms/std_controls.h"
 #include "jobs/header_inputs.h"
 #include "jobs/item_fields.h"
+#include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 
 #include <stdexcept>
@@ -19,62 +19,14 @@ namespace jobs {
 
 namespace {
 
-struct ItemMembers {
-    forms::TCheckBox* TForm1b::*includeBox;
-    forms::TButton* TForm1b::*showButton;
-    forms::TLabel* TForm1b::*totalLabel;
-    forms::TMenuItem* TForm1::*editMenuItem;
-    forms::TEdit* TForm1b::*totals[3];
-};
-
-// By slot number: Quote 1 to 6, then Job 1 to 6.
-const ItemMembers kItems[kSlotCount] = {
-    {&TForm1b::CheckBox6,
-     &TForm1b::Button17,
-     &TForm1b::Label150,
-     &TForm1::Quote11,
-     {&TForm1b::Edit106, &TForm1b::Edit107, &TForm1b::Edit108}},
-    {&TForm1b::CheckBox7,
-     &TForm1b::Button20,
-     &TForm1b::Label96,
-     &TForm1::Quote21,
-     {&TForm1b::Edit102, &TForm1b::Edit103, &TForm1b::Edit104}},
-    {&TForm1b::CheckBox8,
-     &TForm1b::Button18,
-     &TForm1b::Label97,
-     &TForm1::Quote31,
-     {&TForm1b::Edit98, &TForm1b::Edit99, &TForm1b::Edit100}},
-    {&TForm1b::CheckBox9,
-     &TForm1b::Button21,
-     &TForm1b::Label98,
-     &TForm1::Quote41,
-     {&TForm1b::Edit94, &TForm1b::Edit95, &TForm1b::Edit96}},
-    {&TForm1b::CheckBox10,
-     &TForm1b::Button19,
-     &TForm1b::Label99,
-     &TForm1::Quote51,
-     {&TForm1b::Edit90, &TForm1b::Edit91, &TForm1b::Edit92}},
-    {&TForm1b::CheckBox11,
-     &TForm1b::Button6,
-     &TForm1b::Label100,
-     &TForm1::Quote61,
-     {&TForm1b::Edit86, &TForm1b::Edit87, &TForm1b::Edit88}},
-    {&TForm1b::CheckBox1, &TForm1b::Button1, &TForm1b::Label84, &TForm1::Job11, {&TForm1b::Edit109}},
-    {&TForm1b::CheckBox2, &TForm1b::Button4, &TForm1b::Label101, &TForm1::Job21, {&TForm1b::Edit105}},
-    {&TForm1b::CheckBox3, &TForm1b::Button2, &TForm1b::Label102, &TForm1::Job31, {&TForm1b::Edit101}},
-    {&TForm1b::CheckBox4, &TForm1b::Button5, &TForm1b::Label103, &TForm1::Job41, {&TForm1b::Edit97}},
-    {&TForm1b::CheckBox5, &TForm1b::Button3, &TForm1b::Label104, &TForm1::Job51, {&TForm1b::Edit93}},
-    {&TForm1b::CheckBox12, &TForm1b::Button7, &TForm1b::Label105, &TForm1::Job61, {&TForm1b::Edit89}},
+// The main window's Edit entries of the items, by slot number: Quote 1 to 6, then Job 1 to 6.
+forms::TMenuItem* TForm1::*const kEditMenuItems[kSlotCount] = {
+    &TForm1::Quote11, &TForm1::Quote21, &TForm1::Quote31, &TForm1::Quote41, &TForm1::Quote51, &TForm1::Quote61,
+    &TForm1::Job11,   &TForm1::Job21,   &TForm1::Job31,   &TForm1::Job41,   &TForm1::Job51,   &TForm1::Job61,
 };
 
 // What an item total box shows when no stored item fills it, as on a new sheet.
 const char* const kEmptyTotal = "0.00";
-
-forms::TControl* headerControl(const std::string& name) {
-    auto* c = dynamic_cast<forms::TControl*>(Form1b->FindComponent(name));
-    if (!c) throw std::logic_error("the job window has no control " + name);
-    return c;
-}
 
 std::string slotValue(const JobFileSheet& sheet, int slotNumber, const char* field) {
     return sheet.slots[static_cast<std::size_t>(slotNumber - 1)].text(field);
@@ -83,18 +35,18 @@ std::string slotValue(const JobFileSheet& sheet, int slotNumber, const char* fie
 // The include boxes are cleared in the order Job 1 to 5, Quote 1 to 6, Job 6; each box that
 // changes runs its click handler, which does not re-total while the file goes in: a bad text left
 // in a totals input would otherwise stop the open at its first box.
-void prepareWindow(TForm1b& w) {
-    w.ListBox1->Clear();
-    w.ListBox2->Clear();
+void prepareWindow() {
+    SheetView::itemList(true).Clear();
+    SheetView::itemList(false).Clear();
     Form1->RetallyEnabled = false;
     for (int s : {7, 8, 9, 10, 11, 1, 2, 3, 4, 5, 6, 12}) itemControls(s).includeBox->setChecked(false);
-    w.PageControl1->setVisible(true);
+    SheetView::pages().setVisible(true);
     slotStore().SlotFreshDefaults.fill(false);
-    w.PageControl1->setActivePage(w.TabSheet1);
+    SheetView::showPage(SheetView::generalPage());
     Form1->UnsavedNewSheet = false;
 }
 
-void putHeader(TForm1b& w, const JobFileSheet& sheet) {
+void putHeader(const JobFileSheet& sheet) {
     const std::vector<HeaderLine>& layout = headerLayout();
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const HeaderLine& line = layout[i];
@@ -102,11 +54,11 @@ void putHeader(TForm1b& w, const JobFileSheet& sheet) {
         switch (line.kind) {
             case HeaderLineKind::Text:
             case HeaderLineKind::Money:
-                headerControl(line.control)->setText(value);
+                SheetView::control(line.control).setText(value);
                 break;
             case HeaderLineKind::Notes:
-                if (line.index == 1) w.Memo2->Lines().Clear();
-                if (!value.empty()) w.Memo2->Lines().Add(value);
+                if (line.index == 1) SheetView::instructions().Lines().Clear();
+                if (!value.empty()) SheetView::instructions().Lines().Add(value);
                 break;
             case HeaderLineKind::Presence:
                 itemControls(line.index).includeBox->setChecked(value == "TRUE");
@@ -117,12 +69,12 @@ void putHeader(TForm1b& w, const JobFileSheet& sheet) {
                 break;
         }
     }
-    w.Edit17->setText(sheet.headerValue("Edit39"));
-    w.Edit18->setText(sheet.headerValue("Edit40"));
-    w.Edit19->setText(sheet.headerValue("Edit41"));
+    SheetView::column(0).price->setText(sheet.headerValue("Edit39"));
+    SheetView::column(1).price->setText(sheet.headerValue("Edit40"));
+    SheetView::column(2).price->setText(sheet.headerValue("Edit41"));
 }
 
-void captionItem(TForm1b& w, int slotNumber, const std::string& description) {
+void captionItem(int slotNumber, const std::string& description) {
     const ItemControls c = itemControls(slotNumber);
     const bool quote = isQuoteSlot(slotNumber);
     const std::string item = std::to_string(itemNumber(slotNumber));
@@ -130,9 +82,9 @@ void captionItem(TForm1b& w, int slotNumber, const std::string& description) {
         c.showButton->setCaption(description + "...");
         c.includeBox->setCaption(description);
         c.totalLabel->setCaption(item + ". " + description);
-        (quote ? w.ListBox1 : w.ListBox2)->Items().Add(description);
-        (quote ? w.Button16 : w.Button25)->setEnabled(true);
-        (quote ? w.Button23 : w.Button26)->setEnabled(true);
+        SheetView::itemList(quote).Items().Add(description);
+        SheetView::editButton(quote).setEnabled(true);
+        SheetView::deleteButton(quote).setEnabled(true);
     } else {
         const std::string kind = quote ? "Quote " : "Job ";
         c.showButton->setCaption("Show " + kind + item + "...");
@@ -141,9 +93,9 @@ void captionItem(TForm1b& w, int slotNumber, const std::string& description) {
     }
 }
 
-void putSlots(TForm1b& w, const JobFileSheet& sheet) {
+void putSlots(const JobFileSheet& sheet) {
     slotStore().Slots = sheet.slots;
-    for (int s = 1; s <= kSlotCount; ++s) captionItem(w, s, slotValue(sheet, s, "ComboBox1"));
+    for (int s = 1; s <= kSlotCount; ++s) captionItem(s, slotValue(sheet, s, "ComboBox1"));
 }
 
 // Quote items take the prices of their three quantities, job items their run's total cost. Boxes
@@ -166,7 +118,7 @@ void putMenuItems(const JobFileSheet& sheet) {
     }
 }
 
-void putNewOrReprint(TForm1b& w, const JobFileSheet& sheet) {
+void putNewOrReprint(const JobFileSheet& sheet) {
     bool anyNew = false, anyExisting = false;
     for (int s = 1; s <= kSlotCount; ++s) {
         if (!slotPresent(s)) continue;
@@ -174,28 +126,26 @@ void putNewOrReprint(TForm1b& w, const JobFileSheet& sheet) {
         (isNewWork(plate) ? anyNew : anyExisting) = true;
     }
     if (anyNew && anyExisting)
-        w.ComboBox7->setText("New & Existing Job");
+        SheetView::newOrReprint().setText("New & Existing Job");
     else if (anyNew)
-        w.ComboBox7->setText("New Job");
+        SheetView::newOrReprint().setText("New Job");
     else if (anyExisting)
-        w.ComboBox7->setText("Existing Job");
+        SheetView::newOrReprint().setText("Existing Job");
 }
 
-void enableCourier(TForm1b& w) {
-    const bool courier = w.ComboBox2->Text() == "Ship by Courier";
-    enableDestination(w, courier);
-    if (!courier) w.ComboBox11->setText("Please Select...");
+void enableCourier() {
+    const bool courier = SheetView::delivery().Text() == "Ship by Courier";
+    enableDestination(courier);
+    if (!courier) SheetView::destination().setText("Please Select...");
 }
 
 }  // namespace
 
 ItemControls itemControls(int slotNumber) {
     if (slotNumber < 1 || slotNumber > kSlotCount) throw std::out_of_range("slot number outside 1 to 12");
-    const ItemMembers& m = kItems[slotNumber - 1];
-    ItemControls c{Form1b->*m.includeBox, Form1b->*m.showButton, Form1b->*m.totalLabel, Form1->*m.editMenuItem, {}};
-    for (forms::TEdit* TForm1b::*total : m.totals)
-        if (total) c.totals.push_back(Form1b->*total);
-    return c;
+    SheetItem item = SheetView::item(slotNumber);
+    return {item.includeBox, item.showButton, item.totalLabel, Form1->*kEditMenuItems[slotNumber - 1],
+            std::move(item.totals)};
 }
 
 bool slotPresent(int slotNumber) { return itemControls(slotNumber).includeBox->Checked(); }
@@ -208,16 +158,16 @@ std::string EditionName() {
 JobFileSheet captureSheet() {
     JobFileSheet sheet;
     const std::vector<HeaderLine>& layout = headerLayout();
-    const forms::TStringList& notes = Form1b->Memo2->Lines();
+    const forms::TStringList& notes = SheetView::instructions().Lines();
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const HeaderLine& line = layout[i];
         std::string& value = sheet.header[i];
         switch (line.kind) {
             case HeaderLineKind::Text:
-                value = headerControl(line.control)->Text();
+                value = SheetView::control(line.control).Text();
                 break;
             case HeaderLineKind::Money:
-                value = rtl::MoneyText(headerControl(line.control)->Text());
+                value = rtl::MoneyText(SheetView::control(line.control).Text());
                 break;
             case HeaderLineKind::Hash:
                 value = "#";
@@ -240,26 +190,25 @@ JobFileSheet captureSheet() {
 }
 
 void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
-    TForm1b& w = *Form1b;
-    prepareWindow(w);
+    prepareWindow();
     // The outwork tax shares are worked out again from the opened sheet's lines; the previous
     // sheet's shares must not reach its tax total.
     Form1->OutworkTaxShares = {};
     Form1->SaveDialog1->FileName = path;
-    putHeader(w, sheet);
-    putSlots(w, sheet);
+    putHeader(sheet);
+    putSlots(sheet);
     putItemTotals(sheet);
     putMenuItems(sheet);
-    enableDeliveryOther(w);
-    putNewOrReprint(w, sheet);
+    enableDeliveryOther();
+    putNewOrReprint(sheet);
     const std::string name = rtl::ExtractFileName(path);
-    w.setCaption("Job/Quote Details - [" + name + "]");
+    SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
     // After every field is written: the outwork costs mark the sheet changed as their texts change.
     Form1->JobSheetModified = false;
     Form1->setCaption(EditionName() + " - [" + name + "]");
     Form1->AskFileNameOnSave = false;
     Form1->RetallyEnabled = true;
-    enableCourier(w);
+    enableCourier();
 }
 
 }  // namespace jobs

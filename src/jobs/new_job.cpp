@@ -3,6 +3,7 @@
 #include "costing/job_totals.h"
 #include "forms/application.h"
 #include "forms/com_controls.h"
+#include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/header_inputs.h"
@@ -11,17 +12,16 @@
 #include "jobs/job_file.h"
 #include "jobs/job_sheet.h"
 #include "jobs/new_job_number.h"
+#include "jobs/sheet_view.h"
 #include "jobs/tax_captions.h"
 #include "startup/apply_settings.h"
 #include "startup/program_version.h"
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,14 +37,8 @@ const char* const kCourier = "Ship by Courier";
 const char* const kNewSheetStatus = "Work in Progress";
 const char* const kNewSheetWork = "New Job";
 
-forms::TControl& jobControl(const std::string& name) {
-    auto* control = dynamic_cast<forms::TControl*>(Form1b->FindComponent(name));
-    if (!control) throw std::logic_error("the job window has no control " + name);
-    return *control;
-}
-
 void setTexts(const std::vector<std::string>& names, const std::string& text) {
-    for (const std::string& name : names) jobControl(name).setText(text);
+    for (const std::string& name : names) SheetView::control(name).setText(text);
 }
 
 // Total Shipping, Total Shipping Cost, Adjustments, Discount (%), Total (excl tax), Tax and Total
@@ -84,36 +78,35 @@ void freeItemSlots() {
 // Price details, the Printing Total of each run and the 24 per-item printing totals.
 void zeroPrices() {
     setTexts({"Edit16", "Edit17", "Edit18", "Edit19", "Edit24", "Edit25", "Edit26", "Edit42"}, "0.00");
-    for (int n = 86; n <= 109; ++n) jobControl("Edit" + std::to_string(n)).setText("0.00");
+    for (int n = 86; n <= 109; ++n) SheetView::control("Edit" + std::to_string(n)).setText("0.00");
 }
 
 void clearCustomer() {
-    TForm1b& w = *Form1b;
     setTexts({"Edit12", "Edit23", "Edit1", "Edit2", "Edit3", "Edit15", "Edit20", "Edit21", "Edit4", "Edit5", "Edit6"},
              "");
-    w.ComboBox8->setText("0");
-    w.ComboBox6->setText("0");
-    w.ComboBox10->setText("");
-    w.ComboBox11->setText(kPleaseSelect);
+    SheetView::quotePlates().setText("0");
+    SheetView::jobPlates().setText("0");
+    SheetView::title().setText("");
+    SheetView::destination().setText(kPleaseSelect);
 }
 
 // The destination field serves a courier delivery only; its label asks for it only where the
 // shipping method prices by destination.
 void applyDeliveryFields() {
-    TForm1b& w = *Form1b;
-    const std::string method = w.ComboBox2->Text();
+    const std::string method = SheetView::delivery().Text();
     const bool other = method == "Other";
-    w.Edit8->setEnabled(other);
-    w.Label10->setEnabled(other);
+    SheetView::deliveryOther().setEnabled(other);
+    SheetView::deliveryOtherLabel().setEnabled(other);
     const bool courier = method == kCourier;
-    w.Label52->setCaption(courier && shippingByDestination() ? "Shipping Destination:" : "Shipping Destination *:");
-    enableDestination(w, courier);
-    if (!courier) w.ComboBox11->setText(kPleaseSelect);
+    SheetView::destinationLabel().setCaption(courier && shippingByDestination() ? "Shipping Destination:"
+                                                                                : "Shipping Destination *:");
+    enableDestination(courier);
+    if (!courier) SheetView::destination().setText(kPleaseSelect);
 }
 
 void applyUntitledCaptions() {
     const std::string edition = EditionName();
-    Form1b->setCaption("Job/Quote Details - [Untitled]");
+    SheetView::window().setCaption("Job/Quote Details - [Untitled]");
     forms::Application->setTitle(edition);
     startup::run().ProgramVersion = startup::GetFileVersion(startup::programFile());
     Form1->setCaption(edition + " - [Untitled]");
@@ -122,7 +115,7 @@ void applyUntitledCaptions() {
 }  // namespace
 
 void newjobsetup() {
-    Form1b->ComboBox18->setText(kFinishTime);
+    SheetView::finishTime().setText(kFinishTime);
     writeHeaderDates();
     incrr_read();
 }
@@ -133,17 +126,16 @@ void newjobsetup() {
 // the caption of the sheet before. The fresh sheet is totalled once, at the end, when every input
 // the totals read holds its new value.
 void newjob() {
-    TForm1b& w = *Form1b;
-    w.ListBox1->Clear();
-    w.ListBox2->Clear();
+    SheetView::itemList(true).Clear();
+    SheetView::itemList(false).Clear();
     untickItems();
     Form1->UnsavedNewSheet = true;
     Form1->AskFileNameOnSave = true;
     sheetFileSeen() = {};
-    w.Edit11->setText("");
-    w.ComboBox4->setText(kNewSheetStatus);
-    w.ComboBox7->setText(kNewSheetWork);
-    w.ComboBox18->setText(kFinishTime);
+    SheetView::description().setText("");
+    SheetView::status().setText(kNewSheetStatus);
+    SheetView::newOrReprint().setText(kNewSheetWork);
+    SheetView::finishTime().setText(kFinishTime);
     writeHeaderDates();
     tblres();
     zeroRunTotals();
@@ -162,7 +154,7 @@ void newjob() {
     }
     applyDeliveryFields();
     applyUntitledCaptions();
-    w.PageControl1->setActivePage(w.TabSheet1);
+    SheetView::showPage(SheetView::generalPage());
     costing::est_tally();
     if (numberFault) std::rethrow_exception(numberFault);
 }

@@ -4,13 +4,13 @@
 #include "costing/job_totals.h"
 #include "costing/outwork_shipping.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_lists.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
-#include "windows/job/form10.h"
-#include "windows/job/form1b.h"
+#include "jobs/sheet_view.h"
 #include "windows/main/form1.h"
 
 #include <array>
@@ -63,9 +63,9 @@ constexpr RunColumn kJobRun = {'c', {"ComboBox21", "Edit8", "Edit26d", "Edit35",
 
 std::string cellName(char column, std::string_view key) { return "Edit_" + std::string(1, column) + std::string(key); }
 
-void copyLists(TForm1b& w) {
-    const forms::TStringList& quotes = w.ListBox1->Items();
-    forms::TStringList& jobs = w.ListBox2->Items();
+void copyLists() {
+    const forms::TStringList& quotes = SheetView::itemList(true).Items();
+    forms::TStringList& jobs = SheetView::itemList(false).Items();
     for (int i = 0; i < quotes.Count(); ++i) {
         if (i < jobs.Count())
             jobs.setStrings(i, quotes[i]);
@@ -76,8 +76,8 @@ void copyLists(TForm1b& w) {
 
 // Job positions past the quote list's count held items that the shared copy has just overwritten
 // with free quote slots' fields; they become free, as a delete leaves a position.
-void freeJobPositionsPast(TForm1b& w, int count) {
-    forms::TStringList& jobs = w.ListBox2->Items();
+void freeJobPositionsPast(int count) {
+    forms::TStringList& jobs = SheetView::itemList(false).Items();
     while (jobs.Count() > count) jobs.Delete(jobs.Count() - 1);
     for (int k = count + 1; k <= kItemsPerKind; ++k) {
         const int s = SlotNumber(false, k);
@@ -126,13 +126,9 @@ void copyRun(const ItemSlot& quote, ItemSlot& job, int run) {
     }
 }
 
-namespace form10 {
-
-void OKroutine() {
-    TForm1b& w = *Form1b;
-    TForm10& choices = *Form10;
-    w.Button25->setEnabled(true);
-    w.Button26->setEnabled(true);
+void copyQuotesToJobs(const QuoteCopyChoices& choices) {
+    SheetView::editButton(false).setEnabled(true);
+    SheetView::deleteButton(false).setEnabled(true);
     for (int k = 1; k <= kItemsPerKind; ++k)
         itemControls(SlotNumber(false, k))
             .editMenuItem->setVisible(itemControls(SlotNumber(true, k)).editMenuItem->Visible());
@@ -146,7 +142,7 @@ void OKroutine() {
     for (int k = 1; k <= kItemsPerKind; ++k)
         copySharedFields(slotStore().slot(SlotNumber(true, k)), slotStore().slot(SlotNumber(false, k)));
     for (int k = 1; k <= kItemsPerKind; ++k) {
-        const int picked = choices.runChoice(k)->ItemIndex();
+        const int picked = choices.runs[static_cast<std::size_t>(k - 1)];
         if (picked < 0) continue;
         const int run = picked + 1;
         itemControls(SlotNumber(false, k))
@@ -154,8 +150,9 @@ void OKroutine() {
             ->setText(itemControls(SlotNumber(true, k)).totals[static_cast<std::size_t>(picked)]->Text());
         copyRun(slotStore().slot(SlotNumber(true, k)), slotStore().slot(SlotNumber(false, k)), run);
     }
-    if (choices.ComboBox7->Text() != kPleaseSelect) w.Edit44->setText(choices.ComboBox7->Text());
-    if (choices.ComboBox8->Text() != kPleaseSelect) w.Edit45->setText(choices.ComboBox8->Text());
+    const SheetColumn job = SheetView::column(kSheetJobColumn);
+    if (choices.adjustments != kPleaseSelect) job.adjustments->setText(choices.adjustments);
+    if (choices.discount != kPleaseSelect) job.discount->setText(choices.discount);
 
     // A box that changes runs its click handler, which re-totals the sheet.
     for (int k = 1; k <= kItemsPerKind; ++k)
@@ -176,10 +173,10 @@ void OKroutine() {
 
     priceOutworkLines();
     costing::est_tally();
-    copyLists(w);
-    freeJobPositionsPast(w, w.ListBox1->Items().Count());
-    if (w.CanFocus()) w.SetFocus();
+    copyLists();
+    freeJobPositionsPast(SheetView::itemList(true).Items().Count());
+    forms::TForm& sheet = SheetView::window();
+    if (sheet.CanFocus()) sheet.SetFocus();
 }
 
-}  // namespace form10
 }  // namespace jobs

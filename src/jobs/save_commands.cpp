@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
@@ -13,6 +14,7 @@
 #include "jobs/new_job.h"
 #include "jobs/recent_files.h"
 #include "jobs/sheet_checks.h"
+#include "jobs/sheet_view.h"
 #include "jobs/wip_list.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
@@ -20,10 +22,7 @@
 #include "rtl/text.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/main/form29.h"
-#include "windows/main/form6.h"
 
 #include <algorithm>
 #include <string>
@@ -31,11 +30,10 @@
 namespace jobs {
 namespace {
 
-const char* const kNewSheet = "new";
 const char* const kNumberInList =
     "Invalid Input for Next Available Number, this Number is the same as an Existing Number";
 
-bool isNewSheet() { return Form1b->Label27->Caption() == kNewSheet; }
+bool isNewSheet() { return SheetView::isNewSheet(); }
 
 // Decimal digits in the signed 32-bit range, after blanks and a sign; nothing after the digits.
 bool isJobNumber(const std::string& text) {
@@ -49,7 +47,7 @@ bool isJobNumber(const std::string& text) {
 
 void refuseJobNumber(const std::string& message) {
     forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK);
-    if (Form1b->Edit14->CanFocus()) Form1b->Edit14->SetFocus();
+    if (SheetView::jobNumber().CanFocus()) SheetView::jobNumber().SetFocus();
 }
 
 // Quotes use the flags of TForm2.RadioButton1 (automatic) and RadioButton2 (locked), jobs those of
@@ -106,7 +104,7 @@ void writeUnderLocks() {
 // and the sheet stays changed.
 bool othersSaveReplaced() {
     if (!savedByAnotherSince(sheetFileSeen(), Form1->SaveDialog1->FileName)) return true;
-    return forms::MessageDlg("Job No. " + Form1b->Edit14->Text() +
+    return forms::MessageDlg("Job No. " + SheetView::jobNumber().Text() +
                                  " has been saved by another user since you opened it. Replace their changes with "
                                  "yours?",
                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
@@ -156,7 +154,7 @@ bool chooseFileName(TForm1& main) {
 
 void showFileName(TForm1& main) {
     const std::string name = rtl::ExtractFileName(main.SaveDialog1->FileName);
-    Form1b->setCaption("Job/Quote Details - [" + name + "]");
+    SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
     main.setCaption(EditionName() + " - [" + name + "]");
 }
 
@@ -168,13 +166,13 @@ bool writeSheet(TForm1& main, bool named) {
     if (!savefile()) return false;
     const bool advance = main.UnsavedNewSheet;
     main.UnsavedNewSheet = false;
-    Form1b->Label27->setCaption("existing");
+    SheetView::setNewSheet(false);
     if (named) showFileName(main);
     if (advance) incrr();
     if (named || main.SaveDialog1->FileName != main.RecentFiles[0]) menusave();
     // The sheet is saved whatever becomes of its customer: a book that cannot be written is
     // reported, and the save still counts.
-    if (Form1b->CheckBox13->Checked())
+    if (SheetView::saveToAddressBook().Checked())
         forms::Application->guard([&main] {
             main.addtoaddressbook();
             main.saveaddressbook();
@@ -188,10 +186,10 @@ bool writeSheet(TForm1& main, bool named) {
 // end of the description first, then of the company.
 std::string defaultFileName() {
     const std::string& folder = startup::run().DataFolder;
-    const std::string company = Form1b->Edit2->Text();
+    const std::string company = SheetView::company().Text();
     std::string who = company.empty() ? std::string("No Company") : company;
-    std::string what = Form1b->Edit11->Text();
-    const std::string tail = " - " + Form1b->Edit14->Text() + ".pjf";
+    std::string what = SheetView::description().Text();
+    const std::string tail = " - " + SheetView::jobNumber().Text() + ".pjf";
     const std::size_t room = static_cast<std::size_t>(std::max(0, rtl::longestRewritableName(folder)));
     auto length = [&] { return who.size() + 3 + what.size() + tail.size(); };
     if (length() > room) what = rtl::TrimRight(what.substr(0, what.size() - std::min(what.size(), length() - room)));
@@ -205,14 +203,13 @@ std::string jobFileLockPath(const std::string& jobFile) {
 }
 
 bool takeFreeNumberIfTaken() {
-    TForm1b& w = *Form1b;
-    const std::string number = w.Edit14->Text();
-    if (!Form1->UnsavedNewSheet || !isNewSheet() || number != Form29->Edit1->Text() || !isJobNumber(number) ||
+    const std::string number = SheetView::jobNumber().Text();
+    if (!Form1->UnsavedNewSheet || !isNewSheet() || number != nextNumberField().Text() || !isJobNumber(number) ||
         !jobNumberInList(number))
         return false;
     const std::string free = incrtest(number);
-    w.Edit14->setText(free);
-    Form29->Edit1->setText(free);
+    SheetView::jobNumber().setText(free);
+    nextNumberField().setText(free);
     forms::MessageDlg("Job No. " + number +
                           " has been used by another user in the meantime; this Quote/Job now has "
                           "Job No. " +
@@ -228,13 +225,13 @@ bool savefile() {
         startup::takeLock(startup::kJobListSaveLock, state.DataFolder + startup::kJobListSaveLock.file);
     if (list.outcome != startup::LockOutcome::Taken) {
         if (list.passedQuietly)
-            forms::MessageDlg("Job No. " + Form1b->Edit14->Text() +
+            forms::MessageDlg("Job No. " + SheetView::jobNumber().Text() +
                                   " was not saved: the Job List is in use by another user. Please try again.",
                               forms::TMsgDlgType::mtWarning, forms::mbOK);
         return false;
     }
     // Every taker of joblist.lok enables the Work In Progress window's OK.
-    Form6->Button4->setEnabled(true);
+    enableWipOk();
     followFreeNumber();
     startup::LockTake file =
         startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(Form1->SaveDialog1->FileName));
@@ -254,20 +251,20 @@ bool saveroutine() {
     if (checkjob()) {
         const bool named = main.AskFileNameOnSave || !insideDataFolder(main.SaveDialog1->FileName);
         written = (!named || chooseFileName(main)) && writeSheet(main, named);
-        Form1b->PageControl1->setActivePage(Form1b->TabSheet1);
+        SheetView::showPage(SheetView::generalPage());
     }
     return written;
 }
 
 // The checks run here and again in the save routine, so each of their questions can come twice.
 void SaveFile1Click() {
-    if (!isJobNumber(Form1b->Edit14->Text())) {
+    if (!isJobNumber(SheetView::jobNumber().Text())) {
         refuseJobNumber("Invalid Input for Job Number");
         return;
     }
     takeFreeNumberIfTaken();
     if (!checkjob()) return;
-    if (Form1->UnsavedNewSheet && jobNumberInList(Form1b->Edit14->Text())) {
+    if (Form1->UnsavedNewSheet && jobNumberInList(SheetView::jobNumber().Text())) {
         refuseJobNumber(kNumberInList);
         return;
     }
@@ -283,7 +280,7 @@ void SaveAs1Click() {
     sheetFileSeen() = {};
     newjobsetup();
     main.SaveDialog1->FileName = defaultFileName();
-    Form1b->Label27->setCaption(kNewSheet);
+    SheetView::setNewSheet(true);
     main.saveroutine();
 }
 

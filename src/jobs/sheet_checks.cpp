@@ -8,13 +8,13 @@
 #include "jobs/job_list_record.h"
 #include "jobs/job_number.h"
 #include "jobs/save_commands.h"
+#include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/job_file_check.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
@@ -68,90 +68,98 @@ void focusIfPossible(forms::TWinControl* control) {
 }
 
 void refuse(forms::TTabSheet* page, forms::TWinControl* focus, const std::string& message) {
-    if (page) Form1b->PageControl1->setActivePage(page);
+    if (page) SheetView::pages().setActivePage(page);
     focusIfPossible(focus);
     forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK);
 }
 
-bool isNewSheet() { return Form1b->Label27->Caption() == "new"; }
+bool isNewSheet() { return SheetView::isNewSheet(); }
 
 std::vector<Check> shippingLineChecks() {
-    forms::TEdit* costs[] = {Form1b->Edit7,  Form1b->Edit53, Form1b->Edit54, Form1b->Edit55,
-                             Form1b->Edit56, Form1b->Edit57, Form1b->Edit58, Form1b->Edit59};
-    forms::TComboBox* companies[] = {Form1b->ComboBox1,  Form1b->ComboBox53, Form1b->ComboBox54, Form1b->ComboBox12,
-                                     Form1b->ComboBox16, Form1b->ComboBox15, Form1b->ComboBox14, Form1b->ComboBox13};
     std::vector<Check> checks;
-    for (int i = 0; i < 8; ++i) {
-        forms::TEdit* cost = costs[i];
-        checks.push_back({[cost] { return !isNumber(cost); }, Form1b->TabSheet4, cost,
-                          "Invalid Input for Shipping for " + companies[i]->Text()});
+    for (int line = 1; line <= kSheetOutworkLines; ++line) {
+        const SheetOutworkLine l = SheetView::outworkLine(line);
+        forms::TEdit* cost = l.costs[kSheetJobColumn];
+        checks.push_back({[cost] { return !isNumber(cost); }, &SheetView::shippingPage(), cost,
+                          "Invalid Input for Shipping for " + l.company->Text()});
     }
     return checks;
 }
 
 std::vector<Check> runChecks() {
     std::vector<Check> checks;
-    forms::TEdit* shipping[] = {Form1b->Edit27, Form1b->Edit28, Form1b->Edit29};
-    forms::TEdit* adjustments[] = {Form1b->Edit30, Form1b->Edit31, Form1b->Edit32};
-    forms::TEdit* discounts[] = {Form1b->Edit33, Form1b->Edit34, Form1b->Edit35};
     auto numberCheck = [](forms::TEdit* e, forms::TTabSheet* page, const std::string& message) {
         return Check{[e] { return !isNumber(e); }, page, e, message};
     };
     for (int r = 0; r < 3; ++r) {
+        const SheetColumn c = SheetView::column(r);
         const std::string run = "Quote Run " + std::to_string(r + 1);
-        checks.push_back(numberCheck(shipping[r], Form1b->TabSheet4, "Invalid Input for Shipping for " + run));
-        checks.push_back(numberCheck(adjustments[r], Form1b->TabSheet3, "Invalid Input for Adjustments for " + run));
-        checks.push_back(numberCheck(discounts[r], Form1b->TabSheet3, "Invalid Input for Discount for " + run));
+        checks.push_back(numberCheck(c.shipping, &SheetView::shippingPage(), "Invalid Input for Shipping for " + run));
+        checks.push_back(
+            numberCheck(c.adjustments, &SheetView::costingPage(), "Invalid Input for Adjustments for " + run));
+        checks.push_back(numberCheck(c.discount, &SheetView::costingPage(), "Invalid Input for Discount for " + run));
     }
-    checks.push_back(numberCheck(Form1b->Edit44, Form1b->TabSheet3, "Invalid Input for Adjustments for Job Sheet Run"));
-    checks.push_back(numberCheck(Form1b->Edit45, Form1b->TabSheet3, "Invalid Input for Discount for Job Sheet Run"));
-    checks.push_back(numberCheck(Form1b->Edit43, Form1b->TabSheet4, "Invalid Input for Shipping for Job Sheet Run"));
+    const SheetColumn job = SheetView::column(kSheetJobColumn);
+    checks.push_back(
+        numberCheck(job.adjustments, &SheetView::costingPage(), "Invalid Input for Adjustments for Job Sheet Run"));
+    checks.push_back(
+        numberCheck(job.discount, &SheetView::costingPage(), "Invalid Input for Discount for Job Sheet Run"));
+    checks.push_back(
+        numberCheck(job.shipping, &SheetView::shippingPage(), "Invalid Input for Shipping for Job Sheet Run"));
     return checks;
 }
 
 std::vector<Check> headerChecks() {
-    auto* f = Form1b;
     auto empty = [](forms::TControl* c) { return [c] { return c->Text().empty(); }; };
     std::vector<Check> checks{
-        {[f] { return hasRefusedNameCharacter(f->Edit11->Text()); }, f->TabSheet1, f->Edit11,
-         nameCharactersMessage("General Description")},
-        {[f] { return hasRefusedNameCharacter(f->Edit2->Text()); }, f->TabSheet1, f->Edit2,
-         nameCharactersMessage("Company Name")},
-        {[f] { return choiceFails(f->ComboBox18); }, f->TabSheet2, f->ComboBox18, "Invalid Input for Finish Time"},
-        {[f] { return choiceFails(f->Edit10) && isNewSheet(); }, f->TabSheet2, f->Edit10,
-         "Invalid Input for Finish Date"},
+        {[] { return hasRefusedNameCharacter(SheetView::description().Text()); }, &SheetView::generalPage(),
+         &SheetView::description(), nameCharactersMessage("General Description")},
+        {[] { return hasRefusedNameCharacter(SheetView::company().Text()); }, &SheetView::generalPage(),
+         &SheetView::company(), nameCharactersMessage("Company Name")},
+        {[] { return choiceFails(&SheetView::finishTime()); }, &SheetView::moreDetailsPage(), &SheetView::finishTime(),
+         "Invalid Input for Finish Time"},
+        {[] { return choiceFails(&SheetView::finishDate()) && isNewSheet(); }, &SheetView::moreDetailsPage(),
+         &SheetView::finishDate(), "Invalid Input for Finish Date"},
     };
     for (Check& c : shippingLineChecks()) checks.push_back(std::move(c));
     for (Check& c : runChecks()) checks.push_back(std::move(c));
     const std::vector<Check> rest{
-        {[f] { return f->ComboBox11->Text() == "Please Select..." && f->Label52->Enabled(); }, f->TabSheet1,
-         f->ComboBox11, "Invalid Input for Destination"},
-        {[f] { return !isWholeNumber(f->Edit14->Text()); }, f->TabSheet1, f->Edit14, "Invalid Input for Job No"},
-        {empty(f->Edit13), f->TabSheet1, f->Edit13, "Invalid Input for Date"},
-        {empty(f->Edit16), f->TabSheet1, f->Edit16, "Invalid Input for Price"},
-        {empty(f->ComboBox9), f->TabSheet2, f->ComboBox9, "Invalid Input for Init. By"},
-        {empty(f->Edit4), f->TabSheet1, f->Edit4, "Invalid Input for Phone"},
-        {[f] { return !isWholeNumber(phoneDigits(f->Edit4->Text())); }, f->TabSheet1, f->Edit4,
-         "Invalid Input for Phone, only numbers [0-9] allowed"},
-        {[f] { return f->Edit12->Text().empty() && Form4->ComboBox47->Text() == "Yes"; }, f->TabSheet1, f->Edit12,
-         "Invalid Input for Invoice No."},
-        {[f] { return f->ComboBox9->Text() == "Please Select..."; }, f->TabSheet2, f->ComboBox9,
-         "Invalid Input for Initiated By"},
-        {[f] { return !isNumber(f->Edit22); }, f->TabSheet2, f->Edit22, "Invalid Input for Tax Rate"},
-        {[f] {
-             const std::string s = f->ComboBox4->Text();
+        {[] {
+             return SheetView::destination().Text() == "Please Select..." && SheetView::destinationLabel().Enabled();
+         },
+         &SheetView::generalPage(), &SheetView::destination(), "Invalid Input for Destination"},
+        {[] { return !isWholeNumber(SheetView::jobNumber().Text()); }, &SheetView::generalPage(),
+         &SheetView::jobNumber(), "Invalid Input for Job No"},
+        {empty(&SheetView::date()), &SheetView::generalPage(), &SheetView::date(), "Invalid Input for Date"},
+        {empty(SheetView::column(kSheetJobColumn).price), &SheetView::generalPage(),
+         SheetView::column(kSheetJobColumn).price, "Invalid Input for Price"},
+        {empty(&SheetView::initiatedBy()), &SheetView::moreDetailsPage(), &SheetView::initiatedBy(),
+         "Invalid Input for Init. By"},
+        {empty(&SheetView::phone()), &SheetView::generalPage(), &SheetView::phone(), "Invalid Input for Phone"},
+        {[] { return !isWholeNumber(phoneDigits(SheetView::phone().Text())); }, &SheetView::generalPage(),
+         &SheetView::phone(), "Invalid Input for Phone, only numbers [0-9] allowed"},
+        {[] { return SheetView::invoiceNumber().Text().empty() && Form4->ComboBox47->Text() == "Yes"; },
+         &SheetView::generalPage(), &SheetView::invoiceNumber(), "Invalid Input for Invoice No."},
+        {[] { return SheetView::initiatedBy().Text() == "Please Select..."; }, &SheetView::moreDetailsPage(),
+         &SheetView::initiatedBy(), "Invalid Input for Initiated By"},
+        {[] { return !isNumber(&SheetView::taxRate()); }, &SheetView::moreDetailsPage(), &SheetView::taxRate(),
+         "Invalid Input for Tax Rate"},
+        {[] {
+             const std::string s = SheetView::status().Text();
              return s != "Invoiced" && s != "Paid" && s != "Done" && s != "Pending" && s != "Work in Progress";
          },
-         f->TabSheet1, f->ComboBox4, "Invalid Input for Job Status"},
+         &SheetView::generalPage(), &SheetView::status(), "Invalid Input for Job Status"},
         // The job file keeps the first lines of the instructions only; more are refused rather than
         // dropped on saving.
-        {[f] { return f->Memo2->Lines().Count() > kNotesLineCount; }, f->TabSheet2, f->Memo2,
+        {[] { return SheetView::instructions().Lines().Count() > kNotesLineCount; }, &SheetView::moreDetailsPage(),
+         &SheetView::instructions(),
          "Invalid Input for Extra Instructions: a job sheet keeps at most " + std::to_string(kNotesLineCount) +
              " lines of them"},
-        {[f] { return choiceFails(f->ComboBox2); }, f->TabSheet1, f->ComboBox2,
+        {[] { return choiceFails(&SheetView::delivery()); }, &SheetView::generalPage(), &SheetView::delivery(),
          "Invalid Input for Delivery, please select an item from the Drop Down List"},
-        {[f] { return choiceFails(f->ComboBox11) && f->ComboBox2->Text() == "Ship by Courier"; }, f->TabSheet1,
-         f->ComboBox11, "Invalid Input for Shipping Destination, please select an item from the Drop Down List"},
+        {[] { return choiceFails(&SheetView::destination()) && SheetView::delivery().Text() == "Ship by Courier"; },
+         &SheetView::generalPage(), &SheetView::destination(),
+         "Invalid Input for Shipping Destination, please select an item from the Drop Down List"},
     };
     checks.insert(checks.end(), rest.begin(), rest.end());
     return checks;
@@ -170,26 +178,27 @@ bool invoiceNumberInList(const std::string& invoice) {
 // new sheet that another copy saved since the save began moves on to a free one (the user is
 // told), as it does before the checks: only a number the user chose is refused.
 bool listChecksPass() {
-    const std::string number = Form1b->Edit14->Text();
+    const std::string number = SheetView::jobNumber().Text();
     if (isNewSheet() && jobNumberInList(number) && !takeFreeNumberIfTaken()) {
-        refuse(nullptr, Form1b->Edit14,
+        refuse(nullptr, &SheetView::jobNumber(),
                "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
         return false;
     }
     if (!isNewSheet() &&
         jobNumberHeldByOtherFile(rtl::Trim(number), rtl::ExtractFileName(Form1->SaveDialog1->FileName))) {
-        refuse(nullptr, Form1b->Edit14, "Invalid Input for Job No, this Number belongs to another Job in the Job List");
+        refuse(nullptr, &SheetView::jobNumber(),
+               "Invalid Input for Job No, this Number belongs to another Job in the Job List");
         return false;
     }
-    if (Form1b->ListBox1->Items().Count() == 0 && Form1b->ListBox2->Items().Count() == 0 &&
+    if (SheetView::itemList(true).Items().Count() == 0 && SheetView::itemList(false).Items().Count() == 0 &&
         forms::MessageDlg("You have no Items to be Printed added, do you still want to save this?",
                           forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes) {
-        focusIfPossible(Form1b->Button15);
+        focusIfPossible(&SheetView::addButton(true));
         return false;
     }
-    const std::string invoice = Form1b->Edit12->Text();
+    const std::string invoice = SheetView::invoiceNumber().Text();
     if (isNewSheet() && !invoice.empty() && invoiceNumberInList(invoice)) {
-        refuse(nullptr, Form1b->Edit12,
+        refuse(nullptr, &SheetView::invoiceNumber(),
                "Invalid Input for Invoice Number, this Number is the same as an Existing Invoice Number");
         return false;
     }

@@ -1,10 +1,11 @@
 #include "jobs/tax_captions.h"
 
 #include "forms/std_controls.h"
-#include "windows/job/form1b.h"
+#include "jobs/sheet_view.h"
 #include "windows/settings/form4.h"
 
 #include <string>
+#include <vector>
 
 namespace jobs {
 
@@ -18,23 +19,27 @@ constexpr int kLabelDrop = 2;
 }  // namespace
 
 void tblres() {
-    TForm1b& w = *Form1b;
+    const SheetTaxCaptions quotes = SheetView::taxCaptions(false);
+    const SheetTaxCaptions job = SheetView::taxCaptions(true);
     const bool noTax = Form4->RadioButton3->Checked();
     if (noTax) {
-        w.Label48->setCaption("Total");
+        quotes.total->setCaption("Total");
     } else {
         const std::string s = Form4->Edit8->Text();
-        w.Label47->setCaption("Tax (" + s + ")");
-        w.Label54->setCaption("Total excl (" + s + ")");
-        w.Label48->setCaption("Total incl (" + s + ")");
+        quotes.tax->setCaption("Tax (" + s + ")");
+        quotes.excludingTax->setCaption("Total excl (" + s + ")");
+        quotes.total->setCaption("Total incl (" + s + ")");
     }
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{
-             w.Label54, w.Label47, w.Label115, w.Label116, w.Edit49, w.Edit51, w.Edit52, w.Edit48, w.Edit36, w.Edit37,
-             w.Edit38, w.Edit46})
-        c->setVisible(!noTax);
+    std::vector<forms::TControl*> taxRows{quotes.excludingTax, quotes.tax, job.excludingTax, job.tax};
+    for (int column = 0; column < kSheetColumns; ++column) {
+        const SheetColumn c = SheetView::column(column);
+        taxRows.push_back(c.excludingTax);
+        taxRows.push_back(c.tax);
+    }
+    for (forms::TControl* c : taxRows) c->setVisible(!noTax);
     const int top = noTax ? kTaxRowTop : kTotalRowTop;
-    for (forms::TControl* c : {w.Edit39, w.Edit40, w.Edit41, w.Edit47}) c->setTop(top);
-    for (forms::TControl* c : {w.Label48, w.Label117}) c->setTop(top + kLabelDrop);
+    for (int column = 0; column < kSheetColumns; ++column) SheetView::column(column).total->setTop(top);
+    for (forms::TControl* c : {quotes.total, job.total}) c->setTop(top + kLabelDrop);
 }
 
 }  // namespace jobs

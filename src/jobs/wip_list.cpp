@@ -4,10 +4,10 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
-#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
@@ -30,22 +30,24 @@ bool jobItemPresent() {
 }  // namespace
 
 WipRecord wipRecordOfSheet() {
-    const std::string finishDate = Form1b->Edit10->Text();
+    const std::string finishDate = SheetView::finishDate().Text();
     const bool taxIncludedOrNone = Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked();
-    return {startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
-            finishDate.empty() ? std::string() : Form1b->ComboBox18->Text() + " " + finishDate,
-            Form1b->ComboBox9->Text(),
-            Form1b->Edit14->Text(),
-            Form1b->Edit11->Text(),
-            Form1b->Edit2->Text(),
-            Form1b->Edit23->Text() + " " + Form1b->Edit1->Text(),
-            (taxIncludedOrNone ? Form1b->Edit47 : Form1b->Edit48)->Text()};
+    return {
+        startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
+        finishDate.empty() ? std::string() : SheetView::finishTime().Text() + " " + finishDate,
+        SheetView::initiatedBy().Text(),
+        SheetView::jobNumber().Text(),
+        SheetView::description().Text(),
+        SheetView::company().Text(),
+        SheetView::firstName().Text() + " " + SheetView::surname().Text(),
+        (taxIncludedOrNone ? SheetView::column(kSheetJobColumn).total : SheetView::column(kSheetJobColumn).excludingTax)
+            ->Text()};
 }
 
 void savefile2() {
     if (!jobItemPresent()) return;
     const WipRecord record = wipRecordOfSheet();
-    const bool inProgress = Form1b->ComboBox4->Text() == "Work in Progress";
+    const bool inProgress = SheetView::status().Text() == "Work in Progress";
     const std::string path = startup::run().DataFolder + "joblist.dat";
     const std::string name = rtl::ExtractFileName(record[0]);
 

@@ -14,8 +14,6 @@
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
-#include "windows/main/form6.h"
 #include "windows/settings/form4.h"
 
 #include <sys/stat.h>
@@ -151,95 +149,22 @@ std::string markRecordsDone(const JobListFile& list, const FileNames& names) {
     return out;
 }
 
-void joblistread(TForm1& main) {
-    TForm6& window = *Form6;
-    startup::run().ReadWriteMode = true;
-    window.releaseListLock();
-    startup::LockTake take = startup::takeLock(startup::kWipListReadLock, startup::run().DataFolder + "joblist.lok");
-    if (take.outcome == startup::LockOutcome::Taken) window.ListLock = std::move(take.guard);
-    window.Button4->setEnabled(window.ListLock.held());
-    try {
-        joblistread2(main);
-    } catch (...) {
-        window.releaseListLock();
-        throw;
-    }
-}
+WipListRead readWipListFile(DateOrder order) { return readWipList(rtl::readWholeFile(wipPath()), order); }
 
-void joblistread2(TForm1& main) {
-    TForm6& window = *Form6;
-    window.ListBox1->Items().Clear();
-    window.DoneRows.clear();
-    window.WipChanged = false;
-    const WipListRead read = readWipList(rtl::readWholeFile(wipPath()), dateOrderOf(Form4->ComboBox30->Text()));
-
-    forms::TStringGrid& grid = *window.StringGrid1;
-    grid.setRowCount(static_cast<int>(read.rows.size()) + 1);
-    for (int r = 0; r < static_cast<int>(read.rows.size()); ++r)
-        for (int c = 0; c < kWipColumnCount; ++c)
-            grid.setCells(c, r + 1, read.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    window.Label2->setCaption(wipCountText(static_cast<int>(read.rows.size())));
-    window.Label1->setCaption(wipTotalText(read.total));
-    if (main.StringGrid1->RowCount() > 1) main.StringGrid1->setRow(1);
-    window.res();
-}
-
-void showListState(TForm6& window) {
-    forms::TStringGrid& grid = *window.StringGrid1;
-    const bool jobs = grid.RowCount() > 1;
-    if (jobs) {
-        grid.setFixedRows(1);
-        grid.setRow(1);
-    }
-    grid.setVisible(jobs);
-    window.Label84->setVisible(jobs);
-    for (forms::TPanel* p :
-         {window.Panel2, window.Panel3, window.Panel4, window.Panel5, window.Panel6, window.Panel7, window.Panel8})
-        p->setVisible(jobs);
-    window.Panel1->setVisible(!jobs);
-    // Without joblist.lok nothing set to done could ever be written.
-    window.Button1->setEnabled(jobs && window.ListLock.held());
-    window.Button2->setEnabled(jobs);
-    window.Label2->setCaption(wipCountText(grid.RowCount() - 1));
-    window.Label1->setCaption(wipTotalText(sumColumn(grid, kWipAmount)));
-    window.res();
-}
-
-void setToDone(TForm6& window) {
-    forms::TStringGrid& grid = *window.StringGrid1;
-    const int row = grid.Selection().Top;
-    if (!window.ListLock.held() || row < 1 || row >= grid.RowCount()) return;
-    const std::string question = "Do you want to change \"" + grid.Cells(kWipJobNo, row) + " " +
-                                 grid.Cells(kWipDescription, row) + "\" to done?";
-    if (forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYes | forms::mbNo) == forms::mrYes) {
-        window.WipChanged = true;
-        window.ListBox1->Items().Add(grid.Cells(kWipFileName, row));
-        window.DoneRows.push_back(rowOf(grid, row));
-        for (int r = row; r + 1 < grid.RowCount(); ++r)
-            for (int c = 0; c < kWipColumnCount; ++c) grid.setCells(c, r, grid.Cells(c, r + 1));
-        grid.setRowCount(grid.RowCount() - 1);
-    }
-    showListState(window);
-}
-
-void wipOKroutine(TForm6& window) {
-    if (!window.ListLock.held()) {
-        window.releaseListLock();
-        return;
-    }
+WipDoneWrite writeWipDone(const forms::TStringGrid& grid, const std::vector<WipRow>& doneRows) {
     // Each done job's file is rewritten under the job's own lock; a job whose lock another user
     // keeps stays in progress everywhere: its file, its list record and its work-in-progress record.
     FileNames doneNames;
     std::vector<DoneFile> files;
     std::vector<WipRow> kept;
-    std::string keptText;
-    for (const WipRow& row : window.DoneRows) {
+    WipDoneWrite result;
+    for (const WipRow& row : doneRows) {
         const std::string file = dataFolderJobFile(row[kWipFileName]);
         if (!file.empty() && regularFile(file)) {
             startup::LockTake lock = startup::takeLock(kDoneJobLock, jobFileLockPath(file));
             if (lock.outcome != startup::LockOutcome::Taken) {
                 kept.push_back(row);
-                keptText += "\r\n" + row[kWipJobNo] + " " + row[kWipDescription];
+                result.keptText += "\r\n" + row[kWipJobNo] + " " + row[kWipDescription];
                 continue;
             }
             files.push_back({file, std::move(lock)});
@@ -247,40 +172,14 @@ void wipOKroutine(TForm6& window) {
         doneNames.emplace(storedFileName(row[kWipFileName]));
     }
 
-    bool written = false;
-    for (int attempt = 0; attempt <= kOkRetries && !written; ++attempt) {
+    for (int attempt = 0; attempt <= kOkRetries && !result.written; ++attempt) {
         if (attempt > 0) rtl::Sleep(kRetryPauseMs);
         try {
-            writeOkState(*window.StringGrid1, kept, doneNames, files);
-            written = true;
+            writeOkState(grid, kept, doneNames, files);
+            result.written = true;
         } catch (const rtl::EInOutError&) {}
     }
-    files.clear();
-    window.releaseListLock();
-    if (!written) {
-        forms::MessageDlg("Unable to open the job list lock file", forms::TMsgDlgType::mtError, forms::mbOK);
-        return;
-    }
-    if (!keptText.empty())
-        forms::MessageDlg("These jobs are still Work in Progress, as another user has their Job file open:" + keptText,
-                          forms::TMsgDlgType::mtWarning, forms::mbOK);
-    Form1->joblistread4();
-    window.res();
-}
-
-// Yes drops the jobs set to done, No writes them as OK does. The question closed without an answer
-// does neither: the window shows again as it was, until it is left through OK or an answer.
-void wipCancelroutine(TForm6& window) {
-    while (window.WipChanged && window.ListLock.held()) {
-        const int answer = forms::MessageDlg("Disregard changes to jobs Work in Progress?",
-                                             forms::TMsgDlgType::mtWarning, forms::mbYes | forms::mbNo);
-        if (answer == forms::mrYes) break;
-        if (answer == forms::mrNo || window.ShowModal() == forms::mrOk) {
-            wipOKroutine(window);
-            return;
-        }
-    }
-    window.releaseListLock();
+    return result;
 }
 
 }  // namespace jobs

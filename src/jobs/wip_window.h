@@ -9,15 +9,12 @@
 #include <string_view>
 #include <vector>
 
-class TForm1;
-class TForm6;
 namespace forms {
 class TStringGrid;
 }
 
-// The Work In Progress window's list: joblist.dat read into the window's grid under joblist.lok,
-// jobs marked done one by one, and OK writing the new state into joblist3.dat, joblist.dat and the
-// done jobs' files. The windows' members of the same names call these.
+// The Work In Progress window's list: joblist.dat read into rows, the window's totals, and OK
+// writing the new state into joblist3.dat, joblist.dat and the done jobs' files.
 //
 // joblist.lok is a guard owned by TForm6 from the opening until OK or Cancel has finished, and
 // TForm6.Button4 ("OK") is enabled exactly while it is held. Without the lock the list is shown
@@ -61,16 +58,19 @@ std::string wipTotalText(long double total);
 // its file-name part; every other byte as it was.
 std::string markRecordsDone(const JobListFile& list, const FileNames& names);
 
-// Takes joblist.lok for the window (TForm1.joblistread) and reads the list; a read that fails
-// releases the lock and raises the error.
-void joblistread(TForm1& main);
-// Fills the window's grid, totals and key column from joblist.dat (TForm1.joblistread2).
-void joblistread2(TForm1& main);
+// joblist.dat of the data folder, read as readWipList reads it.
+WipListRead readWipListFile(DateOrder order);
 
-// The rows shown, the labels and the enabled commands by the grid's rows and the lock.
-void showListState(TForm6& window);
-void setToDone(TForm6& window);
-void wipOKroutine(TForm6& window);
-void wipCancelroutine(TForm6& window);
+// OK's writes of the jobs set to done, made while the window holds joblist.lok: joblist3.dat with
+// the done jobs' line 9 "No", joblist.dat as the grid's rows, and each done job's file with the
+// status "Done", each under the job's own lock. A job whose lock another user keeps stays in
+// progress everywhere and is named in keptText (a line each, "\r\n" before each); a pass whose
+// file operation fails is made again up to ten times, 100 ms apart, and written tells whether one
+// went through. The done jobs' locks are given up before this returns.
+struct WipDoneWrite {
+    bool written = false;
+    std::string keptText;
+};
+WipDoneWrite writeWipDone(const forms::TStringGrid& grid, const std::vector<WipRow>& doneRows);
 
 }  // namespace jobs

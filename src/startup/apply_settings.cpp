@@ -5,7 +5,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
-#include "windows/job/form1b.h"
+#include "jobs/sheet_view.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -138,23 +138,20 @@ void applyReportMenus() {
 
 void applyInvoiceLabel() {
     const bool required = Form4->ComboBox47->Text() == "Yes";
-    Form1b->Label16->setCaption(required ? "Invoice No *:" : "Invoice No:");
-    Form1b->Label16->setFontColor(required ? forms::clRed : forms::clWindowText);
+    jobs::SheetView::invoiceLabel().setCaption(required ? "Invoice No *:" : "Invoice No:");
+    jobs::SheetView::invoiceLabel().setFontColor(required ? forms::clRed : forms::clWindowText);
 }
 
 void applyJobWindowDefaults() {
-    TForm1b& w = *Form1b;
-    for (forms::TComboBox* company : {w.ComboBox1, w.ComboBox53, w.ComboBox54, w.ComboBox12, w.ComboBox16,
-                                      w.ComboBox15, w.ComboBox14, w.ComboBox13})
-        company->setText(Form4->ComboBox48->Text());
+    for (int line = 1; line <= jobs::kSheetOutworkLines; ++line)
+        jobs::SheetView::outworkLine(line).company->setText(Form4->ComboBox48->Text());
     for (const char* name : {"Edit7", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59"})
-        controlOf(w, name).setText("0.00");
-    for (int n = 61; n <= 84; ++n)
-        controlOf(w, "Edit" + std::to_string(n)).setText("0.00");
+        jobs::SheetView::control(name).setText("0.00");
+    for (int n = 61; n <= 84; ++n) jobs::SheetView::control("Edit" + std::to_string(n)).setText("0.00");
     for (forms::TComboBox* quantity : {Form2->ComboBox40, Form2->ComboBox42, Form2->ComboBox43, Form2->ComboBox21})
         quantity->setText("0");
-    w.ComboBox9->setText(Form4->ComboBox25->Text());
-    w.Edit22->setText(Form4->Edit9->Text());
+    jobs::SheetView::initiatedBy().setText(Form4->ComboBox25->Text());
+    jobs::SheetView::taxRate().setText(Form4->Edit9->Text());
 }
 
 void applyLeavesPerPad() {
@@ -167,17 +164,16 @@ void applyLeavesPerPad() {
 // The last delivery entry of that name sets the cost; a name found nowhere takes the first entry.
 // Delivery lists that hold no cost at that position give "0.00" rather than a read past the list.
 void applyDeliveryCost() {
-    TForm1b& w = *Form1b;
-    const std::string method = w.ComboBox2->Text();
+    const std::string method = jobs::SheetView::delivery().Text();
     const bool courier = method == "Ship by Courier";
-    w.Edit60->setEnabled(!courier);
-    w.Label74->setEnabled(!courier);
+    jobs::SheetView::deliveryCost().setEnabled(!courier);
+    jobs::SheetView::deliveryCostLabel().setEnabled(!courier);
     const forms::TStringList& names = Form4->ListBox3->Items();
     int found = 0;
     for (int i = 0; i < names.Count(); ++i)
         if (names[i] == method) found = i;
     const forms::TStringList& costs = Form4->ListBox3a->Items();
-    w.Edit60->setText(found < costs.Count() ? costs[found] : std::string("0.00"));
+    jobs::SheetView::deliveryCost().setText(found < costs.Count() ? costs[found] : std::string("0.00"));
 }
 
 }  // namespace
@@ -194,11 +190,11 @@ void writeTaxNotes(const std::string& rate) {
     const std::string longName = Form4->Edit7->Text(), shortName = Form4->Edit8->Text();
     const std::string tail = "% unless otherwise stated";
     const std::string whole = none ? "" : lead + longName + " (" + shortName + ") at " + rate + tail;
-    for (forms::TLabel* label : {Form4->Label148, Form9->Label7, Form1b->Label57}) label->setCaption(whole);
+    for (forms::TLabel* label : {Form4->Label148, Form9->Label7, &jobs::SheetView::taxNote()}) label->setCaption(whole);
     Form2->Label248->setCaption(none ? "" : lead + longName + " (" + shortName + ")");
     Form2->Label121->setCaption(none ? "" : "at " + rate + tail);
-    Form1b->Label55->setCaption(none ? "" : lead + longName);
-    Form1b->Label56->setCaption(none ? "" : "(" + shortName + ") at " + rate + tail);
+    jobs::SheetView::taxNoteName().setCaption(none ? "" : lead + longName);
+    jobs::SheetView::taxNoteRate().setCaption(none ? "" : "(" + shortName + ") at " + rate + tail);
 }
 
 void applysettings() {
@@ -209,7 +205,7 @@ void applysettings() {
     for (int s = 1; s <= jobs::kSlotCount; ++s) setSlotDefaults(store.slot(s), s);
     applyJobWindowDefaults();
     costing::set_imp();
-    writeTaxNotes(Form1b->Edit22->Text());
+    writeTaxNotes(jobs::SheetView::taxRate().Text());
     applyLeavesPerPad();
     applyDeliveryCost();
     costing::priceAllStoredSlots();

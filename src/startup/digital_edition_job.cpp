@@ -1,17 +1,18 @@
 #include "startup/digital_edition.h"
 
 #include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "startup/digital_edition_steps.h"
-#include "windows/job/form1b.h"
 
 namespace startup {
 
 // The page "More Details" loses the plate counts; the tax note moves up into their place.
 void relabelJobWindow() {
-    edition::hide({Form1b->ComboBox6, Form1b->ComboBox8, Form1b->Label25, Form1b->Label35});
-    Form1b->GroupBox9->setHeight(111);
-    Form1b->Label55->setTop(123);
-    Form1b->Label56->setTop(139);
+    edition::hide({&jobs::SheetView::jobPlates(), &jobs::SheetView::quotePlates(), &jobs::SheetView::jobPlatesLabel(),
+                   &jobs::SheetView::quotePlatesLabel()});
+    jobs::SheetView::moreDetailsGroup().setHeight(111);
+    jobs::SheetView::taxNoteName().setTop(123);
+    jobs::SheetView::taxNoteRate().setTop(139);
 }
 
 }  // namespace startup

@@ -1,8 +1,8 @@
 #include "startup/settings_fill_lists.h"
 
 #include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "windows/guided/form48.h"
-#include "windows/job/form1b.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
 #include "windows/settings/form4.h"
@@ -46,19 +46,18 @@ std::vector<std::string> withoutAverage(const std::vector<std::string>& inks) {
 void fillFirstSections(int section, const std::vector<std::string>& names, const std::vector<std::string>& defaults) {
     TForm2& r = *Form2;
     TForm48& g = *Form48;
-    TForm1b& j = *Form1b;
     switch (section) {
         case 1:
             fill({r.ComboBox9, g.ComboBox9}, names);
             setText({r.ComboBox9, g.ComboBox9}, defaults.front());
             break;
         case 2:
-            fill({j.ComboBox2}, names);
-            setTextWhenEmpty(j.ComboBox2, defaults.front());
+            fill({&jobs::SheetView::delivery()}, names);
+            setTextWhenEmpty(&jobs::SheetView::delivery(), defaults.front());
             break;
         case 3:
-            fill({j.ComboBox3}, names);
-            j.ComboBox3->setText(defaults.front());
+            fill({&jobs::SheetView::keepSamples()}, names);
+            jobs::SheetView::keepSamples().setText(defaults.front());
             break;
         case 4:
             fill({r.ComboBox41, g.ComboBox41}, names);
@@ -88,7 +87,7 @@ void fillFirstSections(int section, const std::vector<std::string>& names, const
             fill({r.ComboBox2, r.ComboBox60, r.ComboBox62, g.ComboBox2, g.ComboBox60, g.ComboBox62}, names);
             break;
         case 12:
-            fill({j.ComboBox9}, names);
+            fill({&jobs::SheetView::initiatedBy()}, names);
             break;
         case 14:
             fill({r.ComboBox28, g.ComboBox28}, names);
@@ -104,7 +103,6 @@ void fillFirstSections(int section, const std::vector<std::string>& names, const
 void fillLaterSections(int section, const std::vector<std::string>& names, const std::vector<std::string>& defaults) {
     TForm2& r = *Form2;
     TForm48& g = *Form48;
-    TForm1b& j = *Form1b;
     switch (section) {
         case 16:
             fill({r.ComboBox7, g.ComboBox7}, names);
@@ -126,9 +124,9 @@ void fillLaterSections(int section, const std::vector<std::string>& names, const
             fill({r.ComboBox25, g.ComboBox25}, names);
             break;
         case 24:
-            fill({r.ComboBox10, r.ComboBox53, r.ComboBox54, g.ComboBox10, g.ComboBox53, g.ComboBox54, j.ComboBox1,
-                  j.ComboBox53, j.ComboBox54, j.ComboBox12, j.ComboBox16, j.ComboBox15, j.ComboBox14, j.ComboBox13},
-                 names);
+            fill({r.ComboBox10, r.ComboBox53, r.ComboBox54, g.ComboBox10, g.ComboBox53, g.ComboBox54}, names);
+            for (int line = 1; line <= jobs::kSheetOutworkLines; ++line)
+                fill({jobs::SheetView::outworkLine(line).company}, names);
             setText({r.ComboBox10, r.ComboBox53, r.ComboBox54}, defaults.front());
             break;
         case 25:
@@ -140,8 +138,8 @@ void fillLaterSections(int section, const std::vector<std::string>& names, const
             r.ComboBox61->setText(defaults.front());
             break;
         case 27:
-            fill({j.ComboBox5}, names);
-            setTextWhenEmpty(j.ComboBox5, defaults.front());
+            fill({&jobs::SheetView::payment()}, names);
+            setTextWhenEmpty(&jobs::SheetView::payment(), defaults.front());
             break;
         case 37:
             fill({r.Edit158, g.Edit158}, names);
@@ -171,28 +169,27 @@ void fillChoiceLists(int section, const std::vector<std::string>& names, const s
 }
 
 void fillJobDestinations(const std::vector<std::string>& destinations) {
-    TForm1b& j = *Form1b;
-    j.ComboBox11->Items().Clear();
+    jobs::SheetView::destination().Items().Clear();
     for (const std::string& name : destinations)
-        if (!name.empty()) j.ComboBox11->Items().Add(name);
+        if (!name.empty()) jobs::SheetView::destination().Items().Add(name);
     const std::string method = Form4->ComboBox35->Text();
-    const bool offered = (j.ComboBox2->Text() == "Ship by Courier" && method == "Destination") ||
+    const bool offered = (jobs::SheetView::delivery().Text() == "Ship by Courier" && method == "Destination") ||
                          method == "Destination and Cost" || method == "Destination and Weight";
-    j.ComboBox11->setEnabled(offered);
-    j.Label52->setEnabled(offered);
+    jobs::SheetView::destination().setEnabled(offered);
+    jobs::SheetView::destinationLabel().setEnabled(offered);
 }
 
-std::string jobCountryCode() { return Form1b->Label7->Caption(); }
+std::string jobCountryCode() { return jobs::SheetView::countryCode().Caption(); }
 
 void setJobCountryCode(const std::string& code) {
-    Form1b->Label7->setCaption(code);
-    Form1b->Label85->setEnabled(code == "sa");
-    Form1b->Edit85->setEnabled(code == "sa");
+    jobs::SheetView::countryCode().setCaption(code);
+    jobs::SheetView::vatNumberLabel().setEnabled(code == "sa");
+    jobs::SheetView::vatNumber().setEnabled(code == "sa");
 }
 
 void setJobInvoiceCaption(bool required) {
-    Form1b->Label16->setCaption(required ? "Invoice No *:" : "Invoice No:");
-    Form1b->Label16->setFontColor(required ? forms::clRed : forms::clWindowText);
+    jobs::SheetView::invoiceLabel().setCaption(required ? "Invoice No *:" : "Invoice No:");
+    jobs::SheetView::invoiceLabel().setFontColor(required ? forms::clRed : forms::clWindowText);
 }
 
 void setEditorUnitCaptions(bool metric) {

@@ -1,10 +1,10 @@
 #include "startup/web_export.h"
 
 #include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "startup/settings_file.h"
 #include "startup/web_export_php.h"
-#include "windows/job/form1b.h"
 #include "windows/settings/form4.h"
 
 #include <string>
@@ -191,7 +191,7 @@ void writeMarginsAndCompany(php::Lines& out) {
     out.separator();
     scalars(out, {"ComboBox47"}, T, true);
     scalars(out, {"Edit141"}, T, false);
-    out.scalar("form1_label7", namedControl<forms::TLabel>(Form1b, "Label7")->Caption(), T);
+    out.scalar("form1_label7", jobs::SheetView::countryCode().Caption(), T);
     out.separator();
     scalars(out, {"ComboBox50"}, N, false);
     scalars(out, numbered("Edit", 142, 157), N, false);

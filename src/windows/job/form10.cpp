@@ -159,4 +159,10 @@ bool TForm10::refused() {
 
 void TForm10::Button1Click(forms::TObject*) { setModalResult(refused() ? forms::mrNone : forms::mrOk); }
 
-void TForm10::OKroutine() { jobs::form10::OKroutine(); }
+void TForm10::OKroutine() {
+    jobs::QuoteCopyChoices choices;
+    for (int k = 1; k <= 6; ++k) choices.runs[static_cast<std::size_t>(k - 1)] = runChoice(k)->ItemIndex();
+    choices.adjustments = ComboBox7->Text();
+    choices.discount = ComboBox8->Text();
+    jobs::copyQuotesToJobs(choices);
+}

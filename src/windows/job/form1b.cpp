@@ -3,7 +3,6 @@
 #include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
-#include "jobs/totals_inputs.h"
 
 #include <initializer_list>
 
@@ -67,8 +66,9 @@ void TForm1b::wire() {
         }
     }
 
-    for (const jobs::TotalsInput& input : jobs::totalsInputs())
-        (this->*input.field)->OnExit = forms::handler(this, &TForm1b::Edit30Exit);
+    // The adjustments and discounts of jobs::totalsInputs().
+    for (forms::TEdit* input : {Edit30, Edit31, Edit32, Edit33, Edit34, Edit35, Edit44, Edit45})
+        input->OnExit = forms::handler(this, &TForm1b::Edit30Exit);
     Edit22->OnExit = forms::handler(this, &TForm1b::Edit22Exit);
     Button10->OnClick = forms::handler(this, &TForm1b::Button10Click);
     Button9->OnClick = forms::handler(this, &TForm1b::Button9Click);

@@ -33,7 +33,7 @@ public:
     void FormCreate(forms::TObject* Sender);
     // "Email Customer": a new message to the customer's address (jobs::email).
     void BitBtn1Click(forms::TObject* Sender);
-    // The sheet's life in the main window (form1b_close.cpp, form1b_sheet.cpp, jobs/sheet_commands.cpp):
+    // The sheet's life in the main window (form1b_close.cpp, form1b_sheet.cpp):
     // showing opens it there, stops the main window's refresh and narrows the window; closing asks
     // to save a changed sheet, then resets it; once closed the main window's folders, menus and
     // refresh are back.
@@ -41,7 +41,7 @@ public:
     void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
     void FormClose(forms::TObject* Sender, forms::TCloseAction& Action);
 
-    // Header inputs (form1b_header.cpp, jobs/header_inputs.cpp): the number filter, the status-bar
+    // Header inputs (form1b_header.cpp): the number filter, the status-bar
     // echo of description and job number, the date picker, the delivery method, cost and
     // destination, and the finish text.
     static std::string altval(const std::string& text);
@@ -272,6 +272,9 @@ private:
     void buildCostingPage();
     void buildShippingPage();
     void wire();
+    // The main window's side of a showing: its refresh stopped, its sheet commands on and the
+    // folder commands off, the status bar on the sheet (form1b_sheet.cpp).
+    void openInMainWindow();
     // Each behaviour file wires its own handlers; wire() calls them.
     void wireItems();
 };

@@ -6,7 +6,6 @@
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
-#include "jobs/sheet_commands.h"
 #include "jobs/totals_inputs.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1d.h"
@@ -47,7 +46,7 @@ bool anyTicked(std::initializer_list<forms::TCheckBox*> boxes) {
 // Every showing, also the one after each dialog that hid the window, narrows the window to its
 // visible part and starts again on "General" with fresh totals.
 void TForm1b::FormShow(forms::TObject*) {
-    jobs::form1b::FormShow();
+    openInMainWindow();
     PageControl1->setWidth(660);
     setWidth(694);
     PageControl1->setActivePage(TabSheet1);

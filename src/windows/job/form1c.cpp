@@ -3,7 +3,12 @@
 #include "forms/com_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
-#include "jobs/header_inputs.h"
+#include "jobs/job_dates.h"
+#include "rtl/date_time.h"
+#include "windows/job/form1b.h"
+#include "windows/settings/form4.h"
+
+#include <optional>
 
 TForm1c* Form1c = nullptr;
 
@@ -25,6 +30,15 @@ void TForm1c::wire() {
     Button1->OnClick = forms::handler(this, &TForm1c::Button1Click);
 }
 
-void TForm1c::FormShow(forms::TObject*) { jobs::form1c::FormShow(); }
+void TForm1c::FormShow(forms::TObject*) {
+    Form1b->Show();
+    const std::optional<jobs::CalendarDay> day =
+        jobs::readRaisedDate(Form1b->Edit13->Text(), jobs::dateOrderOf(Form4->ComboBox30->Text()));
+    MonthCalendar1->setDate(day ? rtl::EncodeDate(day->year, day->month, day->day) : rtl::Date());
+}
 
-void TForm1c::Button1Click(forms::TObject*) { jobs::form1c::Button1Click(); }
+void TForm1c::Button1Click(forms::TObject*) {
+    const jobs::DateOrder order = jobs::dateOrderOf(Form4->ComboBox30->Text());
+    if (order == jobs::DateOrder::Unknown) return;
+    Form1b->Edit13->setText(jobs::RaisedDateText(jobs::calendarDay(MonthCalendar1->Date()), order));
+}

@@ -1,11 +1,29 @@
 #include "windows/main/form29.h"
 
+#include "forms/dialogs.h"
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
-#include "jobs/job_number_window.h"
+#include "jobs/job_number.h"
+
+#include <algorithm>
+#include <string>
 
 TForm29* Form29 = nullptr;
+
+namespace {
+
+constexpr const char* kLargestNumber = "2147483647";
+
+// Digits only, at most 2147483647; leading zeros count towards neither.
+bool isWholeNumberText(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    const std::string largest = kLargestNumber;
+    return digits.size() < largest.size() || (digits.size() == largest.size() && digits <= largest);
+}
+
+}  // namespace
 
 TForm29::TForm29(forms::TComponent* owner) : forms::TForm(owner, "TForm29", "Form29") {
     setCaption("Next Available Number");
@@ -38,6 +56,29 @@ TForm29::TForm29(forms::TComponent* owner) : forms::TForm(owner, "TForm29", "For
 
 void TForm29::wire() { Button1->OnClick = forms::handler(this, &TForm29::Button1Click); }
 
-void TForm29::Button1Click(forms::TObject*) { jobs::form29::Button1Click(); }
+void TForm29::Button1Click(forms::TObject*) {
+    const std::string text = Edit1->Text();
+    const char* fault = nullptr;
+    if (!isWholeNumberText(text))
+        fault = "Invalid Input for Next Available Number, this must contain numbers only";
+    else if (jobs::jobNumberInList(text))
+        fault = "Invalid Input for Next Available Number, this Number is the same as an Existing Number";
+    if (fault == nullptr) {
+        setModalResult(forms::mrOk);
+        return;
+    }
+    Edit1->SetFocus();
+    forms::MessageDlg(fault, forms::TMsgDlgType::mtError, forms::mbOK);
+}
 
-void TForm29::OKroutine() { jobs::form29::OKroutine(); }
+// The advance must not run on the number while the window's own write is stored.
+void TForm29::OKroutine() {
+    jobs::AutoIncrementAllowed() = false;
+    try {
+        jobs::incrr_write(Edit1->Text());
+    } catch (...) {
+        jobs::AutoIncrementAllowed() = true;
+        throw;
+    }
+    jobs::AutoIncrementAllowed() = true;
+}

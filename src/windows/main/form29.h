@@ -26,8 +26,10 @@ public:
     forms::TButton* Button1;
     forms::TButton* Button2;
 
-    // Both read the job list (jobs/job_number_window.h).
+    // OK: closes the window with mrOk for a whole number up to 2147483647 that no job-list record
+    // holds; otherwise reports why and keeps the window open on its edit.
     void Button1Click(forms::TObject* Sender);
+    // Makes the window's number the next job number, without the advance that a write would trigger.
     void OKroutine();
 
 private:

@@ -86,6 +86,8 @@ public:
 private:
     void wire();
     void sortByHeading(int heading);
+    // The rows shown, the labels and the enabled commands by the grid's rows and the lock.
+    void showListState();
 };
 
 extern TForm6* Form6;
