@@ -38,13 +38,14 @@ forms::TControl* slotControl(int fieldIndex) {
 
 // The guided editor's step questions start over for every item.
 void resetGuidedAnswers() {
+    struct Answer {
+        const char* question;
+        const char* text;
+    };
+    constexpr Answer kFirstAnswers[] = {{"spaca", "1"},   {"spacb", "0"},  {"spad", "No"},
+                                        {"spacef", "No"}, {"space", "No"}, {"spacd", "Yes"}};
     const costing::GuidedView guided;
-    guided.setText("spaca", "1");
-    guided.setText("spacb", "0");
-    guided.setText("spad", "No");
-    guided.setText("spacef", "No");
-    guided.setText("space", "No");
-    guided.setText("spacd", "Yes");
+    for (const Answer& answer : kFirstAnswers) guided.setText(answer.question, answer.text);
 }
 
 // A job has one run: the guided editor's job quantity row moves up into the first quote row.
