@@ -26,8 +26,8 @@ void e_tally_13c(const std::string& TallyMode) {
     CallNotices notices(TallyMode, row, "Binding");
     runTally(TallyMode, row, [&notices](const ItemTexts& item, const RunColumn& run) {
         const std::string binding = item["ComboBox58"_field];
-        const long double units = cachedStrToFloat(cachedMoneyText(
-            cachedStrToFloat(run.quantity) * rtl::StrToInt(item["ComboBox64"_field]) * WastageFactor(run.wastage)));
+        const long double units = roundedAsMoney(cachedStrToFloat(run.quantity) *
+                                                 rtl::StrToInt(item["ComboBox64"_field]) * WastageFactor(run.wastage));
         // A binding that is in no entry (a process deleted since, or one never chosen) is not
         // priced as some other process.
         const std::optional<int> process = findSetting(Form4->ListBox28->Items(), binding, true);
@@ -36,8 +36,7 @@ void e_tally_13c(const std::string& TallyMode) {
             return cachedMoneyText(0.0L);
         }
         const long double setUp = cachedStrToFloat(Form4->ListBox28a->Items()[*process]);
-        const long double perThousand =
-            cachedStrToFloat(cachedMoneyText(cachedStrToFloat(Form4->ListBox28b->Items()[*process]) * 1000));
+        const long double perThousand = roundedAsMoney(cachedStrToFloat(Form4->ListBox28b->Items()[*process]) * 1000);
         if (binding == kNone) return cachedMoneyText(0.0L);
         return cachedMoneyText(perThousand * (units / 1000) + setUp);
     });

@@ -28,7 +28,7 @@ void e_tally_10(const std::string& TallyMode) {
         const long double quantity = cachedStrToFloat(run.quantity);
         if (item["ComboBox30"_field] != "Yes") return cachedMoneyText(0.0L);
         if (notices.on(item).zeroDivisor(noOut, "the No. out of Printed Sheet")) return cachedMoneyText(0.0L);
-        const long double sets = cachedStrToFloat(cachedMoneyText(quantity * (originals * (sheets / noOut))));
+        const long double sets = roundedAsMoney(quantity * (originals * (sheets / noOut)));
         return cachedMoneyText(setUp + perThousand * (sets / 1000));
     });
 }

@@ -1,13 +1,14 @@
 #include "costing/cost_page_inputs.h"
 
+#include "costing/editor_totals.h"
 #include "costing/item_cells.h"
+#include "costing/item_view.h"
 #include "costing/tallies.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
-#include "windows/run/form2.h"
 
 #include <iterator>
 
@@ -15,13 +16,6 @@ namespace costing {
 
 namespace {
 
-// A run column's slot kind and its total, in the order of CostCells::kColumns.
-struct ColumnRule {
-    bool quote;
-    void (TForm2::*total)();
-};
-constexpr ColumnRule kColumnRules[] = {
-    {true, &TForm2::estr1}, {true, &TForm2::estr2}, {true, &TForm2::estr3}, {false, &TForm2::estr4}};
 static_assert(std::size(kColumnRules) == CostCells::kColumns.size());
 
 struct CostCellPlace {
@@ -30,7 +24,7 @@ struct CostCellPlace {
 };
 
 // Where `control` stands among the editor's cost cells; no cell when it is none of them.
-CostCellPlace placeOf(const TForm2& editor, const forms::TObject* control) {
+CostCellPlace placeOf(const RunDetailsView& editor, const forms::TObject* control) {
     for (int column = 0; column < static_cast<int>(CostCells::kColumns.size()); ++column)
         for (int row = 0; row < static_cast<int>(CostCells::kRowKeys.size()); ++row)
             if (forms::TEdit* cell = editor.costCellAt(column, row); cell == control) return {cell, column};
@@ -39,10 +33,10 @@ CostCellPlace placeOf(const TForm2& editor, const forms::TObject* control) {
 
 // The open slot is the one of the column's kind whose title is the caption; the window's caption
 // names no slot before the first load, and then the cell keeps what it holds.
-void restoreStoredText(const TForm2& editor, forms::TEdit& cell, bool quote) {
+void restoreStoredText(const RunDetailsView& editor, forms::TEdit& cell, bool quote) {
     for (int item = 1; item <= jobs::kItemsPerKind; ++item) {
         const int slot = jobs::SlotNumber(quote, item);
-        if (editor.Caption() == jobs::SlotTitle(slot)) {
+        if (editor.caption() == jobs::SlotTitle(slot)) {
             cell.setText(jobs::slotStore().slot(slot).text(cell.Name()));
             return;
         }
@@ -51,7 +45,7 @@ void restoreStoredText(const TForm2& editor, forms::TEdit& cell, bool quote) {
 
 }  // namespace
 
-void CostCellCheck(TForm2& editor, forms::TObject* Sender) {
+void CostCellCheck(const RunDetailsView& editor, forms::TObject* Sender) {
     const auto [found, column] = placeOf(editor, Sender);
     if (!found) return;
     forms::TEdit& cell = *found;
@@ -62,14 +56,14 @@ void CostCellCheck(TForm2& editor, forms::TObject* Sender) {
         return;
     }
     cell.setText(rtl::MoneyText(cell.Text()));
-    (editor.*rule.total)();
+    rule.total();
 }
 
-void Combobox4Change(TForm2& editor) {
-    editor.ItemChanged = true;
+void Combobox4Change(const RunDetailsView& editor) {
+    editor.setItemChanged(true);
     e_tally_6("l");
     e_tally_3("l");
-    jobs::ManualCostingNote(editor);
+    jobs::ManualCostingNote(editor.window());
 }
 
 }  // namespace costing

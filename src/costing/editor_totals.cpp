@@ -1,13 +1,12 @@
 #include "costing/editor_totals.h"
 
 #include "costing/item_cells.h"
+#include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
-#include "windows/guided/form48.h"
-#include "windows/run/form2.h"
 
 #include <array>
 #include <string>
@@ -43,39 +42,30 @@ constexpr int kMarkupRow = costing::CostCells::rowIndex("14m");
 constexpr int kTotalCostRow = costing::CostCells::rowIndex("14");
 constexpr std::string_view kColumns = costing::CostCells::kColumns;
 
-forms::TEdit* priceEdit(char column) {
-    switch (column) {
-        case 'e':
-            return Form2->Edit9;
-        case 'f':
-            return Form2->Edit10;
-        case 'g':
-            return Form2->Edit11;
-        default:
-            return Form2->Edit8;
-    }
+void mirror(int column, int row) {
+    costing::GuidedView().costCellAt(column, row)->setText(costing::RunDetailsView().costCellAt(column, row)->Text());
 }
 
-void mirror(int column, int row) { Form48->costCellAt(column, row)->setText(Form2->costCellAt(column, row)->Text()); }
-
 forms::TControl* quantityControl(char letter) {
+    const costing::RunDetailsView editor;
     const int index = jobs::ItemSlot::fieldIndex(costing::quantityField(letter));
-    forms::TControl* control = Form2->slotFieldControl(index);
-    return control ? control : Form2->field(costing::quantityField(letter));
+    forms::TControl* control = editor.fieldControl(index);
+    return control ? control : editor.find(costing::quantityField(letter));
 }
 
 void columnTotal(char letter) {
+    const costing::RunDetailsView editor;
     const int column = costing::CostCells::columnIndex(letter);
     if (quantityControl(letter)->Text() == "0")
-        for (int row : kZeroedRows) Form2->costCellAt(column, row)->setText("0.00");
+        for (int row : kZeroedRows) editor.costCellAt(column, row)->setText("0.00");
     long double sum = 0;
-    for (int row : kComponentRows) sum += costing::cachedStrToFloat(Form2->costCellAt(column, row)->Text());
+    for (int row : kComponentRows) sum += costing::cachedStrToFloat(editor.costCellAt(column, row)->Text());
     const double costPrice = static_cast<double>(sum);
-    Form2->costCellAt(column, kCostPriceRow)->setText(costing::cachedMoneyText(costPrice));
+    editor.costCellAt(column, kCostPriceRow)->setText(costing::cachedMoneyText(costPrice));
     mirror(column, kCostPriceRow);
-    const long double markup = costing::cachedStrToFloat(Form2->costCellAt(column, kMarkupRow)->Text());
+    const long double markup = costing::cachedStrToFloat(editor.costCellAt(column, kMarkupRow)->Text());
     const double total = static_cast<double>((markup / 100 + 1) * costPrice);
-    Form2->costCellAt(column, kTotalCostRow)->setText(costing::cachedMoneyText(total));
+    editor.costCellAt(column, kTotalCostRow)->setText(costing::cachedMoneyText(total));
     mirror(column, kTotalCostRow);
 }
 
@@ -103,31 +93,32 @@ void estr() {
     estr4();
 }
 
-void costCellChange(TForm2& editor, forms::TObject* Sender) {
+void costCellChange(const RunDetailsView& editor, forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     char column = 0;
     std::string row;
     if (!cell || !splitCellName(cell->Name(), column, row)) return;
     if (row == "14") {
-        priceEdit(column)->setText(cell->Text());
+        editor.runPrice(column).setText(cell->Text());
         return;
     }
-    editor.ItemChanged = true;
-    if (row == "13g") Form48->costCell(column, row)->setText(cell->Text());
+    editor.setItemChanged(true);
+    if (row == "13g") GuidedView().costCell(column, row)->setText(cell->Text());
 }
 
-void costCellChange(TForm48&, forms::TObject* Sender) {
+void costCellChange(const GuidedView&, forms::TObject* Sender) {
     auto* cell = dynamic_cast<forms::TEdit*>(Sender);
     char column = 0;
     std::string row;
     if (!cell || !splitCellName(cell->Name(), column, row)) return;
+    const RunDetailsView runDetails;
     if (row == "14") {
-        Form2->costCell(column, row)->setText(cell->Text());
-        priceEdit(column)->setText(cell->Text());
+        runDetails.costCell(column, row)->setText(cell->Text());
+        runDetails.runPrice(column).setText(cell->Text());
         return;
     }
     const bool marksChange = column == 'c' ? row != "13i" && row != "13j" : row == "13a" || row == "14m" || row == "20";
-    if (marksChange) Form2->ItemChanged = true;
+    if (marksChange) runDetails.setItemChanged(true);
 }
 
 void est_tallytot() {

@@ -70,7 +70,7 @@ void e_tally_12(const std::string& TallyMode) {
         long double factor = r.wastageFactor * passes;
         if (r.section > 0) factor = r.wastageFactor * (r.pages * passes / r.section);
         factor *= r.originals;
-        const long double units = cachedStrToFloat(cachedMoneyText(r.quantity * factor));
+        const long double units = roundedAsMoney(r.quantity * factor);
         return cachedMoneyText(setUp + units / 1000 * perThousand);
     });
 }

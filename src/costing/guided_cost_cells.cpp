@@ -1,13 +1,13 @@
 #include "costing/guided_cost_cells.h"
 
+#include "costing/editor_totals.h"
 #include "costing/item_cells.h"
+#include "costing/item_view.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
-#include "windows/guided/form48.h"
-#include "windows/run/form2.h"
 
 #include <cstddef>
 #include <iterator>
@@ -17,13 +17,6 @@ namespace costing {
 
 namespace {
 
-// A run column's slot kind and its total, in the order of CostCells::kColumns.
-struct ColumnRule {
-    bool quote;
-    void (TForm2::*total)();
-};
-constexpr ColumnRule kColumnRules[] = {
-    {true, &TForm2::estr1}, {true, &TForm2::estr2}, {true, &TForm2::estr3}, {false, &TForm2::estr4}};
 static_assert(std::size(kColumnRules) == CostCells::kColumns.size());
 
 constexpr int kAdditionalCostsRow = CostCells::rowIndex("13a");
@@ -36,7 +29,7 @@ struct CellPlace {
     int row = -1;
 };
 
-CellPlace placeOf(const TForm48& editor, const forms::TObject* control) {
+CellPlace placeOf(const GuidedView& editor, const forms::TObject* control) {
     for (int column = 0; column < static_cast<int>(CostCells::kColumns.size()); ++column)
         for (int row = 0; row < static_cast<int>(CostCells::kRowKeys.size()); ++row)
             if (editor.costCellAt(column, row) == control) return {column, row};
@@ -64,15 +57,15 @@ bool isLonePoint(const std::string& text) {
 
 // The open slot is the one of the column's kind whose title is the editor's caption. Its text is
 // copied first: writing the cells runs their change handlers.
-void restoreStoredText(const TForm48& editor, int column, int row) {
+void restoreStoredText(const GuidedView& editor, int column, int row) {
     const bool quote = kColumnRules[static_cast<std::size_t>(column)].quote;
     for (int item = 1; item <= jobs::kItemsPerKind; ++item) {
         const int slot = jobs::SlotNumber(quote, item);
-        if (editor.Caption() != jobs::SlotTitle(slot)) continue;
+        if (editor.caption() != jobs::SlotTitle(slot)) continue;
         forms::TEdit* cell = editor.costCellAt(column, row);
         const std::string stored = jobs::slotStore().slot(slot).text(cell->Name());
         cell->setText(stored);
-        Form2->costCellAt(column, row)->setText(stored);
+        RunDetailsView().costCellAt(column, row)->setText(stored);
         return;
     }
 }
@@ -87,7 +80,7 @@ bool guidedCostNumber(const std::string& text, long double& value) {
     return rtl::IsStrictNumber(text) && rtl::TryStrToFloat(text, value);
 }
 
-void CostCellCheck(TForm48& editor, forms::TObject* Sender) {
+void CostCellCheck(const GuidedView& editor, forms::TObject* Sender) {
     auto [column, row] = placeOf(editor, Sender);
     if (column < 0 || row == kTotalCostRow) return;
     // The Cost Price cell shares the mark-up cell's exit.
@@ -97,15 +90,14 @@ void CostCellCheck(TForm48& editor, forms::TObject* Sender) {
     if (guidedCostNumber(cell->Text(), value)) {
         const std::string money = rtl::MoneyText(value);
         cell->setText(money);
-        Form2->costCellAt(column, row)->setText(money);
-        const ColumnRule& rule = kColumnRules[static_cast<std::size_t>(column)];
-        (Form2->*rule.total)();
+        RunDetailsView().costCellAt(column, row)->setText(money);
+        kColumnRules[static_cast<std::size_t>(column)].total();
     } else {
         forms::MessageDlg(jobs::editorMessage("CostCellCheck"), forms::TMsgDlgType::mtError, forms::mbOK);
         restoreStoredText(editor, column, row);
     }
     if (row == kAdditionalCostsRow)
-        editor.costCellAt(column, kTotalCostRow)->setText(Form2->costCellAt(column, kTotalCostRow)->Text());
+        editor.costCellAt(column, kTotalCostRow)->setText(RunDetailsView().costCellAt(column, kTotalCostRow)->Text());
 }
 
 }  // namespace costing

@@ -2,16 +2,16 @@
 
 #include <string>
 
-class TForm48;
-
 namespace forms {
 class TObject;
 }  // namespace forms
 
 // The guided editor's cost page as the user types into it. Every value the page accepts or puts
 // back goes into the same-named cell of the Run Details window at once, since only that window's
-// cells are stored with the item; the column totals are that window's (TForm2::estr1 to estr4).
+// cells are stored with the item; the column totals are that window's (estr1 to estr4).
 namespace costing {
+
+class GuidedView;
 
 // The number test of the guided cost page: rtl::IsStrictNumber, and also a point with no digits on
 // either side (after optional blanks and a sign, before an optional exponent), which counts as 0:
@@ -27,6 +27,6 @@ bool guidedCostNumber(const std::string& text, long double& value);
 // and the focus goes where the user moved it. Leaving a Cost Price cell checks the mark-up cell
 // of its column; leaving an Additional Costs cell also brings the column's Total Cost back from
 // the twin in both cases. Other controls are ignored.
-void CostCellCheck(TForm48& editor, forms::TObject* Sender);
+void CostCellCheck(const GuidedView& editor, forms::TObject* Sender);
 
 }  // namespace costing

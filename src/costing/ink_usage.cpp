@@ -2,6 +2,7 @@
 
 #include "costing/ink_method.h"
 #include "costing/ink_price.h"
+#include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
@@ -9,8 +10,6 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
-#include "windows/guided/form48.h"
-#include "windows/run/form2.h"
 
 #include <string>
 #include <utility>
@@ -40,7 +39,7 @@ bool usageWritable(const ItemTexts& item) {
 
 void writeInkCell(const ItemTexts& item, int row, int column, const std::string& text) {
     if (item.isLive())
-        Form2->inkCell(row, column)->setText(text);
+        RunDetailsView().inkCell(row, column)->setText(text);
     else if (const int index = inkFieldIndex(row, column); index >= 0)
         jobs::slotStore().slot(item.slotNumber()).setText(index, text);
     else
@@ -103,7 +102,7 @@ void e_tally_13b_a(const ItemTexts& item, InkDivisor& divisor) {
 void copyInkRunsToGuidedEditor() {
     for (int row = 1; row <= kInkRows; ++row)
         for (int column = 1; column <= 4; ++column)
-            Form48->inkCell(row, column)->setText(Form2->inkCell(row, column)->Text());
+            GuidedView().inkCell(row, column)->setText(RunDetailsView().inkCell(row, column)->Text());
 }
 
 }  // namespace costing

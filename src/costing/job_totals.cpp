@@ -1,6 +1,7 @@
 #include "costing/job_totals.h"
 
 #include "costing/delivery_rates.h"
+#include "costing/editor_totals.h"
 #include "costing/job_columns.h"
 #include "costing/job_shipping.h"
 #include "forms/std_controls.h"
@@ -9,7 +10,6 @@
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -241,7 +241,7 @@ void refreshPrintingTotals(const char* jobPriceField, const char* jobItemField, 
 void cost_tally() { refreshPrintingTotals("Edit_c14", "Edit_c14", true); }
 
 void est_tally() {
-    Form2->estr();
+    estr();
     zeroPricesOfZeroQuantities();
     refreshPrintingTotals("Edit8", "Edit8", true);
     const std::array<long double, kColumns> discounted = discountedAmounts();

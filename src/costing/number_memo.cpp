@@ -72,4 +72,6 @@ std::string cachedMoneyText(long double value) {
     return text;
 }
 
+long double roundedAsMoney(long double value) { return cachedStrToFloat(cachedMoneyText(value)); }
+
 }  // namespace costing

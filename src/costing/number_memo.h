@@ -13,4 +13,11 @@ long double cachedStrToFloat(const std::string& text);
 // rtl::MoneyText.
 std::string cachedMoneyText(long double value);
 
+// A count that prices rest on (sheets, units, sets; a rate per thousand) rounded as the system has
+// always rounded it: written as MoneyText and read back. That is two decimals, and from ten million
+// up seven significant digits, where MoneyText turns to the exponent form. Counting the same
+// quantities without this rounding would move prices by a cent here and there, so every such count
+// goes through this one rounding.
+long double roundedAsMoney(long double value);
+
 }  // namespace costing

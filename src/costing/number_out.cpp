@@ -1,5 +1,6 @@
 #include "costing/number_out.h"
 
+#include "costing/item_view.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
@@ -10,7 +11,6 @@
 #include "rtl/errors.h"
 #include "rtl/text.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <algorithm>
@@ -48,9 +48,10 @@ int lastChoice(const forms::TComboBox* combo) { return lastChoice(combo, combo->
 
 // False when the list holds no entry at the position.
 bool stockSheet(ItemSizes& z) {
-    const int press = std::max(0, lastChoice(Form2->ComboBox41, Form4->ListBox6->Items().Count()));
+    const RunDetailsView editor;
+    const int press = std::max(0, lastChoice(&editor.comboBox("ComboBox41"), Form4->ListBox6->Items().Count()));
     if (isWideFormat(PressType(press))) {
-        const int media = std::max(0, lastChoice(Form2->ComboBox70));
+        const int media = std::max(0, lastChoice(&editor.comboBox("ComboBox70")));
         const forms::TStringList& widths = Form4->ListBox32b->Items();
         const forms::TStringList& lengths = Form4->ListBox32c->Items();
         if (media >= widths.Count() || media >= lengths.Count()) return false;
@@ -59,7 +60,7 @@ bool stockSheet(ItemSizes& z) {
         z.s2 = mediaRollWidthMm(widths[media], metric);
         return true;
     }
-    const int stock = std::max(0, lastChoice(Form2->ComboBox2));
+    const int stock = std::max(0, lastChoice(&editor.comboBox("ComboBox2")));
     const forms::TStringList& sizes = Form4->ListBox1c->Items();
     if (stock >= sizes.Count()) return false;
     z.s1 = getmmsizex(sizes[stock]);
@@ -68,20 +69,21 @@ bool stockSheet(ItemSizes& z) {
 }
 
 std::optional<ItemSizes> readSizes() {
+    const RunDetailsView editor;
     ItemSizes z;
     try {
         if (!stockSheet(z)) return std::nullopt;
-        z.p1 = getmmsizex(Form2->ComboBox22->Text());
-        z.p2 = getmmsizey(Form2->ComboBox22->Text());
+        z.p1 = getmmsizex(editor.text("ComboBox22"));
+        z.p2 = getmmsizey(editor.text("ComboBox22"));
         const bool metric = metricSettings();
-        z.a1 = std::max(0, z.p1 - bleedPairMm(Form2->Edit171->Text(), Form2->Edit172->Text(), metric));
-        z.a2 = std::max(0, z.p2 - bleedPairMm(Form2->Edit173->Text(), Form2->Edit174->Text(), metric));
-        z.f1 = getmmsizex(Form2->ComboBox48->Text());
-        z.f2 = getmmsizey(Form2->ComboBox48->Text());
+        z.a1 = std::max(0, z.p1 - bleedPairMm(editor.text("Edit171"), editor.text("Edit172"), metric));
+        z.a2 = std::max(0, z.p2 - bleedPairMm(editor.text("Edit173"), editor.text("Edit174"), metric));
+        z.f1 = getmmsizex(editor.text("ComboBox48"));
+        z.f2 = getmmsizey(editor.text("ComboBox48"));
     } catch (const rtl::EConvertError&) {
         return std::nullopt;
     }
-    if (isFoldedProduct(Form2->ComboBox1->Text())) {
+    if (isFoldedProduct(editor.text("ComboBox1"))) {
         if (z.f1 <= z.f2)
             z.f1 *= 2;
         else
@@ -92,7 +94,7 @@ std::optional<ItemSizes> readSizes() {
 
 // The fresh defaults of a new sheet get their counts without a word, zero counts included.
 bool quietWay() {
-    const int slot = Form2->CurrentSlotNumber;
+    const int slot = RunDetailsView().currentSlotNumber();
     if (Form1->SlotJustLoaded || slot < 1 || slot > jobs::kSlotCount) return false;
     return jobs::slotStore().SlotFreshDefaults[static_cast<std::size_t>(slot - 1)];
 }
@@ -112,6 +114,7 @@ void offerCount(forms::TComboBox* box, std::int64_t count, bool ask, const std::
 }
 
 void workOutCounts(int prompt) {
+    const RunDetailsView editor;
     const std::optional<ItemSizes> z = readSizes();
     if (!z) return;
     const bool quiet = quietWay();
@@ -122,23 +125,23 @@ void workOutCounts(int prompt) {
                  " reads as 0, so the No. out has not been updated");
         return;
     }
-    const int k = Form2->ComboBox50->Text() == "Single" ? 1 : 2;
+    const int k = editor.text("ComboBox50") == "Single" ? 1 : 2;
     const StageCount sheets = stageCount(z->s1, z->s2, z->p1, z->p2, k);
     const StageCount pieces = stageCount(z->a1, z->a2, z->f1, z->f2, k);
     if (quiet) {
-        Form2->ComboBox20->setText(rtl::IntToStr(sheets.count));
-        Form2->ComboBox49->setText(rtl::IntToStr(pieces.count));
+        editor.setText("ComboBox20", rtl::IntToStr(sheets.count));
+        editor.setText("ComboBox49", rtl::IntToStr(pieces.count));
     } else {
-        const bool ask = prompt == 1 && !isEnvelope(Form2->ComboBox1->Text());
-        offerCount(Form2->ComboBox20, sheets.count, ask,
+        const bool ask = prompt == 1 && !isEnvelope(editor.text("ComboBox1"));
+        offerCount(&editor.comboBox("ComboBox20"), sheets.count, ask,
                    "Warning: your printing sheet size through the press is greater than the stock size 4",
                    "Update No. out of stock sheet to ");
-        offerCount(Form2->ComboBox49, pieces.count, ask,
+        offerCount(&editor.comboBox("ComboBox49"), pieces.count, ask,
                    "Warning: your final product sheet size is greater than the printed sheet size through the press",
                    "Update No. out of printed sheet to ");
     }
-    Form2->ComboBox46->setText(rtl::IntToStr(sheets.cuts));
-    Form2->ComboBox51->setText(rtl::IntToStr(pieces.cuts));
+    editor.setText("ComboBox46", rtl::IntToStr(sheets.cuts));
+    editor.setText("ComboBox51", rtl::IntToStr(pieces.cuts));
 }
 
 int trim(std::int64_t leftover) { return leftover >= 2 ? 2 : 0; }
@@ -166,11 +169,12 @@ void nout1(int prompt) {
 }
 
 void nout2(int) {
+    const RunDetailsView editor;
     // From the largest to the smallest.
     static const std::array<std::string, 9> kSheetNames = {"SRA3", "A3", "SRA4", "A4", "SRA5",
                                                            "A5", "200x140", "200x132", "90x51"};
-    const auto sheet = std::find(kSheetNames.begin(), kSheetNames.end(), Form2->ComboBox22->Text());
-    const auto product = std::find(kSheetNames.begin(), kSheetNames.end(), Form2->ComboBox48->Text());
+    const auto sheet = std::find(kSheetNames.begin(), kSheetNames.end(), editor.text("ComboBox22"));
+    const auto product = std::find(kSheetNames.begin(), kSheetNames.end(), editor.text("ComboBox48"));
     if (sheet != kSheetNames.end() && product != kSheetNames.end() && product < sheet)
         warn("Warning: your printing sheet size through the press is greater than the stock size 5");
     e_tally_1("l");

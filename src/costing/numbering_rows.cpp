@@ -60,7 +60,7 @@ long double roundedRunUnits(const FinishingRun& run, LeavesRow leavesRow) {
     const long double wastage = WastageFactor(run.wastage);
     const long double leaves = LeavesPerItem(leavesRow, run.leaves);
     const auto factor = static_cast<double>(wastage * leaves * rtl::StrToInt(run.originals));
-    return cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * factor));
+    return roundedAsMoney(cachedStrToFloat(run.quantity) * factor);
 }
 
 // Without "Yes" neither machines nor units are counted, so only the rates and the quantity need
@@ -77,7 +77,7 @@ std::string e_tally_7_c(const FinishingRun& run, const std::string& numbered) {
         if (zeroDivisor(noOut, kNoOut, "Numbering")) return cachedMoneyText(0.0L);
         units = sheets / noOut * cachedStrToFloat(run.originals);
     }
-    const long double runUnits = cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * units));
+    const long double runUnits = roundedAsMoney(cachedStrToFloat(run.quantity) * units);
     return cachedMoneyText(setUpPerMachine * machines + runUnits / 1000 * rate);
 }
 

@@ -1,12 +1,12 @@
 #include "costing/tallies.h"
 
+#include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/stock_rows.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -33,7 +33,7 @@ using PackagingEntry = std::array<std::string, 12>;
 // The entry at the position of the first packaging choice of exactly that name (the choices list
 // the packaging in the list's order); nullopt when the packaging is gone.
 std::optional<PackagingEntry> packagingEntry(const std::string& name) {
-    const std::optional<int> found = findSetting(Form2->ComboBox9->Items(), name, false);
+    const std::optional<int> found = findSetting(RunDetailsView().items("ComboBox9"), name, false);
     if (!found) return std::nullopt;
     const forms::TListBox* columns[] = {Form4->ListBox4a, Form4->ListBox4b, Form4->ListBox4c, Form4->ListBox4d,
                                         Form4->ListBox4e, Form4->ListBox4f, Form4->ListBox4g, Form4->ListBox4h,

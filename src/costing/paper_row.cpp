@@ -63,7 +63,7 @@ long double runSheets(const ItemTexts& item, const RunColumn& run) {
                             item["Edit28"_field], item["ComboBox7"_field], {}, {}};
     const long double factor = WastageFactor(run.wastage) * LeavesPerItem(LeavesRow::Paper, leaves) *
                                cachedStrToFloat(item["ComboBox64"_field]);
-    return cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * factor));
+    return roundedAsMoney(cachedStrToFloat(run.quantity) * factor);
 }
 
 // Stock, envelopes or docket part stocks of one run.

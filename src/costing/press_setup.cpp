@@ -1,12 +1,12 @@
 #include "costing/press_setup.h"
 
+#include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -59,7 +59,7 @@ PressSetupInputs pressSetupInputs(const std::function<std::string(const std::str
 }
 
 PressSetupInputs pressSetupFromRunDetails() {
-    return pressSetupInputs([](const std::string& field) { return Form2->field(field)->Text(); });
+    return pressSetupInputs([](const std::string& field) { return RunDetailsView().find(field)->Text(); });
 }
 
 std::string e_tally_3_c(const PressSetupInputs& item) {

@@ -1,12 +1,12 @@
 #include "costing/press_type.h"
 
+#include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <string>
@@ -69,7 +69,7 @@ int findPress(const std::string& press) {
 }
 
 int pressChoice(const std::string& press, bool firstEqual) {
-    return findSetting(Form2->ComboBox41->Items(), press, !firstEqual).value_or(-1);
+    return findSetting(RunDetailsView().items("ComboBox41"), press, !firstEqual).value_or(-1);
 }
 
 int itemPress(const std::string& press, bool tell) {
@@ -117,8 +117,8 @@ long double ClickRateTier(const std::string& press, long double printedSheets, c
 
 std::string clickRunCost(const std::string& press, const DigitalRun& run) {
     const long double sheetFactor = WastageFactor(run.wastage) * run.leavesPerItem;
-    const long double itemSheets = cachedStrToFloat(
-        cachedMoneyText(cachedStrToFloat(run.quantity) * cachedStrToFloat(run.originals) * sheetFactor));
+    const long double itemSheets =
+        roundedAsMoney(cachedStrToFloat(run.quantity) * cachedStrToFloat(run.originals) * sheetFactor);
     const long double noOut = isEnvelope(run.description) ? 1 : cachedStrToFloat(run.noOut);
     if (zeroDivisor(noOut, "the No. out of Printed Sheet", "Printing")) return cachedMoneyText(0.0L);
     const long double rate = ClickRateTier(press, itemSheets / noOut, run.colourOption, run.coverage);

@@ -91,7 +91,7 @@ std::string e_tally_6_c(const ItemTexts& item, const RunColumn& run, int roadPre
 
     if (isMechanicalPress(PressType(press))) {
         const long double factor = WastageFactor(run.wastage) * leavesPerItem * originals;
-        const long double sheets = cachedStrToFloat(cachedMoneyText(cachedStrToFloat(run.quantity) * factor));
+        const long double sheets = roundedAsMoney(cachedStrToFloat(run.quantity) * factor);
         return mechanicalCost(item, press, sheets, divisor, tell);
     }
     if (divisor == 0) {

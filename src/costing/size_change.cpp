@@ -1,5 +1,6 @@
 #include "costing/size_change.h"
 
+#include "costing/item_view.h"
 #include "costing/number_out.h"
 #include "costing/size_text.h"
 #include "costing/tallies.h"
@@ -8,7 +9,6 @@
 #include "forms/std_controls.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
-#include "windows/run/form2.h"
 
 #include <string>
 
@@ -22,14 +22,15 @@ void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgT
 
 bool bleedMarginsValid() {
     const struct {
-        forms::TEdit* edit;
+        const char* edit;
         const char* side;
-    } margins[] = {
-        {Form2->Edit171, "Left"}, {Form2->Edit172, "Right"}, {Form2->Edit173, "Top"}, {Form2->Edit174, "Bottom"}};
+    } margins[] = {{"Edit171", "Left"}, {"Edit172", "Right"}, {"Edit173", "Top"}, {"Edit174", "Bottom"}};
+    const RunDetailsView editor;
     for (const auto& m : margins) {
-        if (rtl::IsStrictNumber(m.edit->Text())) continue;
-        Form2->PageControl1->setActivePage(Form2->TabSheet2);
-        m.edit->SetFocus();
+        forms::TEdit& edit = editor.edit(m.edit);
+        if (rtl::IsStrictNumber(edit.Text())) continue;
+        editor.showPage("TabSheet2");
+        edit.SetFocus();
         errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
         return false;
     }
@@ -38,14 +39,14 @@ bool bleedMarginsValid() {
 
 void sizeChange(SizeBox box) {
     const bool sheet = box == SizeBox::SheetThroughPress;
-    const std::string size = (sheet ? Form2->ComboBox22 : Form2->ComboBox48)->Text();
+    const std::string size = RunDetailsView().text(sheet ? "ComboBox22" : "ComboBox48");
     if (!bleedMarginsValid()) return;
     if (!isSizeText(size)) {
         errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
                        : "Invalid Input for Final Product Size");
         return;
     }
-    Form2->ItemChanged = true;
+    RunDetailsView().setItemChanged(true);
     if (getmmsizey(size) == 0 || getmmsizex(size) == 0) {
         errorBox("Invalid Input for Final Product Sheet Size");
         return;
@@ -55,7 +56,7 @@ void sizeChange(SizeBox box) {
     e_tally_5("l");
     e_tally_6("l");
     e_tally_9("l");
-    jobs::ManualCostingNote(*Form2);
+    jobs::ManualCostingNote(RunDetailsView().window());
 }
 
 }  // namespace costing

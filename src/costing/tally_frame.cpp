@@ -1,6 +1,7 @@
 #include "costing/tally_frame.h"
 
 #include "costing/item_cells.h"
+#include "costing/item_view.h"
 #include "costing/job_totals.h"
 #include "costing/stored_totals.h"
 #include "costing/tallies.h"
@@ -8,9 +9,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
-#include "windows/guided/form48.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 
 #include <array>
 #include <stdexcept>
@@ -32,10 +31,12 @@ const std::string& slotTitle(int slotNumber) {
     return titles[static_cast<std::size_t>(slotNumber - 1)];
 }
 
-bool runEditorHolds(int slotNumber) { return Form1->RunEditorShown && Form2->Caption() == slotTitle(slotNumber); }
+bool runEditorHolds(int slotNumber) {
+    return Form1->RunEditorShown && RunDetailsView().caption() == slotTitle(slotNumber);
+}
 
 bool guidedEditorHolds(int slotNumber) {
-    return Form1->GuidedEditorShown && Form48->Caption() == slotTitle(slotNumber);
+    return Form1->GuidedEditorShown && GuidedView().caption() == slotTitle(slotNumber);
 }
 
 // Positions of the fields that every walk reads, found once.
@@ -76,12 +77,12 @@ RowCells rowCells(const CostRowRule& rule) {
     return cells;
 }
 
-bool runDetailsAutomatic(bool quote) { return quote ? Form2->RadioButton1->Checked() : Form2->RadioButton7->Checked(); }
+bool runDetailsAutomatic(bool quote) { return RunDetailsView().automaticCostingChecked(quote); }
 
 bool eitherEditorAutomatic(bool quote) {
-    forms::TRadioButton* run = quote ? Form2->RadioButton1 : Form2->RadioButton7;
-    forms::TRadioButton* guided = quote ? Form48->RadioButton1 : Form48->RadioButton7;
-    return (run->Checked() && Form1->RunEditorShown) || (guided->Checked() && Form1->GuidedEditorShown);
+    const bool run = RunDetailsView().automaticCostingChecked(quote);
+    const bool guided = GuidedView().automaticCostingChecked(quote);
+    return (run && Form1->RunEditorShown) || (guided && Form1->GuidedEditorShown);
 }
 
 bool liveWriteAllowed(LiveWrite rule, int slotNumber) {
@@ -136,7 +137,8 @@ void writeResult(const CostRowRule& row, const RowCells& cells, const ItemTexts&
                  const std::string& text) {
     const int c = CostCells::columnIndex(column);
     if (item.isLive()) {
-        forms::TEdit* cell = cells.row >= 0 ? Form2->costCellAt(c, cells.row) : Form2->costCell(column, row.key);
+        const RunDetailsView editor;
+        forms::TEdit* cell = cells.row >= 0 ? editor.costCellAt(c, cells.row) : editor.costCell(column, row.key);
         cell->setText(text);
         return;
     }
@@ -179,7 +181,7 @@ ItemTexts ItemTexts::stored(int slotNumber) { return ItemTexts(false, slotNumber
 namespace {
 
 const std::string& liveText(std::string_view field) {
-    forms::TControl* control = Form2->field(std::string(field));
+    forms::TControl* control = RunDetailsView().find(field);
     if (!control) throw std::invalid_argument("The Run Details window has no control " + std::string(field));
     return control->Text();
 }
@@ -197,18 +199,18 @@ const std::string& ItemTexts::operator[](const SlotField& field) const {
         const jobs::ItemSlot& slot = jobs::slotStore().slot(slotNumber_);
         return field.index >= 0 ? slot.text(field.index) : slot.text(field.name);
     }
-    if (forms::TControl* control = Form2->slotFieldControl(field.index)) return control->Text();
+    if (forms::TControl* control = RunDetailsView().fieldControl(field.index)) return control->Text();
     return liveText(field.name);
 }
 
 const std::string& ItemTexts::text(int fieldIndex) const {
     if (!live_) return jobs::slotStore().slot(slotNumber_).text(fieldIndex);
-    if (forms::TControl* control = Form2->slotFieldControl(fieldIndex)) return control->Text();
+    if (forms::TControl* control = RunDetailsView().fieldControl(fieldIndex)) return control->Text();
     return liveText(jobs::ItemSlot::fieldNames().at(static_cast<std::size_t>(fieldIndex)));
 }
 
 int ItemTexts::coverage() const {
-    return live_ ? Form2->SpinEdit1->Value() : jobs::slotStore().slot(slotNumber_).SpinEdit1;
+    return live_ ? RunDetailsView().coverage() : jobs::slotStore().slot(slotNumber_).SpinEdit1;
 }
 
 bool ItemTexts::isQuote() const { return jobs::isQuoteSlot(slotNumber_); }

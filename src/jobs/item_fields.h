@@ -8,6 +8,14 @@
 // storing an item cannot drift apart.
 namespace jobs {
 
+// The slot's text fields, one per stored input control of the Run Details window, page by page in
+// the order of the window: the attachment path labels Label184 to Label188 are among them,
+// SpinEdit1 holds a whole number, and ComboBox31a, ScrollBar1 and the four Cost Price cells are
+// not stored. The window finds its controls by these names.
+const std::vector<std::string>& storedFieldNames();
+// The 17 slot flags: Toggle1 to Toggle9, then RadioButton1 to RadioButton8.
+const std::vector<std::string>& slotFlagNames();
+
 // Settings that depend only on whether a slot is a quote (three runs) or a job (one run).
 struct SlotKind {
     bool quote;

@@ -1,5 +1,6 @@
 #include "jobs/item_lists.h"
 
+#include "costing/item_view.h"
 #include "costing/job_totals.h"
 #include "forms/dialogs.h"
 #include "forms/menus.h"
@@ -8,7 +9,6 @@
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_view.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 
 #include <array>
 #include <vector>
@@ -94,7 +94,7 @@ bool removeSelected(bool quote) {
     freePositionsPast(quote, list->Items().Count());
     if (quote) SheetView::copyButton().setEnabled(list->Items().Count() >= 1);
     enableEditAndDelete(quote);
-    Form2->outship_refresh();
+    costing::RunDetailsView().outship_refresh();
     return true;
 }
 

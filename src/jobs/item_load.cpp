@@ -1,5 +1,6 @@
 #include "jobs/item_load.h"
 
+#include "costing/item_view.h"
 #include "costing/tallies.h"
 #include "forms/com_controls.h"
 #include "forms/component.h"
@@ -8,9 +9,7 @@
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
-#include "windows/guided/form48.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
 #include <functional>
@@ -27,32 +26,33 @@ namespace {
 void step(const std::function<void()>& f) { forms::atBoundary(f); }
 
 forms::TControl* control(const std::string& name) {
-    forms::TControl* c = Form2->field(name);
+    forms::TControl* c = costing::RunDetailsView().find(name);
     if (!c) throw std::logic_error("The Run Details window has no control " + name);
     return c;
 }
 
 forms::TControl* slotControl(int fieldIndex) {
-    if (forms::TControl* c = Form2->slotFieldControl(fieldIndex)) return c;
+    if (forms::TControl* c = costing::RunDetailsView().fieldControl(fieldIndex)) return c;
     return control(ItemSlot::fieldNames().at(static_cast<std::size_t>(fieldIndex)));
 }
 
 // The guided editor's step questions start over for every item.
 void resetGuidedAnswers() {
-    Form48->spaca->setText("1");
-    Form48->spacb->setText("0");
-    Form48->spad->setText("No");
-    Form48->spacef->setText("No");
-    Form48->space->setText("No");
-    Form48->spacd->setText("Yes");
+    struct Answer {
+        const char* question;
+        const char* text;
+    };
+    constexpr Answer kFirstAnswers[] = {{"spaca", "1"},   {"spacb", "0"},  {"spad", "No"},
+                                        {"spacef", "No"}, {"space", "No"}, {"spacd", "Yes"}};
+    const costing::GuidedView guided;
+    for (const Answer& answer : kFirstAnswers) guided.setText(answer.question, answer.text);
 }
 
 // A job has one run: the guided editor's job quantity row moves up into the first quote row.
 void raiseGuidedJobRow() {
-    Form48->Label115->setTop(95);
-    Form48->Label223->setTop(93);
-    Form48->ComboBox21->setTop(93);
-    Form48->Edit26d->setTop(93);
+    const costing::GuidedView guided;
+    guided.control("Label115").setTop(95);
+    for (const char* name : {"Label223", "ComboBox21", "Edit26d"}) guided.control(name).setTop(93);
 }
 
 void markPresent(int slotNumber) {
@@ -99,11 +99,10 @@ void restoreFlags(const ItemSlot& slot) {
 // Books are printed on both sides and counted in pages; other products keep their sides and have
 // no pages.
 void applyBookRule() {
-    const bool book = isBookProduct(Form2->ComboBox1->Text());
-    if (book) Form2->ComboBox5->setText("Double Sided");
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{Form2->Edit28, Form2->Label126,
-                                                                       Form2->ComboBox57, Form2->Label127})
-        c->setEnabled(book);
+    const costing::RunDetailsView editor;
+    const bool book = isBookProduct(editor.text("ComboBox1"));
+    if (book) editor.setText("ComboBox5", "Double Sided");
+    for (const char* name : {"Edit28", "Label126", "ComboBox57", "Label127"}) editor.control(name).setEnabled(book);
 }
 
 }  // namespace
@@ -113,27 +112,28 @@ void loadSlot(int slotNumber) {
     const SlotKind& kind = slotKind(quote);
     const ItemSlot& slot = slotStore().slot(slotNumber);
 
+    const costing::RunDetailsView editor;
     // The handlers that the load fires read which slot is open before any control is written.
-    Form2->CurrentSlotNumber = slotNumber;
+    editor.setCurrentSlotNumber(slotNumber);
     Form1->SlotJustLoaded = true;
     resetGuidedAnswers();
-    Form2->TabSheet6->setCaption(kind.costingCaption);
+    editor.control("TabSheet6").setCaption(kind.costingCaption);
     step([&] { Form1->edoff(!quote); });
-    Form2->Button15->setLeft(kind.refreshLeft);
+    editor.control("Button15").setLeft(kind.refreshLeft);
     if (!quote) raiseGuidedJobRow();
     markPresent(slotNumber);
     colourQuantityLabels(kind);
-    Form2->setCaption(SlotTitle(slotNumber));
-    Form2->PageControl1->setActivePage(Form2->TabSheet7);
+    editor.window().setCaption(SlotTitle(slotNumber));
+    editor.showPage("TabSheet7");
     enableRunControls(kind);
     writeFields(slot, quote);
-    if (Form2->ComboBox1->Text() == kUndescribed) Form2->ComboBox41->setText(Form4->ComboBox5->Text());
-    step([&] { Form2->SpinEdit1->setValue(slot.SpinEdit1); });
+    if (editor.text("ComboBox1") == kUndescribed) editor.setText("ComboBox41", Form4->ComboBox5->Text());
+    step([&] { editor.setCoverage(slot.SpinEdit1); });
     step([] { Form1->outt(); });
     restoreFlags(slot);
     step([&] { Form1->boxes(quote); });
     applyBookRule();
-    step([] { Form2->digenab(); });
+    step([&] { editor.digenab(); });
     step([] { costing::etall(); });
 }
 

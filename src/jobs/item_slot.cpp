@@ -1,8 +1,8 @@
 #include "jobs/item_slot.h"
 
+#include "jobs/item_fields.h"
 #include "jobs/job_file.h"
 #include "rtl/text.h"
-#include "windows/run/form2.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -103,7 +103,7 @@ ItemSlot::ItemSlot() : texts_(fieldNames().size()) {}
 const std::vector<std::string>& ItemSlot::fieldNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const std::string& name : TForm2::storedFieldNames())
+        for (const std::string& name : storedFieldNames())
             if (rtl::UpperCase(name) != "SPINEDIT1") n.push_back(name);
         return n;
     }();
@@ -116,7 +116,7 @@ int ItemSlot::fieldIndex(std::string_view name) {
 }
 
 int ItemSlot::flagIndex(std::string_view name) {
-    static const NameIndex index(TForm2::slotFlagNames());
+    static const NameIndex index(slotFlagNames());
     return index.find(name);
 }
 

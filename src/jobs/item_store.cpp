@@ -1,5 +1,7 @@
 #include "jobs/item_store.h"
 
+#include "costing/editor_totals.h"
+#include "costing/item_view.h"
 #include "costing/job_totals.h"
 #include "costing/outwork_shipping.h"
 #include "forms/com_controls.h"
@@ -14,7 +16,6 @@
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 
 #include <array>
 #include <optional>
@@ -30,12 +31,13 @@ namespace {
 // 1. The automatic costing radios decide which columns are re-totalled, whatever kind the open
 // slot is; a column under manual costing keeps the totals the user typed.
 void totalColumns() {
-    if (Form2->RadioButton1->Checked()) {
-        Form2->estr1();
-        Form2->estr2();
-        Form2->estr3();
+    const costing::RunDetailsView editor;
+    if (editor.automaticCostingChecked(true)) {
+        costing::estr1();
+        costing::estr2();
+        costing::estr3();
     }
-    if (Form2->RadioButton7->Checked()) Form2->estr4();
+    if (editor.automaticCostingChecked(false)) costing::estr4();
 }
 
 // 2. The cut counts line-break characters and comes before the carriage returns are replaced, so
@@ -54,9 +56,7 @@ std::string storedNote(const std::string& text) {
     return out;
 }
 
-std::array<forms::TRichEdit*, 7> notes() {
-    return {Form2->memo1, Form2->memo2, Form2->memo3, Form2->memo4, Form2->memo5, Form2->memo6, Form2->memo7};
-}
+std::array<forms::TRichEdit*, 7> notes() { return costing::RunDetailsView().notes(); }
 
 void treatNotes() {
     for (forms::TRichEdit* memo : notes()) {
@@ -67,15 +67,16 @@ void treatNotes() {
 }
 
 forms::TControl* storedControl(int index) {
-    if (forms::TControl* c = Form2->slotFieldControl(index)) return c;
+    const costing::RunDetailsView editor;
+    if (forms::TControl* c = editor.fieldControl(index)) return c;
     const std::string& name = ItemSlot::fieldNames().at(static_cast<std::size_t>(index));
-    forms::TControl* c = Form2->field(name);
+    forms::TControl* c = editor.find(name);
     if (!c) throw std::logic_error("The Run Details window has no control " + name);
     return c;
 }
 
 bool checkedState(const std::string& name) {
-    forms::TControl* c = Form2->field(name);
+    forms::TControl* c = costing::RunDetailsView().find(name);
     if (auto* box = dynamic_cast<forms::TCheckBox*>(c)) return box->Checked();
     if (auto* radio = dynamic_cast<forms::TRadioButton*>(c)) return radio->Checked();
     throw std::logic_error("The Run Details window has no check box or radio button " + name);
@@ -84,8 +85,8 @@ bool checkedState(const std::string& name) {
 // 5. Texts as they stand, nothing converted or trimmed.
 void storeInto(ItemSlot& slot, bool quote) {
     for (int index : storedFieldIndexes(quote)) slot.setText(index, storedControl(index)->Text());
-    slot.SpinEdit1 = Form2->SpinEdit1->Value();
-    const std::vector<std::string>& flags = TForm2::slotFlagNames();
+    slot.SpinEdit1 = costing::RunDetailsView().coverage();
+    const std::vector<std::string>& flags = slotFlagNames();
     for (std::size_t k = 0; k < flags.size(); ++k) slot.Flags[k] = checkedState(flags[k]);
 }
 
@@ -161,7 +162,8 @@ void newOrExistingWork() {
 // 9. The modal loop has hidden the window already when OK stored it; closing a window that is
 // still the running modal one would end that loop with Cancel instead.
 void closeEditor() {
-    if (Form2->Visible() && !Form2->isModal()) Form2->Close();
+    forms::TForm& editor = costing::RunDetailsView().window();
+    if (editor.Visible() && !editor.isModal()) editor.Close();
 }
 
 // 10. The outwork lines are priced from the printing totals, which the first pass sets.
@@ -213,7 +215,7 @@ bool inputsDiffer(const ItemSlot& a, const ItemSlot& b) {
 }  // namespace
 
 void noteShownItem() {
-    const int slotNumber = slotOfCaption(Form2->Caption());
+    const int slotNumber = slotOfCaption(costing::RunDetailsView().caption());
     if (slotNumber == 0) {
         shownItem().reset();
         return;
@@ -241,7 +243,8 @@ void form2exitroutine() {
     totalColumns();
     treatNotes();
     Form1->RunEditorShown = false;
-    const int slotNumber = slotOfCaption(Form2->Caption());
+    const costing::RunDetailsView editor;
+    const int slotNumber = slotOfCaption(editor.caption());
     if (slotNumber != 0) {
         ItemSlot& slot = slotStore().slot(slotNumber);
         // Compared with what the window showed, where it showed this slot: the show's own writes
@@ -252,11 +255,11 @@ void form2exitroutine() {
         // Not every accepted edit marks the item changed (plate size, colour option, the outwork
         // costs among others): a slot whose inputs changed marks the sheet, so closing it asks to save.
         if (inputsDiffer(before, slot)) Form1->JobSheetModified = true;
-        captionSlot(slotNumber, Form2->ComboBox1->Text());
+        captionSlot(slotNumber, editor.text("ComboBox1"));
     }
     countPlatesAndJobPrice();
     newOrExistingWork();
-    Form2->outship_refresh();
+    editor.outship_refresh();
     closeEditor();
     retotal();
 }
@@ -272,10 +275,11 @@ void editItem(int slotNumber) {
     SheetView::itemList(quote).setItemIndex(itemNumber(slotNumber) - 1);
     (Form1->*kLoaders[static_cast<std::size_t>(slotNumber - 1)])();
     // The job window stays open behind the editor; its own "Edit..." buttons hide it first.
-    if (Form2->ShowModal() == forms::mrOk)
-        Form2->OKroutine();
+    const costing::RunDetailsView editor;
+    if (editor.window().ShowModal() == forms::mrOk)
+        editor.OKroutine();
     else
-        Form2->Cancelroutine();
+        editor.Cancelroutine();
     if (Form1->RetallyEnabled) costing::est_tally();
 }
 

@@ -1,5 +1,6 @@
 #include "startup/apply_settings.h"
 
+#include "costing/item_view.h"
 #include "costing/press_setup.h"
 #include "costing/tallies.h"
 #include "forms/menus.h"
@@ -7,7 +8,6 @@
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "windows/main/form1.h"
-#include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -148,8 +148,8 @@ void applyJobWindowDefaults() {
     for (const char* name : {"Edit7", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59"})
         jobs::SheetView::control(name).setText("0.00");
     for (int n = 61; n <= 84; ++n) jobs::SheetView::control("Edit" + std::to_string(n)).setText("0.00");
-    for (forms::TComboBox* quantity : {Form2->ComboBox40, Form2->ComboBox42, Form2->ComboBox43, Form2->ComboBox21})
-        quantity->setText("0");
+    for (const char* quantity : {"ComboBox40", "ComboBox42", "ComboBox43", "ComboBox21"})
+        costing::RunDetailsView().setText(quantity, "0");
     jobs::SheetView::initiatedBy().setText(Form4->ComboBox25->Text());
     jobs::SheetView::taxRate().setText(Form4->Edit9->Text());
 }
@@ -191,8 +191,9 @@ void writeTaxNotes(const std::string& rate) {
     const std::string tail = "% unless otherwise stated";
     const std::string whole = none ? "" : lead + longName + " (" + shortName + ") at " + rate + tail;
     for (forms::TLabel* label : {Form4->Label148, Form9->Label7, &jobs::SheetView::taxNote()}) label->setCaption(whole);
-    Form2->Label248->setCaption(none ? "" : lead + longName + " (" + shortName + ")");
-    Form2->Label121->setCaption(none ? "" : "at " + rate + tail);
+    const costing::RunDetailsView runDetails;
+    runDetails.label("Label248").setCaption(none ? "" : lead + longName + " (" + shortName + ")");
+    runDetails.label("Label121").setCaption(none ? "" : "at " + rate + tail);
     jobs::SheetView::taxNoteName().setCaption(none ? "" : lead + longName);
     jobs::SheetView::taxNoteRate().setCaption(none ? "" : "(" + shortName + ") at " + rate + tail);
 }

@@ -8,7 +8,6 @@
 namespace forms {
 class TControl;
 class TForm;
-class TLabel;
 }  // namespace forms
 
 // Small moves that the Digivane relabelling repeats over many controls.
@@ -19,15 +18,15 @@ void moveTo(forms::TControl* control, int left, int top);
 
 // A cost row of a costing page: its label and its key ("13g"), whose four cost cells are the
 // window's Edit_e, Edit_f, Edit_g and Edit_c followed by the key.
-using CostRow = std::pair<forms::TLabel*, std::string>;
+using CostRow = std::pair<forms::TControl*, std::string>;
 
 // The four cost cells of a row; raises an error naming a cell the window lacks.
 std::vector<forms::TControl*> costCells(const forms::TForm& form, const std::string& key);
 
 // The rows that a digital printer never costs, in the order they leave the page: film (1), plates
 // (2), press set-up (3), ink (13b), wash-up (4) and numbering (7).
-std::vector<CostRow> unusedCostRows(forms::TLabel* film, forms::TLabel* plates, forms::TLabel* pressSetup,
-                                    forms::TLabel* ink, forms::TLabel* washUp, forms::TLabel* numbering);
+std::vector<CostRow> unusedCostRows(forms::TControl* film, forms::TControl* plates, forms::TControl* pressSetup,
+                                    forms::TControl* ink, forms::TControl* washUp, forms::TControl* numbering);
 
 // The costing rows that the edition has no use for leave the page: their labels are hidden, except
 // "Press Setup" (row 3), which moves to Left 1000 like every cell of these rows.

@@ -5,9 +5,9 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/text/form14.h"
-#include "paperwork/text/form3b.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
+#include "startup/text_report_view.h"
 #include "windows/job/form20.h"
 #include "windows/main/form1.h"
 #include "windows/main/form18.h"
@@ -97,17 +97,19 @@ void fillDialogChoiceLists(int section, const std::vector<std::string>& names,
 }
 
 void setReportFontName(const std::string& font) {
-    for (forms::TComboBox* box : {Form3b->FontName, Form3b->FontName1, Form3b->FontName2, Form14->Fontname})
-        box->setText(font);
-    for (forms::TRichEdit* editor : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2, Form14->RichEdit1})
-        editor->setFontName(font);
+    const auto bands = textReportBands();
+    for (const TextReportBand& band : bands) band.fontName->setText(font);
+    Form14->Fontname->setText(font);
+    for (const TextReportBand& band : bands) band.editor->setFontName(font);
+    Form14->RichEdit1->setFontName(font);
 }
 
 void setReportFontSize(const std::string& text, int size) {
-    for (forms::TEdit* box : {Form3b->FontSize, Form3b->FontSize1, Form3b->FontSize2}) box->setText(text);
-    for (forms::TRichEdit* editor : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2, Form14->RichEdit1})
-        editor->setFontSize(size);
-    for (forms::TUpDown* upDown : {Form3b->UpDown1, Form3b->UpDown2, Form3b->UpDown3}) upDown->setPosition(size);
+    const auto bands = textReportBands();
+    for (const TextReportBand& band : bands) band.fontSize->setText(text);
+    for (const TextReportBand& band : bands) band.editor->setFontSize(size);
+    Form14->RichEdit1->setFontSize(size);
+    for (const TextReportBand& band : bands) band.upDown->setPosition(size);
 }
 
 void setReportMenuItems(int slot, const std::string& title) {

@@ -1,10 +1,8 @@
 #include "startup/settings_fill_lists.h"
 
+#include "costing/item_view.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "windows/guided/form48.h"
-#include "windows/run/form2.h"
-#include "windows/run/form32.h"
 #include "windows/settings/form4.h"
 
 #include <initializer_list>
@@ -14,6 +12,10 @@ namespace startup {
 namespace {
 
 using Combos = std::initializer_list<forms::TComboBox*>;
+
+// The item editors' drop-down lists of that name.
+forms::TComboBox* runDetailsList(const char* name) { return &costing::RunDetailsView().comboBox(name); }
+forms::TComboBox* guidedList(const char* name) { return &costing::GuidedView().comboBox(name); }
 
 void fill(Combos combos, const std::vector<std::string>& names) {
     for (forms::TComboBox* combo : combos) combo->Items().Assign(names);
@@ -29,11 +31,12 @@ void setTextWhenEmpty(forms::TComboBox* combo, const std::string& text) {
 
 // The CBF stock of a docket book printed on "Duplicate CB and CF" has no middle sheet.
 void presetCbfStock() {
-    const std::string item = Form2->ComboBox1->Text();
+    const std::string item = costing::RunDetailsView().text("ComboBox1");
     const bool docketBook = item == "Docket Books" || item == "Invoice Books" || item == "NCR";
-    const std::string stock =
-        docketBook && Form2->ComboBox7->Text() == "Duplicate CB and CF" ? "N.A." : Form48->ComboBox2->Text();
-    setText({Form2->ComboBox60, Form48->ComboBox60}, stock);
+    const std::string stock = docketBook && costing::RunDetailsView().text("ComboBox7") == "Duplicate CB and CF"
+                                  ? "N.A."
+                                  : costing::GuidedView().text("ComboBox2");
+    setText({runDetailsList("ComboBox60"), guidedList("ComboBox60")}, stock);
 }
 
 std::vector<std::string> withoutAverage(const std::vector<std::string>& inks) {
@@ -44,12 +47,12 @@ std::vector<std::string> withoutAverage(const std::vector<std::string>& inks) {
 }
 
 void fillFirstSections(int section, const std::vector<std::string>& names, const std::vector<std::string>& defaults) {
-    TForm2& r = *Form2;
-    TForm48& g = *Form48;
+    const auto r = runDetailsList;
+    const auto g = guidedList;
     switch (section) {
         case 1:
-            fill({r.ComboBox9, g.ComboBox9}, names);
-            setText({r.ComboBox9, g.ComboBox9}, defaults.front());
+            fill({r("ComboBox9"), g("ComboBox9")}, names);
+            setText({r("ComboBox9"), g("ComboBox9")}, defaults.front());
             break;
         case 2:
             fill({&jobs::SheetView::delivery()}, names);
@@ -60,40 +63,41 @@ void fillFirstSections(int section, const std::vector<std::string>& names, const
             jobs::SheetView::keepSamples().setText(defaults.front());
             break;
         case 4:
-            fill({r.ComboBox41, g.ComboBox41}, names);
+            fill({r("ComboBox41"), g("ComboBox41")}, names);
             break;
         case 5:
-            fill({r.ComboBox3, g.ComboBox3}, names);
+            fill({r("ComboBox3"), g("ComboBox3")}, names);
             break;
         case 6:
-            fill({r.ComboBox52, g.ComboBox52}, names);
+            fill({r("ComboBox52"), g("ComboBox52")}, names);
             break;
         case 7:
-            fill({r.ComboBox1, g.ComboBox1}, names);
+            fill({r("ComboBox1"), g("ComboBox1")}, names);
             break;
         case 8:
-            fill({r.ComboBox31, g.ComboBox31}, names);
+            fill({r("ComboBox31"), g("ComboBox31")}, names);
             break;
         case 9:
-            fill({r.ComboBox35, r.ComboBox47, g.ComboBox35, g.ComboBox47}, names);
+            fill({r("ComboBox35"), r("ComboBox47"), g("ComboBox35"), g("ComboBox47")}, names);
             break;
         case 10:
-            fill({r.ComboBox21, r.ComboBox40, r.ComboBox42, r.ComboBox43, g.ComboBox21, g.ComboBox40, g.ComboBox42,
-                  g.ComboBox43},
+            fill({r("ComboBox21"), r("ComboBox40"), r("ComboBox42"), r("ComboBox43"), g("ComboBox21"), g("ComboBox40"),
+                  g("ComboBox42"), g("ComboBox43")},
                  names);
             break;
         case 11:
             presetCbfStock();
-            fill({r.ComboBox2, r.ComboBox60, r.ComboBox62, g.ComboBox2, g.ComboBox60, g.ComboBox62}, names);
+            fill({r("ComboBox2"), r("ComboBox60"), r("ComboBox62"), g("ComboBox2"), g("ComboBox60"), g("ComboBox62")},
+                 names);
             break;
         case 12:
             fill({&jobs::SheetView::initiatedBy()}, names);
             break;
         case 14:
-            fill({r.ComboBox28, g.ComboBox28}, names);
+            fill({r("ComboBox28"), g("ComboBox28")}, names);
             break;
         case 15:
-            fill({r.ComboBox22, r.ComboBox48, g.ComboBox22, g.ComboBox48}, names);
+            fill({r("ComboBox22"), r("ComboBox48"), g("ComboBox22"), g("ComboBox48")}, names);
             break;
         default:
             break;
@@ -101,58 +105,62 @@ void fillFirstSections(int section, const std::vector<std::string>& names, const
 }
 
 void fillLaterSections(int section, const std::vector<std::string>& names, const std::vector<std::string>& defaults) {
-    TForm2& r = *Form2;
-    TForm48& g = *Form48;
+    const auto r = runDetailsList;
+    const auto g = guidedList;
+    const costing::InkDetailsView inks;
     switch (section) {
         case 16:
-            fill({r.ComboBox7, g.ComboBox7}, names);
+            fill({r("ComboBox7"), g("ComboBox7")}, names);
             break;
         case 17:
-            fill({r.ComboBox32, r.ComboBox33, r.ComboBox34, g.ComboBox32, g.ComboBox33, g.ComboBox34}, names);
+            fill({r("ComboBox32"), r("ComboBox33"), r("ComboBox34"), g("ComboBox32"), g("ComboBox33"), g("ComboBox34")},
+                 names);
             break;
         case 20:
-            fill({Form32->ComboBox1, Form32->ComboBox2, Form32->ComboBox3, Form32->ComboBox4, Form32->ComboBox5},
+            fill({&inks.mixColour(1), &inks.mixColour(2), &inks.mixColour(3), &inks.mixColour(4),
+                  &inks.predefinedColour()},
                  withoutAverage(names));
             break;
         case 21:
-            fill({r.ComboBox27, g.ComboBox27}, names);
+            fill({r("ComboBox27"), g("ComboBox27")}, names);
             break;
         case 22:
-            fill({r.ComboBox6}, names);
+            fill({r("ComboBox6")}, names);
             break;
         case 23:
-            fill({r.ComboBox25, g.ComboBox25}, names);
+            fill({r("ComboBox25"), g("ComboBox25")}, names);
             break;
         case 24:
-            fill({r.ComboBox10, r.ComboBox53, r.ComboBox54, g.ComboBox10, g.ComboBox53, g.ComboBox54}, names);
+            fill({r("ComboBox10"), r("ComboBox53"), r("ComboBox54"), g("ComboBox10"), g("ComboBox53"), g("ComboBox54")},
+                 names);
             for (int line = 1; line <= jobs::kSheetOutworkLines; ++line)
                 fill({jobs::SheetView::outworkLine(line).company}, names);
-            setText({r.ComboBox10, r.ComboBox53, r.ComboBox54}, defaults.front());
+            setText({r("ComboBox10"), r("ComboBox53"), r("ComboBox54")}, defaults.front());
             break;
         case 25:
-            fill({r.ComboBox58, g.ComboBox58}, names);
-            setText({r.ComboBox58, g.ComboBox58}, defaults.front());
+            fill({r("ComboBox58"), g("ComboBox58")}, names);
+            setText({r("ComboBox58"), g("ComboBox58")}, defaults.front());
             break;
         case 26:
-            fill({r.ComboBox61, g.ComboBox61}, names);
-            r.ComboBox61->setText(defaults.front());
+            fill({r("ComboBox61"), g("ComboBox61")}, names);
+            r("ComboBox61")->setText(defaults.front());
             break;
         case 27:
             fill({&jobs::SheetView::payment()}, names);
             setTextWhenEmpty(&jobs::SheetView::payment(), defaults.front());
             break;
         case 37:
-            fill({r.Edit158, g.Edit158}, names);
+            fill({r("Edit158"), g("Edit158")}, names);
             break;
         case 38: {
-            const Combos custom = {r.ComboBox65, r.ComboBox66, r.ComboBox67, r.ComboBox68, r.ComboBox69,
-                                   g.ComboBox65, g.ComboBox66, g.ComboBox67, g.ComboBox68, g.ComboBox69};
+            const Combos custom = {r("ComboBox65"), r("ComboBox66"), r("ComboBox67"), r("ComboBox68"), r("ComboBox69"),
+                                   g("ComboBox65"), g("ComboBox66"), g("ComboBox67"), g("ComboBox68"), g("ComboBox69")};
             fill(custom, names);
             setText(custom, defaults.front());
             break;
         }
         case 40:
-            fill({r.ComboBox70, g.ComboBox70}, names);
+            fill({r("ComboBox70"), g("ComboBox70")}, names);
             break;
         default:
             break;
@@ -193,8 +201,10 @@ void setJobInvoiceCaption(bool required) {
 }
 
 void setEditorUnitCaptions(bool metric) {
-    Form2->Label230->setCaption(metric ? "Bleed Margins are in Millimeters" : "Bleed Margins are in Inches");
-    Form48->Label252->setCaption(metric ? "Margins are in Millimeters" : "Margins are in Inches");
+    costing::RunDetailsView()
+        .label("Label230")
+        .setCaption(metric ? "Bleed Margins are in Millimeters" : "Bleed Margins are in Inches");
+    costing::GuidedView().label("Label252").setCaption(metric ? "Margins are in Millimeters" : "Margins are in Inches");
 }
 
 }  // namespace startup

@@ -1,5 +1,6 @@
 #include "jobs/job_file_layout.h"
 
+#include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs_fixture.h"
 #include "rtl/text.h"
@@ -27,9 +28,9 @@ TEST_F(JobsTest, TheFileStoresEveryRunDetailsFieldAndNamesOnlyRealControls) {
         for (const jobs::BlockLine& line : jobs::blockLayout(quote))
             if (line.kind == jobs::BlockLineKind::Text) stored.push_back(jobs::ItemSlot::fieldNames()[line.index]);
     stored.push_back("SpinEdit1");
-    EXPECT_EQ(upper(stored), upper(TForm2::storedFieldNames()));
-    for (const std::string& name : TForm2::storedFieldNames()) EXPECT_NE(Form2->field(name), nullptr) << name;
-    for (const std::string& name : TForm2::slotFlagNames()) EXPECT_NE(Form2->field(name), nullptr) << name;
+    EXPECT_EQ(upper(stored), upper(jobs::storedFieldNames()));
+    for (const std::string& name : jobs::storedFieldNames()) EXPECT_NE(Form2->field(name), nullptr) << name;
+    for (const std::string& name : jobs::slotFlagNames()) EXPECT_NE(Form2->field(name), nullptr) << name;
     for (const jobs::HeaderLine& line : jobs::headerLayout()) {
         if (line.control.empty()) continue;
         EXPECT_NE(Form1b->FindComponent(line.control), nullptr) << line.control;

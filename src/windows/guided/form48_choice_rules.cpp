@@ -13,6 +13,7 @@
 #include "windows/guided/form48_choice_support.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+#include "windows/run/twin_rows.h"
 
 #include <stdexcept>
 #include <string>
@@ -169,11 +170,7 @@ const ChoiceRule kRules[] = {
 };
 
 const ChoiceRule* ruleFor(const forms::TObject* sender, Event event) {
-    const auto* c = dynamic_cast<const forms::TControl*>(sender);
-    if (c == nullptr) return nullptr;
-    for (const ChoiceRule& rule : kRules)
-        if (rule.event == event && rule.control == c->Name()) return &rule;
-    return nullptr;
+    return twin_rows::ruleFor(kRules, sender, event);
 }
 
 bool passes(const ChoiceRule& rule, const forms::TControl& field) {

@@ -4,6 +4,7 @@
 #include "costing/editor_totals.h"
 #include "costing/guided_cost_cells.h"
 #include "costing/item_cells.h"
+#include "costing/item_view.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
 #include "windows/run/form2.h"
@@ -37,9 +38,9 @@ void setComputedCellsEnabled(const TForm48& editor, int column, bool enabled) {
 
 }  // namespace
 
-void TForm48::costCellChange(forms::TObject* Sender) { costing::costCellChange(*this, Sender); }
+void TForm48::costCellChange(forms::TObject* Sender) { costing::costCellChange(costing::GuidedView(), Sender); }
 
-void TForm48::CostCellCheck(forms::TObject* Sender) { costing::CostCellCheck(*this, Sender); }
+void TForm48::CostCellCheck(forms::TObject* Sender) { costing::CostCellCheck(costing::GuidedView(), Sender); }
 
 // Every cell but Total Cost checks itself when left (Cost Price checks the mark-up of its column);
 // Total Cost and the quote cells keep the change handler that wire() gave them.

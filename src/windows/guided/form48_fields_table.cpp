@@ -7,6 +7,7 @@
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
+#include "windows/run/twin_rows.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -158,11 +159,7 @@ const std::vector<FieldRule>& fieldRules() {
 }
 
 const FieldRule* ruleFor(const forms::TObject* control, FieldEvent event) {
-    const auto* component = dynamic_cast<const forms::TComponent*>(control);
-    if (component == nullptr) return nullptr;
-    for (const FieldRule& rule : fieldRules())
-        if (rule.event == event && rule.control == component->Name()) return &rule;
-    return nullptr;
+    return twin_rows::ruleFor(fieldRules(), control, event);
 }
 
 bool passes(FieldTest test, const TForm48& window, const forms::TWinControl& field) {

@@ -29,45 +29,6 @@ constexpr int kClientHeight = 646;
 constexpr int kPageControlHeight = 606;
 constexpr int kButtonTop = 613;
 
-std::vector<std::string> buildStoredFieldNames() {
-    std::vector<std::string> n = {
-        // Pre Press.
-        "Edit15", "Edit16", "Edit17", "Edit18", "Label184", "Label185", "Label186", "Label187", "Label188", "memo1",
-        // Run.
-        "ComboBox41", "ComboBox1", "ComboBox5", "Edit1", "ComboBox11", "Edit5", "ComboBox55", "Edit27", "ComboBox8",
-        "ComboBox59", "Edit4", "Edit7", "ComboBox64", "ComboBox21", "Edit26d", "Edit8", "ComboBox40", "ComboBox42",
-        "ComboBox43", "Edit26", "Edit26b", "Edit26c", "Edit9", "Edit10", "Edit11", "ComboBox56", "SpinEdit1",
-        "ComboBox71", "ComboBox31", "ComboBox52", "ComboBox35", "ComboBox47", "ComboBox23", "Edit3", "ComboBox3",
-        "ComboBox29", "ComboBox44", "ComboBox45", "Edit158", "memo4",
-        // Stock.
-        "ComboBox2", "ComboBox60", "ComboBox62", "ComboBox28", "ComboBox70", "Edit38", "ComboBox22", "ComboBox48",
-        "ComboBox7", "ComboBox32", "ComboBox33", "ComboBox34", "ComboBox50", "ComboBox20", "ComboBox49", "Edit28",
-        "ComboBox57", "Edit171", "Edit172", "Edit173", "Edit174", "ComboBox46", "ComboBox51", "memo5",
-        // Ink: the twelve colour names; the ink table follows below.
-        "Combobox4", "Combobox16", "Combobox17", "Combobox18", "Edit76", "Edit77", "Combobox36", "Combobox37",
-        "Combobox38", "Combobox39", "Edit78", "Edit79"};
-    for (int r = 1; r <= costing::InkCells::kRows; ++r)
-        for (int c = 1; c <= costing::InkCells::kColumns; ++c) n.push_back(costing::InkCells::cellName(r, c));
-    const std::vector<std::string> rest = {
-        "memo6",
-        // General Details.
-        "Edit2", "memo7", "ComboBox65", "ComboBox66", "ComboBox67", "ComboBox68", "ComboBox69",
-        // Finishing.
-        "ComboBox26", "ComboBox27", "Edit6", "ComboBox61", "ComboBox58", "ComboBox25", "ComboBox12", "ComboBox30",
-        "ComboBox13", "Edit13", "Edit14", "ComboBox14", "Edit12", "ComboBox15", "ComboBox6", "ComboBox19", "ComboBox24",
-        "memo2", "ComboBox10", "Edit23", "Edit20", "Edit29", "Edit32", "Edit35", "ComboBox53", "Edit24", "Edit21",
-        "Edit30", "Edit31", "Edit33", "ComboBox54", "Edit25", "Edit22", "Edit34", "Edit36", "Edit37",
-        // Packaging.
-        "ComboBox9", "Edit19", "memo3"};
-    n.insert(n.end(), rest.begin(), rest.end());
-    // Costing: every cell but the Cost Price row, which is derived.
-    for (std::string_view key : costing::CostCells::kRowKeys) {
-        if (key == "20") continue;
-        for (char col : costing::CostCells::kColumns) n.push_back(costing::CostCells::cellName(col, key));
-    }
-    return n;
-}
-
 }  // namespace
 
 TForm2::TForm2(forms::TComponent* owner) : forms::TForm(owner, "TForm2", "Form2") {
@@ -196,19 +157,6 @@ void TForm2::getinchsizey(const std::string& size, std::string& inches) { inches
 void TForm2::ComboBox22Change(forms::TObject*) { costing::sizeChange(costing::SizeBox::SheetThroughPress); }
 
 void TForm2::ComboBox48Change(forms::TObject*) { costing::sizeChange(costing::SizeBox::FinalProduct); }
-
-const std::vector<std::string>& TForm2::storedFieldNames() {
-    static const std::vector<std::string> names = buildStoredFieldNames();
-    return names;
-}
-
-const std::vector<std::string>& TForm2::slotFlagNames() {
-    static const std::vector<std::string> names = {
-        "Toggle1",      "Toggle2",      "Toggle3",      "Toggle4",      "Toggle5",      "Toggle6",
-        "Toggle7",      "Toggle8",      "Toggle9",      "RadioButton1", "RadioButton2", "RadioButton3",
-        "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"};
-    return names;
-}
 
 forms::TControl* TForm2::field(const std::string& name) const {
     if (name.empty()) return nullptr;

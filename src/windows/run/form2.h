@@ -34,12 +34,6 @@ class TForm2 : public forms::TForm {
 public:
     explicit TForm2(forms::TComponent* owner);
 
-    // The slot's text fields, one per stored input control, page by page in the order of the
-    // window: the attachment path labels Label184 to Label188 are among them, SpinEdit1 holds a
-    // whole number, and ComboBox31a, ScrollBar1 and the four Cost Price cells are not stored.
-    static const std::vector<std::string>& storedFieldNames();
-    // The 17 slot flags: Toggle1 to Toggle9, then RadioButton1 to RadioButton8.
-    static const std::vector<std::string>& slotFlagNames();
     // The control of that name (letter case ignored), or nullptr when there is none.
     forms::TControl* field(const std::string& name) const;
     // The input control of an item slot field by its position (jobs::ItemSlot::fieldIndex): the
@@ -265,14 +259,6 @@ public:
     void ComboBox22Change(forms::TObject* Sender);
     void ComboBox48Change(forms::TObject* Sender);
 
-    // Column totals of the costing page (costing/editor_totals.h): Cost Price and Total Cost of
-    // column e, f, g or c from the column's cells, mirrored to the guided editor. A column whose
-    // quantity reads exactly "0" is zeroed first.
-    void estr();
-    void estr1();
-    void estr2();
-    void estr3();
-    void estr4();
     // A cost cell changed: a Total Cost cell goes to the run's "Price:" edit, the others mark the
     // item changed (Pre-Press also reaches its guided twin).
     void costCellChange(forms::TObject* Sender);

@@ -1,20 +1,11 @@
 #include "windows/run/form2.h"
 
 #include "costing/editor_totals.h"
+#include "costing/item_view.h"
 #include "costing/tallies.h"
 #include "jobs/editor_layout.h"
 
-void TForm2::estr() { costing::estr(); }
-
-void TForm2::estr1() { costing::estr1(); }
-
-void TForm2::estr2() { costing::estr2(); }
-
-void TForm2::estr3() { costing::estr3(); }
-
-void TForm2::estr4() { costing::estr4(); }
-
-void TForm2::costCellChange(forms::TObject* Sender) { costing::costCellChange(*this, Sender); }
+void TForm2::costCellChange(forms::TObject* Sender) { costing::costCellChange(costing::RunDetailsView(), Sender); }
 
 // Automatic costing locks the column's computed cells and writes the tallies' costs over them;
 // manual costing opens them with the values they hold.

@@ -6,6 +6,7 @@
 #include "jobs/editor_checks.h"
 #include "windows/run/form2.h"
 #include "windows/run/form2_fields.h"
+#include "windows/run/twin_rows.h"
 
 #include <initializer_list>
 #include <string>
@@ -233,12 +234,7 @@ const std::vector<FieldRule>& fieldRules() {
 }
 
 const FieldRule* ruleFor(const forms::TObject* control, FieldEvent event) {
-    const auto* component = dynamic_cast<const forms::TComponent*>(control);
-    if (component == nullptr) return nullptr;
-    for (const FieldRule& rule : fieldRules())
-        if (rule.event == event && (rule.control == component->Name() || rule.alsoBound == component->Name()))
-            return &rule;
-    return nullptr;
+    return twin_rows::ruleFor(fieldRules(), control, event);
 }
 
 void runFieldRule(TForm2& window, const FieldRule& rule, forms::TWinControl& field) {

@@ -1,3 +1,4 @@
+#include "costing/editor_totals.h"
 #include "costing/item_cells.h"
 #include "costing/tallies.h"
 #include "forms/component.h"
@@ -54,13 +55,13 @@ protected:
     static void total(char column) {
         switch (column) {
             case 'e':
-                return Form2->estr1();
+                return costing::estr1();
             case 'f':
-                return Form2->estr2();
+                return costing::estr2();
             case 'g':
-                return Form2->estr3();
+                return costing::estr3();
             default:
-                return Form2->estr4();
+                return costing::estr4();
         }
     }
     static forms::TEdit* cell(char column, std::string_view key) { return Form48->costCell(column, key); }

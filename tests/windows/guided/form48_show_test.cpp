@@ -6,6 +6,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "guided_fixture.h"
+#include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "rtl/numbers.h"
@@ -233,7 +234,7 @@ protected:
 
     static std::map<std::string, std::string> runDetails() {
         std::map<std::string, std::string> texts;
-        for (const std::string& name : TForm2::storedFieldNames()) texts[name] = Form2->field(name)->Text();
+        for (const std::string& name : jobs::storedFieldNames()) texts[name] = Form2->field(name)->Text();
         return texts;
     }
     static std::vector<std::string> shippingLines() {

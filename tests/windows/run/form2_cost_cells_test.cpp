@@ -1,3 +1,4 @@
+#include "costing/editor_totals.h"
 #include "costing/item_cells.h"
 #include "forms/application.h"
 #include "forms/std_controls.h"
@@ -96,7 +97,7 @@ TEST_F(CostCellsTest, ATypedNumberBecomesMoneyAndRetotalsItsColumnAndAnythingEls
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
         cell('e', "13a")->setText("0.00");
-        Form2->estr1();
+        costing::estr1();
         store(kQuote1, 'e', "13a", "7.00");
         const std::size_t before = host->boxes().size();
         leave(Form2->Edit_e13a, c.typed);

@@ -1,3 +1,4 @@
+#include "costing/editor_totals.h"
 #include "costing/item_cells.h"
 #include "costing/tallies.h"
 #include "forms/application.h"
@@ -330,7 +331,7 @@ TEST_F(CostCellTyping, TheColumnTotalsAddTheComponentsAndApplyTheMarkUp) {
     Form2->Edit_e1->setText("100.00");
     Form2->Edit_e13->setText("50.55");
     Form2->Edit_e14m->setText("20.00");
-    Form2->estr1();
+    costing::estr1();
     EXPECT_EQ(Form2->Edit_e20->Text(), "150.55");
     EXPECT_EQ(Form2->Edit_e14->Text(), "180.66");
     EXPECT_EQ(Form2->Edit9->Text(), "180.66");
@@ -338,7 +339,7 @@ TEST_F(CostCellTyping, TheColumnTotalsAddTheComponentsAndApplyTheMarkUp) {
     // 123456.78 shows rounded to seven digits; the total is computed from the unrounded sum.
     Form2->Edit_e1->setText("123456.78");
     Form2->Edit_e13->setText("0.00");
-    Form2->estr1();
+    costing::estr1();
     EXPECT_EQ(Form2->Edit_e20->Text(), "123456.80");
     EXPECT_EQ(Form2->Edit_e14->Text(), "148148.10");  // 148148.136; the shown text would give 148148.2
 }
@@ -363,7 +364,7 @@ TEST_F(CostCellTyping, EveryCellOfRowsOneToThirteenChecksWhatIsTyped) {
                     if (key != "20" && key != "14m" && key != "14") Form2->costCell(column, key)->setText("0.00");
                 Form2->costCell(column, "2")->setText("100.00");
                 Form2->costCell(column, "14m")->setText("0.00");
-                Form2->estr();
+                costing::estr();
                 slotStore().slot(kQuote1).setText(cell->Name(), "3.00");
                 seen.clear();
                 leave(cell, c.typed);

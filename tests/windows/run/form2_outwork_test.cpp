@@ -1,3 +1,4 @@
+#include "costing/editor_totals.h"
 #include "costing/job_columns.h"
 #include "costing/job_totals.h"
 #include "costing/tallies.h"
@@ -260,7 +261,7 @@ TEST_F(OutworkTest, ManualQuoteCostingKeepsTheCellsAndNotesEveryAcceptedChange) 
     open(kQuote1);
     Form2->RadioButton2->setChecked(true);
     for (forms::TEdit* cell : {Form2->Edit_e13j, Form2->Edit_f13j, Form2->Edit_g13j}) cell->setText("99.00");
-    Form2->estr();
+    costing::estr();
     Form2->ItemChanged = false;
     forms::Screen->setActiveForm(Form2);
     std::size_t before = host->boxes().size();

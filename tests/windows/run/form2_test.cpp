@@ -6,11 +6,12 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "jobs/item_fields.h"
 #include "program/program.h"
 #include "rtl/text.h"
 #include "support/scripted_host.h"
-#include "windows/run/form32.h"
 #include "support/window_checks.h"
+#include "windows/run/form32.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(RunDetailsWindowTest, ControlsHaveTheirKindsAndDesignValues) {
 }
 
 TEST_F(RunDetailsWindowTest, StoredFieldsAndFlagsResolveToTheirControls) {
-    const auto& stored = TForm2::storedFieldNames();
+    const auto& stored = jobs::storedFieldNames();
     std::set<std::string> seen;
     for (const std::string& name : stored) {
         SCOPED_TRACE(name);
@@ -182,7 +183,7 @@ TEST_F(RunDetailsWindowTest, StoredFieldsAndFlagsResolveToTheirControls) {
     EXPECT_EQ(Form2->costCell('x', "1"), nullptr);
     EXPECT_EQ(Form2->costCell('e', "16"), nullptr);
 
-    const auto& flags = TForm2::slotFlagNames();
+    const auto& flags = jobs::slotFlagNames();
     ASSERT_EQ(flags.size(), 17u);
     for (std::size_t i = 0; i < flags.size(); ++i) {
         forms::TControl* c = Form2->field(flags[i]);

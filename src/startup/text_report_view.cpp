@@ -1,0 +1,15 @@
+#include "startup/text_report_view.h"
+
+#include "paperwork/text/form3b.h"
+
+namespace startup {
+
+std::array<TextReportBand, 3> textReportBands() {
+    return {{
+        {Form3b->FontName, Form3b->FontSize, Form3b->UpDown1, Form3b->Editor},
+        {Form3b->FontName1, Form3b->FontSize1, Form3b->UpDown2, Form3b->Editor1},
+        {Form3b->FontName2, Form3b->FontSize2, Form3b->UpDown3, Form3b->Editor2},
+    }};
+}
+
+}  // namespace startup
