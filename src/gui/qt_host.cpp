@@ -4,6 +4,7 @@
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/page_margins.h"
+#include "forms/printer.h"
 #include "gui/convert.h"
 #include "gui/form_view.h"
 #include "gui/host_dialogs.h"
@@ -118,7 +119,12 @@ bool QtHost::inputQuery(const std::string& caption, const std::string& prompt, s
 
 bool QtHost::fileDialog(FileDialogRequest& request) { return showFileDialog(request, dialogParent()); }
 
-bool QtHost::printDialog(PrinterInfo& info) { return showPrintDialog(info, printer(), dialogParent()); }
+// The dialog offers the document under the name the program's printer will give it (a file printed
+// into takes it as its name and its title).
+bool QtHost::printDialog(PrinterInfo& info) {
+    printer().setDocName(qs(forms::Printer().Title));
+    return showPrintDialog(info, printer(), dialogParent());
+}
 
 bool QtHost::printerSetupDialog(PrinterInfo& info) { return showPrinterSetupDialog(info, printer(), dialogParent()); }
 

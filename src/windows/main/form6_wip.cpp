@@ -2,6 +2,7 @@
 // OK and Cancel.
 #include "forms/dialogs.h"
 #include "forms/grids.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "jobs/job_table_print.h"
@@ -83,6 +84,7 @@ void TForm6::Panel8Click(forms::TObject*) { sortByHeading(6); }
 void TForm6::Button1Click(forms::TObject*) { jobs::setToDone(*this); }
 
 void TForm6::Button2Click(forms::TObject*) {
+    forms::Printer().Title = jobs::kWipPrintTitle;
     if (PrintDialog1->Execute()) printjobs();
 }
 
