@@ -3,7 +3,6 @@
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/page_margins.h"
-#include "forms/printer.h"
 #include "forms/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -96,10 +95,7 @@ bool ScriptedHost::nextDialogAnswer(const std::string& what) {
     return a;
 }
 
-bool ScriptedHost::printDialog(PrinterInfo&) {
-    printDialogNames_.push_back(forms::Printer().Title);
-    return nextDialogAnswer("print");
-}
+bool ScriptedHost::printDialog(PrinterInfo&) { return nextDialogAnswer("print"); }
 bool ScriptedHost::printerSetupDialog(PrinterInfo&) { return nextDialogAnswer("printer set-up"); }
 bool ScriptedHost::fontDialog(TFont&) { return nextDialogAnswer("font"); }
 bool ScriptedHost::colorDialog(TColor&) { return nextDialogAnswer("colour"); }

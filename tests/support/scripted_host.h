@@ -43,8 +43,6 @@ public:
     }
     // Answers for the print, printer set-up, font and colour dialogs: true to accept.
     void answerDialog(bool accept) { dialogAnswers_.push_back(accept); }
-    // The document name each print dialog was shown with.
-    const std::vector<std::string>& printDialogNames() const { return printDialogNames_; }
 
     // Runs as each message box is shown, before it is answered: a test records there what the
     // windows showed at that moment (the page, the focused control).
@@ -129,7 +127,6 @@ private:
     std::deque<std::pair<bool, std::string>> inputs_;
     std::deque<std::string> files_;
     std::deque<bool> dialogAnswers_;
-    std::vector<std::string> printDialogNames_;
     std::map<std::string, std::deque<std::function<void(forms::TForm&)>>> modalScripts_;
     std::vector<Shown> boxes_;
     std::vector<std::string> opened_;

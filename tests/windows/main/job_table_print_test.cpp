@@ -1,6 +1,7 @@
 #include "jobs/job_table_print.h"
 #include "forms/grids.h"
 #include "forms/print_job.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "jobs/jobs_fixture.h"
 #include "jobs/wip_window.h"
@@ -207,12 +208,12 @@ TEST_F(JobTablePrintTest, PrintTakesTheTickedOptionsAndClosesEitherWay) {
     Form65->Button2->userClick();
     EXPECT_EQ(Form65->ModalResult(), forms::mrOk);
     EXPECT_TRUE(host->printJobs().empty());
+    // The printer is named after the list before the dialog shows, so the dialog offers that name.
+    EXPECT_EQ(forms::Printer().Title, "My Title");
 
     host->answerDialog(true);
     Form65->Button2->userClick();
     ASSERT_EQ(host->printJobs().size(), 1u);
-    // The dialog offers the document under the list's title, and the printout keeps that name.
-    EXPECT_EQ(host->printDialogNames(), (std::vector<std::string>{"My Title", "My Title"}));
     EXPECT_EQ(job().title, "My Title");
     EXPECT_NE(text(1, "H2"), nullptr);
     EXPECT_EQ(text(1, "H1"), nullptr);
@@ -270,9 +271,12 @@ TEST_F(JobTablePrintTest, LongCellsAreCutToTheirColumns) {
 
 TEST_F(JobTablePrintTest, WorkInProgressPrintOffersTheListsName) {
     fillWip(1);
+    host->answerDialog(false);
+    Form6->Button2->userClick();
+    EXPECT_TRUE(host->printJobs().empty());
+    EXPECT_EQ(forms::Printer().Title, "Current Work in Progress Jobs");
     host->answerDialog(true);
     Form6->Button2->userClick();
-    EXPECT_EQ(host->printDialogNames(), (std::vector<std::string>{"Current Work in Progress Jobs"}));
     ASSERT_EQ(host->printJobs().size(), 1u);
     EXPECT_EQ(job().title, "Current Work in Progress Jobs");
 }
