@@ -5,6 +5,7 @@
 #include "gui/caption_frame.h"
 #include "gui/convert.h"
 #include "gui/form_view.h"
+#include "gui/narrow_faces.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
@@ -115,10 +117,19 @@ std::vector<std::string> misfits(forms::TForm& form, QWidget& window) {
                 const QString text = table->model()->headerData(col, Qt::Horizontal).toString();
                 check(text, header->fontMetrics().horizontalAdvance(text) + 6, header->sectionSize(col));
             }
-        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
-            if (combo->lineEdit()->cursorPosition() != 0 && !combo->lineEdit()->hasFocus())
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->lineEdit() && combo->lineEdit()->cursorPosition() != 0 && !combo->lineEdit()->hasFocus())
                 out.push_back(form.Name() + "." + control->Name() + " \"" + combo->currentText().toStdString() +
                               "\" shows from character " + std::to_string(combo->lineEdit()->cursorPosition()));
+            // A combo box's own fixed choices fit its field; names from the settings are the shop's.
+            if (control->Name() != "ComboBox30" || &form != Form4) continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            for (int k = 0; k < combo->count(); ++k)
+                check(combo->itemText(k), fm.horizontalAdvance(combo->itemText(k)), field.width());
         }
     }
     // A window whose widgets were not found would pass without a look.
@@ -127,34 +138,48 @@ std::vector<std::string> misfits(forms::TForm& form, QWidget& window) {
 }
 
 // The main windows each shown once on a new sheet, every caption the windows show measured with
-// the font its widget really draws with.
-TEST_F(CaptionFitTest, EveryCaptionFitsItsControl) {
-    start();
+// the font its widget really draws with; the list of those cut off, one a line.
+std::string mainWindowMisfits(gui::QtHost& host) {
     Form1->New1Click(nullptr);
     QApplication::processEvents();
-    std::vector<std::string> all;
+    std::string list;
     for (forms::TForm* form : std::initializer_list<forms::TForm*>{Form1, Form1b, Form2, Form4, Form9, Form48, Form6}) {
         const bool wasShown = form->Visible();
         if (!wasShown) form->Show();
         QApplication::processEvents();
-        gui::FormView* view = host_->viewOf(*form);
-        ASSERT_NE(view, nullptr) << form->Name();
-        photograph(*form, QString::fromStdString("captions_" + form->Name() + ".png"));
-        for (std::string& m : misfits(*form, *view->window())) all.push_back(std::move(m));
+        gui::FormView* view = host.viewOf(*form);
+        EXPECT_NE(view, nullptr) << form->Name();
+        if (!view) continue;
+        for (const std::string& m : misfits(*form, *view->window())) list += "  " + m + "\n";
         if (form == Form1b) {
             // The e-mail button beside the address has no caption: its picture is its face.
             auto* email = view->window()->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-            ASSERT_NE(email, nullptr);
-            EXPECT_TRUE(email->text().isEmpty());
-            EXPECT_FALSE(email->icon().isNull());
-            EXPECT_EQ(email->iconSize(), QSize(16, 16));
+            EXPECT_NE(email, nullptr);
+            if (email) {
+                EXPECT_TRUE(email->text().isEmpty());
+                EXPECT_FALSE(email->icon().isNull());
+                EXPECT_EQ(email->iconSize(), QSize(16, 16));
+            }
         }
         if (!wasShown) form->Hide();
         QApplication::processEvents();
     }
-    std::string list;
-    for (const std::string& m : all) list += "  " + m + "\n";
-    EXPECT_TRUE(all.empty()) << all.size() << " captions do not fit:\n" << list;
+    return list;
+}
+
+TEST_F(CaptionFitTest, EveryCaptionFitsItsControl) {
+    start();
+    const std::string misfits = mainWindowMisfits(*host_);
+    EXPECT_TRUE(misfits.empty()) << "captions cut off:\n" << misfits;
+}
+
+// A desktop with no narrow face at all draws the narrow faces condensed from its default face.
+TEST_F(CaptionFitTest, EveryCaptionFitsWithTheDefaultFaceCondensed) {
+    gui::useNarrowFace(QString());
+    start();
+    const std::string misfits = mainWindowMisfits(*host_);
+    gui::useNarrowFace(gui::installedNarrowFace());
+    EXPECT_TRUE(misfits.empty()) << "captions cut off:\n" << misfits;
 }
 
 }  // namespace
