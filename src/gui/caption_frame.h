@@ -9,6 +9,7 @@ class CaptionFrame : public QFrame {
 public:
     explicit CaptionFrame(QWidget* parent) : QFrame(parent) {}
     void setCaption(const QString& text, Qt::Alignment alignment);
+    const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,8 +1,10 @@
 #include "gui/convert.h"
 
+#include "gui/narrow_faces.h"
 #include "rtl/text.h"
 
 #include <QFile>
+#include <QFontDatabase>
 
 namespace gui {
 
@@ -49,8 +51,41 @@ QColor toQColor(forms::TColor c) {
 
 forms::TColor fromQColor(const QColor& c) { return forms::RGB(c.red(), c.green(), c.blue()); }
 
+namespace {
+
+// The narrow faces that are not installed: drawn by their stand-in at kNarrowStretch.
+QStringList& condensedFaces() {
+    static QStringList faces;
+    return faces;
+}
+
+// A stand-in (or the default face) drawn at this stretch sets text about as wide as the narrow faces
+// the windows were laid out for; at the stand-in's own width "Day Month Year" would not fit its
+// 96-pixel combo box, nor "Delete Process" its button.
+constexpr int kNarrowStretch = 80;
+
+}  // namespace
+
+QString installedNarrowFace() {
+    for (const char* face : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial Narrow"})
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    return {};
+}
+
+void useNarrowFace(const QString& family) {
+    condensedFaces().clear();
+    for (const char* narrow : {"Tahoma", "MS Sans Serif"}) {
+        const QString face = QString::fromLatin1(narrow);
+        QFont::removeSubstitutions(face);
+        if (QFontDatabase::hasFamily(face)) continue;
+        condensedFaces().append(face);
+        if (!family.isEmpty()) QFont::insertSubstitution(face, family);
+    }
+}
+
 QFont toQFont(const forms::TFont& f) {
     QFont q(qs(f.Name));
+    if (condensedFaces().contains(q.family(), Qt::CaseInsensitive)) q.setStretch(kNarrowStretch);
     // A negative size is a height in pixels, as the class library keeps it.
     if (f.Size > 0)
         q.setPointSize(f.Size);

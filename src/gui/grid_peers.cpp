@@ -106,6 +106,9 @@ StringGridPeer::StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite&
     table()->setModel(model_);
     table()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table()->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A cell shows as much of its text as its column holds, cut at the edge as the desktop's grids
+    // draw it: an ellipsis would take the room of three characters from a date or a status.
+    table()->setTextElideMode(Qt::ElideNone);
     for (QHeaderView* h : {table()->horizontalHeader(), table()->verticalHeader()}) {
         h->setSectionsClickable(false);
         h->setMinimumSectionSize(1);

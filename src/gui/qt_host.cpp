@@ -4,9 +4,11 @@
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/page_margins.h"
+#include "forms/printer.h"
 #include "gui/convert.h"
 #include "gui/form_view.h"
 #include "gui/host_dialogs.h"
+#include "gui/narrow_faces.h"
 #include "gui/page_printing.h"
 #include "gui/rich_text_document.h"
 
@@ -39,9 +41,9 @@ QtHost::QtHost(PeerFactory peers) : peers_(std::move(peers)), ticker_(std::make_
     QObject::connect(ticker_.get(), &QTimer::timeout, [this] { tick(); });
     ticker_->start();
     // The windows are laid out for the narrow sans-serif faces their fonts name; where those faces
-    // are not installed, a condensed face keeps captions inside their controls.
-    for (const char* narrow : {"Tahoma", "MS Sans Serif"})
-        QFont::insertSubstitution(QString::fromLatin1(narrow), QStringLiteral("DejaVu Sans Condensed"));
+    // are not installed, a narrow face (or the default one drawn condensed) keeps captions inside
+    // their controls.
+    useNarrowFace(installedNarrowFace());
     // Text on canvases is measured with the fonts it will be drawn with.
     TCanvas::setTextMeasure([](const TFont& font, const std::string& text) {
         const QFontMetrics metrics(toQFont(font));
@@ -118,7 +120,12 @@ bool QtHost::inputQuery(const std::string& caption, const std::string& prompt, s
 
 bool QtHost::fileDialog(FileDialogRequest& request) { return showFileDialog(request, dialogParent()); }
 
-bool QtHost::printDialog(PrinterInfo& info) { return showPrintDialog(info, printer(), dialogParent()); }
+// The dialog offers the document under the name the program's printer will give it (a file printed
+// into takes it as its name and its title).
+bool QtHost::printDialog(PrinterInfo& info) {
+    printer().setDocName(qs(forms::Printer().Title));
+    return showPrintDialog(info, printer(), dialogParent());
+}
 
 bool QtHost::printerSetupDialog(PrinterInfo& info) { return showPrinterSetupDialog(info, printer(), dialogParent()); }
 

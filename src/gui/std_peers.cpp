@@ -1,5 +1,7 @@
 #include "gui/std_peers.h"
 
+#include "forms/glyph_bit_btn.h"
+#include "gui/canvas_painter.h"
 #include "gui/caption_frame.h"
 #include "gui/convert.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +182,9 @@ void ComboBoxPeer::push(Property p) {
             for (const auto& s : c_.Items().items()) items << qs(s);
             combo()->addItems(items);
             pushSelection();
+            // Filling the list selects its first item with the cursor after it; the text shows from
+            // its start whichever item stays chosen.
+            if (combo()->isEditable() && !typing_) showStart(combo()->lineEdit());
             break;
         }
         case Property::Text:
@@ -329,7 +335,14 @@ void ButtonPeer::push(Property p) {
             break;
         case Property::Other:
             button()->setDefault(c_.Default());
-            button()->setIcon(look.icon == QStyle::SP_CustomBase ? QIcon() : button()->style()->standardIcon(look.icon));
+            if (auto* pictured = dynamic_cast<forms::TGlyphBitBtn*>(&c_); pictured && !pictured->Glyph().Empty()) {
+                const QImage glyph = toQImage(pictured->Glyph());
+                button()->setIcon(QIcon(QPixmap::fromImage(glyph)));
+                button()->setIconSize(glyph.size());
+            } else {
+                button()->setIcon(look.icon == QStyle::SP_CustomBase ? QIcon()
+                                                                     : button()->style()->standardIcon(look.icon));
+            }
             push(Property::Text);
             break;
         default: break;

@@ -5,6 +5,7 @@
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
 #include "jobs/url_encoding.h"
+#include "windows/main/web_links.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ std::string mailtoLink(const std::string& address, const std::string& subject) {
 void email() {
     const std::string address = SheetView::email().Text();
     if (address.find('@') != std::string::npos) {
-        forms::OpenDocument(mailtoLink(address));
+        weblinks::openMailMessage(mailtoLink(address), address);
         return;
     }
     forms::MessageDlg("Please enter a valid Email Address", forms::TMsgDlgType::mtError, forms::mbOK);

@@ -43,14 +43,31 @@ std::string taxedAmount(long double amount, const char* notApplicableJoin) {
     return notApplicableJoin + money;
 }
 
+// The longest start of text that the canvas's font prints within room printer pixels, a blank's
+// width kept clear before the next column, so that a long cell never runs into its neighbour.
+std::string fitted(const forms::TCanvas& c, const std::string& text, int room) {
+    const int limit = room - c.TextWidth(" ");
+    if (c.TextWidth(text) <= limit) return text;
+    std::size_t low = 0, high = text.size();
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (c.TextWidth(text.substr(0, mid)) <= limit)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return text.substr(0, low);
+}
+
 std::string pageLineText(int page, int total) {
     return "Page " + rtl::IntToStr(page) + " of " + rtl::IntToStr(total) + " Page(s)";
 }
 
 // Runs the drawing of a whole print job; a failure on the way abandons the job, so nothing half
 // drawn reaches the printer.
-void printJob(const std::function<void(forms::TPrinter&, const PrintUnit&)>& draw) {
+void printJob(const std::string& title, const std::function<void(forms::TPrinter&, const PrintUnit&)>& draw) {
     forms::TPrinter& printer = forms::Printer();
+    printer.Title = title;
     printer.BeginDoc();
     try {
         draw(printer, PrintUnit::of(printer));
@@ -118,7 +135,7 @@ void printWipTable(const forms::TStringGrid& grid) {
     const int pages = count.page();
     const rtl::TDateTime now = rtl::Now();
 
-    printJob([&](forms::TPrinter& printer, const PrintUnit& u) {
+    printJob(kWipPrintTitle, [&](forms::TPrinter& printer, const PrintUnit& u) {
         forms::TCanvas& c = printer.Canvas();
         const auto headings = [&] {
             setFont(c, font, 10, true);
@@ -131,7 +148,7 @@ void printWipTable(const forms::TStringGrid& grid) {
             if (withHeadings) headings();
         };
         setFont(c, font, 12, true);
-        drawTitle(c, u, "Current Work in Progress Jobs At " + tableClock(now, false) + " " + tableDate(now));
+        drawTitle(c, u, std::string(kWipPrintTitle) + " At " + tableClock(now, false) + " " + tableDate(now));
         drawPageLine(c, u, font, 1, pages);
         headings();
 
@@ -139,8 +156,12 @@ void printWipTable(const forms::TStringGrid& grid) {
         long double total = 0;
         for (int r = 1; r <= rows; ++r) {
             const int y = u.y(pager.y());
-            c.TextOut(u.x(kColumnX[0]), y, ShortDateText(grid.Cells(kWipFinish, r)));
-            for (int col = kWipInitBy; col <= kWipAmount; ++col) c.TextOut(u.x(kColumnX[col]), y, grid.Cells(col, r));
+            const auto cell = [&](int col, const std::string& text) {
+                const int room = (col + 1 < 7 ? u.x(kColumnX[col + 1]) : printer.PageWidth()) - u.x(kColumnX[col]);
+                c.TextOut(u.x(kColumnX[col]), y, fitted(c, text, room));
+            };
+            cell(0, ShortDateText(grid.Cells(kWipFinish, r)));
+            for (int col = kWipInitBy; col <= kWipAmount; ++col) cell(col, grid.Cells(col, r));
             total += amountOf(grid.Cells(kWipAmount, r));
             if (pager.afterRow()) newPage(pager.page(), true);
         }
@@ -163,7 +184,7 @@ void printChosenColumns(const forms::TStringGrid& grid, int fontSize, int amount
     const rtl::TDateTime now = rtl::Now();
     const auto printed = [&](int option) { return !headings[static_cast<std::size_t>(option)].empty(); };
 
-    printJob([&](forms::TPrinter& printer, const PrintUnit& u) {
+    printJob(title, [&](forms::TPrinter& printer, const PrintUnit& u) {
         forms::TCanvas& c = printer.Canvas();
         // Option i (0 to 12) prints grid column i at pos[i]; an option left out takes no room.
         std::array<int, kOptions> pos{};
@@ -198,7 +219,9 @@ void printChosenColumns(const forms::TStringGrid& grid, int fontSize, int amount
                 const auto at = static_cast<std::size_t>(i);
                 // Cuts off the text of the options to the left that runs into this one.
                 if (i >= 1 && i <= 11) c.FillRect({pos[at] - 30, y, pos[at + 1], y + 30});
-                c.TextOut(pos[at], y, cellOf(grid, i, r));
+                // An option prints up to where the next printed one begins; the last up to the page's edge.
+                const int end = i + 1 < kOptions ? pos[at + 1] : printer.PageWidth();
+                c.TextOut(pos[at], y, fitted(c, cellOf(grid, i, r), end - pos[at]));
             }
             total += amountOf(cellOf(grid, amountColumn, r));
             if (pager.afterRow()) {

@@ -56,13 +56,19 @@ std::string tableClock(rtl::TDateTime when, bool midnightAsTwelve);
 // The date of a table's title: day, month name and year in the order of the date-format setting.
 std::string tableDate(rtl::TDateTime when);
 
+// The name of the work-in-progress table: its heading (before the time) and the printed document's title.
+inline constexpr const char* kWipPrintTitle = "Current Work in Progress Jobs";
+
 // The work-in-progress table of the grid's data rows (columns as the Work In Progress window's),
-// with the count and the total price after the rows. An amount that is no number adds 0.
+// with the count and the total price after the rows. An amount that is no number adds 0. A cell
+// prints up to the next column; the document is titled kWipPrintTitle.
 void printWipTable(const forms::TStringGrid& grid);
 
 // The chosen-columns table: the grid's data rows with each column k - 1 whose heading k is not
 // empty, placed by the grid's column widths, and a total line of the amount column's numbers when
 // the footer is not empty. An amount that is no number adds 0; columns past the grid's are empty.
+// A cell prints up to the next printed column (the last up to the page's edge); the document is
+// titled by title.
 void printChosenColumns(const forms::TStringGrid& grid, int fontSize, int amountColumn, const std::string& fontName,
                         const std::string& title, const std::string& footer,
                         const std::array<std::string, 13>& headings);

@@ -17,6 +17,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 const char* const kOffsetPress = "Offset Press SRA2 (4 Colour)";
 const char* const kDigitalPress = "Digital Colour Press";
+const char* const kNcrTop = "NCR CB 80gsm SRA3 (320x450mm)";
+const char* const kNcrBottom = "NCR CF 80gsm SRA3 (320x450mm)";
 
 Fields fourColours(const char* coverage) {
     return {{"Ink1_5", "Cyan"},   {"Ink2_5", "Magenta"}, {"Ink3_5", "Yellow"}, {"Ink4_5", "Black"},
@@ -118,6 +120,30 @@ std::vector<Job> everydayJobs() {
          {{'f', "5", 10, 60, "525 SRA3 sheets of 150gsm art at 2 to 11p"},
           {'f', "13c", 10, 60, "stitching 250 booklets with its set-up"},
           {'f', "14", 120, 500, "250 A5 16-page colour booklets sell for 120 to 500 pounds"}}},
+        {"A5 duplicate NCR pads of 50 sets, black on one side, digital",
+         {{"ComboBox41", kDigitalPress},
+          {"ComboBox1", "NCR"},
+          {"ComboBox7", "Duplicate CB and CF"},
+          {"ComboBox40", "10"},
+          {"ComboBox42", "20"},
+          {"ComboBox43", "50"},
+          {"ComboBox5", "Single Sided"},
+          {"ComboBox56", "Black & White"},
+          {"ComboBox2", kNcrTop},
+          {"ComboBox60", "N.A."},
+          {"ComboBox62", kNcrBottom},
+          {"ComboBox48", "A5 (148x210mm)"},
+          {"ComboBox25", "50"},
+          {"ComboBox58", "Padding"},
+          {"ComboBox30", "Yes"},
+          {"ComboBox49", "4"},
+          {"ComboBox46", "0"},
+          {"ComboBox51", "1"}},
+         // Each pad is 50 sets of two leaves: 20 pads are 2000 A5 leaves, 500 SRA3 sheets at 4 up.
+         {{'f', "5", 20, 50, "250 SRA3 sheets each of CB and CF carbonless at 4 to 9p a sheet"},
+          {'f', "6", 8, 40, "500 black-and-white SRA3 clicks at 1.5 to 8p"},
+          {'f', "13c", 3, 20, "padding 20 pads with its set-up at 10 to 50p a pad"},
+          {'f', "14", 60, 200, "20 A5 duplicate NCR pads of 50 sets sell for 60 to 200 pounds"}}},
     };
     const Fields inks = fourColours("12");
     jobs[1].fields.insert(jobs[1].fields.end(), inks.begin(), inks.end());

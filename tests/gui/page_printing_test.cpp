@@ -1,11 +1,14 @@
 #include "gui/page_printing.h"
+#include "forms/page_margins.h"
 #include "forms/printer.h"
+#include "forms/rich_document.h"
 #include "gui/canvas_painter.h"
 #include "gui_fixture.h"
 #include "rtl/errors.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -225,6 +228,40 @@ TEST_F(PagePrintingTest, AnUnwritablePdfIsReportedAsAFailure) {
                   "The document could not be printed: The file " + info.outputFile + " cannot be written.");
     }
     EXPECT_FALSE(Printer().Printing());
+}
+
+// The text string of the document information's /Title: a literal string, UTF-16 after a byte
+// order mark or single bytes; an empty text when there is none.
+QString pdfTitle(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    qsizetype at = bytes.indexOf("/Title (");
+    if (at < 0) return {};
+    QByteArray raw;
+    for (at += 8; at < bytes.size() && bytes[at] != ')'; ++at) {
+        if (bytes[at] == '\\' && at + 1 < bytes.size()) ++at;
+        raw.append(bytes[at]);
+    }
+    if (!raw.startsWith("\xfe\xff")) return QString::fromLatin1(raw);
+    QString title;
+    for (qsizetype k = 2; k + 1 < raw.size(); k += 2)
+        title.append(QChar(
+            static_cast<char16_t>((static_cast<unsigned char>(raw[k]) << 8) | static_cast<unsigned char>(raw[k + 1]))));
+    return title;
+}
+
+// A printout into a file is titled by the document's name, as the print dialog offered it; rich
+// text by the title it is printed under.
+TEST_F(PagePrintingTest, APdfIsTitledByTheDocumentsName) {
+    Printer().Title = "Search Results for Jobs (Caf\xe9)";
+    const QString pages = printToPdf([](TPrinter& p) { p.Canvas().TextOut(100, 100, "Job"); });
+    EXPECT_EQ(pdfTitle(pages), QString::fromUtf8("Search Results for Jobs (Caf\u00e9)"));
+
+    const QString rich = dir.filePath("rich.pdf");
+    host->currentPrinter().setOutputFileName(rich);
+    EXPECT_EQ(host->printRichText(RichDocument::fromCp1252("Quote"), "Quote 12", 1, PageMargins{}), "");
+    EXPECT_EQ(pdfTitle(rich), QStringLiteral("Quote 12"));
 }
 
 TEST_F(PagePrintingTest, ThePrintersCanvasMeasuresRealFontsAtThePrintersResolution) {

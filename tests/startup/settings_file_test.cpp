@@ -334,7 +334,7 @@ TEST_F(SettingsFileTest, AWriteThatCannotBeStoredIsRefusedAndWritesNothing) {
          "\"Courier\" of the list \"Edit Delivery Details:\""},
         {"line feed in a name", [] { Form4->ListBox5->Items().setStrings(1, "Ye\ns"); }, "line break"},
         {"Ctrl-Z in a field", [] { Form4->Edit7->setText("VAT\x1A"); }, "Edit7"},
-        {"cost per item", [] { Form4->ListBox28b->Items().setStrings(1, "abc"); }, "\"Perfect Binding\""},
+        {"cost per item", [] { Form4->ListBox28b->Items().setStrings(2, "abc"); }, "\"Perfect Binding\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 #include "windows/job/form1b.h"
 
+#include "forms/canvas.h"
 #include "forms/com_controls.h"
+#include "forms/glyph_bit_btn.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
 
@@ -12,6 +14,19 @@ constexpr int kRowStep = 22;
 constexpr int kLeftLabel = 8;
 constexpr int kLeftField = 130;
 constexpr int kRightLabel = 330;
+
+// The e-mail button's picture: a closed envelope, 16 x 16, on the button's face colour.
+void drawEnvelope(forms::TBitmap& glyph) {
+    glyph.SetSize(16, 16);
+    forms::TCanvas& c = glyph.Canvas();
+    c.Brush.Color = forms::clBtnFace;
+    c.Brush.Style = forms::TBrushStyle::bsSolid;
+    c.FillRect({0, 0, 16, 16});
+    c.Pen.Color = forms::RGB(64, 64, 64);
+    c.Brush.Color = forms::clWhite;
+    c.Rectangle(1, 3, 15, 13);
+    c.Polyline({{1, 3}, {8, 9}, {14, 3}});
+}
 
 }  // namespace
 
@@ -99,7 +114,10 @@ void TForm1b::buildCustomerGroup() {
         this->*f.edit = ui_.edit(GroupBox2, f.editName, kLeftField, row(k + 1), f.width);
     }
     Label166->setFontColor(forms::clRed);
-    BitBtn1 = ui_.place<forms::TBitBtn>(GroupBox2, "BitBtn1", 284, row(6), 23, 21);
+    auto* email = ui_.place<forms::TGlyphBitBtn>(GroupBox2, "BitBtn1", 284, row(6), 23, 21);
+    drawEnvelope(email->Glyph());
+    email->glyphChanged();
+    BitBtn1 = email;
     BitBtn1->setHint("Email Customer");
     BitBtn1->setShowHint(true);
 

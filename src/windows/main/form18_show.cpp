@@ -213,7 +213,7 @@ void TForm18::Label25Click(forms::TObject*) {
     const char* subject = !startup::DigitalEdition()       ? "Pressvane Setup Enquiry"
                           : startup::run().ResellerEdition ? " Quellvane Setup Enquiry"
                                                            : "Digivane Setup Enquiry";
-    forms::OpenDocument(jobs::mailtoLink(supportAddress_, subject));
+    weblinks::openMailMessage(jobs::mailtoLink(supportAddress_, subject), supportAddress_);
 }
 
 void TForm18::Label34Click(forms::TObject*) { weblinks::openWebPage(startup::web::kProductPage); }

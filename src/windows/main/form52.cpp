@@ -7,6 +7,8 @@
 #include "forms/std_controls.h"
 #include "jobs/url_encoding.h"
 #include "startup/run_state.h"
+#include "startup/web_addresses.h"
+#include "windows/main/web_links.h"
 
 TForm52* Form52 = nullptr;
 
@@ -50,13 +52,13 @@ TForm52::TForm52(forms::TComponent* owner) : forms::TForm(owner, "TForm52", "For
 
 void TForm52::wire() { Button1->OnClick = forms::handler(this, &TForm52::Button1Click); }
 
-// Whether the browser could open the page is not reported: the form has done its part.
+// A page that cannot be opened is told, and the form stays open with the user's comments.
 void TForm52::Button1Click(forms::TObject*) {
     if (Memo1->Text().empty()) {
         forms::MessageDlg("Invalid Input for Comments.", forms::TMsgDlgType::mtError, forms::mbOK);
         return;
     }
-    forms::OpenDocument(jobs::feedbackLink(forms::Application->Title(), startup::run().ProgramVersion, Edit1->Text(),
-                                           Edit2->Text(), Memo1->Text()));
-    setModalResult(forms::mrOk);
+    const std::string link = jobs::feedbackLink(forms::Application->Title(), startup::run().ProgramVersion,
+                                                Edit1->Text(), Edit2->Text(), Memo1->Text());
+    if (weblinks::openFeedbackPage(link, startup::web::kFeedbackPage)) setModalResult(forms::mrOk);
 }

@@ -3,6 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/handler.h"
 #include "forms/layout.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "jobs/job_table_print.h"
 #include "rtl/numbers.h"
@@ -48,6 +49,7 @@ void TForm65::Button2Click(forms::TObject*) {
     const auto boxes = options();
     for (std::size_t k = 0; k < boxes.size(); ++k)
         if (boxes[k]->Checked()) headings[k] = boxes[k]->Caption();
+    forms::Printer().Title = sggtitle->Caption();
     if (PrintDialog1->Execute() && PrintTableGrid)
         printjobs(*PrintTableGrid, rtl::StrToInt(Form4->Edit6->Text()), 11, Form4->ComboBox29->Text(),
                   sggtitle->Caption(), footernote->Caption(), headings);

@@ -3,6 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
 #include "forms/grids.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "jobs/job_table_print.h"
@@ -122,6 +123,7 @@ void TForm6::Button1Click(forms::TObject*) {
 }
 
 void TForm6::Button2Click(forms::TObject*) {
+    forms::Printer().Title = jobs::kWipPrintTitle;
     if (PrintDialog1->Execute()) printjobs();
 }
 

@@ -27,4 +27,14 @@ bool openHelpFile(const std::string& path) {
     return refused("Unable to open the help file " + path + ". No program to show it could be started.");
 }
 
+bool openMailMessage(const std::string& mailtoLink, const std::string& address) {
+    if (forms::OpenDocument(mailtoLink)) return true;
+    return refused("Unable to open an e-mail message to " + address + ". No e-mail program could be started.");
+}
+
+bool openFeedbackPage(const std::string& url, const std::string& page) {
+    if (forms::OpenDocument(url)) return true;
+    return refused("Unable to open the feedback page " + page + ". No web browser could be started.");
+}
+
 }  // namespace weblinks

@@ -1,7 +1,31 @@
 #include "windows/settings/form4.h"
 
 #include "forms/com_controls.h"
+#include "forms/layout.h"
 #include "forms/std_controls.h"
+
+namespace {
+
+// A list frame's Add, Edit and Delete buttons whose captions are too long for one row of three:
+// Add and Edit side by side above, Delete below, each half the frame wide. The frame's list and
+// default combo leave room for the upper row (laid out as for two defaults).
+struct ItemButton {
+    forms::TButton*& slot;
+    const char* name;
+    const char* caption;
+};
+
+void itemButtonsInTwoRows(const forms::layout::Builder& ui, forms::TGroupBox* frame, const ItemButton& add,
+                          const ItemButton& edit, const ItemButton& del) {
+    const int width = (frame->Width() - 20) / 2;
+    const int bottom = frame->Height() - forms::layout::Builder::kButtonHeight - 8;
+    const int upper = bottom - forms::layout::Builder::kButtonHeight - 2;
+    add.slot = ui.button(frame, add.name, add.caption, 8, upper, width);
+    edit.slot = ui.button(frame, edit.name, edit.caption, 12 + width, upper, width);
+    del.slot = ui.button(frame, del.name, del.caption, 8, bottom, width);
+}
+
+}  // namespace
 
 void TForm4::buildFinishingPage() {
     GroupBox21 = listFrame(TabSheet6, "GroupBox21", "Edit Bit Size Details:", 8, 8);
@@ -20,18 +44,18 @@ void TForm4::buildFinishingPage() {
     itemButtons(GroupBox23, {{&Button69, "Button69"}, {&Button70, "Button70"}, {&Button71, "Button71"}});
 
     GroupBox30 = listFrame(TabSheet6, "GroupBox30", "Outwork Companies:", 752, 8);
-    ListBox27 = nameList(GroupBox30, "ListBox27", 1);
+    ListBox27 = nameList(GroupBox30, "ListBox27", 2);
     columns(GroupBox30, ListBox27, "abcd", {&ListBox27a, &ListBox27b, &ListBox27c, &ListBox27d});
-    ComboBox48 = defaultCombo(GroupBox30, "ComboBox48", "Default:", 0, 1);
-    itemButtons(GroupBox30, {{&Button84, "Button84"}, {&Button85, "Button85"}, {&Button86, "Button86"}},
-                {"Add Company...", "Edit Company...", "Delete Company"});
+    ComboBox48 = defaultCombo(GroupBox30, "ComboBox48", "Default:", 0, 2);
+    itemButtonsInTwoRows(ui_, GroupBox30, {Button84, "Button84", "Add Company..."},
+                         {Button85, "Button85", "Edit Company..."}, {Button86, "Button86", "Delete Company"});
 
     GroupBox31 = listFrame(TabSheet6, "GroupBox31", "Edit Binding Processes:", 8, 262);
-    ListBox28 = nameList(GroupBox31, "ListBox28", 1);
+    ListBox28 = nameList(GroupBox31, "ListBox28", 2);
     columns(GroupBox31, ListBox28, "ab", {&ListBox28a, &ListBox28b});
-    ComboBox49 = defaultCombo(GroupBox31, "ComboBox49", "Default:", 0, 1);
-    itemButtons(GroupBox31, {{&Button87, "Button87"}, {&Button88, "Button88"}, {&Button89, "Button89"}},
-                {"Add Process...", "Edit Process...", "Delete Process"});
+    ComboBox49 = defaultCombo(GroupBox31, "ComboBox49", "Default:", 0, 2);
+    itemButtonsInTwoRows(ui_, GroupBox31, {Button87, "Button87", "Add Process..."},
+                         {Button88, "Button88", "Edit Process..."}, {Button89, "Button89", "Delete Process"});
 
     GroupBox36 = listFrame(TabSheet6, "GroupBox36", "Edit Lamination Details:", 256, 262);
     ListBox30 = nameList(GroupBox36, "ListBox30", 1);

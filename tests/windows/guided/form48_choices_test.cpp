@@ -16,12 +16,12 @@ namespace {
 
 // The default settings: "Digital Colour Press" (digital), "Offset Press SRA2 (4 Colour)"
 // (mechanical, 8000 an hour), "Wide Format Printer" (one printing mode, "Gloss"); the stock
-// "Silk 170gsm B2 (500x707mm)" is the third stock, 6000 an hour.
+// "Silk 170gsm B2 (500x707mm)" is the sixth stock, 6000 an hour.
 const char* const kDigital = "Digital Colour Press";
 const char* const kOffset = "Offset Press SRA2 (4 Colour)";
 const char* const kWide = "Wide Format Printer";
 const char* const kStock = "Silk 170gsm B2 (500x707mm)";
-constexpr int kStockRow = 2;
+constexpr int kStockRow = 5;
 constexpr int kOffsetRow = 1;
 const char* const kPressWarning = "Please select a Press/printer from the Drop Down List.";
 // A cost that no row works out, so that a cell still holding it was not priced again.

@@ -1,6 +1,12 @@
 #include "windows/main/form1.h"
 #include "windows/main/header_sorts.h"
 
+#include "forms/dialogs.h"
+#include "forms/std_controls.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form18.h"
+#include "windows/main/form52.h"
+
 #include "forms/ext_controls.h"
 #include "forms/grids.h"
 #include "forms/menus.h"
@@ -139,6 +145,33 @@ TEST_F(FrameTest, WhatCannotBeOpenedIsToldByName) {
                       ". No web browser could be started.",
                   "Unable to open the help file " + help + ". No program to show it could be started."}));
     for (const auto& shown : host->boxes()) EXPECT_EQ(shown.request.kind, forms::TMsgDlgType::mtError);
+}
+
+// The e-mail links (the job window's button, the welcome window's support address) and the
+// feedback form are told the same way; the form stays open with the comments typed.
+TEST_F(FrameTest, MailAndFeedbackThatCannotBeOpenedAreToldByName) {
+    host->setAutoOk(true);
+    host->failOpening(true);
+    Form1b->Edit6->setText("ann@example.com");
+    Form1b->BitBtn1->Click();
+    Form18->Label25->Click();
+    Form52->Memo1->setText("Great tool");
+    Form52->Button1->Click();
+    EXPECT_EQ(Form52->ModalResult(), forms::mrNone);
+    EXPECT_EQ(host->boxTexts(),
+              (std::vector<std::string>{
+                  "Unable to open an e-mail message to ann@example.com. No e-mail program could be started.",
+                  std::string("Unable to open an e-mail message to ") + startup::web::kMakerSupportMail +
+                      ". No e-mail program could be started.",
+                  std::string("Unable to open the feedback page ") + startup::web::kFeedbackPage +
+                      ". No web browser could be started."}));
+    for (const auto& shown : host->boxes()) EXPECT_EQ(shown.request.kind, forms::TMsgDlgType::mtError);
+
+    host->failOpening(false);
+    Form52->Button1->Click();
+    EXPECT_EQ(Form52->ModalResult(), forms::mrOk);
+    ASSERT_FALSE(host->opened().empty());
+    EXPECT_EQ(host->opened().back().rfind(startup::web::kFeedbackPage, 0), 0u);
 }
 
 TEST_F(FrameTest, EachHeaderSortsItsColumnAscendingFirstThenTurns) {

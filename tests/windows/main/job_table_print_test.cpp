@@ -1,6 +1,7 @@
 #include "jobs/job_table_print.h"
 #include "forms/grids.h"
 #include "forms/print_job.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "jobs/jobs_fixture.h"
 #include "jobs/wip_window.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -205,14 +208,77 @@ TEST_F(JobTablePrintTest, PrintTakesTheTickedOptionsAndClosesEitherWay) {
     Form65->Button2->userClick();
     EXPECT_EQ(Form65->ModalResult(), forms::mrOk);
     EXPECT_TRUE(host->printJobs().empty());
+    // The printer is named after the list before the dialog shows, so the dialog offers that name.
+    EXPECT_EQ(forms::Printer().Title, "My Title");
 
     host->answerDialog(true);
     Form65->Button2->userClick();
     ASSERT_EQ(host->printJobs().size(), 1u);
+    EXPECT_EQ(job().title, "My Title");
     EXPECT_NE(text(1, "H2"), nullptr);
     EXPECT_EQ(text(1, "H1"), nullptr);
     EXPECT_NE(text(1, "My Title - "), nullptr);
     EXPECT_NE(text(1, "My Footer (including GST): $ 2.00"), nullptr);
+}
+
+// Every cell of a row ends before the next printed column begins, whatever its length: a long
+// description is cut to its column, never printed over its neighbour.
+TEST_F(JobTablePrintTest, LongCellsAreCutToTheirColumns) {
+    const auto expectRowsFit = [&](const std::vector<std::string>& wanted) {
+        std::map<int, std::vector<const CanvasOp*>> rows;
+        for (const CanvasOp& op : job().pages[0])
+            if (op.kind == CanvasOpKind::TextOut && op.at.Y >= py(90) && op.font.Style == 0)
+                rows[op.at.Y].push_back(&op);
+        ASSERT_FALSE(rows.empty());
+        std::vector<std::string> printed;
+        for (auto& [y, ops] : rows) {
+            std::sort(ops.begin(), ops.end(), [](const CanvasOp* a, const CanvasOp* b) { return a->at.X < b->at.X; });
+            for (std::size_t k = 0; k < ops.size(); ++k) {
+                forms::TCanvas measure;
+                measure.setResolution(host->printerMetrics().dpiY);
+                measure.Font = ops[k]->font;
+                const int end = k + 1 < ops.size() ? ops[k + 1]->at.X : host->printerMetrics().pageWidth;
+                EXPECT_LT(ops[k]->at.X + measure.TextWidth(ops[k]->text), end) << ops[k]->text;
+                printed.push_back(ops[k]->text);
+            }
+        }
+        for (const std::string& text : wanted)
+            EXPECT_NE(std::find(printed.begin(), printed.end(), text), printed.end()) << text;
+    };
+    const std::string longText(120, 'H');
+
+    fillResults(grid, 2);
+    grid.setColWidths(5, 80);
+    grid.setCells(5, 1, "Hardback book with a dust jacket and a ribbon marker " + longText);
+    grid.setCells(6, 1, "Cafe Royal");
+    grid.setCells(12, 1, longText);
+    std::array<std::string, 13> headings{};
+    for (const int k : {0, 5, 6, 11, 12}) headings[static_cast<std::size_t>(k)] = "H" + std::to_string(k);
+    Form65->printjobs(grid, 10, 11, "Arial", "T", "", headings);
+    expectRowsFit({"Cafe Royal", "1.00", "c0r1", "c5r2"});
+    const CanvasOp* cut = text(1, "Hardback");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LT(cut->text.size(), grid.Cells(5, 1).size());
+    EXPECT_EQ(grid.Cells(5, 1).rfind(cut->text, 0), 0u);
+
+    fillWip(2);
+    Form6->StringGrid1->setCells(jobs::kWipDescription, 1, "Hardback book " + longText);
+    Form6->StringGrid1->setCells(jobs::kWipCompany, 1, "Cafe Royal");
+    Form6->printjobs();
+    expectRowsFit({"Cafe Royal", "10.00"});
+    EXPECT_EQ(job().title, jobs::kWipPrintTitle);
+}
+
+TEST_F(JobTablePrintTest, WorkInProgressPrintOffersTheListsName) {
+    fillWip(1);
+    host->answerDialog(false);
+    Form6->Button2->userClick();
+    EXPECT_TRUE(host->printJobs().empty());
+    EXPECT_EQ(forms::Printer().Title, "Current Work in Progress Jobs");
+    host->answerDialog(true);
+    Form6->Button2->userClick();
+    ASSERT_EQ(host->printJobs().size(), 1u);
+    EXPECT_EQ(job().title, "Current Work in Progress Jobs");
 }
 
 TEST_F(JobTablePrintTest, SearchResultsPrintListPreparesTheOptionsForTheResultsGrid) {
