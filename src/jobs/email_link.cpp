@@ -5,7 +5,7 @@
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
 #include "jobs/url_encoding.h"
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "windows/main/form1.h"
 #include "windows/main/form18.h"
 #include "windows/main/form29.h"
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 

@@ -7,7 +7,7 @@
 #include "windows/main/form5.h"
 #include "windows/main/form52.h"
 #include "windows/main/form68.h"
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 #include "windows/run/form38.h"
 
 // The labour calculator, with the tag that lets it save the hourly rate for every user.

@@ -8,7 +8,7 @@
 #include "jobs/url_encoding.h"
 #include "startup/run_state.h"
 #include "startup/web_addresses.h"
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 
 TForm52* Form52 = nullptr;
 

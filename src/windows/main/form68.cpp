@@ -7,7 +7,7 @@
 #include "startup/run_state.h"
 #include "startup/web_addresses.h"
 #include "windows/main/about_layout.h"
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 
 TForm68* Form68 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "windows/main/web_links.h"
+#include "forms/web_links.h"
 
 #include "forms/dialogs.h"
 #include "rtl/file_system.h"
