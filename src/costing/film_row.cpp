@@ -5,8 +5,8 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
+#include "startup/settings_view.h"
 #include "windows/run/form2.h"
-#include "windows/settings/form4.h"
 
 #include <optional>
 #include <string>
@@ -20,11 +20,10 @@ void e_tally_1(const std::string& TallyMode) {
     runTally(TallyMode, row, [&TallyMode, &row](const ItemTexts& item, const RunColumn&) {
         const std::string press = item["ComboBox41"_field];
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
-        const long double price =
-            found && isMechanicalPress(PressType(*found))
-                ? priceInSettings(Form2->ComboBox3->Items(), Form4->ListBox25c->Items(), item["ComboBox3"_field],
-                                  "film")
-                : 0;
+        const long double price = found && isMechanicalPress(PressType(*found))
+                                      ? priceInSettings(Form2->ComboBox3->Items(), startup::settings().film().cost,
+                                                        item["ComboBox3"_field], "film")
+                                      : 0;
         // The counts are read whatever the press, so a count that is no number stops the row on
         // every press alike.
         const int originals = rtl::StrToInt(item["ComboBox64"_field]);

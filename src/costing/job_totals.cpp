@@ -7,10 +7,10 @@
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
-#include "windows/settings/form4.h"
 
 #include <array>
 #include <string>
@@ -179,7 +179,7 @@ void writeNotes(const std::string& includeTax, bool printingTaxOverseas) {
     w.Label63->setCaption("");
     w.Label64->setCaption("");
     if (w.ComboBox11->Text() == "Please Select..." || includeTax != "No") return;
-    const std::string& shortName = Form4->Edit8->Text();
+    const std::string& shortName = startup::settings().taxShortName();
     w.Label64->setCaption(shortName + " is not applicable for the shipping");
     w.Label63->setCaption(shortName + (printingTaxOverseas ? " has been included for the printing job"
                                                            : " has not been included for the printing job"));
@@ -201,7 +201,7 @@ void taxAndTotals(const std::array<long double, kColumns>& discounted, JobShippi
     if (mode == TaxMode::Including || (mode == TaxMode::Excluding && !courier))
         for (int column = 0; column < kColumns; ++column)
             shipping.toClient[static_cast<std::size_t>(column)] = jobColumn(column).shipping->Text();
-    const bool printingTaxOverseas = Form4->ComboBox46->Text() == "Yes";
+    const bool printingTaxOverseas = startup::settings().taxOnOverseasPrinting();
     long double factor = 1;
     if (mode == TaxMode::Including || mode == TaxMode::Excluding) {
         factor = jobTaxFactor();

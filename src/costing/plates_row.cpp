@@ -4,8 +4,8 @@
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
+#include "startup/settings_view.h"
 #include "windows/run/form2.h"
-#include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
 #include <optional>
@@ -24,8 +24,8 @@ void e_tally_2(const std::string& TallyMode) {
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
         if (!found || !isMechanicalPress(PressType(*found))) return cachedMoneyText(0.0L);
         // A plate size that has gone still leaves its existing plates to charge.
-        const long double price =
-            priceInSettings(Form2->ComboBox52->Items(), Form4->ListBox26b->Items(), item["ComboBox52"_field], "plate");
+        const long double price = priceInSettings(Form2->ComboBox52->Items(), startup::settings().plateSizes().cost,
+                                                  item["ComboBox52"_field], "plate");
         const long double newPlates = cachedStrToFloat(item["ComboBox35"_field]);
         const long double originals = cachedStrToFloat(item["ComboBox64"_field]);
         const long double existingPlates = cachedStrToFloat(item["ComboBox47"_field]);

@@ -7,10 +7,10 @@
 #include "jobs/job_dates.h"
 #include "rtl/date_time.h"
 #include "rtl/numbers.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form1c.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <initializer_list>
 #include <optional>
@@ -30,7 +30,7 @@ void setStatusPanel(int panel, const std::string& text) { Form1->StatusBar1->Pan
 // The cost column runs beside the names of the settings' delivery list; a method with no entry
 // there (a typed text, a column cut short) costs nothing rather than reading past the column.
 std::string listedDeliveryCost(int index) {
-    const forms::TStringList& costs = Form4->ListBox3a->Items();
+    const forms::TStringList& costs = startup::settings().delivery().cost;
     return index >= 0 && index < costs.Count() ? costs[index] : std::string("0.00");
 }
 
@@ -55,7 +55,7 @@ void enableDestination(TForm1b& w, bool on) {
 }
 
 bool shippingByDestination() {
-    const std::string method = Form4->ComboBox35->Text();
+    const std::string method = startup::settings().shippingCalculation();
     return method == "Destination" || method == "Destination and Weight" || method == "Destination and Cost";
 }
 
@@ -117,12 +117,12 @@ namespace form1c {
 void FormShow() {
     Form1b->Show();
     const std::optional<CalendarDay> day =
-        readRaisedDate(Form1b->Edit13->Text(), dateOrderOf(Form4->ComboBox30->Text()));
+        readRaisedDate(Form1b->Edit13->Text(), dateOrderOf(startup::settings().dateFormat()));
     Form1c->MonthCalendar1->setDate(day ? rtl::EncodeDate(day->year, day->month, day->day) : rtl::Date());
 }
 
 void Button1Click() {
-    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const DateOrder order = dateOrderOf(startup::settings().dateFormat());
     if (order == DateOrder::Unknown) return;
     Form1b->Edit13->setText(RaisedDateText(calendarDay(Form1c->MonthCalendar1->Date()), order));
 }

@@ -8,10 +8,10 @@
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "startup/settings_view.h"
 #include "windows/guided/form48.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
-#include "windows/settings/form4.h"
 
 #include <functional>
 #include <string>
@@ -127,7 +127,7 @@ void loadSlot(int slotNumber) {
     Form2->PageControl1->setActivePage(Form2->TabSheet7);
     enableRunControls(kind);
     writeFields(slot, quote);
-    if (Form2->ComboBox1->Text() == kUndescribed) Form2->ComboBox41->setText(Form4->ComboBox5->Text());
+    if (Form2->ComboBox1->Text() == kUndescribed) Form2->ComboBox41->setText(startup::settings().defaultPress());
     step([&] { Form2->SpinEdit1->setValue(slot.SpinEdit1); });
     step([] { Form1->outt(); });
     restoreFlags(slot);

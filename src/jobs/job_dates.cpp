@@ -1,8 +1,8 @@
 #include "jobs/job_dates.h"
 
 #include "forms/std_controls.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
-#include "windows/settings/form4.h"
 
 #include <array>
 #include <cctype>
@@ -179,7 +179,7 @@ std::vector<std::string> FinishDateChoices(rtl::TDateTime today, DateOrder order
 }
 
 void writeHeaderDates() {
-    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const DateOrder order = dateOrderOf(startup::settings().dateFormat());
     if (order == DateOrder::Unknown) return;
     const rtl::TDateTime now = rtl::Now();
     Form1b->Edit10->setText(FinishDateText(DefaultFinishDate(now), order));
@@ -190,7 +190,7 @@ void writeHeaderDates() {
 void datedropdown() {
     forms::TStringList& items = Form1b->Edit10->Items();
     items.Clear();
-    for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(Form4->ComboBox30->Text())))
+    for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(startup::settings().dateFormat())))
         items.Add(text);
 }
 

@@ -6,11 +6,11 @@
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
 #include "startup/path_file.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
-#include "windows/settings/form4.h"
 
 #include <string>
 
@@ -85,7 +85,7 @@ private:
             if (presses[i] == press) found = static_cast<int>(i);
         if (found < 0) return refusePress(press);
         if (!present) return true;
-        const forms::TStringList& types = Form4->ListBox6e->Items();
+        const forms::TStringList& types = startup::settings().pressKinds();
         const bool wide = found < types.Count() && types[found] == kWideFormat;
         return wide ? check(item.text("ComboBox70"), "Wide Format Media", Form2->ComboBox70)
                     : check(item.text("ComboBox2"), "Stock", Form2->ComboBox2);

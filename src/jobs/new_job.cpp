@@ -18,7 +18,6 @@
 #include "startup/settings_load.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <exception>
 #include <stdexcept>

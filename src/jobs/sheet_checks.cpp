@@ -14,9 +14,9 @@
 #include "rtl/text_file.h"
 #include "startup/job_file_check.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <cctype>
 #include <cstddef>
@@ -133,8 +133,8 @@ std::vector<Check> headerChecks() {
         {empty(f->Edit4), f->TabSheet1, f->Edit4, "Invalid Input for Phone"},
         {[f] { return !isWholeNumber(phoneDigits(f->Edit4->Text())); }, f->TabSheet1, f->Edit4,
          "Invalid Input for Phone, only numbers [0-9] allowed"},
-        {[f] { return f->Edit12->Text().empty() && Form4->ComboBox47->Text() == "Yes"; }, f->TabSheet1, f->Edit12,
-         "Invalid Input for Invoice No."},
+        {[f] { return f->Edit12->Text().empty() && startup::settings().invoiceNumberRequired(); }, f->TabSheet1,
+         f->Edit12, "Invalid Input for Invoice No."},
         {[f] { return f->ComboBox9->Text() == "Please Select..."; }, f->TabSheet2, f->ComboBox9,
          "Invalid Input for Initiated By"},
         {[f] { return !isNumber(f->Edit22); }, f->TabSheet2, f->Edit22, "Invalid Input for Tax Rate"},

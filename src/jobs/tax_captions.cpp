@@ -1,8 +1,8 @@
 #include "jobs/tax_captions.h"
 
 #include "forms/std_controls.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
-#include "windows/settings/form4.h"
 
 #include <string>
 
@@ -19,11 +19,11 @@ constexpr int kLabelDrop = 2;
 
 void tblres() {
     TForm1b& w = *Form1b;
-    const bool noTax = Form4->RadioButton3->Checked();
+    const bool noTax = startup::settings().taxSetting() == startup::TaxSetting::NotApplicable;
     if (noTax) {
         w.Label48->setCaption("Total");
     } else {
-        const std::string s = Form4->Edit8->Text();
+        const std::string s = startup::settings().taxShortName();
         w.Label47->setCaption("Tax (" + s + ")");
         w.Label54->setCaption("Total excl (" + s + ")");
         w.Label48->setCaption("Total incl (" + s + ")");

@@ -5,6 +5,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
@@ -129,7 +130,7 @@ void setSlotDefaults(jobs::ItemSlot& slot, int slotNumber) {
 }
 
 void applyReportMenus() {
-    const bool textReports = Form4->ComboBox53->Text() == "Graphic & Text Based Reports";
+    const bool textReports = startup::settings().reportMode() == "Graphic & Text Based Reports";
     Form1->CreateUsingGraphicInterfaceRecommended1->setCaption(
         textReports ? "Create Using Graphic Interface (Recommended)" : "Create Using Graphic Interface");
     for (forms::TMenuItem* item : {Form1->CreateManually1, Form1->CreateUsingWizard1, Form1->TextBasedPaperwork1})
@@ -137,7 +138,7 @@ void applyReportMenus() {
 }
 
 void applyInvoiceLabel() {
-    const bool required = Form4->ComboBox47->Text() == "Yes";
+    const bool required = startup::settings().invoiceNumberRequired();
     Form1b->Label16->setCaption(required ? "Invoice No *:" : "Invoice No:");
     Form1b->Label16->setFontColor(required ? forms::clRed : forms::clWindowText);
 }
@@ -146,21 +147,22 @@ void applyJobWindowDefaults() {
     TForm1b& w = *Form1b;
     for (forms::TComboBox* company : {w.ComboBox1, w.ComboBox53, w.ComboBox54, w.ComboBox12, w.ComboBox16,
                                       w.ComboBox15, w.ComboBox14, w.ComboBox13})
-        company->setText(Form4->ComboBox48->Text());
+        company->setText(startup::settings().defaultOutworkCompany());
     for (const char* name : {"Edit7", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59"})
         controlOf(w, name).setText("0.00");
     for (int n = 61; n <= 84; ++n)
         controlOf(w, "Edit" + std::to_string(n)).setText("0.00");
     for (forms::TComboBox* quantity : {Form2->ComboBox40, Form2->ComboBox42, Form2->ComboBox43, Form2->ComboBox21})
         quantity->setText("0");
-    w.ComboBox9->setText(Form4->ComboBox25->Text());
-    w.Edit22->setText(Form4->Edit9->Text());
+    w.ComboBox9->setText(startup::settings().defaultUserName());
+    w.Edit22->setText(startup::settings().defaultTaxRate());
 }
 
 void applyLeavesPerPad() {
     for (int s = 1; s <= jobs::kSlotCount; ++s) {
         jobs::ItemSlot& slot = jobs::slotStore().slot(s);
-        slot.setText("ComboBox25", slot.text("ComboBox58") != "N.A." ? Form4->ComboBox23->Text() : std::string("1"));
+        slot.setText("ComboBox25",
+                     slot.text("ComboBox58") != "N.A." ? startup::settings().defaultLeavesPerPad() : std::string("1"));
     }
 }
 
@@ -172,11 +174,11 @@ void applyDeliveryCost() {
     const bool courier = method == "Ship by Courier";
     w.Edit60->setEnabled(!courier);
     w.Label74->setEnabled(!courier);
-    const forms::TStringList& names = Form4->ListBox3->Items();
+    const forms::TStringList& names = startup::settings().delivery().names;
     int found = 0;
     for (int i = 0; i < names.Count(); ++i)
         if (names[i] == method) found = i;
-    const forms::TStringList& costs = Form4->ListBox3a->Items();
+    const forms::TStringList& costs = startup::settings().delivery().cost;
     w.Edit60->setText(found < costs.Count() ? costs[found] : std::string("0.00"));
 }
 
@@ -184,17 +186,18 @@ void applyDeliveryCost() {
 
 void writeTaxNotes(const std::string& rate) {
     std::string lead;
-    if (Form4->RadioButton1->Checked())
+    const TaxSetting tax = settings().taxSetting();
+    if (tax == TaxSetting::Including)
         lead = "Please note all prices include ";
-    else if (Form4->RadioButton2->Checked())
+    else if (tax == TaxSetting::Excluding)
         lead = "Please note all prices exclude ";
-    else if (!Form4->RadioButton3->Checked())
+    else if (tax != TaxSetting::NotApplicable)
         return;
     const bool none = lead.empty();
-    const std::string longName = Form4->Edit7->Text(), shortName = Form4->Edit8->Text();
+    const std::string longName = startup::settings().taxLongName(), shortName = startup::settings().taxShortName();
     const std::string tail = "% unless otherwise stated";
     const std::string whole = none ? "" : lead + longName + " (" + shortName + ") at " + rate + tail;
-    for (forms::TLabel* label : {Form4->Label148, Form9->Label7, Form1b->Label57}) label->setCaption(whole);
+    for (forms::TLabel* label : {settings().taxNote(), Form9->Label7, Form1b->Label57}) label->setCaption(whole);
     Form2->Label248->setCaption(none ? "" : lead + longName + " (" + shortName + ")");
     Form2->Label121->setCaption(none ? "" : "at " + rate + tail);
     Form1b->Label55->setCaption(none ? "" : lead + longName);

@@ -1,11 +1,11 @@
 #include "startup/settings_fill_lists.h"
 
 #include "forms/std_controls.h"
+#include "startup/settings_view.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/run/form2.h"
 #include "windows/run/form32.h"
-#include "windows/settings/form4.h"
 
 #include <initializer_list>
 
@@ -175,7 +175,7 @@ void fillJobDestinations(const std::vector<std::string>& destinations) {
     j.ComboBox11->Items().Clear();
     for (const std::string& name : destinations)
         if (!name.empty()) j.ComboBox11->Items().Add(name);
-    const std::string method = Form4->ComboBox35->Text();
+    const std::string method = startup::settings().shippingCalculation();
     const bool offered = (j.ComboBox2->Text() == "Ship by Courier" && method == "Destination") ||
                          method == "Destination and Cost" || method == "Destination and Weight";
     j.ComboBox11->setEnabled(offered);
