@@ -6,13 +6,13 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
 
 // The binding row counts bound items, not sheets: quantity x originals x wastage, priced at the
-// set-up and the cost per item of the chosen process (TForm4.ListBox28 with its parallel lists).
+// set-up and the cost per item of the chosen process (the binding processes of the settings).
 namespace costing {
 
 namespace {
@@ -30,13 +30,14 @@ void e_tally_13c(const std::string& TallyMode) {
                                                  rtl::StrToInt(item["ComboBox64"_field]) * WastageFactor(run.wastage));
         // A binding that is in no entry (a process deleted since, or one never chosen) is not
         // priced as some other process.
-        const std::optional<int> process = findSetting(Form4->ListBox28->Items(), binding, true);
+        const std::optional<int> process = findSetting(startup::settings().bindingProcesses().names, binding, true);
         if (!process) {
             if (binding != kNone) notices.on(item).removedSetting(binding, "binding");
             return cachedMoneyText(0.0L);
         }
-        const long double setUp = cachedStrToFloat(Form4->ListBox28a->Items()[*process]);
-        const long double perThousand = roundedAsMoney(cachedStrToFloat(Form4->ListBox28b->Items()[*process]) * 1000);
+        const long double setUp = cachedStrToFloat(startup::settings().bindingProcesses().setUp[*process]);
+        const long double perThousand =
+            roundedAsMoney(cachedStrToFloat(startup::settings().bindingProcesses().costPerItem[*process]) * 1000);
         if (binding == kNone) return cachedMoneyText(0.0L);
         return cachedMoneyText(perThousand * (units / 1000) + setUp);
     });

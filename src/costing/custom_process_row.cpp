@@ -3,7 +3,7 @@
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <array>
@@ -27,10 +27,10 @@ struct Charge {
 // The last entry of that name in the custom process list. A name that is gone from the list (or
 // empty) adds nothing, whatever entry happens to stand first.
 Charge processCharge(const std::string& name) {
-    const auto row = findSetting(Form4->ListBox31->Items(), name, true);
+    const auto row = findSetting(startup::settings().customProcesses().names, name, true);
     if (!row) return {};
-    return {Form4->ListBox31a->Items()[*row],
-            cachedMoneyText(cachedStrToFloat(Form4->ListBox31b->Items()[*row]) * 1000)};
+    return {startup::settings().customProcesses().setUp[*row],
+            cachedMoneyText(cachedStrToFloat(startup::settings().customProcesses().costPerItem[*row]) * 1000)};
 }
 
 }  // namespace

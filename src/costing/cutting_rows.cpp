@@ -3,7 +3,7 @@
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +31,7 @@ void CallNotices::removedSetting(const std::string& name, const std::string& kin
 
 long double stockThickness(const std::string& stock) {
     if (const std::optional<long double> thickness = SheetThickness(stock)) return *thickness;
-    return sheetThicknessOfGsm(cachedStrToFloat(Form4->ListBox1e->Items()[0]));
+    return sheetThicknessOfGsm(cachedStrToFloat(startup::settings().stock().gsm[0]));
 }
 
 }  // namespace costing

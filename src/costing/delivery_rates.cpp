@@ -4,7 +4,7 @@
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <stdexcept>
@@ -16,31 +16,17 @@ namespace {
 
 constexpr int kThresholdCount = 8;
 
-const std::array<forms::TLabel* TForm4::*, kDestinationRows> kRowNames = {
-    &TForm4::Label102, &TForm4::Label103, &TForm4::Label104, &TForm4::Label105, &TForm4::Label106,
-    &TForm4::Label108, &TForm4::Label109, &TForm4::Label110, &TForm4::Label111, &TForm4::Label112};
-const std::array<forms::TComboBox* TForm4::*, kDestinationRows> kTaxChoices = {
-    &TForm4::ComboBox36, &TForm4::ComboBox37, &TForm4::ComboBox38, &TForm4::ComboBox39, &TForm4::ComboBox40,
-    &TForm4::ComboBox41, &TForm4::ComboBox42, &TForm4::ComboBox43, &TForm4::ComboBox44, &TForm4::ComboBox45};
-const std::array<forms::TLabel* TForm4::*, kThresholdCount> kCostThresholds = {
-    &TForm4::Label117, &TForm4::Label118, &TForm4::Label119, &TForm4::Label120,
-    &TForm4::Label121, &TForm4::Label122, &TForm4::Label123, &TForm4::Label124};
-const std::array<forms::TLabel* TForm4::*, kThresholdCount> kWeightThresholds = {
-    &TForm4::Label126, &TForm4::Label127, &TForm4::Label128, &TForm4::Label129,
-    &TForm4::Label130, &TForm4::Label131, &TForm4::Label132, &TForm4::Label133};
-
 void requireRow(int row) {
     if (row < 1 || row > kDestinationRows) throw std::out_of_range("shipping row " + std::to_string(row));
 }
 
 std::string cellText(int row, int band) {
-    const std::string text = Form4->priceCell(row, band)->Text();
+    const std::string text = startup::settings().shippingPrice(row, band);
     return text.empty() ? std::string("0.00") : text;
 }
 
 const std::string& threshold(Thresholds kind, int k) {
-    const auto& labels = kind == Thresholds::Cost ? kCostThresholds : kWeightThresholds;
-    return (Form4->*labels[static_cast<std::size_t>(k - 1)])->Caption();
+    return kind == Thresholds::Cost ? startup::settings().costThreshold(k) : startup::settings().weightThreshold(k);
 }
 
 std::string destinationLookup(const std::string& destination, Thresholds kind, double amount) {
@@ -48,12 +34,14 @@ std::string destinationLookup(const std::string& destination, Thresholds kind, d
     return row == 0 ? std::string("0.00") : BandLookup(row, kind, amount);
 }
 
-std::string companyDestination(int company) { return itemAt(Form4->ListBox27c->Items(), company); }
+std::string companyDestination(int company) {
+    return itemAt(startup::settings().outworkCompanies().destination, company);
+}
 
 }  // namespace
 
 ShippingMethod shippingMethod() {
-    const std::string& method = Form4->ComboBox35->Text();
+    const std::string& method = startup::settings().shippingCalculation();
     if (method == "Destination") return ShippingMethod::Destination;
     if (method == "Weight") return ShippingMethod::Weight;
     if (method == "Cost") return ShippingMethod::Cost;
@@ -96,18 +84,18 @@ std::string destandweight(double amount) {
 }
 
 std::string destandcost(int company, double amount) {
-    if (company < 0 || company >= Form4->ListBox27c->Items().Count()) return "0.00";
+    if (company < 0 || company >= startup::settings().outworkCompanies().destination.Count()) return "0.00";
     return destinationLookup(companyDestination(company), Thresholds::Cost, amount);
 }
 
 std::string destandweight(int company, double amount) {
-    if (company < 0 || company >= Form4->ListBox27c->Items().Count()) return "0.00";
+    if (company < 0 || company >= startup::settings().outworkCompanies().destination.Count()) return "0.00";
     return destinationLookup(companyDestination(company), Thresholds::Weight, amount);
 }
 
 std::string destinationName(int row) {
     requireRow(row);
-    return (Form4->*kRowNames[static_cast<std::size_t>(row - 1)])->Caption();
+    return startup::settings().destinationName(row);
 }
 
 int destinationRow(const std::string& destination) {
@@ -124,7 +112,7 @@ std::string destinationBand1(const std::string& destination) {
 
 bool rowIncludesTax(int row) {
     requireRow(row);
-    return (Form4->*kTaxChoices[static_cast<std::size_t>(row - 1)])->Text() == "Yes";
+    return startup::settings().destinationTaxed(row);
 }
 
 }  // namespace costing

@@ -5,7 +5,7 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ namespace costing {
 
 std::string e_tally_13_c(const FinishingRun& run, const std::string& drill, const std::string& stock,
                          CallNotices& notices) {
-    const long double height = lengthMm(Form4->Edit159->Text(), metricSettings());
+    const long double height = lengthMm(startup::settings().drillLift(), metricSettings());
     const long double perDrill = cachedStrToFloat(Form9->Edit20->Text());
     const long double setUp = cachedStrToFloat(Form9->Edit15->Text());
     const long double sheets =

@@ -6,7 +6,7 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ void e_tally_1(const std::string& TallyMode) {
         const std::string press = item["ComboBox41"_field];
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
         const long double price = found && isMechanicalPress(PressType(*found))
-                                      ? priceInSettings(RunDetailsView().items("ComboBox3"), Form4->ListBox25c->Items(),
+                                      ? priceInSettings(RunDetailsView().items("ComboBox3"), startup::settings().film().cost,
                                                         item["ComboBox3"_field], "film")
                                       : 0;
         // The counts are read whatever the press, so a count that is no number stops the row on

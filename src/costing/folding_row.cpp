@@ -6,14 +6,14 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
 
 // The folding row: a set-up plus a rate per 1000 folding units. An item goes through the folding
-// machine once per pass (the machine makes TForm4.ComboBox50 folds in one), and a book once per
+// machine once per pass (the machine makes the settings' machine folds in one), and a book once per
 // section of its primary imposition in each pass. Leaves, parts and no. out play no part.
 namespace costing {
 
@@ -47,7 +47,7 @@ FoldingRun readRun(const ItemTexts& item, const RunColumn& run) {
     r.quantity = cachedStrToFloat(run.quantity);
     if (r.folded) {
         r.folds = rtl::StrToInt(folds);
-        r.machineFolds = rtl::StrToInt(Form4->ComboBox50->Text());
+        r.machineFolds = rtl::StrToInt(startup::settings().machineFolds());
     }
     if (isBookKind(item["ComboBox1"_field])) r.section = sectionPages(item["ComboBox57"_field]);
     if (r.section > 0) r.pages = cachedStrToFloat(item["Edit28"_field]);

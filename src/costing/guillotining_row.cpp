@@ -6,14 +6,14 @@
 #include "costing/shared_rules.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
 
 // The guillotining row. Sheet work is cut twice, stock sheets into printed sheets and printed
-// sheets into items, each pile in lifts no higher than the guillotine takes (TForm4.Edit4, inches
+// sheets into items, each pile in lifts no higher than the guillotine takes (the settings' guillotine lift, inches
 // under imperial settings); every cut goes through every lift. Wide-format work is priced by the
 // cutting hours per copy typed into the item. The factors, the piles and the lift are doubles.
 namespace costing {
@@ -81,7 +81,8 @@ struct SheetRoad {
 void e_tally_9(const std::string& TallyMode) {
     const CostRowRule row{"9", false, StoreRule::GOnly, LiveWrite::RunDetails};
     CallNotices notices(TallyMode, row, "Guillotining");
-    const SheetRoad sheets{static_cast<double>(lengthMm(Form4->Edit4->Text(), metricSettings())), notices};
+    const SheetRoad sheets{static_cast<double>(lengthMm(startup::settings().guillotineLift(), metricSettings())),
+                           notices};
     runTally(TallyMode, row, [&sheets](const ItemTexts& item, const RunColumn& run) {
         const bool zeroed = run.quantity == "0" || isEnvelope(item["ComboBox1"_field]);
         if (!onWideFormatPress(item)) return sheets.cost(item, run, zeroed);

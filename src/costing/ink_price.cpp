@@ -4,7 +4,7 @@
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <cstddef>
@@ -41,12 +41,12 @@ void add(InkRunTotals& totals, std::size_t run, long double amount) {
 }  // namespace
 
 int inkListIndex(const std::string& name, bool lastOccurrence) {
-    return findSetting(Form4->ListBox20->Items(), name, lastOccurrence).value_or(0);
+    return findSetting(startup::settings().inks().names, name, lastOccurrence).value_or(0);
 }
 
-long double inkListPrice(int index) { return cachedStrToFloat(Form4->ListBox20a->Items()[index]); }
+long double inkListPrice(int index) { return cachedStrToFloat(startup::settings().inks().price[index]); }
 
-long double inkCoverageArea() { return inkCoverage(Form4->Edit45->Text(), metricSettings()); }
+long double inkCoverageArea() { return inkCoverage(startup::settings().inkCoverage(), metricSettings()); }
 
 long double InkDivisor::divide(long double numerator, long double noOut, long double coverageArea) {
     if (coverageArea == 0) {

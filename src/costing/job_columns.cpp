@@ -6,7 +6,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <stdexcept>
 #include <string>
@@ -48,9 +48,16 @@ bool isIncluded(int slotNumber) { return includeBox(slotNumber)->Checked(); }
 int firstSlotOf(int column) { return isQuoteColumn(column) ? 1 : jobs::kItemsPerKind + 1; }
 
 TaxMode taxMode() {
-    if (Form4->RadioButton1->Checked()) return TaxMode::Including;
-    if (Form4->RadioButton2->Checked()) return TaxMode::Excluding;
-    if (Form4->RadioButton3->Checked()) return TaxMode::NotApplicable;
+    switch (startup::settings().taxSetting()) {
+        case startup::TaxSetting::Including:
+            return TaxMode::Including;
+        case startup::TaxSetting::Excluding:
+            return TaxMode::Excluding;
+        case startup::TaxSetting::NotApplicable:
+            return TaxMode::NotApplicable;
+        case startup::TaxSetting::Unset:
+            break;
+    }
     return TaxMode::Unset;
 }
 

@@ -9,8 +9,8 @@
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <array>
 #include <string>
@@ -178,7 +178,7 @@ void writeNotes(const std::string& includeTax, bool printingTaxOverseas) {
     jobs::SheetView::printingTaxNote().setCaption("");
     jobs::SheetView::shippingTaxNote().setCaption("");
     if (jobs::SheetView::destination().Text() == "Please Select..." || includeTax != "No") return;
-    const std::string& shortName = Form4->Edit8->Text();
+    const std::string& shortName = startup::settings().taxShortName();
     jobs::SheetView::shippingTaxNote().setCaption(shortName + " is not applicable for the shipping");
     jobs::SheetView::printingTaxNote().setCaption(shortName + (printingTaxOverseas
                                                                    ? " has been included for the printing job"
@@ -201,7 +201,7 @@ void taxAndTotals(const std::array<long double, kColumns>& discounted, JobShippi
     if (mode == TaxMode::Including || (mode == TaxMode::Excluding && !courier))
         for (int column = 0; column < kColumns; ++column)
             shipping.toClient[static_cast<std::size_t>(column)] = jobColumn(column).shipping->Text();
-    const bool printingTaxOverseas = Form4->ComboBox46->Text() == "Yes";
+    const bool printingTaxOverseas = startup::settings().taxOnOverseasPrinting();
     long double factor = 1;
     if (mode == TaxMode::Including || mode == TaxMode::Excluding) {
         factor = jobTaxFactor();

@@ -6,7 +6,7 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <cmath>
@@ -58,7 +58,7 @@ bool sheetFactor(const FinishingRun& run, double& factor) {
 std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const std::string& sheetSize) {
     const std::string none = cachedMoneyText(0.0L);
     if (roll == "N.A.") return none;
-    const auto row = findSetting(Form4->ListBox30->Items(), roll, true);
+    const auto row = findSetting(startup::settings().laminationRolls().names, roll, true);
     if (!row) {
         warnRemovedSetting(roll, "");
         return none;
@@ -67,8 +67,9 @@ std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const
     const double x = getmmsizex(sheetSize);
     const double y = getmmsizey(sheetSize);
     const bool metric = metricSettings();
-    const double rollWidth = static_cast<double>(lengthMm(Form4->ListBox30a->Items()[i], metric));
-    const double rollLength = static_cast<double>(rollLengthMm(Form4->ListBox30c->Items()[i], metric));
+    const double rollWidth = static_cast<double>(lengthMm(startup::settings().laminationRolls().width[i], metric));
+    const double rollLength =
+        static_cast<double>(rollLengthMm(startup::settings().laminationRolls().length[i], metric));
     const double feed = feedSide(x, y, rollWidth);
     if (rollWidth < x && rollWidth < y) {
         warnRollTooNarrow();
@@ -80,7 +81,7 @@ std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const
     if (zeroDivisor(rollLength, "the Roll Length of the lamination roll \"" + roll + "\"", kRowName)) return none;
     const double rollsUsed = film / rollLength;
     const double wholeRolls = std::trunc(rollsUsed);
-    const long double rollCost = cachedStrToFloat(Form4->ListBox30d->Items()[i]);
+    const long double rollCost = cachedStrToFloat(startup::settings().laminationRolls().cost[i]);
     const long double cost = cachedStrToFloat(Form9->Edit3->Text()) + rollsUsed * rollCost * 2 +
                              cachedStrToFloat(Form9->Edit2->Text()) * wholeRolls;
     if (run.quantity == "0") return none;

@@ -10,8 +10,8 @@
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <array>
@@ -49,11 +49,11 @@ int lastChoice(const forms::TComboBox* combo) { return lastChoice(combo, combo->
 // False when the list holds no entry at the position.
 bool stockSheet(ItemSizes& z) {
     const RunDetailsView editor;
-    const int press = std::max(0, lastChoice(&editor.comboBox("ComboBox41"), Form4->ListBox6->Items().Count()));
+    const int press = std::max(0, lastChoice(&editor.comboBox("ComboBox41"), startup::settings().pressNames().Count()));
     if (isWideFormat(PressType(press))) {
         const int media = std::max(0, lastChoice(&editor.comboBox("ComboBox70")));
-        const forms::TStringList& widths = Form4->ListBox32b->Items();
-        const forms::TStringList& lengths = Form4->ListBox32c->Items();
+        const forms::TStringList& widths = startup::settings().media().width;
+        const forms::TStringList& lengths = startup::settings().media().length;
         if (media >= widths.Count() || media >= lengths.Count()) return false;
         const bool metric = metricSettings();
         z.s1 = mediaRollLengthMm(lengths[media], metric);
@@ -61,7 +61,7 @@ bool stockSheet(ItemSizes& z) {
         return true;
     }
     const int stock = std::max(0, lastChoice(&editor.comboBox("ComboBox2")));
-    const forms::TStringList& sizes = Form4->ListBox1c->Items();
+    const forms::TStringList& sizes = startup::settings().stock().size;
     if (stock >= sizes.Count()) return false;
     z.s1 = getmmsizex(sizes[stock]);
     z.s2 = getmmsizey(sizes[stock]);

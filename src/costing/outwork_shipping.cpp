@@ -10,8 +10,8 @@
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <array>
 #include <cstdint>
@@ -74,14 +74,15 @@ void clearEmptyColumns(Prices& prices) {
 }
 
 int lastCompanyNamed(const std::string& name) {
-    const forms::TStringList& companies = Form4->ListBox27->Items();
+    const forms::TStringList& companies = startup::settings().outworkCompanies().names;
     for (int i = companies.Count() - 1; i >= 0; --i)
         if (companies[i] == name) return i;
     return -1;
 }
 
 void priceFixedCost(int line, int company) {
-    const long double cost = number(itemAt(Form4->ListBox27b->Items(), company)) * TripFactor(company);
+    const long double cost =
+        number(itemAt(startup::settings().outworkCompanies().deliveryCost, company)) * TripFactor(company);
     Prices prices;
     prices.fill(rtl::MoneyText(cost));
     clearEmptyColumns(prices);
@@ -138,7 +139,7 @@ std::string courierPrice(ShippingMethod method, int company, double amount, doub
         case ShippingMethod::None:
             return "0.00";
         case ShippingMethod::Destination:
-            table = destinationBand1(itemAt(Form4->ListBox27c->Items(), company));
+            table = destinationBand1(itemAt(startup::settings().outworkCompanies().destination, company));
             break;
         case ShippingMethod::Cost:
             table = ccost(amount);
@@ -171,10 +172,10 @@ void priceCourier(int company, int alsoLine) {
     clearEmptyColumns(prices);
     Shares shares = sharesOf(prices, lineTax());
     if (byDestination(method)) {
-        const int row = destinationRow(itemAt(Form4->ListBox27c->Items(), company));
+        const int row = destinationRow(itemAt(startup::settings().outworkCompanies().destination, company));
         if (row == 0 || !rowIncludesTax(row)) shares.fill(0);
     }
-    const std::string name = itemAt(Form4->ListBox27->Items(), company);
+    const std::string name = itemAt(startup::settings().outworkCompanies().names, company);
     for (int line = 1; line <= kOutworkLines; ++line)
         if (outworkLine(line).company->Text() == name || line == alsoLine) writeLine(line, prices, shares);
 }
@@ -183,14 +184,14 @@ void priceCourier(int company, int alsoLine) {
 
 void priceOutworkLine(int line) {
     const std::string company = outworkLine(line).company->Text();
-    if (company == "N.A." || Form4->ListBox27->Items().Count() == 0) {
+    if (company == "N.A." || startup::settings().outworkCompanies().names.Count() == 0) {
         Prices none;
         none.fill("0.00");
         writeLine(line, none, Shares{});
     } else {
         const int found = lastCompanyNamed(company);
         const int index = found < 0 ? 0 : found;
-        if (itemAt(Form4->ListBox27a->Items(), index) == "Ship by Courier")
+        if (itemAt(startup::settings().outworkCompanies().deliveryKind, index) == "Ship by Courier")
             priceCourier(index, found < 0 ? line : 0);
         else
             priceFixedCost(line, index);
@@ -213,6 +214,8 @@ void priceOutworkLines() {
 
 void est_tally_oc(int company) { priceCourier(company, 0); }
 
-int TripFactor(int company) { return itemAt(Form4->ListBox27d->Items(), company) == "One Way" ? 1 : 2; }
+int TripFactor(int company) {
+    return itemAt(startup::settings().outworkCompanies().trip, company) == "One Way" ? 1 : 2;
+}
 
 }  // namespace costing

@@ -7,7 +7,7 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <cmath>
@@ -35,11 +35,12 @@ using PackagingEntry = std::array<std::string, 12>;
 std::optional<PackagingEntry> packagingEntry(const std::string& name) {
     const std::optional<int> found = findSetting(RunDetailsView().items("ComboBox9"), name, false);
     if (!found) return std::nullopt;
-    const forms::TListBox* columns[] = {Form4->ListBox4a, Form4->ListBox4b, Form4->ListBox4c, Form4->ListBox4d,
-                                        Form4->ListBox4e, Form4->ListBox4f, Form4->ListBox4g, Form4->ListBox4h,
-                                        Form4->ListBox4i, Form4->ListBox4j, Form4->ListBox4k, Form4->ListBox4l};
+    const startup::PackagingList packaging = startup::settings().packaging();
     PackagingEntry entry;
-    for (std::size_t i = 0; i < entry.size(); ++i) entry[i] = columns[i]->Items()[*found];
+    entry[0] = packaging.cost[*found];
+    for (std::size_t i = 0; i < packaging.jobTypesAndQuantities.size(); ++i)
+        entry[1 + i] = (*packaging.jobTypesAndQuantities[i])[*found];
+    entry[11] = packaging.otherQuantity[*found];
     return entry;
 }
 

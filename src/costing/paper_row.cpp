@@ -7,7 +7,7 @@
 #include "costing/tally_frame.h"
 #include "costing/wide_format.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
@@ -24,18 +24,19 @@ constexpr LiveWrite kLiveWrite = LiveWrite::RunDetails;
 
 // The price per 1000 of the last entry of that name in a list and its price column. A name in no
 // entry is priced 0, after telling the user when `tell` is set.
-long double pricePer1000(const forms::TListBox* names, const forms::TListBox* prices, const std::string& name,
+long double pricePer1000(const forms::TStringList& names, const forms::TStringList& prices, const std::string& name,
                          const std::string& kind, bool tell) {
-    const std::optional<int> found = findSetting(names->Items(), name, true);
+    const std::optional<int> found = findSetting(names, name, true);
     if (!found) {
         if (tell) warnRemovedSetting(name, kind);
         return 0;
     }
-    return cachedStrToFloat(prices->Items()[*found]);
+    return cachedStrToFloat(prices[*found]);
 }
 
 long double stockPrice(const std::string& stock, bool tell) {
-    return pricePer1000(Form4->ListBox1, Form4->ListBox1b, stock, "stock", tell);
+    return pricePer1000(startup::settings().stock().names, startup::settings().stock().costPer1000, stock, "stock",
+                        tell);
 }
 
 // The part stocks of a docket book added in the order of its kind: the CB stock, the CBF stock as
@@ -72,7 +73,8 @@ std::string e_tally_5_e(const ItemTexts& item, const RunColumn& run, bool tell) 
     const long double sheets = runSheets(item, run);
     if (isEnvelope(description)) {
         const long double price =
-            pricePer1000(Form4->ListBox12, Form4->ListBox12b, item["ComboBox28"_field], "envelope", tell);
+            pricePer1000(startup::settings().envelopes().names, startup::settings().envelopes().costPer1000,
+                         item["ComboBox28"_field], "envelope", tell);
         return cachedMoneyText(sheets * price / 1000);
     }
     long double price = 0;
@@ -102,7 +104,7 @@ std::string e_tally_5_c(const ItemTexts& item, const RunColumn& run) {
     if (!isWideFormat(PressType(press))) return e_tally_5_e(item, run, tell);
     const std::string media = item["ComboBox70"_field];
     if (media == "Please Select...") return kNoCost;
-    if (!findSetting(Form4->ListBox32->Items(), media, true)) {
+    if (!findSetting(startup::settings().media().names, media, true)) {
         if (tell) warnRemovedSetting(media, "media");
         return kNoCost;
     }

@@ -5,7 +5,7 @@
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <optional>
@@ -24,7 +24,7 @@ void e_tally_2(const std::string& TallyMode) {
         const std::optional<int> found = pressInSettings(findPress(press), press, resultWritten(TallyMode, row, item));
         if (!found || !isMechanicalPress(PressType(*found))) return cachedMoneyText(0.0L);
         // A plate size that has gone still leaves its existing plates to charge.
-        const long double price = priceInSettings(RunDetailsView().items("ComboBox52"), Form4->ListBox26b->Items(),
+        const long double price = priceInSettings(RunDetailsView().items("ComboBox52"), startup::settings().plateSizes().cost,
                                                   item["ComboBox52"_field], "plate");
         const long double newPlates = cachedStrToFloat(item["ComboBox35"_field]);
         const long double originals = cachedStrToFloat(item["ComboBox64"_field]);

@@ -7,7 +7,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <string>
@@ -29,10 +29,7 @@ int lastEqualOrFirst(const forms::TStringList& list, const std::string& name) {
     return 0;
 }
 
-std::string speedText(const forms::TStringList& speeds, int index) {
-    const std::string& s = speeds[index];
-    return s.empty() ? "0" : s;
-}
+std::string speedText(const std::string& s) { return s.empty() ? "0" : s; }
 
 }  // namespace
 
@@ -63,8 +60,8 @@ PressSetupInputs pressSetupFromRunDetails() {
 }
 
 std::string e_tally_3_c(const PressSetupInputs& item) {
-    const int choice = pressChoice(item.press, true);
-    return pressSetupCost(item, cachedStrToFloat(Form4->ListBox6h->Items()[choice < 0 ? 0 : choice]));
+    const int press = findPress(item.press, NoPressEqual::FirstPress, PressMatch::ChoiceFirst);
+    return pressSetupCost(item, cachedStrToFloat(startup::settings().press(press).makeReady()));
 }
 
 std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) {
@@ -89,13 +86,14 @@ std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) 
 
 std::string defaultImpressions(const std::string& press, const std::string& description, const std::string& stock,
                                const std::string& envelope) {
-    const int found = findPress(press);
-    const std::string pressSpeed = speedText(Form4->ListBox6a->Items(), found < 0 ? 0 : found);
+    const std::string pressSpeed =
+        speedText(startup::settings().press(findPress(press, NoPressEqual::FirstPress)).impressionsPerHour());
     const bool isEnvelopeItem = isEnvelope(description);
-    const int stockIndex = isEnvelopeItem ? lastEqualOrFirst(Form4->ListBox12->Items(), envelope)
-                                          : lastEqualOrFirst(Form4->ListBox1->Items(), stock);
+    const int stockIndex = isEnvelopeItem ? lastEqualOrFirst(startup::settings().envelopes().names, envelope)
+                                          : lastEqualOrFirst(startup::settings().stock().names, stock);
     const std::string stockSpeed =
-        speedText((isEnvelopeItem ? Form4->ListBox12e : Form4->ListBox1d)->Items(), stockIndex);
+        speedText(isEnvelopeItem ? startup::settings().envelopes().impressionsPerHour[stockIndex]
+                                 : startup::settings().stock().impressionsPerHour[stockIndex]);
     return cachedStrToFloat(pressSpeed) < cachedStrToFloat(stockSpeed) ? pressSpeed : stockSpeed;
 }
 

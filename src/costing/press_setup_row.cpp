@@ -5,7 +5,7 @@
 #include "costing/tallies.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ void e_tally_3(const std::string& TallyMode) {
         // A press that has gone readies its plates at 0.00; the mixing does not depend on it.
         const std::optional<int> found =
             pressInSettings(pressChoice(in.press, true), in.press, resultWritten(TallyMode, row, item));
-        return pressSetupCost(in, found ? cachedStrToFloat(Form4->ListBox6h->Items()[*found]) : 0);
+        return pressSetupCost(in, found ? cachedStrToFloat(startup::settings().press(*found).makeReady()) : 0);
     });
 }
 

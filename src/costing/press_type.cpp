@@ -7,7 +7,7 @@
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <string>
 #include <vector>
@@ -15,23 +15,6 @@
 namespace costing {
 
 namespace {
-
-std::string colorSpelling(const std::string& name) { return rtl::StringReplaceAll(name, "Colour", "Color"); }
-
-// The press list with "Colour" read as "Color", kept while the list reads the same: spelling every
-// press anew on each look-up cost more than the rest of a printing row.
-const std::vector<std::string>& spelledPresses(const std::vector<std::string>& presses) {
-    thread_local std::vector<std::string> source;
-    thread_local std::vector<std::string> spelled;
-    if (presses != source) {
-        std::vector<std::string> respelled;
-        respelled.reserve(presses.size());
-        for (const std::string& press : presses) respelled.push_back(colorSpelling(press));
-        source = presses;
-        spelled = std::move(respelled);
-    }
-    return spelled;
-}
 
 std::vector<std::string> splitBars(const std::string& text) {
     std::vector<std::string> parts;
@@ -60,12 +43,10 @@ int threshold(const std::string& part, int fallback) { return part.empty() ? fal
 
 }  // namespace
 
-int findPress(const std::string& press) {
-    const std::string wanted = colorSpelling(press);
-    const std::vector<std::string>& presses = spelledPresses(Form4->ListBox6->Items().items());
-    for (int i = static_cast<int>(presses.size()) - 1; i >= 0; --i)
-        if (presses[static_cast<std::size_t>(i)] == wanted) return i;
-    return -1;
+int findPress(const std::string& press, NoPressEqual fallback, PressMatch match) {
+    const int found = match == PressMatch::Spelled ? startup::settings().findPress(press)
+                                                   : pressChoice(press, match == PressMatch::ChoiceFirst);
+    return found < 0 && fallback == NoPressEqual::FirstPress ? 0 : found;
 }
 
 int pressChoice(const std::string& press, bool firstEqual) {
@@ -73,7 +54,7 @@ int pressChoice(const std::string& press, bool firstEqual) {
 }
 
 int itemPress(const std::string& press, bool tell) {
-    int found = pressChoice(press);
+    int found = findPress(press, NoPressEqual::NotFound, PressMatch::ChoiceLast);
     if (found < 0) found = findPress(press);
     // "Please Select..." names no press at all: nothing was removed, the row just prices 0.00.
     if (found < 0 && tell && !jobs::isPlaceholder(press)) warnRemovedSetting(press, "press");
@@ -81,7 +62,7 @@ int itemPress(const std::string& press, bool tell) {
 }
 
 std::string PressType(int pressIndex) {
-    const forms::TStringList& methods = Form4->ListBox6e->Items();
+    const forms::TStringList& methods = startup::settings().pressKinds();
     return pressIndex >= 0 && pressIndex < methods.Count() ? methods[pressIndex] : std::string();
 }
 
@@ -91,10 +72,11 @@ bool isWideFormat(const std::string& printingMethod) { return printingMethod == 
 
 ClickRates clickRates(int pressIndex) {
     ClickRates r;
-    r.thresholds[0] = threshold(splitColumn(Form4->ListBox6f->Items()[pressIndex], r.blackWhite5), 100);
-    r.thresholds[1] = threshold(splitColumn(Form4->ListBox6g->Items()[pressIndex], r.colour5), 250);
-    r.thresholds[2] = threshold(splitColumn(Form4->ListBox6i->Items()[pressIndex], r.blackWhite100), 500);
-    splitColumn(Form4->ListBox6j->Items()[pressIndex], r.colour100);
+    const std::array<std::string, 4> columns = startup::settings().press(pressIndex).clickRates();
+    r.thresholds[0] = threshold(splitColumn(columns[0], r.blackWhite5), 100);
+    r.thresholds[1] = threshold(splitColumn(columns[1], r.colour5), 250);
+    r.thresholds[2] = threshold(splitColumn(columns[2], r.blackWhite100), 500);
+    splitColumn(columns[3], r.colour100);
     return r;
 }
 
@@ -106,8 +88,7 @@ int clickTier(long double printedSheets, const ClickRates& rates) {
 
 long double ClickRateTier(const std::string& press, long double printedSheets, const std::string& colourOption,
                           int coverage) {
-    const int found = findPress(press);
-    const ClickRates rates = clickRates(found < 0 ? 0 : found);
+    const ClickRates rates = clickRates(findPress(press, NoPressEqual::FirstPress));
     const auto tier = static_cast<std::size_t>(clickTier(printedSheets, rates));
     const bool colour = colourOption == "Color";
     const long double r5 = colour ? rates.colour5[tier] : rates.blackWhite5[tier];

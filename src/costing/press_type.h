@@ -6,9 +6,19 @@
 // Presses and their printing methods, and the click rates of digital printers.
 namespace costing {
 
-// Position of a press in the press list TForm4.ListBox6, read with "Colour" as "Color" in both
-// texts; the last equal entry wins; -1 when none is equal.
-int findPress(const std::string& press);
+// How a price finds its press by name.
+enum class PressMatch {
+    Spelled,      // in the press list, "Colour" read as "Color" in both texts, the last equal entry
+    ChoiceLast,   // exactly, among the Run Details window's press choices: the last equal item
+    ChoiceFirst,  // the same, the first equal item
+};
+// What a price takes when no press is equal: nothing (-1), or the first press (0), which a price
+// that must have a press falls back to.
+enum class NoPressEqual { NotFound, FirstPress };
+
+// The one press lookup: the position of a press in the press list by the match, or the fallback.
+int findPress(const std::string& press, NoPressEqual fallback = NoPressEqual::NotFound,
+              PressMatch match = PressMatch::Spelled);
 // Position of a press among the Run Details window's press choices (TForm2.ComboBox41, the press
 // list in the same order) by its exact name: the last equal item, or the first with firstEqual;
 // -1 when none is equal.
@@ -21,7 +31,7 @@ int pressChoice(const std::string& press, bool firstEqual = false);
 // row prices "0.00" rather than the first press.
 int itemPress(const std::string& press, bool tell);
 
-// The printing method (TForm4.ListBox6e) of the press at that position, "" outside the list.
+// The printing method of the press at that position, "" outside the list.
 std::string PressType(int pressIndex);
 bool isMechanicalPress(const std::string& printingMethod);
 bool isWideFormat(const std::string& printingMethod);
@@ -36,8 +46,8 @@ ClickRates clickRates(int pressIndex);
 // Tier 0 to 3 of a run of `printedSheets`: up to and including T1 the first, and so on.
 int clickTier(long double printedSheets, const ClickRates& rates);
 
-// The click rate per printed side of a run: the press found by findPress (the first press when
-// none is equal), the tier of the printed sheets, the colour or black and white rates, and the
+// The click rate per printed side of a run: the press found by findPress with the first press when
+// none is equal, the tier of the printed sheets, the colour or black and white rates, and the
 // coverage interpolated between 5% and 100%.
 long double ClickRateTier(const std::string& press, long double printedSheets, const std::string& colourOption,
                           int coverage);

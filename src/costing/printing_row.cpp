@@ -9,7 +9,7 @@
 #include "costing/wide_format.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <cmath>
@@ -51,7 +51,7 @@ InkCounts inkCounts(const ItemTexts& item) {
 }
 
 bool perfecting(int press) {
-    const std::string& record = Form4->ListBox6d->Items()[press];
+    const std::string& record = startup::settings().press(press).modes();
     return record.substr(0, record.find('|')) == "Yes";
 }
 
@@ -59,13 +59,14 @@ bool perfecting(int press) {
 // A perfecting press prints both sides in its passes; any other press runs side 2 after side 1,
 // each side's cost rounded to cents before they are added.
 std::string mechanicalCost(const ItemTexts& item, int press, long double sheets, long double divisor, bool tell) {
-    const long double a = sheets * cachedStrToFloat(Form4->ListBox6b->Items()[press]);
+    const long double a = sheets * cachedStrToFloat(startup::settings().press(press).hourlyRate());
     const long double b = cachedStrToFloat(item["Edit158"_field]) * divisor;
-    const long double colourUnits = cachedStrToFloat(Form4->ListBox6c->Items()[press]);
+    const long double colourUnits = cachedStrToFloat(startup::settings().press(press).colours());
     if (!(a > 0 && b > 0)) return kNoCost;
     if (colourUnits == 0) {
         if (tell)
-            zeroDivisor(0, "the No. of Colors of the press \"" + Form4->ListBox6->Items()[press] + "\"", "Printing");
+            zeroDivisor(0, "the No. of Colors of the press \"" + startup::settings().press(press).name() + "\"",
+                        "Printing");
         return kNoCost;
     }
     const InkCounts inks = inkCounts(item);
@@ -100,7 +101,7 @@ std::string e_tally_6_c(const ItemTexts& item, const RunColumn& run, int roadPre
     }
     const DigitalRun digital{run.quantity,      run.wastage,       item["ComboBox64"_field], noOut,         description,
                              item["ComboBox5"_field], item["ComboBox56"_field], item.coverage(),    leavesPerItem};
-    return clickRunCost(Form4->ListBox6->Items()[press], digital);
+    return clickRunCost(startup::settings().press(press).name(), digital);
 }
 
 std::string printingCost(const ItemTexts& item, const RunColumn& run) {
@@ -108,7 +109,7 @@ std::string printingCost(const ItemTexts& item, const RunColumn& run) {
     const int press = itemPress(item["ComboBox41"_field], tell);
     if (press < 0) return kNoCost;
     if (!isWideFormat(PressType(press))) return e_tally_6_c(item, run, press, tell);
-    return e_tally_6_e(item["ComboBox64"_field], Form4->ListBox6->Items()[press], run.quantity, run.wastage,
+    return e_tally_6_e(item["ComboBox64"_field], startup::settings().press(press).name(), run.quantity, run.wastage,
                        item["ComboBox71"_field], item["ComboBox22"_field], item["ComboBox48"_field]);
 }
 

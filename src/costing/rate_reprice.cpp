@@ -3,7 +3,7 @@
 #include "costing/job_totals.h"
 #include "costing/stored_totals.h"
 #include "costing/tallies.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ void repriceStoredSlotsForNewRate() {
 }
 
 void repriceForNewRate() {
-    Form4->updatecombos();
+    startup::settings().refreshEditorChoices();
     repriceStoredSlotsForNewRate();
     // The item open in an editor is not in its slot until OK: its pre-press row, the one row the
     // rate prices, is priced again from the editor's own hours, as leaving an hours field does.

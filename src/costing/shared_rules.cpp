@@ -4,7 +4,7 @@
 #include "costing/size_text.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <algorithm>
 #include <array>
@@ -124,7 +124,7 @@ bool LeavesPerNoOut(LeavesRow row, const ItemLeaves& item) {
 
 bool isMetric(const std::string& measurementSystem) { return measurementSystem == "Metric"; }
 
-bool metricSettings() { return isMetric(Form4->ComboBox32->Text()); }
+bool metricSettings() { return isMetric(startup::settings().measurementSystem()); }
 
 long double lengthMm(const std::string& value, bool metric) {
     return metric ? number(value) : inchesToMm(number(value));
@@ -156,8 +156,8 @@ long double inkCoverage(const std::string& value, bool metric) {
 }
 
 std::optional<long double> SheetThickness(const std::string& stock) {
-    const std::optional<int> i = findSetting(Form4->ListBox1->Items(), stock, true);
-    const forms::TStringList& gsm = Form4->ListBox1e->Items();
+    const std::optional<int> i = findSetting(startup::settings().stock().names, stock, true);
+    const forms::TStringList& gsm = startup::settings().stock().gsm;
     if (!i || *i >= gsm.Count()) return std::nullopt;
     return sheetThicknessOfGsm(number(gsm[*i]));
 }

@@ -6,7 +6,7 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +26,9 @@ std::string e_tally_4_c(const std::string& originals, const std::string& darkWas
     const int i = *found;
     // The press dialog may leave blanks around the printing method.
     if (!isMechanicalPress(rtl::Trim(PressType(i)))) return cachedMoneyText(0.0L);
-    const long double darkCost = cachedStrToFloat(Form4->ListBox6l->Items()[i]);
+    const long double darkCost = cachedStrToFloat(startup::settings().press(i).washUpDark());
     const long double dark = cachedStrToFloat(darkWashUps);
-    const long double lightCost = cachedStrToFloat(Form4->ListBox6k->Items()[i]);
+    const long double lightCost = cachedStrToFloat(startup::settings().press(i).washUpLight());
     const long double light = cachedStrToFloat(lightWashUps);
     return cachedMoneyText(rtl::StrToInt(originals) * (dark * darkCost + light * lightCost));
 }

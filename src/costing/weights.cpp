@@ -3,7 +3,7 @@
 #include "costing/job_columns.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <string>
@@ -21,10 +21,10 @@ int entryOf(const forms::TStringList& names, const std::string& name) {
     return 0;
 }
 
-double gsmOf(const forms::TListBox* names, const forms::TListBox* gsm, const std::string& name) {
-    const int entry = entryOf(names->Items(), name);
-    if (entry < 0 || entry >= gsm->Items().Count()) return 0.0;
-    return static_cast<double>(rtl::StrToFloat(gsm->Items()[entry]));
+double gsmOf(const forms::TStringList& names, const forms::TStringList& gsm, const std::string& name) {
+    const int entry = entryOf(names, name);
+    if (entry < 0 || entry >= gsm.Count()) return 0.0;
+    return static_cast<double>(rtl::StrToFloat(gsm[entry]));
 }
 
 // "No. 6\xBE" ends in the three-quarters sign of Windows-1252.
@@ -38,12 +38,19 @@ const std::array<std::pair<const char*, double>, 19> kEnvelopeWeights = {{
 
 }  // namespace
 
-double getdensity(const std::string& stock) { return gsmOf(Form4->ListBox1, Form4->ListBox1e, stock); }
+double getdensity(const std::string& stock) {
+    const startup::StockList list = startup::settings().stock();
+    return gsmOf(list.names, list.gsm, stock);
+}
 
-double getdensity2(const std::string& media) { return gsmOf(Form4->ListBox32, Form4->ListBox32e, media); }
+double getdensity2(const std::string& media) {
+    const startup::MediaList list = startup::settings().media();
+    return gsmOf(list.names, list.gsm, media);
+}
 
 double getenvweight(const std::string& envelope) {
-    return envelopeSizeWeight(itemAt(Form4->ListBox12a->Items(), entryOf(Form4->ListBox12->Items(), envelope)));
+    const startup::EnvelopeList list = startup::settings().envelopes();
+    return envelopeSizeWeight(itemAt(list.size, entryOf(list.names, envelope)));
 }
 
 double envelopeSizeWeight(const std::string& sizeCode) {

@@ -4,8 +4,8 @@
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1a.h"
-#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <string>
@@ -86,7 +86,8 @@ std::string e_tally_6_e(const std::string& originals, const std::string& press, 
     const long double factor = WastageFactor(wastage);
     const long double items = cachedStrToFloat(quantity);
     const long double copies = cachedStrToFloat(originals);
-    const std::string modeList = Form4->ListBox6d->Items()[lastEqualOrFirst(Form4->ListBox6->Items(), press)];
+    const std::string modeList =
+        startup::settings().press(lastEqualOrFirst(startup::settings().pressNames(), press)).modes();
     const std::vector<PrintMode> modes = printModes(modeList);
     showModes(modes);
     if (printMode == "Please Select..." || modes.empty()) return cachedMoneyText(0.0L);
@@ -112,13 +113,13 @@ std::string e_tally_6_e(const std::string& originals, const std::string& press, 
 std::string e_tally_5_d(const std::string& originals, const std::string& media, const std::string& quantity,
                         const std::string& mediaSize, const std::string& wastage, const std::string& finalSize) {
     const long double factor = WastageFactor(wastage);
-    const int index = lastEqualOrFirst(Form4->ListBox32->Items(), media);
-    const long double rollCost = cachedStrToFloat(Form4->ListBox32d->Items()[index]);
-    const long double rollLength = cachedStrToFloat(Form4->ListBox32c->Items()[index]);
+    const int index = lastEqualOrFirst(startup::settings().media().names, media);
+    const long double rollCost = cachedStrToFloat(startup::settings().media().cost[index]);
+    const long double rollLength = cachedStrToFloat(startup::settings().media().length[index]);
     const long double items = cachedStrToFloat(quantity);
     const long double copies = cachedStrToFloat(originals);
     const long double used = mediaLengthUsed(itemLength(mediaSize, finalSize), metricSettings());
-    if (zeroDivisor(rollLength, "the Roll Length of the media \"" + Form4->ListBox32->Items()[index] + "\"",
+    if (zeroDivisor(rollLength, "the Roll Length of the media \"" + startup::settings().media().names[index] + "\"",
                     "Paper/Media"))
         return cachedMoneyText(0.0L);
     return cachedMoneyText(rollCost * used * factor * items * copies / rollLength);

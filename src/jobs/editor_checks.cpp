@@ -8,7 +8,7 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <algorithm>
 #include <array>
@@ -101,7 +101,7 @@ const std::string& editorMessage(std::string_view key) {
 
 int PressIndex(const std::string& press, bool colourBlind) {
     const int found = colourBlind ? costing::findPress(press)
-                                  : costing::findSetting(Form4->ListBox6->Items(), press, true).value_or(-1);
+                                  : costing::findSetting(startup::settings().pressNames(), press, true).value_or(-1);
     return std::max(found, 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,7 +35,7 @@ void enableDestination(bool on) {
 }
 
 bool shippingByDestination() {
-    const std::string method = Form4->ComboBox35->Text();
+    const std::string method = startup::settings().shippingCalculation();
     return method == "Destination" || method == "Destination and Weight" || method == "Destination and Cost";
 }
 

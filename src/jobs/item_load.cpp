@@ -9,8 +9,8 @@
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <functional>
 #include <string>
@@ -127,7 +127,7 @@ void loadSlot(int slotNumber) {
     editor.showPage("TabSheet7");
     enableRunControls(kind);
     writeFields(slot, quote);
-    if (editor.text("ComboBox1") == kUndescribed) editor.setText("ComboBox41", Form4->ComboBox5->Text());
+    if (editor.text("ComboBox1") == kUndescribed) editor.setText("ComboBox41", startup::settings().defaultPress());
     step([&] { editor.setCoverage(slot.SpinEdit1); });
     step([] { Form1->outt(); });
     restoreFlags(slot);

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <array>
 #include <cctype>
@@ -179,7 +179,7 @@ std::vector<std::string> FinishDateChoices(rtl::TDateTime today, DateOrder order
 }
 
 void writeHeaderDates() {
-    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const DateOrder order = dateOrderOf(startup::settings().dateFormat());
     if (order == DateOrder::Unknown) return;
     const rtl::TDateTime now = rtl::Now();
     SheetView::finishDate().setText(FinishDateText(DefaultFinishDate(now), order));
@@ -190,7 +190,7 @@ void writeHeaderDates() {
 void datedropdown() {
     forms::TStringList& items = SheetView::finishDate().Items();
     items.Clear();
-    for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(Form4->ComboBox30->Text())))
+    for (const std::string& text : FinishDateChoices(rtl::Date(), dateOrderOf(startup::settings().dateFormat())))
         items.Add(text);
 }
 

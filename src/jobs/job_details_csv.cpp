@@ -11,9 +11,9 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/main/form39.h"
 #include "windows/main/form40.h"
-#include "windows/settings/form4.h"
 
 namespace jobs {
 
@@ -146,7 +146,7 @@ JobDetailsExport exportJobDetails(const std::string& folder, const std::string& 
 }
 
 void OKroutine() {
-    const std::string field = Form4->Edit1->Text();
+    const std::string field = startup::settings().dataFolder();
     const std::string folder = field.empty() ? startup::run().DataFolder : rtl::IncludeTrailingPathDelimiter(field);
     const bool comma = Form39->ComboBox1->Text() == "(,) Comma";
     Form40->ProgressBar1->setPosition(0);

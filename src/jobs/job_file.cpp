@@ -8,8 +8,8 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +62,7 @@ void savefile3() {
 
 bool OpenFile3() {
     const std::string path = Form1->OpenDialog1->FileName;
-    const bool metric = Form4->ComboBox32->Text() == "Metric";
+    const bool metric = startup::settings().measurementSystem() == "Metric";
     std::string bytes = rtl::readWholeFile(path);
     const JobFileSeen seen = jobFileSeen(path, bytes);
     const JobFileSheet sheet = parseJobFile(withRepairedLineEnds(std::move(bytes)), metric);

@@ -8,8 +8,8 @@
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
 #include "startup/path_file.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <string>
 
@@ -84,7 +84,7 @@ private:
             if (presses[i] == press) found = static_cast<int>(i);
         if (found < 0) return refusePress(press);
         if (!present) return true;
-        const forms::TStringList& types = Form4->ListBox6e->Items();
+        const forms::TStringList& types = startup::settings().pressKinds();
         const bool wide = found < types.Count() && types[found] == kWideFormat;
         return wide ? checkItem(item.text("ComboBox70"), "Wide Format Media", "ComboBox70")
                     : checkItem(item.text("ComboBox2"), "Stock", "ComboBox2");

@@ -12,10 +12,10 @@
 #include "startup/folder_tree.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
 #include "windows/main/form1a.h"
 #include "windows/main/form64.h"
-#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -280,7 +280,7 @@ std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const Job
     JobListIndex& index = main.JobListIndex;
     const IndexSource& source = indexSource;
     const std::string& dataFolder = startup::run().DataFolder;
-    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const DateOrder order = dateOrderOf(startup::settings().dateFormat());
     if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() || source.size != index.size() ||
         source.stamp != note.read || source.dataFolder != dataFolder || source.order != order || !source.wholeList)
         return std::nullopt;
@@ -414,7 +414,7 @@ void joblistread3(TForm1& main) {
     main.JobListSeenStamp = stamp;
     const bool unchanged = rtl::fileStamp(listPath()) == stamp;
 
-    const DateOrder order = dateOrderOf(Form4->ComboBox30->Text());
+    const DateOrder order = dateOrderOf(startup::settings().dateFormat());
     const bool whole = buildWholeIndex(main.JobListIndex, list, startup::run().DataFolder, order, nullptr);
     // An index read from a list that changed while it was read stands for no stamp.
     if (unchanged)

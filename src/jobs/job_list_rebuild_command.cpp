@@ -9,10 +9,10 @@
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
 #include "windows/main/form54.h"
 #include "windows/main/form55.h"
-#include "windows/settings/form4.h"
 
 namespace jobs {
 
@@ -38,7 +38,11 @@ void showProgress(int position) {
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
-bool priceIncludesTax() { return !Form4 || Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked(); }
+bool priceIncludesTax() {
+    if (!startup::settings().available()) return true;
+    const startup::TaxSetting tax = startup::settings().taxSetting();
+    return tax == startup::TaxSetting::Including || tax == startup::TaxSetting::NotApplicable;
+}
 
 std::string joinedNames(const std::vector<std::string>& names) {
     std::string text;

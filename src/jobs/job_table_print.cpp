@@ -8,7 +8,7 @@
 #include "jobs/wip_window.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <functional>
 
@@ -36,10 +36,11 @@ std::string cellOf(const forms::TStringGrid& grid, int column, int row) {
 
 // The end of a closing total line by the settings' tax mode: " (including GST): $ 120.00".
 std::string taxedAmount(long double amount, const char* notApplicableJoin) {
-    const std::string money = Form4->Edit141->Text() + " " + rtl::MoneyText(amount);
-    const std::string tax = Form4->Edit8->Text();
-    if (Form4->RadioButton1->Checked()) return " (including " + tax + "): " + money;
-    if (Form4->RadioButton2->Checked()) return " (excluding " + tax + "): " + money;
+    const startup::TaxSetting tax = startup::settings().taxSetting();
+    const std::string money = startup::settings().currencyPrefix() + " " + rtl::MoneyText(amount);
+    const std::string taxName = startup::settings().taxShortName();
+    if (tax == startup::TaxSetting::Including) return " (including " + taxName + "): " + money;
+    if (tax == startup::TaxSetting::Excluding) return " (excluding " + taxName + "): " + money;
     return notApplicableJoin + money;
 }
 
@@ -118,7 +119,7 @@ std::string tableClock(rtl::TDateTime when, bool midnightAsTwelve) {
 }
 
 std::string tableDate(rtl::TDateTime when) {
-    return RaisedDateText(calendarDay(when), dateOrderOf(Form4->ComboBox30->Text()));
+    return RaisedDateText(calendarDay(when), dateOrderOf(startup::settings().dateFormat()));
 }
 
 void printWipTable(const forms::TStringGrid& grid) {

@@ -19,7 +19,6 @@
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <exception>
 #include <string>

@@ -15,8 +15,8 @@
 #include "rtl/text_file.h"
 #include "startup/job_file_check.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <cctype>
 #include <cstddef>
@@ -138,7 +138,7 @@ std::vector<Check> headerChecks() {
         {empty(&SheetView::phone()), &SheetView::generalPage(), &SheetView::phone(), "Invalid Input for Phone"},
         {[] { return !isWholeNumber(phoneDigits(SheetView::phone().Text())); }, &SheetView::generalPage(),
          &SheetView::phone(), "Invalid Input for Phone, only numbers [0-9] allowed"},
-        {[] { return SheetView::invoiceNumber().Text().empty() && Form4->ComboBox47->Text() == "Yes"; },
+        {[] { return SheetView::invoiceNumber().Text().empty() && startup::settings().invoiceNumberRequired(); },
          &SheetView::generalPage(), &SheetView::invoiceNumber(), "Invalid Input for Invoice No."},
         {[] { return SheetView::initiatedBy().Text() == "Please Select..."; }, &SheetView::moreDetailsPage(),
          &SheetView::initiatedBy(), "Invalid Input for Initiated By"},

@@ -3,7 +3,7 @@
 #include "costing/shared_rules.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <string>
 
@@ -21,8 +21,8 @@ int lastOrFirst(const forms::TStringList& names, const std::string& name) {
 }  // namespace
 
 std::optional<MediaRoll> mediaRoll(int mediaIndex) {
-    const forms::TStringList& lengths = Form4->ListBox32c->Items();
-    const forms::TStringList& widths = Form4->ListBox32b->Items();
+    const forms::TStringList& lengths = startup::settings().media().length;
+    const forms::TStringList& widths = startup::settings().media().width;
     if (mediaIndex < 0 || mediaIndex >= lengths.Count() || mediaIndex >= widths.Count()) return std::nullopt;
     return MediaRoll{lengths[mediaIndex], widths[mediaIndex]};
 }
@@ -36,13 +36,16 @@ std::string defaultFinalSize(const MediaRoll& roll, bool metric) {
     return (metric ? "3000x" : "36x") + roll.width + unitMark(metric);
 }
 
-std::string pressMaximum(int pressIndex) { return Form4->ListBox6a->Items()[pressIndex]; }
+std::string pressMaximum(int pressIndex) { return startup::settings().press(pressIndex).impressionsPerHour(); }
 
 std::string stockMaximum(const std::string& description, const std::string& sheetStock,
                          const std::string& envelopeStock) {
-    if (costing::isEnvelope(description))
-        return Form4->ListBox12e->Items()[lastOrFirst(Form4->ListBox12->Items(), envelopeStock)];
-    return Form4->ListBox1d->Items()[lastOrFirst(Form4->ListBox1->Items(), sheetStock)];
+    if (costing::isEnvelope(description)) {
+        const startup::EnvelopeList envelopes = startup::settings().envelopes();
+        return envelopes.impressionsPerHour[lastOrFirst(envelopes.names, envelopeStock)];
+    }
+    const startup::StockList stock = startup::settings().stock();
+    return stock.impressionsPerHour[lastOrFirst(stock.names, sheetStock)];
 }
 
 bool impressionsAbove(const std::string& impressions, const std::string& maximum) {

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <string>
 #include <vector>
@@ -21,11 +21,11 @@ constexpr int kLabelDrop = 2;
 void tblres() {
     const SheetTaxCaptions quotes = SheetView::taxCaptions(false);
     const SheetTaxCaptions job = SheetView::taxCaptions(true);
-    const bool noTax = Form4->RadioButton3->Checked();
+    const bool noTax = startup::settings().taxSetting() == startup::TaxSetting::NotApplicable;
     if (noTax) {
         quotes.total->setCaption("Total");
     } else {
-        const std::string s = Form4->Edit8->Text();
+        const std::string s = startup::settings().taxShortName();
         quotes.tax->setCaption("Tax (" + s + ")");
         quotes.excludingTax->setCaption("Total excl (" + s + ")");
         quotes.total->setCaption("Total incl (" + s + ")");

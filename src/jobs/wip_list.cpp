@@ -8,8 +8,8 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
-#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,7 +31,8 @@ bool jobItemPresent() {
 
 WipRecord wipRecordOfSheet() {
     const std::string finishDate = SheetView::finishDate().Text();
-    const bool taxIncludedOrNone = Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked();
+    const startup::TaxSetting tax = startup::settings().taxSetting();
+    const bool taxIncludedOrNone = tax == startup::TaxSetting::Including || tax == startup::TaxSetting::NotApplicable;
     return {
         startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
         finishDate.empty() ? std::string() : SheetView::finishTime().Text() + " " + finishDate,

@@ -14,7 +14,7 @@
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <sys/stat.h>
 
@@ -125,10 +125,13 @@ long double sumColumn(const forms::TStringGrid& grid, int column) {
 std::string wipCountText(int count) { return "Total no. of Work in Progress jobs: " + rtl::IntToStr(count); }
 
 std::string wipTotalText(long double total) {
-    const std::string amount = Form4->Edit141->Text() + " " + rtl::MoneyText(total);
-    const std::string tax = Form4->Edit8->Text();
-    if (Form4->RadioButton1->Checked()) return "Total cost of Work in Progress jobs (including " + tax + "): " + amount;
-    if (Form4->RadioButton2->Checked()) return "Total cost of Work in Progress jobs (excluding " + tax + "): " + amount;
+    const startup::TaxSetting tax = startup::settings().taxSetting();
+    const std::string amount = startup::settings().currencyPrefix() + " " + rtl::MoneyText(total);
+    const std::string taxName = startup::settings().taxShortName();
+    if (tax == startup::TaxSetting::Including)
+        return "Total cost of Work in Progress jobs (including " + taxName + "): " + amount;
+    if (tax == startup::TaxSetting::Excluding)
+        return "Total cost of Work in Progress jobs (excluding " + taxName + "): " + amount;
     return "Total cost of Work in Progress jobs : " + amount;
 }
 

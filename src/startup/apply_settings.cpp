@@ -7,6 +7,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
+#include "startup/settings_view.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -129,7 +130,7 @@ void setSlotDefaults(jobs::ItemSlot& slot, int slotNumber) {
 }
 
 void applyReportMenus() {
-    const bool textReports = Form4->ComboBox53->Text() == "Graphic & Text Based Reports";
+    const bool textReports = startup::settings().reportMode() == "Graphic & Text Based Reports";
     Form1->CreateUsingGraphicInterfaceRecommended1->setCaption(
         textReports ? "Create Using Graphic Interface (Recommended)" : "Create Using Graphic Interface");
     for (forms::TMenuItem* item : {Form1->CreateManually1, Form1->CreateUsingWizard1, Form1->TextBasedPaperwork1})
@@ -137,27 +138,28 @@ void applyReportMenus() {
 }
 
 void applyInvoiceLabel() {
-    const bool required = Form4->ComboBox47->Text() == "Yes";
+    const bool required = startup::settings().invoiceNumberRequired();
     jobs::SheetView::invoiceLabel().setCaption(required ? "Invoice No *:" : "Invoice No:");
     jobs::SheetView::invoiceLabel().setFontColor(required ? forms::clRed : forms::clWindowText);
 }
 
 void applyJobWindowDefaults() {
     for (int line = 1; line <= jobs::kSheetOutworkLines; ++line)
-        jobs::SheetView::outworkLine(line).company->setText(Form4->ComboBox48->Text());
+        jobs::SheetView::outworkLine(line).company->setText(startup::settings().defaultOutworkCompany());
     for (const char* name : {"Edit7", "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59"})
         jobs::SheetView::control(name).setText("0.00");
     for (int n = 61; n <= 84; ++n) jobs::SheetView::control("Edit" + std::to_string(n)).setText("0.00");
     for (const char* quantity : {"ComboBox40", "ComboBox42", "ComboBox43", "ComboBox21"})
         costing::RunDetailsView().setText(quantity, "0");
-    jobs::SheetView::initiatedBy().setText(Form4->ComboBox25->Text());
-    jobs::SheetView::taxRate().setText(Form4->Edit9->Text());
+    jobs::SheetView::initiatedBy().setText(startup::settings().defaultUserName());
+    jobs::SheetView::taxRate().setText(startup::settings().defaultTaxRate());
 }
 
 void applyLeavesPerPad() {
     for (int s = 1; s <= jobs::kSlotCount; ++s) {
         jobs::ItemSlot& slot = jobs::slotStore().slot(s);
-        slot.setText("ComboBox25", slot.text("ComboBox58") != "N.A." ? Form4->ComboBox23->Text() : std::string("1"));
+        slot.setText("ComboBox25",
+                     slot.text("ComboBox58") != "N.A." ? startup::settings().defaultLeavesPerPad() : std::string("1"));
     }
 }
 
@@ -168,11 +170,11 @@ void applyDeliveryCost() {
     const bool courier = method == "Ship by Courier";
     jobs::SheetView::deliveryCost().setEnabled(!courier);
     jobs::SheetView::deliveryCostLabel().setEnabled(!courier);
-    const forms::TStringList& names = Form4->ListBox3->Items();
+    const forms::TStringList& names = startup::settings().delivery().names;
     int found = 0;
     for (int i = 0; i < names.Count(); ++i)
         if (names[i] == method) found = i;
-    const forms::TStringList& costs = Form4->ListBox3a->Items();
+    const forms::TStringList& costs = startup::settings().delivery().cost;
     jobs::SheetView::deliveryCost().setText(found < costs.Count() ? costs[found] : std::string("0.00"));
 }
 
@@ -180,17 +182,18 @@ void applyDeliveryCost() {
 
 void writeTaxNotes(const std::string& rate) {
     std::string lead;
-    if (Form4->RadioButton1->Checked())
+    const TaxSetting tax = settings().taxSetting();
+    if (tax == TaxSetting::Including)
         lead = "Please note all prices include ";
-    else if (Form4->RadioButton2->Checked())
+    else if (tax == TaxSetting::Excluding)
         lead = "Please note all prices exclude ";
-    else if (!Form4->RadioButton3->Checked())
+    else if (tax != TaxSetting::NotApplicable)
         return;
     const bool none = lead.empty();
-    const std::string longName = Form4->Edit7->Text(), shortName = Form4->Edit8->Text();
+    const std::string longName = startup::settings().taxLongName(), shortName = startup::settings().taxShortName();
     const std::string tail = "% unless otherwise stated";
     const std::string whole = none ? "" : lead + longName + " (" + shortName + ") at " + rate + tail;
-    for (forms::TLabel* label : {Form4->Label148, Form9->Label7, &jobs::SheetView::taxNote()}) label->setCaption(whole);
+    for (forms::TLabel* label : {settings().taxNote(), Form9->Label7, &jobs::SheetView::taxNote()}) label->setCaption(whole);
     const costing::RunDetailsView runDetails;
     runDetails.label("Label248").setCaption(none ? "" : lead + longName + " (" + shortName + ")");
     runDetails.label("Label121").setCaption(none ? "" : "at " + rate + tail);

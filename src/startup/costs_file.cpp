@@ -5,8 +5,8 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "startup/web_export.h"
-#include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
 namespace startup {
@@ -32,7 +32,7 @@ std::vector<forms::TControl*> costsFileControls() {
                                            f.Edit20, f.Edit21, f.Edit22, f.Edit26, f.Edit16, f.Edit17, f.Edit1,
                                            f.Edit32, f.Edit4,  f.Edit5,  f.Edit8,  f.Edit9,  f.Edit6};
     for (int destination = 1; destination <= kDestinations; ++destination)
-        for (int band = 1; band <= kBands; ++band) lines.push_back(Form4->priceCell(destination, band));
+        for (int band = 1; band <= kBands; ++band) lines.push_back(settings().shippingPriceCell(destination, band));
     for (forms::TControl* c : {f.Edit7, f.Edit18, f.Edit19, f.Edit19, f.Edit3, f.Edit2, f.Edit24, f.Edit28})
         lines.push_back(c);
     return lines;

@@ -12,8 +12,8 @@
 #include "startup/lock_file.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form26.h"
-#include "windows/settings/form4.h"
 
 #include <filesystem>
 #include <system_error>
@@ -180,7 +180,7 @@ bool transferfiles() {
     if (state.FolderMoveStarted) return false;
     state.FolderMoveStarted = true;
     const std::string oldFolder = previousDataFolder();
-    const std::string location = normaliseDataFolder(Form4->Edit1->Text());
+    const std::string location = normaliseDataFolder(startup::settings().dataFolder());
 
     // The new folder is named by path.dat only once it holds the data: every file copied, or the
     // user kept a folder that already holds a whole set of data files.
@@ -207,7 +207,7 @@ bool transferfiles() {
 
     state.DataFolderChanged = false;
     if (repoint) {
-        Form4->Edit1->setText(location);
+        startup::settings().setDataFolder(location);
         try {
             writepath();
         } catch (const rtl::EInOutError& e) {
@@ -225,7 +225,7 @@ bool transferfiles() {
                               "' folder will be used from now on.\n\r" + kRestartText,
                           TMsgDlgType::mtWarning, forms::mbOK);
     else {
-        Form4->Edit1->setText(oldFolder);
+        startup::settings().setDataFolder(oldFolder);
         if (!same)
             forms::MessageDlg("Please note your data files have not been moved. They stay in the '" + oldFolder +
                                   "' folder, which the program goes on using.",

@@ -7,8 +7,8 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
+#include "startup/settings_view.h"
 #include "windows/main/form69.h"
-#include "windows/settings/form4.h"
 
 namespace startup {
 
@@ -86,29 +86,29 @@ bool readpath() {
     state.DataFolder = normaliseDataFolder(content.dataFolderLine);
     state.UserName = content.userName;
     state.JobListColumnWidths = content.columnWidths;
-    if (Form4) {
-        Form4->Edit1->setText(state.DataFolder);
-        Form4->ComboBox25->setText(state.UserName);
+    if (settings().available()) {
+        settings().setDataFolder(state.DataFolder);
+        settings().setDefaultUserName(state.UserName);
     }
     return true;
 }
 
 void writepath() {
     RunState& state = run();
-    std::string folder = Form4 ? Form4->Edit1->Text() : std::string();
+    std::string folder = settings().available() ? settings().dataFolder() : std::string();
     // While a move of the data folder is pending, path.dat keeps naming the folder that holds the
     // data; the move points it at the new one once every file arrived there.
     const bool movePending = state.DataFolderChanged && !state.PreviousDataFolder.empty();
     if (movePending) folder = state.PreviousDataFolder;
     if (folder.empty()) folder = state.DataFolder;
-    std::string user = Form4 ? Form4->ComboBox25->Text() : std::string();
+    std::string user = settings().available() ? settings().defaultUserName() : std::string();
     if (user.empty()) user = state.UserName;
     rtl::atomicRewrite(pathFilePath(), [&](rtl::TextFileWriter& out) {
         out.writeLine(folder);
         out.writeLine(user);
         for (const int width : state.JobListColumnWidths) out.writeLine(rtl::IntToStr(width));
     });
-    if (Form4 && !movePending) Form4->Edit1->setText(folder);
+    if (settings().available() && !movePending) settings().setDataFolder(folder);
 }
 
 bool DigitalEdition() { return fileexists2(configFolderPath() + "/" + kDigitalMarker); }

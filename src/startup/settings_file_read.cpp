@@ -11,7 +11,7 @@
 #include "startup/settings_file_sections.h"
 #include "startup/settings_file_windows.h"
 #include "startup/settings_fill_lists.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ void olderLaminationRolls(const ListSection& s, SectionRead& read) {
 }
 
 void finishSection(const ListSection& s, const SectionRead& read) {
-    if (s.number == kPrintedSizesSection) Form4->Edit44->Items().Assign(read.names);
+    if (s.number == kPrintedSizesSection) settings().setBusinessCardSizes(read.names);
     fillChoiceLists(s.number, read.names, read.defaults);
     fillDialogChoiceLists(s.number, read.names, read.defaults);
 }

@@ -5,6 +5,7 @@
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "startup/settings_file_reader.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form4.h"
 
 namespace startup {
@@ -14,14 +15,12 @@ namespace {
 std::array<ProcessColour, 4>& colourState() { return Form4->ProcessColours; }
 
 void addInk(const std::string& name, const std::string& price, std::vector<std::string>& names) {
-    Form4->ListBox20->Items().Add(name);
-    Form4->ListBox20a->Items().Add(price);
-    Form4->ComboBox20->Items().Add(name);
+    settings().addInk(name, price);
     names.push_back(name);
 }
 
 bool listHolds(const std::string& colour) {
-    for (const std::string& item : Form4->ListBox20->Items().items())
+    for (const std::string& item : startup::settings().inks().names.items())
         if (rtl::Trim(item) == colour) return true;
     return false;
 }

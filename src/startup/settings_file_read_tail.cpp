@@ -7,6 +7,7 @@
 #include "startup/settings_file_singles.h"
 #include "startup/settings_file_windows.h"
 #include "startup/settings_fill_lists.h"
+#include "startup/settings_view.h"
 #include "startup/unit_captions.h"
 #include "windows/settings/form4.h"
 
@@ -66,9 +67,9 @@ void readReportSlots(SettingsLines& in) {
 void readTaxMode(SettingsLines& in) {
     const std::string code = in.next();
     in.skip();
-    if (code == "1") Form4->RadioButton1->setChecked(true);
-    if (code == "2") Form4->RadioButton2->setChecked(true);
-    if (code == "3") Form4->RadioButton3->setChecked(true);
+    if (code == "1") settings().checkTaxSetting(TaxSetting::Including);
+    if (code == "2") settings().checkTaxSetting(TaxSetting::Excluding);
+    if (code == "3") settings().checkTaxSetting(TaxSetting::NotApplicable);
 }
 
 void readTaxAndLengths(SettingsLines& in) {
@@ -113,7 +114,7 @@ void readMarginsAndCountry(SettingsLines& in) {
 }
 
 void readImpressions(SettingsLines& in) {
-    forms::TStringList& items = Form4->ListBox29->Items();
+    forms::TStringList& items = settings().impressionsPerHourList();
     items.Clear();
     std::vector<std::string> names;
     for (std::string line = in.next(); !endsList(line); line = in.next()) {
@@ -201,7 +202,7 @@ void readCompany(SettingsLines& in) {
     std::string kind = in.next();
     in.skip();
     if (rtl::Trim(kind).empty()) kind = "Graphic & Text Based Reports";
-    Form4->ComboBox53->setText(kind);
+    startup::settings().setReportMode(kind);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "startup/settings_file_singles.h"
 #include "startup/settings_fill_lists.h"
 #include "startup/settings_snapshot.h"
+#include "startup/settings_view.h"
 #include "startup/web_export.h"
 #include "windows/settings/form4.h"
 
@@ -105,9 +106,16 @@ void addEachMarked(Lines& out, const std::vector<forms::TControl*>& controls) {
 }
 
 std::string taxModeCode() {
-    if (Form4->RadioButton1->Checked()) return "1";
-    if (Form4->RadioButton2->Checked()) return "2";
-    if (Form4->RadioButton3->Checked()) return "3";
+    switch (settings().taxSetting()) {
+        case TaxSetting::Including:
+            return "1";
+        case TaxSetting::Excluding:
+            return "2";
+        case TaxSetting::NotApplicable:
+            return "3";
+        case TaxSetting::Unset:
+            break;
+    }
     return "";
 }
 
@@ -210,7 +218,7 @@ void settingswrite() {
     previous = previous.substr(0, previous.find('\x1A'));
     rtl::writeWholeFile(folder + "settings.bak", previous);
     rtl::writeWholeFile(folder + "settings.dat", content);
-    setJobInvoiceCaption(Form4->ComboBox47->Text() == "Yes");
+    setJobInvoiceCaption(startup::settings().invoiceNumberRequired());
     writeSettingsWebExport();
     filedatestamp("settings.dat");
 }

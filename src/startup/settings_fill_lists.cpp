@@ -3,7 +3,7 @@
 #include "costing/item_view.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <initializer_list>
 
@@ -180,7 +180,7 @@ void fillJobDestinations(const std::vector<std::string>& destinations) {
     jobs::SheetView::destination().Items().Clear();
     for (const std::string& name : destinations)
         if (!name.empty()) jobs::SheetView::destination().Items().Add(name);
-    const std::string method = Form4->ComboBox35->Text();
+    const std::string method = startup::settings().shippingCalculation();
     const bool offered = (jobs::SheetView::delivery().Text() == "Ship by Courier" && method == "Destination") ||
                          method == "Destination and Cost" || method == "Destination and Weight";
     jobs::SheetView::destination().setEnabled(offered);

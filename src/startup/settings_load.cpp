@@ -5,7 +5,7 @@
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form9.h"
 
 namespace startup {
@@ -14,7 +14,7 @@ namespace {
 
 void setOkButtons(bool enabled) {
     if (Form9) Form9->Button7->setEnabled(enabled);
-    if (Form4) Form4->Button4->setEnabled(enabled);
+    settings().setSavingEnabled(enabled);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "startup/run_state.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 namespace startup {
 
@@ -34,7 +34,7 @@ std::string snapshotName(const std::string& fileName, const std::string& dateFor
 }
 
 void filedatestamp(const std::string& fileName) {
-    const std::string name = snapshotName(fileName, Form4->ComboBox30->Text(), rtl::Now());
+    const std::string name = snapshotName(fileName, startup::settings().dateFormat(), rtl::Now());
     if (name.empty()) return;
     rtl::CopyFile(run().DataFolder + fileName, run().DataFolder + name, false);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "startup/settings_fill_lists.h"
+#include "startup/settings_view.h"
 #include "windows/settings/form31.h"
 #include "windows/settings/form35.h"
 #include "windows/settings/form4.h"
@@ -31,6 +32,6 @@ void UnitCaptionSet(bool metric) {
     Form60->ComboBox1->setText(pick("Kg", "lb"));
 }
 
-void applyUnitCaptionSet() { UnitCaptionSet(Form4->ComboBox32->Text() == "Metric"); }
+void applyUnitCaptionSet() { UnitCaptionSet(startup::settings().measurementSystem() == "Metric"); }
 
 }  // namespace startup

@@ -4,7 +4,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_file_layout.h"
 #include "startup/settings_scans.h"
-#include "windows/settings/form4.h"
+#include "startup/settings_view.h"
 
 #include <algorithm>
 #include <array>
@@ -86,8 +86,8 @@ std::vector<int> linesRead(WhereUsedVariant variant) {
 class PressTypes {
 public:
     PressTypes() {
-        const auto& presses = Form4->ListBox6->Items().items();
-        const auto& types = Form4->ListBox6e->Items().items();
+        const auto& presses = startup::settings().pressNames().items();
+        const auto& types = startup::settings().pressKinds().items();
         for (std::size_t i = 0; i < presses.size(); ++i)
             byPress_[presses[i]] = i < types.size() ? types[i] : std::string();
         if (!types.empty()) first_ = types.front();

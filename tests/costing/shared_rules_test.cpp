@@ -4,6 +4,7 @@
 #include "costing_fixture.h"
 #include "forms/std_controls.h"
 #include "rtl/errors.h"
+#include "startup/settings_view.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
@@ -160,6 +161,58 @@ TEST_F(SettingsRulesTest, PressesAreFoundWithColourReadAsColorExceptAmongTheChoi
     Form4->ListBox6->Items().Delete(0);
     EXPECT_EQ(costing::findPress("1 Colour GTO"), -1);
     EXPECT_EQ(costing::findPress("2 Color GTO"), 1);
+}
+
+// Each price states how it finds its press and what it takes when none is equal; the choices
+// compare exact names, first or last, where the press list reads "Colour" as "Color".
+TEST_F(SettingsRulesTest, OnePressLookupKeepsEachPricesMatchAndFallback) {
+    setPresses({{"1 Colour GTO"}, {"Digital"}, {"1 Colour GTO"}, {"Offset"}});
+    using costing::NoPressEqual;
+    using costing::PressMatch;
+    const struct {
+        std::string press;
+        PressMatch match;
+        NoPressEqual fallback;
+        int found;
+    } cases[] = {
+        {"1 Color GTO", PressMatch::Spelled, NoPressEqual::NotFound, 2},
+        {"1 Color GTO", PressMatch::ChoiceLast, NoPressEqual::NotFound, -1},
+        {"1 Color GTO", PressMatch::ChoiceLast, NoPressEqual::FirstPress, 0},
+        {"1 Colour GTO", PressMatch::ChoiceLast, NoPressEqual::NotFound, 2},
+        {"1 Colour GTO", PressMatch::ChoiceFirst, NoPressEqual::NotFound, 0},
+        {"Offset", PressMatch::ChoiceFirst, NoPressEqual::FirstPress, 3},
+        {"Gone", PressMatch::Spelled, NoPressEqual::NotFound, -1},
+        {"Gone", PressMatch::Spelled, NoPressEqual::FirstPress, 0},
+        {"Gone", PressMatch::ChoiceFirst, NoPressEqual::FirstPress, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        EXPECT_EQ(costing::findPress(c.press, c.fallback, c.match), c.found);
+    }
+    // The item's press: its exact choice first, then the spelled list; "Gone" is told about.
+    host->setAutoOk(true);
+    EXPECT_EQ(costing::itemPress("1 Color GTO", true), 2);
+    EXPECT_EQ(costing::itemPress("Gone", true), -1);
+    EXPECT_EQ(boxTexts().size(), 1u);
+}
+
+// The view names the press list's columns; every text is the control's own, read when asked.
+TEST_F(SettingsRulesTest, TheSettingsViewReadsAPressesColumnsByName) {
+    setPresses({{"Offset"},
+                {"Digi", "Digital Printing", "1200", "No|", "7.50", "1|2|3|4|100|", "5|6|7|8|250|", "9|10|11|12|500|",
+                 "13|14|15|16|0|"}});
+    const startup::Press digi = startup::settings().press(startup::settings().findPress("Digi"));
+    EXPECT_EQ(digi.index(), 1);
+    EXPECT_EQ(digi.name(), "Digi");
+    EXPECT_EQ(digi.kind(), "Digital Printing");
+    EXPECT_EQ(digi.impressionsPerHour(), "1200");
+    EXPECT_EQ(digi.modes(), "No|");
+    EXPECT_EQ(digi.makeReady(), "7.50");
+    EXPECT_EQ(digi.clickRates(),
+              (std::array<std::string, 4>{"1|2|3|4|100|", "5|6|7|8|250|", "9|10|11|12|500|", "13|14|15|16|0|"}));
+    Form4->ListBox6e->Items().setStrings(1, "Wide Format Printing");
+    EXPECT_EQ(digi.kind(), "Wide Format Printing");
+    EXPECT_THROW(startup::settings().press(2).name(), rtl::EListError);
 }
 
 TEST_F(SettingsRulesTest, ClickRateTiersFollowTheRunThresholds) {
