@@ -9,53 +9,26 @@
 #   cmake -DSOURCE_DIR=<checkout> -P window_door.cmake
 
 set(kIncludesWindowHeaders
-    src/costing/binding_row.cpp
     src/costing/collating_row.cpp
-    src/costing/cost_page_inputs.cpp
     src/costing/custom_process_row.cpp
-    src/costing/cutting_rows.cpp
-    src/costing/delivery_rates.cpp
     src/costing/drilling_row.cpp
-    src/costing/editor_totals.cpp
     src/costing/embossing_row.cpp
-    src/costing/film_row.cpp
     src/costing/folding_row.cpp
-    src/costing/guided_cost_cells.cpp
     src/costing/guillotining_row.cpp
-    src/costing/ink_price.cpp
-    src/costing/ink_usage.cpp
-    src/costing/job_columns.cpp
-    src/costing/job_shipping.cpp
     src/costing/job_totals.cpp
     src/costing/lamination_row.cpp
     src/costing/number_out.cpp
     src/costing/numbering_rows.cpp
     src/costing/outwork_shipping.cpp
-    src/costing/packaging_row.cpp
-    src/costing/paper_row.cpp
     src/costing/plates_row.cpp
     src/costing/prepress_row.cpp
     src/costing/press_setup.cpp
-    src/costing/press_setup_row.cpp
-    src/costing/press_type.cpp
-    src/costing/printing_row.cpp
-    src/costing/rate_reprice.cpp
-    src/costing/shared_rules.cpp
-    src/costing/size_change.cpp
     src/costing/tally_frame.cpp
-    src/costing/wash_up_row.cpp
-    src/costing/weights.cpp
     src/costing/wide_format.cpp
-    src/jobs/editor_checks.cpp
-    src/jobs/editor_layout.cpp
-    src/jobs/email_link.cpp
     src/jobs/folder_exchange.cpp
-    src/jobs/header_inputs.cpp
     src/jobs/item_lists.cpp
     src/jobs/item_load.cpp
-    src/jobs/item_slot.cpp
     src/jobs/item_store.cpp
-    src/jobs/job_dates.cpp
     src/jobs/job_details_csv.cpp
     src/jobs/job_file.cpp
     src/jobs/job_file_checks.cpp
@@ -63,10 +36,8 @@ set(kIncludesWindowHeaders
     src/jobs/job_list_index.cpp
     src/jobs/job_list_rebuild_command.cpp
     src/jobs/job_list_record.cpp
-    src/jobs/job_number_window.cpp
     src/jobs/job_search_run.cpp
     src/jobs/job_sheet.cpp
-    src/jobs/job_table_print.cpp
     src/jobs/new_job.cpp
     src/jobs/new_job_number.cpp
     src/jobs/outwork_lines.cpp
@@ -75,19 +46,12 @@ set(kIncludesWindowHeaders
     src/jobs/save_commands.cpp
     src/jobs/sheet_checks.cpp
     src/jobs/sheet_commands.cpp
-    src/jobs/stock_layout.cpp
-    src/jobs/tax_captions.cpp
-    src/jobs/totals_inputs.cpp
     src/jobs/wip_list.cpp
-    src/jobs/wip_window.cpp
     src/startup/apply_settings.cpp
     src/startup/cost_tables.cpp
     src/startup/costs_file.cpp
     src/startup/data_folder_move.cpp
     src/startup/digital_edition.cpp
-    src/startup/digital_edition_guided.cpp
-    src/startup/digital_edition_job.cpp
-    src/startup/digital_edition_run.cpp
     src/startup/folder_tree.cpp
     src/startup/hourly_rate.cpp
     src/startup/job_file_check.cpp
@@ -100,74 +64,43 @@ set(kIncludesWindowHeaders
     src/startup/settings_file_singles.cpp
     src/startup/settings_file_windows.cpp
     src/startup/settings_file_write.cpp
-    src/startup/settings_fill_lists.cpp
     src/startup/settings_load.cpp
     src/startup/settings_scans.cpp
-    src/startup/settings_snapshot.cpp
     src/startup/unit_captions.cpp
     src/startup/web_export_settings.cpp
-    src/startup/where_used_scan.cpp
 )
 
 set(kReachesWindows
-    src/costing/binding_row.cpp
     src/costing/collating_row.cpp
     src/costing/custom_process_row.cpp
-    src/costing/cutting_rows.cpp
-    src/costing/delivery_rates.cpp
     src/costing/drilling_row.cpp
-    src/costing/editor_totals.cpp
     src/costing/embossing_row.cpp
-    src/costing/film_row.cpp
     src/costing/folding_row.cpp
-    src/costing/guided_cost_cells.cpp
     src/costing/guillotining_row.cpp
-    src/costing/ink_price.cpp
-    src/costing/ink_usage.cpp
-    src/costing/job_columns.cpp
     src/costing/job_columns.h
-    src/costing/job_shipping.cpp
     src/costing/job_totals.cpp
     src/costing/lamination_row.cpp
     src/costing/number_out.cpp
     src/costing/numbering_rows.cpp
     src/costing/outwork_shipping.cpp
     src/costing/outwork_shipping.h
-    src/costing/packaging_row.cpp
-    src/costing/paper_row.cpp
     src/costing/plates_row.cpp
     src/costing/prepress_row.cpp
     src/costing/press_setup.cpp
-    src/costing/press_setup_row.cpp
-    src/costing/press_type.cpp
-    src/costing/printing_row.cpp
-    src/costing/rate_reprice.cpp
-    src/costing/shared_rules.cpp
-    src/costing/size_change.cpp
     src/costing/tally_frame.cpp
-    src/costing/wash_up_row.cpp
-    src/costing/weights.cpp
     src/costing/wide_format.cpp
-    src/jobs/editor_checks.cpp
-    src/jobs/editor_layout.cpp
-    src/jobs/email_link.cpp
     src/jobs/folder_exchange.cpp
-    src/jobs/header_inputs.cpp
     src/jobs/item_lists.cpp
     src/jobs/item_load.cpp
     src/jobs/item_store.cpp
-    src/jobs/job_dates.cpp
     src/jobs/job_details_csv.cpp
     src/jobs/job_file.cpp
     src/jobs/job_file_checks.cpp
-    src/jobs/job_list_commands.cpp
     src/jobs/job_list_index.cpp
     src/jobs/job_list_rebuild_command.cpp
     src/jobs/job_list_record.cpp
-    src/jobs/job_number_window.cpp
     src/jobs/job_search_run.cpp
     src/jobs/job_sheet.cpp
-    src/jobs/job_table_print.cpp
     src/jobs/new_job.cpp
     src/jobs/new_job_number.cpp
     src/jobs/outwork_lines.cpp
@@ -175,17 +108,11 @@ set(kReachesWindows
     src/jobs/save_commands.cpp
     src/jobs/sheet_checks.cpp
     src/jobs/sheet_commands.cpp
-    src/jobs/stock_layout.cpp
-    src/jobs/tax_captions.cpp
-    src/jobs/totals_inputs.cpp
     src/jobs/wip_list.cpp
-    src/jobs/wip_window.cpp
     src/startup/apply_settings.cpp
     src/startup/cost_tables.cpp
-    src/startup/costs_file.cpp
     src/startup/data_folder_move.cpp
     src/startup/digital_edition.cpp
-    src/startup/digital_edition_job.cpp
     src/startup/folder_tree.cpp
     src/startup/hourly_rate.cpp
     src/startup/job_file_check.cpp
@@ -194,13 +121,9 @@ set(kReachesWindows
     src/startup/settings_file_read_inks.cpp
     src/startup/settings_file_read_tail.cpp
     src/startup/settings_file_windows.cpp
-    src/startup/settings_file_write.cpp
-    src/startup/settings_fill_lists.cpp
     src/startup/settings_load.cpp
     src/startup/settings_scans.cpp
-    src/startup/settings_snapshot.cpp
     src/startup/unit_captions.cpp
-    src/startup/where_used_scan.cpp
 )
 
 cmake_minimum_required(VERSION 3.25)
