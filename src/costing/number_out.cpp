@@ -9,7 +9,7 @@
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
-#include "windows/main/form1.h"
+#include "startup/run_flags_view.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
@@ -93,7 +93,7 @@ std::optional<ItemSizes> readSizes() {
 // The fresh defaults of a new sheet get their counts without a word, zero counts included.
 bool quietWay() {
     const int slot = Form2->CurrentSlotNumber;
-    if (Form1->SlotJustLoaded || slot < 1 || slot > jobs::kSlotCount) return false;
+    if (startup::runFlags().SlotJustLoaded || slot < 1 || slot > jobs::kSlotCount) return false;
     return jobs::slotStore().SlotFreshDefaults[static_cast<std::size_t>(slot - 1)];
 }
 

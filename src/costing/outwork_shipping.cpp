@@ -9,8 +9,8 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
+#include "startup/run_flags_view.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <array>
@@ -64,7 +64,7 @@ Shares sharesOf(const Prices& prices, const LineTax& tax) {
 void writeLine(int line, const Prices& prices, const Shares& shares) {
     const OutworkLine l = outworkLine(line);
     for (std::size_t k = 0; k < prices.size(); ++k) l.costs[k]->setText(prices[k]);
-    Form1->OutworkTaxShares[static_cast<std::size_t>(line - 1)] = shares;
+    startup::runFlags().OutworkTaxShares[static_cast<std::size_t>(line - 1)] = shares;
 }
 
 void clearEmptyColumns(Prices& prices) {

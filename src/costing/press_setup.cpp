@@ -1,5 +1,6 @@
 #include "costing/press_setup.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/press_type.h"
 #include "costing/shared_rules.h"
@@ -8,7 +9,6 @@
 #include "rtl/numbers.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 #include <vector>
@@ -79,8 +79,8 @@ std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) 
         if (hardMix(method)) ++hard;
     }
     // One conversion per statement, so the first text that is no number is always the one named.
-    const long double easyCost = cachedStrToFloat(Form9->Edit24->Text());
-    const long double hardCost = cachedStrToFloat(Form9->Edit10->Text());
+    const long double easyCost = cachedStrToFloat(costs().easyMixInk);
+    const long double hardCost = cachedStrToFloat(costs().hardMixInk);
     const long double newPlates = cachedStrToFloat(item.newPlates);
     const long double existingPlates = cachedStrToFloat(item.existingPlates);
     const long double setUp = (newPlates + existingPlates) * makeReady + easyCost * easy + hardCost * hard;

@@ -8,8 +8,8 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
+#include "startup/run_flags_view.h"
 #include "windows/guided/form48.h"
-#include "windows/main/form1.h"
 #include "windows/run/form2.h"
 
 #include <array>
@@ -32,10 +32,12 @@ const std::string& slotTitle(int slotNumber) {
     return titles[static_cast<std::size_t>(slotNumber - 1)];
 }
 
-bool runEditorHolds(int slotNumber) { return Form1->RunEditorShown && Form2->Caption() == slotTitle(slotNumber); }
+bool runEditorHolds(int slotNumber) {
+    return startup::runFlags().RunEditorShown && Form2->Caption() == slotTitle(slotNumber);
+}
 
 bool guidedEditorHolds(int slotNumber) {
-    return Form1->GuidedEditorShown && Form48->Caption() == slotTitle(slotNumber);
+    return startup::runFlags().GuidedEditorShown && Form48->Caption() == slotTitle(slotNumber);
 }
 
 // Positions of the fields that every walk reads, found once.
@@ -81,7 +83,8 @@ bool runDetailsAutomatic(bool quote) { return quote ? Form2->RadioButton1->Check
 bool eitherEditorAutomatic(bool quote) {
     forms::TRadioButton* run = quote ? Form2->RadioButton1 : Form2->RadioButton7;
     forms::TRadioButton* guided = quote ? Form48->RadioButton1 : Form48->RadioButton7;
-    return (run->Checked() && Form1->RunEditorShown) || (guided->Checked() && Form1->GuidedEditorShown);
+    return (run->Checked() && startup::runFlags().RunEditorShown) ||
+           (guided->Checked() && startup::runFlags().GuidedEditorShown);
 }
 
 bool liveWriteAllowed(LiveWrite rule, int slotNumber) {

@@ -7,9 +7,10 @@
 #include "jobs/job_dates.h"
 #include "rtl/date_time.h"
 #include "rtl/numbers.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "windows/job/form1b.h"
 #include "windows/job/form1c.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <initializer_list>
@@ -25,7 +26,7 @@ const char* const kOther = "Other";
 bool courierDelivery() { return Form1b->ComboBox2->Text() == kCourier; }
 bool otherDelivery() { return Form1b->ComboBox2->Text() == kOther; }
 
-void setStatusPanel(int panel, const std::string& text) { Form1->StatusBar1->Panels()[panel]->setText(text); }
+void setStatusPanel(int panel, const std::string& text) { startup::statusPanels()[panel]->setText(text); }
 
 // The cost column runs beside the names of the settings' delivery list; a method with no entry
 // there (a typed text, a column cut short) costs nothing rather than reading past the column.
@@ -66,7 +67,7 @@ namespace form1b {
 void Edit11Change() { setStatusPanel(1, "Job Description: " + Form1b->Edit11->Text()); }
 
 void Edit14Change() {
-    if (Form1->JobSheetOpen) setStatusPanel(0, "Job No: " + Form1b->Edit14->Text());
+    if (startup::runFlags().JobSheetOpen) setStatusPanel(0, "Job No: " + Form1b->Edit14->Text());
 }
 
 // With no destinations to offer the field goes back to its design text.

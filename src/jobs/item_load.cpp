@@ -5,11 +5,12 @@
 #include "forms/component.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "jobs/editor_layout.h"
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "startup/run_flags_view.h"
 #include "windows/guided/form48.h"
-#include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 
@@ -115,10 +116,10 @@ void loadSlot(int slotNumber) {
 
     // The handlers that the load fires read which slot is open before any control is written.
     Form2->CurrentSlotNumber = slotNumber;
-    Form1->SlotJustLoaded = true;
+    startup::runFlags().SlotJustLoaded = true;
     resetGuidedAnswers();
     Form2->TabSheet6->setCaption(kind.costingCaption);
-    step([&] { Form1->edoff(!quote); });
+    step([&] { edoff(!quote); });
     Form2->Button15->setLeft(kind.refreshLeft);
     if (!quote) raiseGuidedJobRow();
     markPresent(slotNumber);
@@ -129,9 +130,9 @@ void loadSlot(int slotNumber) {
     writeFields(slot, quote);
     if (Form2->ComboBox1->Text() == kUndescribed) Form2->ComboBox41->setText(Form4->ComboBox5->Text());
     step([&] { Form2->SpinEdit1->setValue(slot.SpinEdit1); });
-    step([] { Form1->outt(); });
+    step([] { outt(); });
     restoreFlags(slot);
-    step([&] { Form1->boxes(quote); });
+    step([&] { boxes(quote); });
     applyBookRule();
     step([] { Form2->digenab(); });
     step([] { costing::etall(); });

@@ -9,9 +9,9 @@
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ std::string kindOfSheet() {
 }
 
 std::string selectedFolderName() {
-    const std::string caption = Form1->Label88->Caption();
+    const std::string caption = startup::folderCaption();
     return caption.size() > 8 ? caption.substr(1, caption.size() - 8) : std::string();
 }
 
@@ -116,17 +116,16 @@ std::string ListDate(const std::string& dateRaised) {
 
 JobListRecord jobListRecordOfSheet() {
     const std::string status = Form1b->ComboBox4->Text();
-    return {
-        Form1b->Edit14->Text(),
-        ListDate(Form1b->Edit13->Text()) + "||" + Form1b->ComboBox18->Text() + " " + Form1b->Edit10->Text(),
-        Form1b->ComboBox9->Text(),
-        Form1b->Edit12->Text(),
-        Form1b->Edit2->Text(),
-        Form1b->Edit23->Text() + " " + Form1b->Edit1->Text(),
-        Form1b->Edit11->Text(),
-        kindOfSheet(),
-        status == "Work in Progress" ? std::string("Yes") : status,
-        startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName) + "||" + selectedFolderName()};
+    return {Form1b->Edit14->Text(),
+            ListDate(Form1b->Edit13->Text()) + "||" + Form1b->ComboBox18->Text() + " " + Form1b->Edit10->Text(),
+            Form1b->ComboBox9->Text(),
+            Form1b->Edit12->Text(),
+            Form1b->Edit2->Text(),
+            Form1b->Edit23->Text() + " " + Form1b->Edit1->Text(),
+            Form1b->Edit11->Text(),
+            kindOfSheet(),
+            status == "Work in Progress" ? std::string("Yes") : status,
+            startup::run().DataFolder + rtl::ExtractFileName(startup::sheetFileName()) + "||" + selectedFolderName()};
 }
 
 std::string recordFileName(const std::string& line10) { return std::string(recordFileNameOf(line10)); }
@@ -138,7 +137,7 @@ void saveJobListRecord() { saveJobListRecordNoted(); }
 JobListSaveNote saveJobListRecordNoted() {
     JobListSaveNote note;
     note.record = jobListRecordOfSheet();
-    const std::string file = rtl::ExtractFileName(Form1->SaveDialog1->FileName);
+    const std::string file = rtl::ExtractFileName(startup::sheetFileName());
     const std::string path = listPath();
     note.read = rtl::fileStamp(path);
     const JobListFile list = JobListFile::read();

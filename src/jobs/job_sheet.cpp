@@ -8,7 +8,9 @@
 #include "jobs/item_fields.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
+#include "startup/main_window_view.h"
 #include "startup/path_file.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -86,12 +88,12 @@ std::string slotValue(const JobFileSheet& sheet, int slotNumber, const char* fie
 void prepareWindow(TForm1b& w) {
     w.ListBox1->Clear();
     w.ListBox2->Clear();
-    Form1->RetallyEnabled = false;
+    startup::runFlags().RetallyEnabled = false;
     for (int s : {7, 8, 9, 10, 11, 1, 2, 3, 4, 5, 6, 12}) itemControls(s).includeBox->setChecked(false);
     w.PageControl1->setVisible(true);
     slotStore().SlotFreshDefaults.fill(false);
     w.PageControl1->setActivePage(w.TabSheet1);
-    Form1->UnsavedNewSheet = false;
+    startup::runFlags().UnsavedNewSheet = false;
 }
 
 void putHeader(TForm1b& w, const JobFileSheet& sheet) {
@@ -244,8 +246,8 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     prepareWindow(w);
     // The outwork tax shares are worked out again from the opened sheet's lines; the previous
     // sheet's shares must not reach its tax total.
-    Form1->OutworkTaxShares = {};
-    Form1->SaveDialog1->FileName = path;
+    startup::runFlags().OutworkTaxShares = {};
+    startup::sheetFileName() = path;
     putHeader(w, sheet);
     putSlots(w, sheet);
     putItemTotals(sheet);
@@ -255,10 +257,10 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     const std::string name = rtl::ExtractFileName(path);
     w.setCaption("Job/Quote Details - [" + name + "]");
     // After every field is written: the outwork costs mark the sheet changed as their texts change.
-    Form1->JobSheetModified = false;
-    Form1->setCaption(EditionName() + " - [" + name + "]");
-    Form1->AskFileNameOnSave = false;
-    Form1->RetallyEnabled = true;
+    startup::runFlags().JobSheetModified = false;
+    startup::setMainCaption(EditionName() + " - [" + name + "]");
+    startup::runFlags().AskFileNameOnSave = false;
+    startup::runFlags().RetallyEnabled = true;
     enableCourier(w);
 }
 

@@ -13,11 +13,12 @@
 #include "jobs/new_job_number.h"
 #include "jobs/tax_captions.h"
 #include "startup/apply_settings.h"
+#include "startup/main_window_view.h"
 #include "startup/program_version.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <exception>
@@ -60,10 +61,10 @@ void zeroRunTotals() {
 // whatever it holds, and a bad text left in an adjustment by a refused exit would stop the reset
 // at its first box.
 void untickItems() {
-    const bool retally = Form1->RetallyEnabled;
-    Form1->RetallyEnabled = false;
+    const bool retally = startup::runFlags().RetallyEnabled;
+    startup::runFlags().RetallyEnabled = false;
     for (int s = 1; s <= kSlotCount; ++s) itemControls(s).includeBox->setChecked(false);
-    Form1->RetallyEnabled = retally;
+    startup::runFlags().RetallyEnabled = retally;
 }
 
 // A slot button showing its default caption marks its slot as free for the item editors.
@@ -116,7 +117,7 @@ void applyUntitledCaptions() {
     Form1b->setCaption("Job/Quote Details - [Untitled]");
     forms::Application->setTitle(edition);
     startup::run().ProgramVersion = startup::GetFileVersion(startup::programFile());
-    Form1->setCaption(edition + " - [Untitled]");
+    startup::setMainCaption(edition + " - [Untitled]");
 }
 
 }  // namespace
@@ -137,8 +138,8 @@ void newjob() {
     w.ListBox1->Clear();
     w.ListBox2->Clear();
     untickItems();
-    Form1->UnsavedNewSheet = true;
-    Form1->AskFileNameOnSave = true;
+    startup::runFlags().UnsavedNewSheet = true;
+    startup::runFlags().AskFileNameOnSave = true;
     sheetFileSeen() = {};
     w.Edit11->setText("");
     w.ComboBox4->setText(kNewSheetStatus);
@@ -150,10 +151,10 @@ void newjob() {
     freeItemSlots();
     zeroPrices();
     clearCustomer();
-    Form1->OutworkTaxShares = {};
+    startup::runFlags().OutworkTaxShares = {};
     startup::settingsread();
     startup::applysettings();
-    Form1->JobSheetModified = false;
+    startup::runFlags().JobSheetModified = false;
     std::exception_ptr numberFault;
     try {
         incrr_read();

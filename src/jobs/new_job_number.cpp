@@ -3,9 +3,9 @@
 #include "forms/std_controls.h"
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/main/form29.h"
 
 #include <string>
@@ -17,7 +17,7 @@ void incrr_read() {
     std::string number;
     startup::withLock(startup::kJobNumberLock, folder + startup::kJobNumberLock.file,
                       [&](bool) { number = rtl::TextFileReader(folder + "jobnofile.dat").readLine(); });
-    if (Form1->UnsavedNewSheet) Form1b->Edit14->setText(number);
+    if (startup::runFlags().UnsavedNewSheet) Form1b->Edit14->setText(number);
     Form29->Edit1->setText(number);
 }
 

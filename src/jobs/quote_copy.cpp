@@ -11,7 +11,6 @@
 #include "jobs/job_sheet.h"
 #include "windows/job/form10.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 
 #include <array>
 #include <string>

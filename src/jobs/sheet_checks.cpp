@@ -13,9 +13,9 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/job_file_check.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <cctype>
@@ -176,8 +176,7 @@ bool listChecksPass() {
                "Invalid Input for Next Available Number, this Number is the same as an Existing Number");
         return false;
     }
-    if (!isNewSheet() &&
-        jobNumberHeldByOtherFile(rtl::Trim(number), rtl::ExtractFileName(Form1->SaveDialog1->FileName))) {
+    if (!isNewSheet() && jobNumberHeldByOtherFile(rtl::Trim(number), rtl::ExtractFileName(startup::sheetFileName()))) {
         refuse(nullptr, Form1b->Edit14, "Invalid Input for Job No, this Number belongs to another Job in the Job List");
         return false;
     }

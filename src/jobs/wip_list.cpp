@@ -6,9 +6,9 @@
 #include "jobs/job_sheet.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ bool jobItemPresent() {
 WipRecord wipRecordOfSheet() {
     const std::string finishDate = Form1b->Edit10->Text();
     const bool taxIncludedOrNone = Form4->RadioButton1->Checked() || Form4->RadioButton3->Checked();
-    return {startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
+    return {startup::run().DataFolder + rtl::ExtractFileName(startup::sheetFileName()),
             finishDate.empty() ? std::string() : Form1b->ComboBox18->Text() + " " + finishDate,
             Form1b->ComboBox9->Text(),
             Form1b->Edit14->Text(),

@@ -5,8 +5,8 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
+#include "startup/main_window_view.h"
 #include "windows/job/form1b.h"
-#include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -130,9 +130,10 @@ void setSlotDefaults(jobs::ItemSlot& slot, int slotNumber) {
 
 void applyReportMenus() {
     const bool textReports = Form4->ComboBox53->Text() == "Graphic & Text Based Reports";
-    Form1->CreateUsingGraphicInterfaceRecommended1->setCaption(
+    const MainMenus menus = mainMenus();
+    menus.CreateUsingGraphicInterfaceRecommended1->setCaption(
         textReports ? "Create Using Graphic Interface (Recommended)" : "Create Using Graphic Interface");
-    for (forms::TMenuItem* item : {Form1->CreateManually1, Form1->CreateUsingWizard1, Form1->TextBasedPaperwork1})
+    for (forms::TMenuItem* item : {menus.CreateManually1, menus.CreateUsingWizard1, menus.TextBasedPaperwork1})
         item->setVisible(textReports);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
 #include "rtl/errors.h"
@@ -12,7 +13,7 @@
 #include "startup/lock_file.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
-#include "windows/settings/form26.h"
+#include "startup/tool_windows_view.h"
 #include "windows/settings/form4.h"
 
 #include <filesystem>
@@ -49,8 +50,9 @@ bool takeListLock(const LockRow& usual, const std::string& folder, LockGuard& gu
 }
 
 void setProgress(int position) {
-    if (!Form26) return;
-    Form26->ProgressBar1->setPosition(position);
+    const MoveProgressWindow progress = dataFolderMoveWindow();
+    if (!progress.window) return;
+    progress.bar->setPosition(position);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
@@ -172,7 +174,7 @@ bool transferfiles2(const std::string& newFolder) {
 }
 
 void startDataFolderMove() {
-    if (Form26) Form26->Show();
+    if (forms::TForm* window = dataFolderMoveWindow().window) window->Show();
 }
 
 bool transferfiles() {
@@ -232,10 +234,10 @@ bool transferfiles() {
                               TMsgDlgType::mtInformation, forms::mbOK);
     }
 
-    if (Form26) {
-        Form26->Timer1->setEnabled(false);
-        Form26->Hide();
-        Form26->ProgressBar1->setPosition(0);
+    if (const MoveProgressWindow progress = dataFolderMoveWindow(); progress.window) {
+        progress.timer->setEnabled(false);
+        progress.window->Hide();
+        progress.bar->setPosition(0);
     }
     return repoint;
 }

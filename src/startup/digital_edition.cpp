@@ -4,8 +4,8 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "startup/digital_edition_steps.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 #include "windows/main/form18.h"
 #include "windows/main/form5.h"
 #include "windows/settings/form11.h"
@@ -34,13 +34,14 @@ void rdsetup() {
 }
 
 void relabelMainWindow() {
-    Form1->Ink2->setVisible(false);
-    Form1->PressvaneWebsite1->setCaption("Digivane Website");
-    Form1->Ink1->setVisible(false);
-    Form1->Plates1->setVisible(false);
-    Form1->Film1->setVisible(false);
-    Form1->PressDigitalPrinters1->setCaption("Digital Printers...");
-    Form1->setCaption(editionName());
+    const MainMenus menus = mainMenus();
+    menus.Ink2->setVisible(false);
+    menus.PressvaneWebsite1->setCaption("Digivane Website");
+    menus.Ink1->setVisible(false);
+    menus.Plates1->setVisible(false);
+    menus.Film1->setVisible(false);
+    menus.PressDigitalPrinters1->setCaption("Digital Printers...");
+    setMainCaption(editionName());
 }
 
 // The variable lengths of the fields that the edition hides are hidden too, and the rest close up

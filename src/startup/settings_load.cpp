@@ -5,15 +5,15 @@
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
+#include "startup/tool_windows_view.h"
 #include "windows/settings/form4.h"
-#include "windows/settings/form9.h"
 
 namespace startup {
 
 namespace {
 
 void setOkButtons(bool enabled) {
-    if (Form9) Form9->Button7->setEnabled(enabled);
+    if (forms::TButton* ok = costDetailsOkButton()) ok->setEnabled(enabled);
     if (Form4) Form4->Button4->setEnabled(enabled);
 }
 

@@ -1,6 +1,5 @@
 #include "windows/main/form1.h"
 
-#include "costing/job_totals.h"
 #include "forms/std_controls.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
@@ -9,8 +8,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-void TForm1::cost_tally() { costing::cost_tally(); }
 
 namespace {
 
