@@ -6,6 +6,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/run/form2.h"
@@ -15,8 +16,6 @@
 namespace costing {
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 }  // namespace
 
@@ -30,7 +29,7 @@ bool bleedMarginsValid() {
         if (rtl::IsStrictNumber(m.edit->Text())) continue;
         Form2->PageControl1->setActivePage(Form2->TabSheet2);
         m.edit->SetFocus();
-        errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
+        forms::errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
         return false;
     }
     return true;
@@ -41,13 +40,13 @@ void sizeChange(SizeBox box) {
     const std::string size = (sheet ? Form2->ComboBox22 : Form2->ComboBox48)->Text();
     if (!bleedMarginsValid()) return;
     if (!isSizeText(size)) {
-        errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
-                       : "Invalid Input for Final Product Size");
+        forms::errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
+                              : "Invalid Input for Final Product Size");
         return;
     }
     Form2->ItemChanged = true;
     if (getmmsizey(size) == 0 || getmmsizex(size) == 0) {
-        errorBox("Invalid Input for Final Product Sheet Size");
+        forms::errorBox("Invalid Input for Final Product Sheet Size");
         return;
     }
     nout1(1);

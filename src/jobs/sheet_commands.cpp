@@ -6,6 +6,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "forms/toolkit.h"
 #include "forms/tree_view.h"
 #include "jobs/job_file.h"
 #include "jobs/new_job.h"
@@ -35,10 +36,6 @@ bool changesSettled(const std::string& question) {
     return answer == forms::mrNo;
 }
 
-void enable(std::initializer_list<forms::TControl*> controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
 // The main window's commands of an open sheet; the folders stay as they are until it closes.
 void setSheetMenus(TForm1& main, bool open) {
     main.tv_eg1->setEnabled(!open);
@@ -57,8 +54,8 @@ void setSheetMenus(TForm1& main, bool open) {
 // read the costs or the whole job list ("Costs", "Search Jobs", "Statistics"), panel and caption.
 void setToolPanels(TForm1& main, bool open) {
     main.EditCosts1->setEnabled(!open);
-    enable({main.Panel9_b, main.Label9, main.Panel18_b, main.Label10, main.Panel19_b, main.Label14}, !open);
-    enable({main.Panel6_b, main.Label6, main.Panel5_b, main.Label5, main.Panel4_b, main.Label4}, open);
+    forms::setEnabled({main.Panel9_b, main.Label9, main.Panel18_b, main.Label10, main.Panel19_b, main.Label14}, !open);
+    forms::setEnabled({main.Panel6_b, main.Label6, main.Panel5_b, main.Label5, main.Panel4_b, main.Label4}, open);
 }
 
 // The refresh would re-read the job list under the open sheet.
@@ -106,7 +103,7 @@ void FormShow() {
                        main.ExportQuotesJobstoAnotherLocation1, main.ImportSettingsfromanotherLocation1,
                        main.ExportSettingstoanotherLocation1, main.DeleteFromJobList1})
         item->setEnabled(false);
-    enable({main.Button12, main.Button13, main.Button1}, false);
+    forms::setEnabled({main.Button12, main.Button13, main.Button1}, false);
     setSheetMenus(main, true);
 }
 

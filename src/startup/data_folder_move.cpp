@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "forms/toolkit.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
@@ -27,8 +28,6 @@ using forms::TMsgDlgType;
 
 constexpr std::size_t kJobListRecordLines = 10;
 constexpr std::size_t kWipRecordLines = 8;
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, TMsgDlgType::mtError, forms::mbOK); }
 
 std::string failedTransferText(const std::string& name) { return "The file " + name + " failed to transfer across"; }
 
@@ -120,7 +119,7 @@ std::string createPickedFolder(const std::string& defaultText) {
     // happens to run.
     if (!given || folder == defaultText || !folder.starts_with('/') ||
         !rtl::CreateDir(rtl::ExcludeTrailingPathDelimiter(folder))) {
-        errorBox("Cannot create Folder " + folder);
+        forms::errorBox("Cannot create Folder " + folder);
         return {};
     }
     return folder;
@@ -130,11 +129,11 @@ bool transferfiles3(const std::string& newFolder) {
     const std::string oldFolder = previousDataFolder();
     LockGuard listLock, wipLock;
     if (!takeListLock(kJobListGridLock, oldFolder, listLock)) {
-        errorBox(failedTransferText("joblist3.dat"));
+        forms::errorBox(failedTransferText("joblist3.dat"));
         return false;
     }
     if (!takeListLock(kJobListSaveLock, oldFolder, wipLock)) {
-        errorBox(failedTransferText("joblist.dat"));
+        forms::errorBox(failedTransferText("joblist.dat"));
         return false;
     }
     bool complete = true;
@@ -149,7 +148,7 @@ bool transferfiles3(const std::string& newFolder) {
             rtl::writeWholeFile(newFolder + list.name,
                                 repointJobList(bytes, list.recordLines, list.pathLine, oldFolder, newFolder));
         } catch (const rtl::EInOutError&) {
-            errorBox(failedTransferText(list.name));
+            forms::errorBox(failedTransferText(list.name));
             complete = false;
         }
     }
@@ -165,7 +164,7 @@ bool transferfiles2(const std::string& newFolder) {
     bool complete = transferfiles3(newFolder);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!isJobList(names[i]) && !rtl::CopyFile(oldFolder + names[i], newFolder + names[i], false)) {
-            errorBox(failedTransferText(names[i]));
+            forms::errorBox(failedTransferText(names[i]));
             complete = false;
         }
         setProgress(moveProgress(i, names.size()));
@@ -204,7 +203,7 @@ bool transferfiles() {
         if (rtl::CreateDir(rtl::ExcludeTrailingPathDelimiter(location)))
             moved = repoint = transferfiles2(location);
         else
-            errorBox("Cannot create folder " + location);
+            forms::errorBox("Cannot create folder " + location);
     }
 
     state.DataFolderChanged = false;
@@ -213,7 +212,7 @@ bool transferfiles() {
         try {
             writepath();
         } catch (const rtl::EInOutError& e) {
-            errorBox(e.what());
+            forms::errorBox(e.what());
             repoint = moved = false;
         }
     }
