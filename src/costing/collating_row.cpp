@@ -1,12 +1,12 @@
 #include "costing/tallies.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/cutting_rows.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 
@@ -17,8 +17,8 @@ namespace costing {
 
 void e_tally_10(const std::string& TallyMode) {
     const CostRowRule row{"10", false, StoreRule::GOnly, LiveWrite::RunDetails};
-    const long double setUp = cachedStrToFloat(Form9->Edit16->Text());
-    const long double perThousand = cachedStrToFloat(Form9->Edit17->Text());
+    const long double setUp = cachedStrToFloat(costs().collatingSetUp);
+    const long double perThousand = cachedStrToFloat(costs().collatingPer1000);
     CallNotices notices(TallyMode, row, "Collating");
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn& run) {
         const FinishingRun texts = finishingRun(item, run);

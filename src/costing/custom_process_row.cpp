@@ -1,10 +1,10 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <array>
 #include <string>
@@ -42,7 +42,8 @@ std::string e_tally_13d_c(const FinishingRun& run, const std::array<std::string,
     const long double units = roundedRunUnits(run, LeavesRow::CustomProcesses);
     long double cost = 0;
     if (roundCorners == "Yes")
-        cost = cachedStrToFloat(Form9->Edit4->Text()) + cachedStrToFloat(Form9->Edit5->Text()) * units / 1000;
+        cost =
+            cachedStrToFloat(costs().roundCornersSetUp) + cachedStrToFloat(costs().roundCornersPer1000) * units / 1000;
     for (const Charge& charge : charges)
         cost = (cachedStrToFloat(charge.setUp) + cost) + cachedStrToFloat(charge.ratePer1000) * units / 1000;
     return cachedMoneyText(cost);

@@ -1,3 +1,4 @@
+#include "costing/cost_details_view.h"
 #include "costing/cutting_rows.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
@@ -6,7 +7,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
@@ -16,8 +16,8 @@ namespace costing {
 std::string e_tally_13_c(const FinishingRun& run, const std::string& drill, const std::string& stock,
                          CallNotices& notices) {
     const long double height = lengthMm(startup::settings().drillLift(), metricSettings());
-    const long double perDrill = cachedStrToFloat(Form9->Edit20->Text());
-    const long double setUp = cachedStrToFloat(Form9->Edit15->Text());
+    const long double perDrill = cachedStrToFloat(costs().drillingPerDrill);
+    const long double setUp = cachedStrToFloat(costs().drillingSetUp);
     const long double sheets =
         WastageFactor(run.wastage) * LeavesPerItem(LeavesRow::Drilling, run.leaves) * rtl::StrToInt(run.originals);
     const long double pile = cachedStrToFloat(run.quantity) * sheets * stockThickness(stock);

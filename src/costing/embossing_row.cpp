@@ -1,9 +1,9 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 
@@ -21,8 +21,8 @@ const CostRowRule kEmbossing{"13i", false, StoreRule::GOnly, LiveWrite::EitherEd
 
 void e_tally_13i(const std::string& TallyMode) {
     // The rates are taken once for the whole pass and converted at every run.
-    const std::string setUp = Form9->Edit18->Text();
-    const std::string ratePer1000 = Form9->Edit19->Text();
+    const std::string setUp = costs().embossingSetUp;
+    const std::string ratePer1000 = costs().embossingPer1000;
     runTally(TallyMode, kEmbossing, [&setUp, &ratePer1000](const ItemTexts& item, const RunColumn& run) {
         const long double units = roundedRunUnits(finishingRun(item, run), LeavesRow::Embossing);
         const std::string cost =

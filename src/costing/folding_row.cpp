@@ -1,5 +1,6 @@
 #include "costing/tallies.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/cutting_rows.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
@@ -7,7 +8,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
@@ -58,8 +58,8 @@ FoldingRun readRun(const ItemTexts& item, const RunColumn& run) {
 
 void e_tally_12(const std::string& TallyMode) {
     const CostRowRule row{"12", false, StoreRule::GOnly, LiveWrite::RunDetails};
-    const long double setUp = cachedStrToFloat(Form9->Edit21->Text());
-    const long double perThousand = cachedStrToFloat(Form9->Edit22->Text());
+    const long double setUp = cachedStrToFloat(costs().foldingSetUp);
+    const long double perThousand = cachedStrToFloat(costs().foldingPer1000);
     CallNotices notices(TallyMode, row, "Folding");
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn& run) {
         const FoldingRun r = readRun(item, run);

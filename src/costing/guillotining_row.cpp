@@ -1,5 +1,6 @@
 #include "costing/tallies.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/cutting_rows.h"
 #include "costing/number_memo.h"
 #include "costing/press_type.h"
@@ -7,7 +8,6 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
@@ -26,9 +26,9 @@ bool onWideFormatPress(const ItemTexts& item) {
 }
 
 std::string wideFormatCost(const ItemTexts& item, const RunColumn& run) {
-    return cachedMoneyText(cachedStrToFloat(Form9->Edit28->Text()) * cachedStrToFloat(item["Edit38"_field]) *
-                          cachedStrToFloat(run.quantity) * cachedStrToFloat(item["ComboBox64"_field]) *
-                          WastageFactor(run.wastage));
+    return cachedMoneyText(cachedStrToFloat(costs().wideFormatCuttingHourly) * cachedStrToFloat(item["Edit38"_field]) *
+                           cachedStrToFloat(run.quantity) * cachedStrToFloat(item["ComboBox64"_field]) *
+                           WastageFactor(run.wastage));
 }
 
 // Heights in millimetres of the column's stock sheets and of its printed sheets.
@@ -62,8 +62,8 @@ struct SheetRoad {
         const std::string printedCutsText = item["ComboBox51"_field];
         const long double stockCuts = cachedStrToFloat(stockCutsText);
         const long double printedCuts = cachedStrToFloat(printedCutsText);
-        const long double perCut = cachedStrToFloat(Form9->Edit32->Text());
-        const long double setUp = cachedStrToFloat(Form9->Edit1->Text());
+        const long double perCut = cachedStrToFloat(costs().guillotiningPerCut);
+        const long double setUp = cachedStrToFloat(costs().guillotiningSetUp);
         // Nothing to cut charges no set-up either.
         if (zeroed || (stockCutsText == "0" && printedCutsText == "0")) return cachedMoneyText(0.0L);
         if (notices.on(item).zeroDivisor(lift, "the Maximum Height of Paper in Guillotine"))

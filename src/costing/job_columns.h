@@ -13,7 +13,7 @@ class TStringList;
 }  // namespace forms
 
 // The four quantity columns of the job window's totals, in the order quote run 1, 2, 3 (the slot
-// cost columns e, f, g) and the job run (column c). Form1->OutworkTaxShares keeps the same order.
+// cost columns e, f, g) and the job run (column c). startup::RunFlags::OutworkTaxShares keeps the same order.
 namespace costing {
 
 constexpr int kColumns = jobs::kSheetColumns;

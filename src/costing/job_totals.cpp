@@ -9,8 +9,8 @@
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <array>
 #include <string>
@@ -83,7 +83,7 @@ ColumnFigures figuresOf(int column, long double discounted) {
         for (const forms::TEdit* cost : c.outwork) lines += number(cost->Text());
         f.outwork = number(rtl::MoneyText(lines));
     }
-    for (const auto& line : Form1->OutworkTaxShares) f.shares += line[static_cast<std::size_t>(column)];
+    for (const auto& line : startup::runFlags().OutworkTaxShares) f.shares += line[static_cast<std::size_t>(column)];
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/size_text.h"
 #include "costing/tallies.h"
@@ -7,7 +8,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <cmath>
 #include <string>
@@ -82,8 +82,8 @@ std::string e_tally_15_c(const FinishingRun& run, const std::string& roll, const
     const double rollsUsed = film / rollLength;
     const double wholeRolls = std::trunc(rollsUsed);
     const long double rollCost = cachedStrToFloat(startup::settings().laminationRolls().cost[i]);
-    const long double cost = cachedStrToFloat(Form9->Edit3->Text()) + rollsUsed * rollCost * 2 +
-                             cachedStrToFloat(Form9->Edit2->Text()) * wholeRolls;
+    const long double cost = cachedStrToFloat(costs().laminationSetUp) + rollsUsed * rollCost * 2 +
+                             cachedStrToFloat(costs().laminationRollChange) * wholeRolls;
     if (run.quantity == "0") return none;
     return cachedMoneyText(cost);
 }

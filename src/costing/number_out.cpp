@@ -10,8 +10,8 @@
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +95,7 @@ std::optional<ItemSizes> readSizes() {
 // The fresh defaults of a new sheet get their counts without a word, zero counts included.
 bool quietWay() {
     const int slot = RunDetailsView().currentSlotNumber();
-    if (Form1->SlotJustLoaded || slot < 1 || slot > jobs::kSlotCount) return false;
+    if (startup::runFlags().SlotJustLoaded || slot < 1 || slot > jobs::kSlotCount) return false;
     return jobs::slotStore().SlotFreshDefaults[static_cast<std::size_t>(slot - 1)];
 }
 

@@ -1,10 +1,10 @@
 #include "costing/finishing_rows.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 
@@ -24,10 +24,10 @@ const char* const kNoOut = "the No. out of Printed Sheet";
 
 // Perforating and creasing are one rule with their own rates. Every input is converted, in the
 // order the rule uses them, before the choice is looked at.
-std::string perThousandRun(const FinishingRun& run, const std::string& choice, const forms::TEdit* setUpCost,
-                           const forms::TEdit* costPer1000, LeavesRow leavesRow, const std::string& rowName) {
-    const long double setUp = cachedStrToFloat(setUpCost->Text());
-    const long double rate = cachedStrToFloat(costPer1000->Text());
+std::string perThousandRun(const FinishingRun& run, const std::string& choice, const std::string& setUpCost,
+                           const std::string& costPer1000, LeavesRow leavesRow, const std::string& rowName) {
+    const long double setUp = cachedStrToFloat(setUpCost);
+    const long double rate = cachedStrToFloat(costPer1000);
     const long double wastage = WastageFactor(run.wastage);
     const long double sheetFactor = LeavesPerItem(leavesRow, run.leaves) * wastage;
     const long double originals = cachedStrToFloat(run.originals);
@@ -66,8 +66,8 @@ long double roundedRunUnits(const FinishingRun& run, LeavesRow leavesRow) {
 // Without "Yes" neither machines nor units are counted, so only the rates and the quantity need
 // to be numbers.
 std::string e_tally_7_c(const FinishingRun& run, const std::string& numbered) {
-    const long double setUpPerMachine = cachedStrToFloat(Form9->Edit13->Text());
-    const long double rate = cachedStrToFloat(Form9->Edit14->Text());
+    const long double setUpPerMachine = cachedStrToFloat(costs().numberingSetUpPerMachine);
+    const long double rate = cachedStrToFloat(costs().numberingPer1000);
     long double machines = 0;
     long double units = 0;
     if (numbered == "Yes") {
@@ -82,11 +82,12 @@ std::string e_tally_7_c(const FinishingRun& run, const std::string& numbered) {
 }
 
 std::string e_tally_11_c(const FinishingRun& run, const std::string& perforate) {
-    return perThousandRun(run, perforate, Form9->Edit11, Form9->Edit12, LeavesRow::Perforating, "Perforation");
+    return perThousandRun(run, perforate, costs().perforationSetUp, costs().perforationPer1000, LeavesRow::Perforating,
+                          "Perforation");
 }
 
 std::string e_tally_13e_c(const FinishingRun& run, const std::string& crease) {
-    return perThousandRun(run, crease, Form9->Edit8, Form9->Edit9, LeavesRow::Creasing, "Creasing");
+    return perThousandRun(run, crease, costs().creasingSetUp, costs().creasingPer1000, LeavesRow::Creasing, "Creasing");
 }
 
 void e_tally_7(const std::string& TallyMode) {

@@ -10,8 +10,8 @@
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <array>
 #include <cstdint>
@@ -65,7 +65,7 @@ Shares sharesOf(const Prices& prices, const LineTax& tax) {
 void writeLine(int line, const Prices& prices, const Shares& shares) {
     const OutworkLine l = outworkLine(line);
     for (std::size_t k = 0; k < prices.size(); ++k) l.costs[k]->setText(prices[k]);
-    Form1->OutworkTaxShares[static_cast<std::size_t>(line - 1)] = shares;
+    startup::runFlags().OutworkTaxShares[static_cast<std::size_t>(line - 1)] = shares;
 }
 
 void clearEmptyColumns(Prices& prices) {

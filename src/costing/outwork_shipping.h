@@ -2,7 +2,7 @@
 
 // The eight outwork shipping lines of the job window's "Shipping Cost Details" page: each shows
 // an outwork company (or "N.A.") and what shipping to and from it costs in the four columns,
-// with the tax share of each cost kept in Form1->OutworkTaxShares for the job sheet totals.
+// with the tax share of each cost kept in startup::RunFlags::OutworkTaxShares for the job sheet totals.
 namespace costing {
 
 // Prices line 1 to 8 and then runs the job sheet totals (est_tally). "N.A." costs "0.00" with no

@@ -1,3 +1,4 @@
+#include "costing/cost_details_view.h"
 #include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/press_rows.h"
@@ -6,7 +7,6 @@
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ namespace costing {
 
 void e_tally_2(const std::string& TallyMode) {
     // Read once for the whole call, converted for each mechanical slot.
-    const std::string existingPlateCost = Form9->Edit26->Text();
+    const std::string existingPlateCost = costs().existingPlates;
     const CostRowRule row{"2", true, StoreRule::GOnly, LiveWrite::RunDetails};
     runTally(TallyMode, row, [&](const ItemTexts& item, const RunColumn&) {
         const std::string press = item["ComboBox41"_field];

@@ -1,10 +1,10 @@
 #include "costing/tallies.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/stock_rows.h"
 #include "costing/tally_frame.h"
 #include "forms/std_controls.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ void e_tally_13g(const std::string& TallyMode) {
         if (!resultsKept(item, row.live)) return kNoCost;
         const long double hours = cachedStrToFloat(item["Edit15"_field]) + cachedStrToFloat(item["Edit16"_field]) +
                                   cachedStrToFloat(item["Edit17"_field]) + cachedStrToFloat(item["Edit18"_field]);
-        return cachedMoneyText(hours * cachedStrToFloat(Form9->Edit7->Text()));
+        return cachedMoneyText(hours * cachedStrToFloat(costs().prepressHourly));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "costing/press_setup.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/item_view.h"
 #include "costing/number_memo.h"
 #include "costing/press_type.h"
@@ -8,7 +9,6 @@
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <string>
 #include <vector>
@@ -76,8 +76,8 @@ std::string pressSetupCost(const PressSetupInputs& item, long double makeReady) 
         if (hardMix(method)) ++hard;
     }
     // One conversion per statement, so the first text that is no number is always the one named.
-    const long double easyCost = cachedStrToFloat(Form9->Edit24->Text());
-    const long double hardCost = cachedStrToFloat(Form9->Edit10->Text());
+    const long double easyCost = cachedStrToFloat(costs().easyMixInk);
+    const long double hardCost = cachedStrToFloat(costs().hardMixInk);
     const long double newPlates = cachedStrToFloat(item.newPlates);
     const long double existingPlates = cachedStrToFloat(item.existingPlates);
     const long double setUp = (newPlates + existingPlates) * makeReady + easyCost * easy + hardCost * hard;

@@ -7,6 +7,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 
@@ -15,8 +16,6 @@
 namespace costing {
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 }  // namespace
 
@@ -42,13 +41,13 @@ void sizeChange(SizeBox box) {
     const std::string size = RunDetailsView().text(sheet ? "ComboBox22" : "ComboBox48");
     if (!bleedMarginsValid()) return;
     if (!isSizeText(size)) {
-        errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
-                       : "Invalid Input for Final Product Size");
+        forms::errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
+                              : "Invalid Input for Final Product Size");
         return;
     }
     RunDetailsView().setItemChanged(true);
     if (getmmsizey(size) == 0 || getmmsizex(size) == 0) {
-        errorBox("Invalid Input for Final Product Sheet Size");
+        forms::errorBox("Invalid Input for Final Product Sheet Size");
         return;
     }
     nout1(1);

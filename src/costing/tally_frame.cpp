@@ -9,7 +9,7 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "rtl/errors.h"
-#include "windows/main/form1.h"
+#include "startup/run_flags_view.h"
 
 #include <array>
 #include <stdexcept>
@@ -32,11 +32,11 @@ const std::string& slotTitle(int slotNumber) {
 }
 
 bool runEditorHolds(int slotNumber) {
-    return Form1->RunEditorShown && RunDetailsView().caption() == slotTitle(slotNumber);
+    return startup::runFlags().RunEditorShown && RunDetailsView().caption() == slotTitle(slotNumber);
 }
 
 bool guidedEditorHolds(int slotNumber) {
-    return Form1->GuidedEditorShown && GuidedView().caption() == slotTitle(slotNumber);
+    return startup::runFlags().GuidedEditorShown && GuidedView().caption() == slotTitle(slotNumber);
 }
 
 // Positions of the fields that every walk reads, found once.
@@ -82,7 +82,7 @@ bool runDetailsAutomatic(bool quote) { return RunDetailsView().automaticCostingC
 bool eitherEditorAutomatic(bool quote) {
     const bool run = RunDetailsView().automaticCostingChecked(quote);
     const bool guided = GuidedView().automaticCostingChecked(quote);
-    return (run && Form1->RunEditorShown) || (guided && Form1->GuidedEditorShown);
+    return (run && startup::runFlags().RunEditorShown) || (guided && startup::runFlags().GuidedEditorShown);
 }
 
 bool liveWriteAllowed(LiveWrite rule, int slotNumber) {

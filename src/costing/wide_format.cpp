@@ -1,11 +1,11 @@
 #include "costing/wide_format.h"
 
+#include "costing/cost_details_view.h"
 #include "costing/number_memo.h"
 #include "costing/shared_rules.h"
 #include "costing/size_text.h"
 #include "forms/std_controls.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1a.h"
 
 #include <algorithm>
 #include <string>
@@ -43,8 +43,8 @@ int lastEqualOrFirst(const forms::TStringList& list, const std::string& name) {
 
 // The modes of the press last priced, for the print-mode choices that read them.
 void showModes(const std::vector<PrintMode>& modes) {
-    forms::TStringList* lists[] = {&Form1a->ListBox2->Items(), &Form1a->ListBox3->Items(), &Form1a->ListBox4->Items(),
-                                   &Form1a->ListBox5->Items()};
+    const PrintModeLists shown = printModeLists();
+    forms::TStringList* lists[] = {&shown.names, &shown.methods, &shown.costs, &shown.lines};
     for (forms::TStringList* list : lists) list->Clear();
     for (const PrintMode& m : modes) {
         lists[0]->Add(m.name);

@@ -4,9 +4,11 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "jobs/job_list_merge.h"
 #include "jobs/job_list_rebuild.h"
+#include "jobs/tool_windows_view.h"
 #include "rtl/date_time.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
@@ -15,8 +17,6 @@
 #include "startup/data_folder_move.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/main/form26a.h"
-#include "windows/main/form55.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -40,19 +40,30 @@ bool isSettings(ExchangeMode mode) {
     return mode == ExchangeMode::ImportSettings || mode == ExchangeMode::ExportSettings;
 }
 
-std::string otherFolder() { return rtl::IncludeTrailingPathDelimiter(Form55->DirectoryListBox1->Directory()); }
+std::string otherFolder() { return rtl::IncludeTrailingPathDelimiter(exchangeOtherFolder()); }
 std::string dataFolder() { return startup::run().DataFolder; }
 
 void showStep(const std::string& caption) {
-    if (!Form26a) return;
-    Form26a->setCaption(caption);
-    Form26a->ProgressBar1->setPosition(0);
+    const ProgressWindow progress = exchangeProgressWindow();
+    if (!progress.window) return;
+    progress.window->setCaption(caption);
+    progress.bar->setPosition(0);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
+void showExchangeProgress(bool shown) {
+    const ProgressWindow progress = exchangeProgressWindow();
+    if (!progress.window) return;
+    if (shown)
+        progress.window->Show();
+    else
+        progress.window->Hide();
+}
+
 void showProgress(int position) {
-    if (!Form26a || Form26a->ProgressBar1->Position() == position) return;
-    Form26a->ProgressBar1->setPosition(position);
+    const ProgressWindow progress = exchangeProgressWindow();
+    if (!progress.bar || progress.bar->Position() == position) return;
+    progress.bar->setPosition(position);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
@@ -208,14 +219,14 @@ TransferOutcome transferFiles(ExchangeMode mode, const std::vector<std::string>&
 }
 
 TransferOutcome buttondo() {
-    const ExchangeMode mode = exchangeModeOf(Form55->Caption());
+    const ExchangeMode mode = exchangeModeOf(exchangeCommandCaption());
     const std::string from = isImport(mode) ? otherFolder() : dataFolder();
     const std::string to = isImport(mode) ? dataFolder() : otherFolder();
-    return transferFiles(mode, rtl::ListFiles(from, Form55->FileListBox1->Mask()), from, to);
+    return transferFiles(mode, rtl::ListFiles(from, exchangeFileList().Mask()), from, to);
 }
 
 bool exchangeAction() {
-    const ExchangeMode mode = exchangeModeOf(Form55->Caption());
+    const ExchangeMode mode = exchangeModeOf(exchangeCommandCaption());
     const std::string other = otherFolder(), data = dataFolder();
     if (sameExchangeFolder(other, data)) {
         forms::MessageDlg("The directory you have specified \"" + data +
@@ -225,7 +236,7 @@ bool exchangeAction() {
         return false;
     }
     showStep("Transferring Files");
-    if (Form26a) Form26a->Show();
+    showExchangeProgress(true);
     TransferOutcome outcome = buttondo();
     reportFailures(isImport(mode) ? data : other, outcome.failed);
     bool exception = outcome.locked || !outcome.failed.empty();
@@ -238,17 +249,17 @@ bool exchangeAction() {
             // Without a list in the other folder the local list alone keeps the jobs' folders.
             if (rtl::FileExists(other + "joblist3.dat")) {
                 const std::string merged = mergeWithProgress(listOf(other), listOf(data), false);
-                if (Form26a) Form26a->Hide();
+                showExchangeProgress(false);
                 jlistredraw("l", &merged);
             } else {
-                if (Form26a) Form26a->Hide();
+                showExchangeProgress(false);
                 jlistredraw("l");
             }
             break;
         }
         case ExchangeMode::ExportJobs: {
             const std::string merged = mergeWithProgress(listOf(data), listOf(other), true);
-            if (Form26a) Form26a->Hide();
+            showExchangeProgress(false);
             jlistredraw("r", &merged);
             break;
         }
@@ -257,19 +268,19 @@ bool exchangeAction() {
             // Backwards by the forward rules: newer files only, each under its lock, and nothing the
             // forward pass left alone because its lock was held or its copy failed.
             showStep("Transferring Files Backwards");
-            Form55->FileListBox1->setMask("*.*");
+            exchangeFileList().setMask("*.*");
             const TransferOutcome back =
                 transferFiles(mode, rtl::ListFiles(other, "*.*"), other, data, outcome.skipped);
             reportFailures(data, back.failed);
             exception = exception || back.locked || !back.failed.empty();
-            if (Form26a) Form26a->Hide();
+            showExchangeProgress(false);
             // Both folders now hold the same job files: each folder's lists are rebuilt from its own
             // files with the merged folders, so both hold the same job list.
             if (jlistredraw("r", &merged)) jlistredraw("l", &merged, false);
             break;
         }
     }
-    if (Form26a) Form26a->Hide();
+    showExchangeProgress(false);
     forms::MessageDlg(exchangeMessage(mode, outcome, exception), TMsgDlgType::mtInformation, forms::mbOK);
     return true;
 }

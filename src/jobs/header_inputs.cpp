@@ -1,7 +1,12 @@
 #include "jobs/header_inputs.h"
 
 #include "forms/std_controls.h"
+#include "jobs/job_dates.h"
 #include "jobs/sheet_view.h"
+#include "rtl/date_time.h"
+#include "rtl/numbers.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
 
 #include <initializer_list>

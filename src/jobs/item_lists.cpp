@@ -8,7 +8,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_view.h"
-#include "windows/main/form1.h"
+#include "startup/run_flags_view.h"
 
 #include <array>
 #include <vector>
@@ -85,7 +85,7 @@ bool removeSelected(bool quote) {
     const int index = list->ItemIndex();
     const std::string question = "Do you want to delete the " + list->Items()[index] + (quote ? " Quote?" : " Job?");
     if (forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes) return false;
-    Form1->JobSheetModified = true;
+    startup::runFlags().JobSheetModified = true;
     const int deleted = index + 1;
     captionPositions(quote, deleted);
     for (int k = deleted; k < kItemsPerKind; ++k) shiftSlot(SlotNumber(quote, k + 1), SlotNumber(quote, k));
@@ -125,7 +125,7 @@ void deleteItem(bool quote) {
                           forms::TMsgDlgType::mtError, forms::mbOK);
     else
         removeSelected(quote);
-    if (Form1->RetallyEnabled) costing::est_tally();
+    if (startup::runFlags().RetallyEnabled) costing::est_tally();
 }
 
 }  // namespace jobs

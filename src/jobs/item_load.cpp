@@ -6,11 +6,12 @@
 #include "forms/component.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "jobs/editor_layout.h"
 #include "jobs/item_fields.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <functional>
 #include <string>
@@ -115,10 +116,10 @@ void loadSlot(int slotNumber) {
     const costing::RunDetailsView editor;
     // The handlers that the load fires read which slot is open before any control is written.
     editor.setCurrentSlotNumber(slotNumber);
-    Form1->SlotJustLoaded = true;
+    startup::runFlags().SlotJustLoaded = true;
     resetGuidedAnswers();
     editor.control("TabSheet6").setCaption(kind.costingCaption);
-    step([&] { Form1->edoff(!quote); });
+    step([&] { jobs::edoff(!quote); });
     editor.control("Button15").setLeft(kind.refreshLeft);
     if (!quote) raiseGuidedJobRow();
     markPresent(slotNumber);
@@ -129,9 +130,9 @@ void loadSlot(int slotNumber) {
     writeFields(slot, quote);
     if (editor.text("ComboBox1") == kUndescribed) editor.setText("ComboBox41", startup::settings().defaultPress());
     step([&] { editor.setCoverage(slot.SpinEdit1); });
-    step([] { Form1->outt(); });
+    step([] { jobs::outt(); });
     restoreFlags(slot);
-    step([&] { Form1->boxes(quote); });
+    step([&] { boxes(quote); });
     applyBookRule();
     step([&] { editor.digenab(); });
     step([] { costing::etall(); });

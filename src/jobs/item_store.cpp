@@ -10,12 +10,14 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/item_fields.h"
+#include "jobs/item_load.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/main/form1.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 
 #include <array>
 #include <optional>
@@ -141,21 +143,21 @@ void countPlatesAndJobPrice() {
 
 // 8.
 void newOrExistingWork() {
-    Form1->AnyNewWork = false;
-    Form1->AnyExistingWork = false;
+    startup::runFlags().AnyNewWork = false;
+    startup::runFlags().AnyExistingWork = false;
     for (int s = 1; s <= kSlotCount; ++s) {
         if (!slotPresent(s)) continue;
         const std::string& plate = slotStore().slot(s).text("ComboBox31");
         if (isNewWork(plate))
-            Form1->AnyNewWork = true;
+            startup::runFlags().AnyNewWork = true;
         else
-            Form1->AnyExistingWork = true;
+            startup::runFlags().AnyExistingWork = true;
     }
-    if (Form1->AnyNewWork && Form1->AnyExistingWork)
+    if (startup::runFlags().AnyNewWork && startup::runFlags().AnyExistingWork)
         SheetView::newOrReprint().setText("New & Existing Job");
-    else if (Form1->AnyNewWork)
+    else if (startup::runFlags().AnyNewWork)
         SheetView::newOrReprint().setText("New Job");
-    else if (Form1->AnyExistingWork)
+    else if (startup::runFlags().AnyExistingWork)
         SheetView::newOrReprint().setText("Existing Job");
 }
 
@@ -168,12 +170,12 @@ void closeEditor() {
 
 // 10. The outwork lines are priced from the printing totals, which the first pass sets.
 void retotal() {
-    Form1->cost_tally();
+    costing::cost_tally();
     costing::est_tally();
     for (void (*line)() : {costing::oc1, costing::oc2, costing::oc3, costing::oc4, costing::oc5, costing::oc6,
                            costing::oc7, costing::oc8})
         line();
-    Form1->cost_tally();
+    costing::cost_tally();
     costing::est_tally();
 }
 
@@ -242,7 +244,7 @@ const std::vector<int>& storedFieldIndexes(bool quote) {
 void form2exitroutine() {
     totalColumns();
     treatNotes();
-    Form1->RunEditorShown = false;
+    startup::runFlags().RunEditorShown = false;
     const costing::RunDetailsView editor;
     const int slotNumber = slotOfCaption(editor.caption());
     if (slotNumber != 0) {
@@ -254,7 +256,7 @@ void form2exitroutine() {
         storeInto(slot, isQuoteSlot(slotNumber));
         // Not every accepted edit marks the item changed (plate size, colour option, the outwork
         // costs among others): a slot whose inputs changed marks the sheet, so closing it asks to save.
-        if (inputsDiffer(before, slot)) Form1->JobSheetModified = true;
+        if (inputsDiffer(before, slot)) startup::runFlags().JobSheetModified = true;
         captionSlot(slotNumber, editor.text("ComboBox1"));
     }
     countPlatesAndJobPrice();
@@ -265,22 +267,18 @@ void form2exitroutine() {
 }
 
 void editItem(int slotNumber) {
-    using Loader = void (TForm1::*)();
-    static constexpr std::array<Loader, kSlotCount> kLoaders = {&TForm1::qq1, &TForm1::qq2, &TForm1::qq3, &TForm1::qq4,
-                                                                &TForm1::qq5, &TForm1::qq6, &TForm1::jj1, &TForm1::jj2,
-                                                                &TForm1::jj3, &TForm1::jj4, &TForm1::jj5, &TForm1::jj6};
     const bool quote = isQuoteSlot(slotNumber);
-    Form1->allpanels();
+    startup::allpanels();
     // The row of the item, or none when the list is shorter than the slot's position.
     SheetView::itemList(quote).setItemIndex(itemNumber(slotNumber) - 1);
-    (Form1->*kLoaders[static_cast<std::size_t>(slotNumber - 1)])();
+    loadSlot(slotNumber);
     // The job window stays open behind the editor; its own "Edit..." buttons hide it first.
     const costing::RunDetailsView editor;
     if (editor.window().ShowModal() == forms::mrOk)
         editor.OKroutine();
     else
         editor.Cancelroutine();
-    if (Form1->RetallyEnabled) costing::est_tally();
+    if (startup::runFlags().RetallyEnabled) costing::est_tally();
 }
 
 }  // namespace jobs

@@ -3,8 +3,10 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "jobs/job_list_rebuild.h"
+#include "jobs/tool_windows_view.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
@@ -12,8 +14,6 @@
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/main/form39.h"
-#include "windows/main/form40.h"
 
 namespace jobs {
 
@@ -53,8 +53,9 @@ std::string moneyCell(const std::string& stored, bool comma) {
 }
 
 void showProgress(int position) {
-    if (!Form40 || Form40->ProgressBar1->Position() == position) return;
-    Form40->ProgressBar1->setPosition(position);
+    const ProgressWindow progress = exportProgressWindow();
+    if (!progress.bar || progress.bar->Position() == position) return;
+    progress.bar->setPosition(position);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
@@ -148,22 +149,23 @@ JobDetailsExport exportJobDetails(const std::string& folder, const std::string& 
 void OKroutine() {
     const std::string field = startup::settings().dataFolder();
     const std::string folder = field.empty() ? startup::run().DataFolder : rtl::IncludeTrailingPathDelimiter(field);
-    const bool comma = Form39->ComboBox1->Text() == "(,) Comma";
-    Form40->ProgressBar1->setPosition(0);
-    Form40->Show();
+    const bool comma = exportSeparatorChoice() == "(,) Comma";
+    const ProgressWindow progress = exportProgressWindow();
+    progress.bar->setPosition(0);
+    progress.window->Show();
     JobDetailsExport result;
     try {
-        result = exportJobDetails(folder, Form39->Edit1->Text(), comma, [](std::size_t i, std::size_t n) {
+        result = exportJobDetails(folder, exportFileName(), comma, [](std::size_t i, std::size_t n) {
             showProgress(n <= 1 ? 0 : static_cast<int>(i * 100 / (n - 1)));
         });
     } catch (const rtl::Exception& e) {
-        Form40->Hide();
-        Form40->ProgressBar1->setPosition(0);
+        progress.window->Hide();
+        progress.bar->setPosition(0);
         forms::MessageDlg(e.what(), TMsgDlgType::mtError, forms::mbOK);
         return;
     }
-    Form40->Hide();
-    Form40->ProgressBar1->setPosition(0);
+    progress.window->Hide();
+    progress.bar->setPosition(0);
     if (!result.unreadable.empty()) {
         std::string text = "These job files could not be read and were not exported:";
         for (const std::string& name : result.unreadable) text += "\n\r" + name;

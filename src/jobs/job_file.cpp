@@ -8,8 +8,9 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,20 +55,20 @@ bool savedByAnotherSince(const JobFileSeen& seen, const std::string& path) {
 
 void savefile3() {
     const std::string bytes = formatJobFile(captureSheet());
-    rtl::writeWholeFile(Form1->SaveDialog1->FileName, bytes);
-    sheetFileSeen() = jobFileSeen(Form1->SaveDialog1->FileName, bytes);
-    Form1->JobSheetModified = false;
-    Form1->AskFileNameOnSave = false;
+    rtl::writeWholeFile(startup::sheetFileName(), bytes);
+    sheetFileSeen() = jobFileSeen(startup::sheetFileName(), bytes);
+    startup::runFlags().JobSheetModified = false;
+    startup::runFlags().AskFileNameOnSave = false;
 }
 
 bool OpenFile3() {
-    const std::string path = Form1->OpenDialog1->FileName;
+    const std::string path = startup::openFileName();
     const bool metric = startup::settings().measurementSystem() == "Metric";
     std::string bytes = rtl::readWholeFile(path);
     const JobFileSeen seen = jobFileSeen(path, bytes);
     const JobFileSheet sheet = parseJobFile(withRepairedLineEnds(std::move(bytes)), metric);
     if (!checkJobFileSettings(sheet)) {
-        Form1->RetallyEnabled = true;
+        startup::runFlags().RetallyEnabled = true;
         return false;
     }
     putSheetInPlace(sheet, path);

@@ -4,12 +4,13 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/item_fields.h"
+#include "jobs/new_job.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
+#include "startup/main_window_view.h"
 #include "startup/path_file.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <string>
 
@@ -92,9 +93,9 @@ private:
 
     // A press that has gone refuses the file without a report: the closing test looks it up itself.
     static bool refusePress(const std::string& press) {
-        forms::MessageDlg(startup::removedSettingMessage(Form1->OpenDialog1->FileName, press, "printer/press"),
+        forms::MessageDlg(startup::removedSettingMessage(startup::openFileName(), press, "printer/press"),
                           forms::TMsgDlgType::mtError, forms::mbOK);
-        Form1->newjob();
+        newjob();
         return false;
     }
 

@@ -7,6 +7,7 @@
 #include "jobs/job_list_commands.h"
 #include "jobs/job_list_save.h"
 #include "jobs/sample_company.h"
+#include "jobs/tool_windows_view.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/folder_tree.h"
@@ -15,7 +16,6 @@
 #include "startup/settings_view.h"
 #include "windows/main/form1.h"
 #include "windows/main/form1a.h"
-#include "windows/main/form64.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -132,8 +132,8 @@ void fillSearchLists(const JobListIndex& index) {
         combo.Items().Assign(values);
         combo.setSorted(true);
     };
-    fill(*Form64->ComboBox3, index.DistinctCompanies);
-    fill(*Form64->ComboBox4, index.DistinctNames);
+    fill(searchCompanyChoice(), index.DistinctCompanies);
+    fill(searchNameChoice(), index.DistinctNames);
 }
 
 // The list the main window's index was last built from, or brought up to by its own save: while

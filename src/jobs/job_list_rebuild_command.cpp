@@ -4,15 +4,15 @@
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/job_list_rebuild.h"
+#include "jobs/tool_windows_view.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
-#include "windows/main/form54.h"
-#include "windows/main/form55.h"
 
 namespace jobs {
 
@@ -33,8 +33,9 @@ const startup::LockRow& rebuildLock() {
 }
 
 void showProgress(int position) {
-    if (!Form54 || Form54->ProgressBar1->Position() == position) return;
-    Form54->ProgressBar1->setPosition(position);
+    const ProgressWindow progress = rebuildProgressWindow();
+    if (!progress.bar || progress.bar->Position() == position) return;
+    progress.bar->setPosition(position);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
@@ -59,7 +60,7 @@ const char* const kRebuildLockAdvice =
 
 std::string rebuildTarget(const std::string& mode) {
     if (mode == "l") return startup::run().DataFolder;
-    return rtl::IncludeTrailingPathDelimiter(Form55->DirectoryListBox1->Directory());
+    return rtl::IncludeTrailingPathDelimiter(exchangeOtherFolder());
 }
 
 bool joblistaction(const std::string& mode, const std::string* previousList, bool announce) {
@@ -89,7 +90,7 @@ bool joblistaction(const std::string& mode, const std::string* previousList, boo
         forms::MessageDlg(e.what(), TMsgDlgType::mtError, forms::mbOK);
         written = false;
     }
-    if (mode == "l" && Form1) Form1->joblistread3();
+    if (mode == "l" && startup::mainWindowExists()) startup::joblistread3();
     if (!lists.unreadable.empty())
         forms::MessageDlg("These job files could not be read and have no entry in the lists of " + target + ":" +
                               joinedNames(lists.unreadable),

@@ -10,8 +10,8 @@
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ std::string kindOfSheet() {
 }
 
 std::string selectedFolderName() {
-    const std::string caption = Form1->Label88->Caption();
+    const std::string caption = startup::folderCaption();
     return caption.size() > 8 ? caption.substr(1, caption.size() - 8) : std::string();
 }
 
@@ -127,7 +127,7 @@ JobListRecord jobListRecordOfSheet() {
         SheetView::description().Text(),
         kindOfSheet(),
         status == "Work in Progress" ? std::string("Yes") : status,
-        startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName) + "||" + selectedFolderName()};
+        startup::run().DataFolder + rtl::ExtractFileName(startup::sheetFileName()) + "||" + selectedFolderName()};
 }
 
 std::string recordFileName(const std::string& line10) { return std::string(recordFileNameOf(line10)); }
@@ -139,7 +139,7 @@ void saveJobListRecord() { saveJobListRecordNoted(); }
 JobListSaveNote saveJobListRecordNoted() {
     JobListSaveNote note;
     note.record = jobListRecordOfSheet();
-    const std::string file = rtl::ExtractFileName(Form1->SaveDialog1->FileName);
+    const std::string file = rtl::ExtractFileName(startup::sheetFileName());
     const std::string path = listPath();
     note.read = rtl::fileStamp(path);
     const JobListFile list = JobListFile::read();

@@ -5,13 +5,14 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "jobs/tool_windows_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "windows/main/form1.h"
 #include "windows/main/form64.h"
-#include "windows/main/form66.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,8 +69,8 @@ void writeResults(TForm64& w, const SearchResult& result) {
 
 // Hides the progress window when the search ends, however it ends.
 struct ProgressShown {
-    ProgressShown() { Form66->Show(); }
-    ~ProgressShown() { Form66->Hide(); }
+    ProgressShown() { searchProgressWindow().window->Show(); }
+    ~ProgressShown() { searchProgressWindow().window->Hide(); }
     ProgressShown(const ProgressShown&) = delete;
     ProgressShown& operator=(const ProgressShown&) = delete;
 };
@@ -80,7 +81,7 @@ void searchjobs(TForm1& main) {
     TForm64& w = *Form64;
     const SearchCriteria criteria = criteriaOf(w);
     const JobListIndex& index = main.JobListIndex;
-    forms::TProgressBar& bar = *Form66->ProgressBar1;
+    forms::TProgressBar& bar = *searchProgressWindow().bar;
     bar.setMin(0);
     bar.setMax(static_cast<int>(std::min<std::size_t>(index.size(), INT_MAX)));
     bar.setPosition(0);

@@ -9,7 +9,9 @@
 #include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
+#include "startup/main_window_view.h"
 #include "startup/path_file.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
 
@@ -38,12 +40,12 @@ std::string slotValue(const JobFileSheet& sheet, int slotNumber, const char* fie
 void prepareWindow() {
     SheetView::itemList(true).Clear();
     SheetView::itemList(false).Clear();
-    Form1->RetallyEnabled = false;
+    startup::runFlags().RetallyEnabled = false;
     for (int s : {7, 8, 9, 10, 11, 1, 2, 3, 4, 5, 6, 12}) itemControls(s).includeBox->setChecked(false);
     SheetView::pages().setVisible(true);
     slotStore().SlotFreshDefaults.fill(false);
     SheetView::showPage(SheetView::generalPage());
-    Form1->UnsavedNewSheet = false;
+    startup::runFlags().UnsavedNewSheet = false;
 }
 
 void putHeader(const JobFileSheet& sheet) {
@@ -193,8 +195,8 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     prepareWindow();
     // The outwork tax shares are worked out again from the opened sheet's lines; the previous
     // sheet's shares must not reach its tax total.
-    Form1->OutworkTaxShares = {};
-    Form1->SaveDialog1->FileName = path;
+    startup::runFlags().OutworkTaxShares = {};
+    startup::sheetFileName() = path;
     putHeader(sheet);
     putSlots(sheet);
     putItemTotals(sheet);
@@ -204,10 +206,10 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     const std::string name = rtl::ExtractFileName(path);
     SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
     // After every field is written: the outwork costs mark the sheet changed as their texts change.
-    Form1->JobSheetModified = false;
-    Form1->setCaption(EditionName() + " - [" + name + "]");
-    Form1->AskFileNameOnSave = false;
-    Form1->RetallyEnabled = true;
+    startup::runFlags().JobSheetModified = false;
+    startup::setMainCaption(EditionName() + " - [" + name + "]");
+    startup::runFlags().AskFileNameOnSave = false;
+    startup::runFlags().RetallyEnabled = true;
     enableCourier();
 }
 

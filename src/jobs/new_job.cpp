@@ -15,10 +15,11 @@
 #include "jobs/sheet_view.h"
 #include "jobs/tax_captions.h"
 #include "startup/apply_settings.h"
+#include "startup/main_window_view.h"
 #include "startup/program_version.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_load.h"
-#include "windows/main/form1.h"
 
 #include <exception>
 #include <string>
@@ -53,10 +54,10 @@ void zeroRunTotals() {
 // whatever it holds, and a bad text left in an adjustment by a refused exit would stop the reset
 // at its first box.
 void untickItems() {
-    const bool retally = Form1->RetallyEnabled;
-    Form1->RetallyEnabled = false;
+    const bool retally = startup::runFlags().RetallyEnabled;
+    startup::runFlags().RetallyEnabled = false;
     for (int s = 1; s <= kSlotCount; ++s) itemControls(s).includeBox->setChecked(false);
-    Form1->RetallyEnabled = retally;
+    startup::runFlags().RetallyEnabled = retally;
 }
 
 // A slot button showing its default caption marks its slot as free for the item editors.
@@ -108,7 +109,7 @@ void applyUntitledCaptions() {
     SheetView::window().setCaption("Job/Quote Details - [Untitled]");
     forms::Application->setTitle(edition);
     startup::run().ProgramVersion = startup::GetFileVersion(startup::programFile());
-    Form1->setCaption(edition + " - [Untitled]");
+    startup::setMainCaption(edition + " - [Untitled]");
 }
 
 }  // namespace
@@ -128,8 +129,8 @@ void newjob() {
     SheetView::itemList(true).Clear();
     SheetView::itemList(false).Clear();
     untickItems();
-    Form1->UnsavedNewSheet = true;
-    Form1->AskFileNameOnSave = true;
+    startup::runFlags().UnsavedNewSheet = true;
+    startup::runFlags().AskFileNameOnSave = true;
     sheetFileSeen() = {};
     SheetView::description().setText("");
     SheetView::status().setText(kNewSheetStatus);
@@ -141,10 +142,10 @@ void newjob() {
     freeItemSlots();
     zeroPrices();
     clearCustomer();
-    Form1->OutworkTaxShares = {};
+    startup::runFlags().OutworkTaxShares = {};
     startup::settingsread();
     startup::applysettings();
-    Form1->JobSheetModified = false;
+    startup::runFlags().JobSheetModified = false;
     std::exception_ptr numberFault;
     try {
         incrr_read();

@@ -4,8 +4,8 @@
 #include "jobs/sheet_view.h"
 #include "rtl/text_file.h"
 #include "startup/lock_file.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ void incrr_read() {
     std::string number;
     startup::withLock(startup::kJobNumberLock, folder + startup::kJobNumberLock.file,
                       [&](bool) { number = rtl::TextFileReader(folder + "jobnofile.dat").readLine(); });
-    if (Form1->UnsavedNewSheet) SheetView::jobNumber().setText(number);
+    if (startup::runFlags().UnsavedNewSheet) SheetView::jobNumber().setText(number);
     nextNumberField().setText(number);
 }
 

@@ -3,7 +3,7 @@
 #include "costing/job_columns.h"
 #include "costing/outwork_shipping.h"
 #include "forms/std_controls.h"
-#include "windows/main/form1.h"
+#include "startup/run_flags_view.h"
 
 #include <array>
 #include <cstddef>
@@ -59,8 +59,8 @@ void keepOutworkLines() {
             kl.costsEnabled[c] = l.costs[c]->Enabled();
         }
     }
-    k.taxShares = Form1->OutworkTaxShares;
-    k.sheetModified = Form1->JobSheetModified;
+    k.taxShares = startup::runFlags().OutworkTaxShares;
+    k.sheetModified = startup::runFlags().JobSheetModified;
     kept() = k;
 }
 
@@ -80,8 +80,8 @@ void restoreOutworkLines() {
             l.costs[c]->setEnabled(kl.costsEnabled[c]);
         }
     }
-    Form1->OutworkTaxShares = k.taxShares;
-    Form1->JobSheetModified = k.sheetModified;
+    startup::runFlags().OutworkTaxShares = k.taxShares;
+    startup::runFlags().JobSheetModified = k.sheetModified;
 }
 
 }  // namespace jobs

@@ -11,7 +11,6 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_view.h"
-#include "windows/main/form1.h"
 
 #include <array>
 #include <string>

@@ -5,8 +5,9 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/data_folder_move.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <functional>
 #include <string>
@@ -16,15 +17,15 @@
 namespace jobs {
 
 void menusave() {
-    const std::string saved = Form1->SaveDialog1->FileName;
-    const RecentFileList old = Form1->RecentFiles;
+    const std::string saved = startup::sheetFileName();
+    const RecentFileList old = startup::runFlags().RecentFiles;
     RecentFileList updated{};
     updated[0] = saved;
     // An entry equal to the saved file leaves its place; the gaps of missing files stay.
     std::size_t next = 1;
     for (const std::string& entry : old)
         if (entry != saved && next < updated.size()) updated[next++] = entry;
-    Form1->RecentFiles = updated;
+    startup::runFlags().RecentFiles = updated;
     showRecentFiles();
     rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(updated));
 }
@@ -38,14 +39,14 @@ void forgetRecentFiles(const std::vector<std::string>& deleted) {
         return false;
     };
     bool changed = false;
-    for (std::string& entry : Form1->RecentFiles) {
+    for (std::string& entry : startup::runFlags().RecentFiles) {
         if (entry.empty() || !wasDeleted(entry) || rtl::FileExists(entry)) continue;
         entry.clear();
         changed = true;
     }
     if (!changed) return;
     showRecentFiles();
-    rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(Form1->RecentFiles));
+    rtl::writeWholeFile(startup::run().DataFolder + "history.dat", recentFilesText(startup::runFlags().RecentFiles));
 }
 
 RecentFileList readRecentFiles(const std::string& bytes, const std::function<bool(const std::string&)>& fileExists) {
@@ -67,16 +68,17 @@ std::string recentFilesText(const RecentFileList& entries) {
 }
 
 void showRecentFiles() {
-    forms::TMenuItem* const items[] = {Form1->Filename11, Form1->Filename21, Form1->Filename31, Form1->Filename41};
+    const startup::MainMenus menus = startup::mainMenus();
+    const auto& items = menus.Filenames;
     bool anyShown = false;
     for (std::size_t k = 0; k < std::size(items); ++k) {
-        const std::string& entry = Form1->RecentFiles[k];
+        const std::string& entry = startup::runFlags().RecentFiles[k];
         const std::string prefix = std::to_string(k + 1) + ". ";
-        items[k]->setCaption(entry.empty() ? prefix : prefix + TForm1::filetrunc(entry));
+        items[k]->setCaption(entry.empty() ? prefix : prefix + startup::filetrunc(entry));
         items[k]->setVisible(!entry.empty());
         anyShown = anyShown || !entry.empty();
     }
-    Form1->N4->setVisible(anyShown);
+    menus.N4->setVisible(anyShown);
 }
 
 }  // namespace jobs

@@ -21,8 +21,9 @@
 #include "rtl/scratch_names.h"
 #include "rtl/text.h"
 #include "startup/lock_file.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <algorithm>
 #include <string>
@@ -80,7 +81,7 @@ void offerCostingLock(bool quote) {
 // The number may have been taken between the checks and the lock (the save dialog lies between).
 // A sheet saved under its default name follows its new number, unless that name is taken too.
 void followFreeNumber() {
-    std::string& fileName = Form1->SaveDialog1->FileName;
+    std::string& fileName = startup::sheetFileName();
     const std::string defaultBefore = defaultFileName();
     if (!takeFreeNumberIfTaken() || fileName != defaultBefore) return;
     const std::string defaultNow = defaultFileName();
@@ -92,7 +93,7 @@ void followFreeNumber() {
 // change only the slot store and the job file, never the list record.
 void writeUnderLocks() {
     captureSheet();
-    joblistreadAfterSave(*Form1, saveJobListRecordNoted());
+    startup::joblistreadAfterSave(saveJobListRecordNoted());
     savefile2();
     offerCostingLock(true);
     offerCostingLock(false);
@@ -103,7 +104,7 @@ void writeUnderLocks() {
 // or last wrote it. Asked under the job file's lock, before any list is touched: No drops the save
 // and the sheet stays changed.
 bool othersSaveReplaced() {
-    if (!savedByAnotherSince(sheetFileSeen(), Form1->SaveDialog1->FileName)) return true;
+    if (!savedByAnotherSince(sheetFileSeen(), startup::sheetFileName())) return true;
     return forms::MessageDlg("Job No. " + SheetView::jobNumber().Text() +
                                  " has been saved by another user since you opened it. Replace their changes with "
                                  "yours?",
@@ -140,8 +141,8 @@ bool chosenNameAccepted(const std::string& path) {
 
 // A new sheet is offered its default name, a sheet whose file lies outside the data folder the
 // same name inside it. A cancelled or refused choice leaves the sheet's file name as it was.
-bool chooseFileName(TForm1& main) {
-    forms::TSaveDialog& dialog = *main.SaveDialog1;
+bool chooseFileName() {
+    forms::TSaveDialog& dialog = startup::sheetSaveDialog();
     const std::string before = dialog.FileName;
     if (isNewSheet())
         dialog.FileName = defaultFileName();
@@ -162,14 +163,14 @@ void showFileName(TForm1& main) {
 // label and (while "Save Details to Address Book if New Contact" is ticked) the address book change
 // only then. The sheet is "existing" before the number advances, so that a failed
 // advance cannot leave a saved sheet that its own record would refuse as a duplicate.
-bool writeSheet(TForm1& main, bool named) {
+bool writeSheet(bool named) {
     if (!savefile()) return false;
     const bool advance = main.UnsavedNewSheet;
     main.UnsavedNewSheet = false;
     SheetView::setNewSheet(false);
     if (named) showFileName(main);
     if (advance) incrr();
-    if (named || main.SaveDialog1->FileName != main.RecentFiles[0]) menusave();
+    if (named || startup::sheetFileName() != flags.RecentFiles[0]) menusave();
     // The sheet is saved whatever becomes of its customer: a book that cannot be written is
     // reported, and the save still counts.
     if (SheetView::saveToAddressBook().Checked())
@@ -204,7 +205,7 @@ std::string jobFileLockPath(const std::string& jobFile) {
 
 bool takeFreeNumberIfTaken() {
     const std::string number = SheetView::jobNumber().Text();
-    if (!Form1->UnsavedNewSheet || !isNewSheet() || number != nextNumberField().Text() || !isJobNumber(number) ||
+    if (!startup::runFlags().UnsavedNewSheet || !isNewSheet() || number != nextNumberField().Text() || !isJobNumber(number) ||
         !jobNumberInList(number))
         return false;
     const std::string free = incrtest(number);
@@ -233,8 +234,7 @@ bool savefile() {
     // Every taker of joblist.lok enables the Work In Progress window's OK.
     enableWipOk();
     followFreeNumber();
-    startup::LockTake file =
-        startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(Form1->SaveDialog1->FileName));
+    startup::LockTake file = startup::takeLock(startup::kJobFileSaveLock, jobFileLockPath(startup::sheetFileName()));
     if (file.outcome != startup::LockOutcome::Taken || !othersSaveReplaced()) return false;
     writeUnderLocks();
     list.guard.release();
@@ -245,7 +245,6 @@ bool savefile() {
 // The result says whether the job file was written: a failed check, a cancelled dialog, a refused
 // folder or a held lock all give false, so that a prompting New, Open or exit keeps the sheet.
 bool saveroutine() {
-    TForm1& main = *Form1;
     takeFreeNumberIfTaken();
     bool written = false;
     if (checkjob()) {
@@ -264,19 +263,19 @@ void SaveFile1Click() {
     }
     takeFreeNumberIfTaken();
     if (!checkjob()) return;
-    if (Form1->UnsavedNewSheet && jobNumberInList(SheetView::jobNumber().Text())) {
+    if (startup::runFlags().UnsavedNewSheet && jobNumberInList(SheetView::jobNumber().Text())) {
         refuseJobNumber(kNumberInList);
         return;
     }
-    Form1->saveroutine();
+    startup::saveroutine();
 }
 
 // The open sheet becomes a new sheet with the next number and today's dates, keeping everything
 // else; the file it came from is left as it is (unless the user picks it and agrees to replace it).
 void SaveAs1Click() {
-    TForm1& main = *Form1;
-    main.UnsavedNewSheet = true;
-    main.AskFileNameOnSave = true;
+    const startup::RunFlags flags = startup::runFlags();
+    flags.UnsavedNewSheet = true;
+    flags.AskFileNameOnSave = true;
     sheetFileSeen() = {};
     newjobsetup();
     main.SaveDialog1->FileName = defaultFileName();

@@ -14,9 +14,9 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/job_file_check.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <cctype>
 #include <cstddef>
@@ -185,7 +185,7 @@ bool listChecksPass() {
         return false;
     }
     if (!isNewSheet() &&
-        jobNumberHeldByOtherFile(rtl::Trim(number), rtl::ExtractFileName(Form1->SaveDialog1->FileName))) {
+        jobNumberHeldByOtherFile(rtl::Trim(number), rtl::ExtractFileName(startup::sheetFileName()))) {
         refuse(nullptr, &SheetView::jobNumber(),
                "Invalid Input for Job No, this Number belongs to another Job in the Job List");
         return false;

@@ -4,11 +4,17 @@
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/std_controls.h"
+#include "forms/timer.h"
+#include "forms/toolkit.h"
+#include "forms/tree_view.h"
 #include "jobs/job_file.h"
 #include "jobs/new_job.h"
 #include "jobs/sheet_view.h"
 #include "jobs/totals_inputs.h"
 #include "startup/file_helpers.h"
+#include "startup/lock_file.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "windows/job/form1d.h"
 #include "windows/main/form1.h"
@@ -23,9 +29,9 @@ const char* const kOpenQuestion = "Do you want to save the existing Job Sheet?";
 // The save question of New, Open and the recent files, asked only for a changed sheet: true when
 // the command goes on. Yes goes on only when the sheet was written, so nothing is dropped unsaved.
 bool changesSettled(const std::string& question) {
-    if (!Form1->JobSheetModified) return true;
+    if (!startup::runFlags().JobSheetModified) return true;
     const int answer = forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNoCancel);
-    if (answer == forms::mrYes) return Form1->saveroutine();
+    if (answer == forms::mrYes) return startup::saveroutine();
     return answer == forms::mrNo;
 }
 
@@ -34,22 +40,22 @@ bool changesSettled(const std::string& question) {
 void openChosenFile() {
     if (!OpenFile3()) return;
     SheetView::setNewSheet(false);
-    Form1->JobSheetOpen = true;
+    startup::runFlags().JobSheetOpen = true;
     SheetView::window().Show();
 }
 
 }  // namespace
 
 void openRecentFile(int entry) {
-    Form1->allpanels();
+    startup::allpanels();
     if (!changesSettled(kOpenQuestion)) return;
-    const std::string path = Form1->RecentFiles.at(static_cast<std::size_t>(entry - 1));
+    const std::string path = startup::runFlags().RecentFiles.at(static_cast<std::size_t>(entry - 1));
     if (path.empty() || !startup::fileexists2(path)) {
         forms::MessageDlg("File Error: Unable to find this file. This file may have been deleted or moved",
                           forms::TMsgDlgType::mtInformation, forms::mbOK);
         return;
     }
-    Form1->OpenDialog1->FileName = path;
+    startup::openFileName() = path;
     openChosenFile();
 }
 
@@ -58,10 +64,10 @@ void openRecentFile(int entry) {
 // over quietly once the question is settled, whatever its answer.
 void New1Click() {
     startup::run().QuietLocks = false;
-    if (!Form1->JobSheetOpen) {
+    if (!startup::runFlags().JobSheetOpen) {
         SheetView::setNewSheet(true);
         newjobsetup();
-        Form1->JobSheetOpen = true;
+        startup::runFlags().JobSheetOpen = true;
         SheetView::window().Show();
         return;
     }
@@ -69,19 +75,19 @@ void New1Click() {
     startup::run().QuietLocks = true;
     if (!goOn) return;
     SheetView::setNewSheet(true);
-    Form1->newjob();
+    jobs::newjob();
 }
 
 // A cancelled dialog leaves the open sheet as it is, also after the answer No.
 void OpenFile1Click() {
-    if (Form1->JobSheetOpen && !changesSettled(kOpenQuestion)) return;
-    if (Form1->OpenDialog1->Execute()) openChosenFile();
+    if (startup::runFlags().JobSheetOpen && !changesSettled(kOpenQuestion)) return;
+    if (startup::chooseFileToOpen()) openChosenFile();
 }
 
 // With no answer from the save prompt, the job window's close question asks its own.
 void CloseFile1Click() {
     updtot();
-    Form1->allpanels();
+    startup::allpanels();
     startup::run().QuietLocks = true;
     form1d->Label2->setCaption("");
     SheetView::window().Close();

@@ -7,9 +7,9 @@
 #include "jobs/sheet_view.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,7 +34,7 @@ WipRecord wipRecordOfSheet() {
     const startup::TaxSetting tax = startup::settings().taxSetting();
     const bool taxIncludedOrNone = tax == startup::TaxSetting::Including || tax == startup::TaxSetting::NotApplicable;
     return {
-        startup::run().DataFolder + rtl::ExtractFileName(Form1->SaveDialog1->FileName),
+        startup::run().DataFolder + rtl::ExtractFileName(startup::sheetFileName()),
         finishDate.empty() ? std::string() : SheetView::finishTime().Text() + " " + finishDate,
         SheetView::initiatedBy().Text(),
         SheetView::jobNumber().Text(),

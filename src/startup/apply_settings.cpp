@@ -7,8 +7,8 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
+#include "startup/main_window_view.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
@@ -131,9 +131,10 @@ void setSlotDefaults(jobs::ItemSlot& slot, int slotNumber) {
 
 void applyReportMenus() {
     const bool textReports = startup::settings().reportMode() == "Graphic & Text Based Reports";
-    Form1->CreateUsingGraphicInterfaceRecommended1->setCaption(
+    const MainMenus menus = mainMenus();
+    menus.CreateUsingGraphicInterfaceRecommended1->setCaption(
         textReports ? "Create Using Graphic Interface (Recommended)" : "Create Using Graphic Interface");
-    for (forms::TMenuItem* item : {Form1->CreateManually1, Form1->CreateUsingWizard1, Form1->TextBasedPaperwork1})
+    for (forms::TMenuItem* item : {menus.CreateManually1, menus.CreateUsingWizard1, menus.TextBasedPaperwork1})
         item->setVisible(textReports);
 }
 

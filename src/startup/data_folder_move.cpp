@@ -3,8 +3,10 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "forms/toolkit.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
@@ -13,7 +15,7 @@
 #include "startup/path_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form26.h"
+#include "startup/tool_windows_view.h"
 
 #include <filesystem>
 #include <system_error>
@@ -26,8 +28,6 @@ using forms::TMsgDlgType;
 
 constexpr std::size_t kJobListRecordLines = 10;
 constexpr std::size_t kWipRecordLines = 8;
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, TMsgDlgType::mtError, forms::mbOK); }
 
 std::string failedTransferText(const std::string& name) { return "The file " + name + " failed to transfer across"; }
 
@@ -49,8 +49,9 @@ bool takeListLock(const LockRow& usual, const std::string& folder, LockGuard& gu
 }
 
 void setProgress(int position) {
-    if (!Form26) return;
-    Form26->ProgressBar1->setPosition(position);
+    const MoveProgressWindow progress = dataFolderMoveWindow();
+    if (!progress.window) return;
+    progress.bar->setPosition(position);
     if (forms::Application) forms::Application->ProcessPaintEvents();
 }
 
@@ -118,7 +119,7 @@ std::string createPickedFolder(const std::string& defaultText) {
     // happens to run.
     if (!given || folder == defaultText || !folder.starts_with('/') ||
         !rtl::CreateDir(rtl::ExcludeTrailingPathDelimiter(folder))) {
-        errorBox("Cannot create Folder " + folder);
+        forms::errorBox("Cannot create Folder " + folder);
         return {};
     }
     return folder;
@@ -128,11 +129,11 @@ bool transferfiles3(const std::string& newFolder) {
     const std::string oldFolder = previousDataFolder();
     LockGuard listLock, wipLock;
     if (!takeListLock(kJobListGridLock, oldFolder, listLock)) {
-        errorBox(failedTransferText("joblist3.dat"));
+        forms::errorBox(failedTransferText("joblist3.dat"));
         return false;
     }
     if (!takeListLock(kJobListSaveLock, oldFolder, wipLock)) {
-        errorBox(failedTransferText("joblist.dat"));
+        forms::errorBox(failedTransferText("joblist.dat"));
         return false;
     }
     bool complete = true;
@@ -147,7 +148,7 @@ bool transferfiles3(const std::string& newFolder) {
             rtl::writeWholeFile(newFolder + list.name,
                                 repointJobList(bytes, list.recordLines, list.pathLine, oldFolder, newFolder));
         } catch (const rtl::EInOutError&) {
-            errorBox(failedTransferText(list.name));
+            forms::errorBox(failedTransferText(list.name));
             complete = false;
         }
     }
@@ -163,7 +164,7 @@ bool transferfiles2(const std::string& newFolder) {
     bool complete = transferfiles3(newFolder);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!isJobList(names[i]) && !rtl::CopyFile(oldFolder + names[i], newFolder + names[i], false)) {
-            errorBox(failedTransferText(names[i]));
+            forms::errorBox(failedTransferText(names[i]));
             complete = false;
         }
         setProgress(moveProgress(i, names.size()));
@@ -172,7 +173,7 @@ bool transferfiles2(const std::string& newFolder) {
 }
 
 void startDataFolderMove() {
-    if (Form26) Form26->Show();
+    if (forms::TForm* window = dataFolderMoveWindow().window) window->Show();
 }
 
 bool transferfiles() {
@@ -202,7 +203,7 @@ bool transferfiles() {
         if (rtl::CreateDir(rtl::ExcludeTrailingPathDelimiter(location)))
             moved = repoint = transferfiles2(location);
         else
-            errorBox("Cannot create folder " + location);
+            forms::errorBox("Cannot create folder " + location);
     }
 
     state.DataFolderChanged = false;
@@ -211,7 +212,7 @@ bool transferfiles() {
         try {
             writepath();
         } catch (const rtl::EInOutError& e) {
-            errorBox(e.what());
+            forms::errorBox(e.what());
             repoint = moved = false;
         }
     }
@@ -232,10 +233,10 @@ bool transferfiles() {
                               TMsgDlgType::mtInformation, forms::mbOK);
     }
 
-    if (Form26) {
-        Form26->Timer1->setEnabled(false);
-        Form26->Hide();
-        Form26->ProgressBar1->setPosition(0);
+    if (const MoveProgressWindow progress = dataFolderMoveWindow(); progress.window) {
+        progress.timer->setEnabled(false);
+        progress.window->Hide();
+        progress.bar->setPosition(0);
     }
     return repoint;
 }

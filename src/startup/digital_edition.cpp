@@ -3,9 +3,10 @@
 #include "forms/com_controls.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "startup/digital_edition_steps.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 #include "windows/main/form18.h"
 #include "windows/main/form5.h"
 #include "windows/settings/form11.h"
@@ -34,13 +35,14 @@ void rdsetup() {
 }
 
 void relabelMainWindow() {
-    Form1->Ink2->setVisible(false);
-    Form1->PressvaneWebsite1->setCaption("Digivane Website");
-    Form1->Ink1->setVisible(false);
-    Form1->Plates1->setVisible(false);
-    Form1->Film1->setVisible(false);
-    Form1->PressDigitalPrinters1->setCaption("Digital Printers...");
-    Form1->setCaption(editionName());
+    const MainMenus menus = mainMenus();
+    menus.Ink2->setVisible(false);
+    menus.PressvaneWebsite1->setCaption("Digivane Website");
+    menus.Ink1->setVisible(false);
+    menus.Plates1->setVisible(false);
+    menus.Film1->setVisible(false);
+    menus.PressDigitalPrinters1->setCaption("Digital Printers...");
+    setMainCaption(editionName());
 }
 
 // The variable lengths of the fields that the edition hides are hidden too, and the rest close up
@@ -50,13 +52,14 @@ void relabelSettingsDetails() {
     TForm4& f = *Form4;
     f.GroupBox6->setCaption("Edit Printer Details");
     f.GroupBox13->setCaption("Edit Stock Sizes");
-    edition::hide({f.GroupBox7, f.GroupBox8, f.GroupBox29, f.GroupBox28, f.GroupBox35, f.Label27});
+    forms::setVisible({f.GroupBox7, f.GroupBox8, f.GroupBox29, f.GroupBox28, f.GroupBox35, f.Label27}, false);
     edition::moveTo(f.GroupBox9, 376, 4);
     f.GroupBox39->setVisible(false);
     f.TabSheet5->setTabVisible(false);
     f.Label45->setCaption("Digital Printer");
-    edition::hide({f.Label46, f.Edit14, f.Label49, f.Edit17, f.Label47, f.Edit15, f.Label52, f.Edit20, f.Label67,
-                   f.Edit35, f.Label51, f.Edit19, f.Label59, f.Edit27});
+    forms::setVisible({f.Label46, f.Edit14, f.Label49, f.Edit17, f.Label47, f.Edit15, f.Label52, f.Edit20, f.Label67,
+                       f.Edit35, f.Label51, f.Edit19, f.Label59, f.Edit27},
+                      false);
     edition::moveTo(f.Label43, 272, 128);
     edition::moveTo(f.Edit11, 416, 124);
     edition::moveTo(f.Label72, 272, 152);
@@ -85,7 +88,7 @@ void relabelSettingsDetails() {
 void relabelCostDetails() {
     TForm9& f = *Form9;
     for (forms::TTabSheet* page : {f.TabSheet1, f.TabSheet2, f.TabSheet7}) page->setTabVisible(false);
-    edition::hide({f.Label10, f.Edit10, f.Label23, f.Edit23, f.GroupBox5});
+    forms::setVisible({f.Label10, f.Edit10, f.Label23, f.Edit23, f.GroupBox5}, false);
     f.Label18->setLeft(9);
     f.Label3->setLeft(9);
     f.Edit7->setLeft(194);
@@ -94,7 +97,7 @@ void relabelCostDetails() {
     f.Button4->setCaption("Add Digital Printer");
     f.Button5->setCaption("Edit Digital Printer");
     f.Button6->setCaption("Delete Digital Printer");
-    edition::hide({f.GroupBox17, f.GroupBox23});
+    forms::setVisible({f.GroupBox17, f.GroupBox23}, false);
 }
 
 // The welcome window keeps the Digivane name in the Quellvane edition too; its own show handler

@@ -3,6 +3,7 @@
 #include "costing/item_view.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "startup/digital_edition_steps.h"
 
 namespace startup {

@@ -1,6 +1,7 @@
 #include "startup/digital_edition.h"
 
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/sheet_view.h"
 #include "startup/digital_edition_steps.h"
 

@@ -5,16 +5,13 @@
 #include "forms/form.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "rtl/errors.h"
 #include "startup/digital_edition_steps.h"
 
 namespace startup {
 
 namespace edition {
-
-void hide(std::initializer_list<forms::TControl*> controls) {
-    for (forms::TControl* c : controls) c->setVisible(false);
-}
 
 void moveTo(forms::TControl* control, int left, int top) {
     control->SetBounds(left, top, control->Width(), control->Height());

@@ -13,7 +13,6 @@ class TForm;
 // Small moves that the Digivane relabelling repeats over many controls.
 namespace startup::edition {
 
-void hide(std::initializer_list<forms::TControl*> controls);
 void moveTo(forms::TControl* control, int left, int top);
 
 // A cost row of a costing page: its label and its key ("13g"), whose four cost cells are the

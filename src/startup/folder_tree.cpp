@@ -4,8 +4,9 @@
 #include "forms/tree_view.h"
 #include "rtl/file_system.h"
 #include "startup/lock_file.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 #include "windows/main/form64.h"
 
 namespace startup {
@@ -37,11 +38,11 @@ void folderread() {
 }
 
 void folderread2() {
-    forms::TTreeView& tree = *Form1->tv_eg1;
+    forms::TTreeView& tree = folderTree();
     tree.LoadFromFile(folderFilePath());
     markFixedFolders(tree);
     fillSearchFolderChoice(tree);
-    Form1->joblistread4();
+    joblistread4();
 }
 
 void markFixedFolders(forms::TTreeView& tree) {
@@ -68,7 +69,7 @@ bool IsDuplicateName(const forms::TTreeView& tree, const std::string& name) {
 
 bool IsDuplicateName(const forms::TTreeNode* node, const std::string& name) {
     if (node && node->TreeView()) return IsDuplicateName(*node->TreeView(), name);
-    return Form1 && IsDuplicateName(*Form1->tv_eg1, name);
+    return mainWindowExists() && IsDuplicateName(folderTree(), name);
 }
 
 // The tree this copy saved is the tree it shows: the job list's timer reads back only what
@@ -76,7 +77,7 @@ bool IsDuplicateName(const forms::TTreeNode* node, const std::string& name) {
 // after a folder command, under whatever the user does next).
 void saveFolderTree(const forms::TTreeView& tree) {
     tree.SaveToFile(folderFilePath());
-    Form1->FolderFileSeenStamp = rtl::fileStamp(folderFilePath());
+    runFlags().FolderFileSeenStamp = rtl::fileStamp(folderFilePath());
 }
 
 }  // namespace startup

@@ -5,7 +5,7 @@
 #include "startup/costs_file.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
-#include "windows/settings/form9.h"
+#include "startup/tool_windows_view.h"
 
 namespace startup {
 
@@ -34,15 +34,15 @@ bool saveHourlyRate(const std::string& rate) {
             readCostsFile(run().DataFolder + "costs.dat");
         } catch (...) {
             // A costs file that cannot be read is not rewritten; the rate still holds for this run.
-            Form9->Edit7->setText(rate);
+            prepressHourlyField()->setText(rate);
             throw;
         }
-        Form9->Edit7->setText(rate);
+        prepressHourlyField()->setText(rate);
         costsettingswrite();
         written = true;
     });
     if (!written) {
-        Form9->Edit7->setText(rate);
+        prepressHourlyField()->setText(rate);
         forms::MessageDlg(kHourlyRateNotSavedText, forms::TMsgDlgType::mtInformation, forms::mbOK);
     }
     return written;

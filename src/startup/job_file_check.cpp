@@ -2,11 +2,12 @@
 
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/new_job.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <vector>
 
@@ -55,9 +56,8 @@ bool checklist(const std::string& value, const std::string& kind, const forms::T
     }
     if (found) return true;
     writeErrorReport(report);
-    forms::MessageDlg(removedSettingMessage(Form1->OpenDialog1->FileName, wanted, kind), forms::TMsgDlgType::mtError,
-                      forms::mbOK);
-    Form1->newjob();
+    forms::MessageDlg(removedSettingMessage(openFileName(), wanted, kind), forms::TMsgDlgType::mtError, forms::mbOK);
+    jobs::newjob();
     return false;
 }
 

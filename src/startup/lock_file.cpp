@@ -1,6 +1,7 @@
 #include "startup/lock_file.h"
 
 #include "forms/dialogs.h"
+#include "forms/toolkit.h"
 #include "rtl/clock.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
@@ -57,14 +58,12 @@ bool probe(const std::string& path, const std::string& line, LockTake& take) {
     return false;
 }
 
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
-
 // Breaking deletes the holder's lock and takes it in one atomic step; when another copy takes it
 // in between, that copy holds it and this one does not.
 bool breakAndTake(const std::string& path, const std::string& line, LockTake& take) {
     const bool deleted = !pathPresent(path) || rtl::DeleteFile(path);
     take.guard = LockGuard::tryTake(path, line);
-    if (!deleted || !take.guard.held()) errorBox(kUnlockFaultText);
+    if (!deleted || !take.guard.held()) forms::errorBox(kUnlockFaultText);
     return take.guard.held();
 }
 
@@ -81,7 +80,7 @@ LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::s
                 return LockOutcome::Declined;
             }
             if (take.holderLine.empty() && !row.thing.empty()) {
-                errorBox(lockFaultText(row.thing));
+                forms::errorBox(lockFaultText(row.thing));
                 return LockOutcome::Fault;
             }
             const int answer = forms::MessageDlg(take.holderLine + row.advice, forms::TMsgDlgType::mtConfirmation,
@@ -91,10 +90,10 @@ LockOutcome settleHeld(const LockRow& row, const std::string& path, const std::s
             return LockOutcome::Declined;
         }
         case WhenHeld::ReportAndBreak:
-            errorBox(heldText(row, take.holderLine));
+            forms::errorBox(heldText(row, take.holderLine));
             return breakAndTake(path, line, take) ? LockOutcome::Taken : LockOutcome::Refused;
         case WhenHeld::ReportAndDrop:
-            errorBox(heldText(row, take.holderLine));
+            forms::errorBox(heldText(row, take.holderLine));
             return LockOutcome::Refused;
         case WhenHeld::Warn:
             forms::MessageDlg(take.holderLine, forms::TMsgDlgType::mtWarning, forms::mbOK);

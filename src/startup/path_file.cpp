@@ -8,7 +8,7 @@
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
 #include "startup/settings_view.h"
-#include "windows/main/form69.h"
+#include "startup/tool_windows_view.h"
 
 namespace startup {
 
@@ -42,8 +42,8 @@ void writeMissingInformation(const std::string& folder, const std::string& name)
 // Asks until line 1 of path.dat names an existing folder; false when the user ends the program.
 bool askForDataFolder() {
     while (!rtl::DirectoryExists(firstLine(pathFilePath()))) {
-        if (!Form69 || Form69->ShowModal() != forms::mrOk) return false;
-        writeMissingInformation(Form69->Edit2->Text(), Form69->Edit1->Text());
+        if (!askMissingInformation()) return false;
+        writeMissingInformation(missingInformationFolder(), missingInformationName());
     }
     return true;
 }

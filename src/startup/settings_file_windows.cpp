@@ -5,11 +5,12 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/text/form14.h"
+#include "paperwork/text/form3b.h"
+#include "startup/main_window_view.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
 #include "startup/text_report_view.h"
 #include "windows/job/form20.h"
-#include "windows/main/form1.h"
 #include "windows/main/form18.h"
 #include "windows/main/form64.h"
 #include "windows/settings/form12.h"
@@ -113,14 +114,9 @@ void setReportFontSize(const std::string& text, int size) {
 }
 
 void setReportMenuItems(int slot, const std::string& title) {
-    static constexpr std::array<forms::TMenuItem * TForm1::*, 12> kModify = {
-        &TForm1::rep1, &TForm1::rep2, &TForm1::rep3, &TForm1::rep4,  &TForm1::rep5,  &TForm1::rep6,
-        &TForm1::rep7, &TForm1::rep8, &TForm1::rep9, &TForm1::rep10, &TForm1::rep11, &TForm1::rep12};
-    static constexpr std::array<forms::TMenuItem * TForm1::*, 12> kPrint = {
-        &TForm1::pep1, &TForm1::pep2, &TForm1::pep3, &TForm1::pep4,  &TForm1::pep5,  &TForm1::pep6,
-        &TForm1::pep7, &TForm1::pep8, &TForm1::pep9, &TForm1::pep10, &TForm1::pep11, &TForm1::pep12};
-    forms::TMenuItem* modify = Form1->*kModify[static_cast<std::size_t>(slot - 1)];
-    forms::TMenuItem* print = Form1->*kPrint[static_cast<std::size_t>(slot - 1)];
+    const MainMenus menus = mainMenus();
+    forms::TMenuItem* modify = menus.rep.at(static_cast<std::size_t>(slot - 1));
+    forms::TMenuItem* print = menus.pep.at(static_cast<std::size_t>(slot - 1));
     modify->setCaption(title + "...");
     print->setCaption("Print/Edit " + title + "...");
     modify->setVisible(!title.empty());
@@ -140,7 +136,7 @@ void applyCountryCode(const std::string& code) {
 }
 
 void setEditionNotice() {
-    forms::TStatusPanels& panels = Form1->StatusBar1->Panels();
+    forms::TStatusPanels& panels = statusPanels();
     if (panels.Count() < 3) return;
     panels[2]->setText(run().ResellerEdition ? "Quellvane: print estimating and job management for resellers"
                                              : "Print estimating and job management");

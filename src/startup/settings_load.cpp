@@ -6,14 +6,14 @@
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
+#include "startup/tool_windows_view.h"
 
 namespace startup {
 
 namespace {
 
 void setOkButtons(bool enabled) {
-    if (Form9) Form9->Button7->setEnabled(enabled);
+    if (forms::TButton* ok = costDetailsOkButton()) ok->setEnabled(enabled);
     settings().setSavingEnabled(enabled);
 }
 

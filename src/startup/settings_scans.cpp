@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
@@ -11,9 +12,9 @@
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
-#include "windows/settings/form62.h"
+#include "startup/tool_windows_view.h"
 #include "windows/settings/form63.h"
 
 #include <algorithm>
@@ -80,8 +81,8 @@ void paintProgress() {
 
 class ProgressShown {
 public:
-    ProgressShown() { Form62->Show(); }
-    ~ProgressShown() { Form62->Close(); }
+    ProgressShown() { settingsScanWindow().window->Show(); }
+    ~ProgressShown() { settingsScanWindow().window->Close(); }
     ProgressShown(const ProgressShown&) = delete;
     ProgressShown& operator=(const ProgressShown&) = delete;
 };
@@ -103,7 +104,7 @@ std::string scannedJobKind(const std::vector<std::string>& lines) {
 }
 
 void addScannedRow(const std::vector<std::string>& lines, const std::string& kind) {
-    forms::TStringGrid& grid = *Form63->StringGrid1;
+    forms::TStringGrid& grid = settingsScanGrid();
     grid.setRowCount(grid.RowCount() + 1);
     if (grid.RowCount() >= 2) grid.setFixedRows(1);
     const int row = grid.RowCount() - 1;
@@ -135,7 +136,7 @@ std::vector<std::string> scannedLines(const std::string& path, int count, const 
 }
 
 bool scanJobList(const std::function<bool(const std::string& path)>& readFile) {
-    forms::TStringGrid& grid = *Form63->StringGrid1;
+    forms::TStringGrid& grid = settingsScanGrid();
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, r, "");
     grid.setRowCount(1);
@@ -143,7 +144,7 @@ bool scanJobList(const std::function<bool(const std::string& path)>& readFile) {
     bool result = false;
     int counter = 1;
     ProgressShown shown;
-    Form62->ProgressBar1->setMax(Form1->StringGrid1->RowCount());
+    settingsScanWindow().bar->setMax(jobListGrid().RowCount());
     paintProgress();
     rtl::TextFileReader list(run().DataFolder + "joblist3.dat");
     while (!list.eof()) {
@@ -151,7 +152,7 @@ bool scanJobList(const std::function<bool(const std::string& path)>& readFile) {
         const std::string record = list.readLine();
         const std::string path = scannedJobPath(record.substr(0, record.find("||")));
         if (fileexists2(path) && readFile(path)) result = true;
-        Form62->ProgressBar1->setPosition(counter);
+        settingsScanWindow().bar->setPosition(counter);
         if (counter % kRecordsPerPaint == 0) paintProgress();
         ++counter;
     }

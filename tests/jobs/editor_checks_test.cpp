@@ -96,13 +96,13 @@ TEST_F(EditorChecksTest, GetindexFindsTheLastEqualItemAndLeavesTheComboAlone) {
         forms::TComboBox& box = combo(c.items, c.text);
         const int selected = box.ItemIndex();
         EXPECT_EQ(jobs::getindex(box), c.found);
-        EXPECT_EQ(Form1->getindex(&box), c.found);
-        EXPECT_EQ(Form1->getindex2(c.text, &box), c.found);
+        EXPECT_EQ(jobs::getindex(box), c.found);
+        EXPECT_EQ(jobs::getindex2(c.text, box), c.found);
         EXPECT_EQ(box.Text(), c.text);
         EXPECT_EQ(box.ItemIndex(), selected);
     }
     forms::TComboBox& box = combo({"A", "B", "A"}, "B");
-    EXPECT_EQ(Form1->getindex2("A", &box), 2) << "the given text, not the combo's";
+    EXPECT_EQ(jobs::getindex2("A", box), 2) << "the given text, not the combo's";
 }
 
 TEST_F(EditorChecksTest, PressIndexTakesTheLastEqualPressOrTheFirst) {

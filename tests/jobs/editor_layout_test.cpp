@@ -1,3 +1,4 @@
+#include "jobs/editor_layout.h"
 #include "costing/item_cells.h"
 #include "costing/tallies.h"
 #include "forms/std_controls.h"
@@ -97,26 +98,26 @@ protected:
 TEST_F(EditorLayoutTest, CostingModeLocksTheComputedCellsOfItsColumnsOnly) {
     const Names costPrice = cellNames("efgc", {"20"});
     auto disabled = [] { return cellsWhere(*Form2, [](const forms::TEdit& c) { return !c.Enabled(); }); };
-    Form1->edoff(true);
-    Form1->edoff2(true);
+    jobs::edoff(true);
+    jobs::edoff2(true);
     EXPECT_EQ(disabled(), costPrice) << "the cost price is never typed, whatever the mode";
 
-    Form1->edoff(false);
+    jobs::edoff(false);
     Names expected = cellNames("efg", kComputedRows);
     EXPECT_EQ(expected.size(), 69u);
     expected.insert(expected.end(), costPrice.begin(), costPrice.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(disabled(), expected) << "13a and 14m stay open, column c is the job's";
 
-    Form1->edoff2(false);
+    jobs::edoff2(false);
     const Names job = cellNames("c", kComputedRows);
     EXPECT_EQ(job.size(), 23u);
     expected.insert(expected.end(), job.begin(), job.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(disabled(), expected);
 
-    Form1->edoff(true);
-    Form1->edoff2(true);
+    jobs::edoff(true);
+    jobs::edoff2(true);
     EXPECT_EQ(disabled(), costPrice) << "opening leaves the cost price locked";
 }
 
@@ -136,24 +137,24 @@ TEST_F(EditorLayoutTest, OutworkFieldsFollowTheCompaniesInBothLayouts) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (quote ? ", quote" : ", job"));
             nameCompanies({"N.A.", "N.A.", "N.A."});
-            Form1->outt();
-            Form1->boxes(quote);
+            jobs::outt();
+            jobs::boxes(quote);
             nameCompanies(c.names);
-            Form1->outt();
-            Form1->boxes(quote);
+            jobs::outt();
+            jobs::boxes(quote);
             EXPECT_EQ(enabledFields(), c.enabled);
         }
 }
 
 TEST_F(EditorLayoutTest, LayoutOnlyDisablesOutworkFields) {
     nameCompanies({"N.A.", "N.A.", "N.A."});
-    Form1->outt();
-    Form1->boxes(false);
+    jobs::outt();
+    jobs::boxes(false);
     nameCompanies({"Foil Masters", "N.A.", "Bindery Services"});
-    Form1->boxes(true);
+    jobs::boxes(true);
     EXPECT_EQ(enabledFields(), (std::array<int, 3>{0, 0, 0})) << "until the companies are read again";
-    Form1->outt();
-    Form1->boxes(true);
+    jobs::outt();
+    jobs::boxes(true);
     EXPECT_EQ(enabledFields(), (std::array<int, 3>{5, 0, 5}));
 }
 
@@ -164,7 +165,7 @@ TEST_F(EditorLayoutTest, JobLayoutPutsTheJobColumnInThePlaceOfTheFirstQuoteColum
     TForm2& run = *Form2;
     TForm48& guided = *Form48;
 
-    Form1->boxes(false);
+    jobs::boxes(false);
     EXPECT_EQ(shown(run), cellNames("c", allRows()));
     EXPECT_EQ(jobCellsAt(run, 112), allRows());
     EXPECT_EQ(shown(guided), cellNames("c", allRows()));
@@ -185,7 +186,7 @@ TEST_F(EditorLayoutTest, JobLayoutPutsTheJobColumnInThePlaceOfTheFirstQuoteColum
         EXPECT_FALSE(c->Visible()) << c->Name();
     EXPECT_TRUE(run.Label68->Visible());
 
-    Form1->boxes(true);
+    jobs::boxes(true);
     EXPECT_EQ(shown(run), cellNames("efg", allRows()));
     EXPECT_EQ(shown(guided), cellNames("e", allRows())) << "the guided editor shows one quote column";
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{
@@ -204,14 +205,14 @@ TEST_F(EditorLayoutTest, DigitalEditionKeepsTheUncostedRowsWhereTheyAreAtEveryCa
     for (const std::string& key : uncosted) Form48->costCell('c', key)->setLeft(1000);
 
     setDigitalEdition(true);
-    Form1->boxes(false);
+    jobs::boxes(false);
     EXPECT_EQ(jobCellsAt(*Form2, 360), uncosted) << "the design place";
     EXPECT_EQ(jobCellsAt(*Form2, 112).size(), 20u);
     EXPECT_EQ(jobCellsAt(*Form48, 1000), uncosted);
     EXPECT_EQ(jobCellsAt(*Form48, 128).size(), 20u);
 
     setDigitalEdition(false);
-    Form1->boxes(false);
+    jobs::boxes(false);
     EXPECT_EQ(jobCellsAt(*Form2, 112), allRows()) << "the marker is read again";
     EXPECT_EQ(jobCellsAt(*Form48, 128), allRows());
 }

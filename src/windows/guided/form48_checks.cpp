@@ -7,6 +7,7 @@
 #include "costing/size_text.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "startup/path_file.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 // What a row tests of its field's text; Condition rows test the item through their own function.
 // Colour: an ink name field that is shown must not read "N.A.".
@@ -82,7 +81,7 @@ bool runTests(TForm48& w, const std::vector<StepTest>& tests) {
         if (passes(w, t)) continue;
         failed = true;
         if (!t.focus.empty()) w.focusIfShown(dynamic_cast<forms::TWinControl*>(&control(w, t.focus)));
-        errorBox(t.messageOf != nullptr ? t.messageOf(w) : t.message);
+        forms::errorBox(t.messageOf != nullptr ? t.messageOf(w) : t.message);
     }
     return !failed;
 }
@@ -318,7 +317,7 @@ bool wideFormatMediaPasses(TForm48& w) {
     if (!costing::isWideFormat(costing::PressType(press))) return true;
     if (listed(*w.ComboBox70) && w.mediacheck()) return true;
     w.focusIfShown(w.ComboBox70);
-    errorBox("Invalid Input for Wide Format Printing Media");
+    forms::errorBox("Invalid Input for Wide Format Printing Media");
     return false;
 }
 
@@ -350,7 +349,7 @@ bool TForm48::checkStep(const forms::TPanel* step) {
 
 bool TForm48::specreq() {
     if (!yesOrNo(space->Text())) {
-        errorBox("Invalid Input for Any Special Requirements");
+        forms::errorBox("Invalid Input for Any Special Requirements");
         space->setText("Yes");
         return false;
     }
@@ -366,7 +365,7 @@ bool TForm48::specreq() {
         for (forms::TControl* c : open) c->setEnabled(true);
         if (show) showStep(Panel9);
         if (focus != nullptr) focusIfShown(focus);
-        errorBox(message);
+        forms::errorBox(message);
         space->setText("Yes");
         return false;
     };
@@ -388,7 +387,7 @@ bool TForm48::finish() {
     auto fail = [this](forms::TWinControl* focus, const char* message) {
         showStep(Panel11);
         focusIfShown(focus);
-        errorBox(message);
+        forms::errorBox(message);
         return false;
     };
     if (!yesOrNo(spad->Text())) return fail(spad, "Invalid Input for Any Finishing Details");

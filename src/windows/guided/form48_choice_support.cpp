@@ -7,6 +7,7 @@
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "forms/strings.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
@@ -17,8 +18,6 @@
 #include <string_view>
 
 namespace guided_choices {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 void warningBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtWarning, forms::mbOK); }
 

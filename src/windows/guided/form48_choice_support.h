@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/toolkit.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ class TStringList;
 // handler while the editor is the active form, the plate count and the impressions limits.
 namespace guided_choices {
 
-void errorBox(const std::string& text);
+using forms::errorBox;
 void warningBox(const std::string& text);
 // Yes in the question box.
 bool confirmed(const std::string& question);

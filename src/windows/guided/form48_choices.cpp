@@ -12,6 +12,7 @@
 #include "forms/handler.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48_choice_support.h"
@@ -45,10 +46,6 @@ std::string foldedFinishedSize() {
     return sizeNumber(width, metric) + "x" + sizeNumber(length, metric) + (metric ? "mm" : "\"");
 }
 
-void enable(std::initializer_list<forms::TControl*> controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
 // A docket book is finished as a pad: finishing switched on, leaves and binding from the
 // settings, the paper type "Duplicate CB and CF", and the finishing fields open as their own
 // choices say. The run notes are not asked for.
@@ -58,15 +55,15 @@ void docketDefaults(TForm48& g) {
     g.setBoth("ComboBox58", "Padding");
     if (Form2->ComboBox58->Items().IndexOfExact("Staple Stitched") >= 0) g.setBoth("ComboBox58", "Staple Stitched");
     g.setBoth("ComboBox7", "Duplicate CB and CF");
-    enable(
+    forms::setEnabled(
         {g.GroupBox3,  g.ComboBox25, g.Label45,    g.ComboBox26, g.Label315,   g.ComboBox61, g.Label44,    g.ComboBox58,
          g.Label316,   g.ComboBox12, g.Label317,   g.Label318,   g.ComboBox30, g.Label319,   g.ComboBox13, g.Label320,
          g.ComboBox14, g.Label321,   g.ComboBox15, g.Label322,   g.GroupBox4,  g.Toggle1,    g.Toggle2},
         true);
-    enable({g.ComboBox27, g.Label36, g.Edit6, g.Label37}, g.ComboBox26->Text() == "Yes");
-    enable({g.Edit13, g.Label237, g.Edit14, g.Label238}, g.ComboBox13->Text() == "Yes");
-    enable({g.Edit12, g.Label200}, g.ComboBox14->Text() == "Yes");
-    enable({g.memo4, g.Label159, g.Label161}, false);
+    forms::setEnabled({g.ComboBox27, g.Label36, g.Edit6, g.Label37}, g.ComboBox26->Text() == "Yes");
+    forms::setEnabled({g.Edit13, g.Label237, g.Edit14, g.Label238}, g.ComboBox13->Text() == "Yes");
+    forms::setEnabled({g.Edit12, g.Label200}, g.ComboBox14->Text() == "Yes");
+    forms::setEnabled({g.memo4, g.Label159, g.Label161}, false);
 }
 
 // A printer uses no plates, wash ups or press inks: the counts become "0", the twelve ink names

@@ -3,6 +3,7 @@
 #include "costing/item_cells.h"
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using guided_fields::refuse;
-
-void enable(std::initializer_list<forms::TControl*> controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
-
-void show(std::initializer_list<forms::TControl*> controls, bool visible) {
-    for (forms::TControl* c : controls) c->setVisible(visible);
-}
 
 // ---- Quantities ----
 
@@ -57,17 +50,17 @@ void showColumns(TForm48& w, Run run, bool shown) {
         case Run::One:
             break;
         case Run::Two:
-            show({w.Label128, w.Label140, w.Edit29, w.Edit30, w.Edit34, w.Label71}, shown);
+            forms::setVisible({w.Label128, w.Label140, w.Edit29, w.Edit30, w.Edit34, w.Label71}, shown);
             showCostColumn(w, 'f', shown);
             break;
         case Run::Three:
-            show({w.Label129, w.Label141, w.Edit32, w.Edit31, w.Edit36, w.Label77}, shown);
+            forms::setVisible({w.Label129, w.Label141, w.Edit32, w.Edit31, w.Edit36, w.Label77}, shown);
             showCostColumn(w, 'g', shown);
             break;
         case Run::Job:
-            show({w.Label130, w.Label142, w.Edit35, w.Edit33, w.Edit37}, shown);
+            forms::setVisible({w.Label130, w.Label142, w.Edit35, w.Edit33, w.Edit37}, shown);
             if (shown) {
-                show({w.Label108, w.Label139, w.Edit20, w.Edit21, w.Edit22}, false);
+                forms::setVisible({w.Label108, w.Label139, w.Edit20, w.Edit21, w.Edit22}, false);
                 for (forms::TControl* c :
                      std::initializer_list<forms::TControl*>{w.Label130, w.Label142, w.Edit35, w.Edit33, w.Edit37})
                     c->setLeft(376);
@@ -85,8 +78,8 @@ void arrangeCostingChoice(TForm48& w, Run run) {
         for (forms::TControl* c :
              std::initializer_list<forms::TControl*>{w.RadioButton1, w.RadioButton2, w.Button15, w.Label250})
             c->setLeft(left);
-        show({w.RadioButton1, w.RadioButton2}, true);
-        show({w.RadioButton7, w.RadioButton8}, false);
+        forms::setVisible({w.RadioButton1, w.RadioButton2}, true);
+        forms::setVisible({w.RadioButton7, w.RadioButton8}, false);
     };
     const bool job = run == Run::Job;
     if (w.Label108->Visible() && !w.Label128->Visible() && !w.Label129->Visible()) quoteChoice(425, 208);
@@ -96,8 +89,8 @@ void arrangeCostingChoice(TForm48& w, Run run) {
         w.Bevel2->setWidth(425);
         for (forms::TControl* c : {w.RadioButton7, w.RadioButton8}) c->setLeft(208);
         if (run == Run::Two) w.Label250->setLeft(208);
-        show({w.RadioButton1, w.RadioButton2}, false);
-        show({w.RadioButton7, w.RadioButton8}, true);
+        forms::setVisible({w.RadioButton1, w.RadioButton2}, false);
+        forms::setVisible({w.RadioButton7, w.RadioButton8}, true);
     }
 }
 
@@ -197,7 +190,7 @@ void TForm48::ComboBox58Change(forms::TObject*) {
     Form2->ItemChanged = true;
     const bool bound = ComboBox58->Text() != "N.A.";
     if (!bound) setBoth("ComboBox25", "1");
-    enable({ComboBox25, Label45}, bound);
+    forms::setEnabled({ComboBox25, Label45}, bound);
     copyToTwin(*ComboBox58);
     reprice({"5", "6", "13b", "7", "8", "9", "13i", "10", "12", "13", "13d", "13c", "13e"});
     jobs::ManualCostingNote(*this);
@@ -212,7 +205,7 @@ void TForm48::ComboBox8Change(forms::TObject*) {
     copyToTwin(*ComboBox8);
     Form2->ItemChanged = true;
     const bool numbered = ComboBox8->Text() == "Yes";
-    enable({Edit4, Edit7, ComboBox59, Label23, Label27, Label31, Label149}, numbered);
+    forms::setEnabled({Edit4, Edit7, ComboBox59, Label23, Label27, Label31, Label149}, numbered);
     Label27->setCaption(numbered ? "Numbered From *:" : "Numbered From:");
     Label31->setCaption(numbered ? "Position of Number *:" : "Position of Number:");
     for (forms::TLabel* label : {Label27, Label31}) label->setFontColor(numbered ? forms::clRed : forms::clWindowText);
@@ -235,7 +228,7 @@ void TForm48::ComboBox26Change(forms::TObject*) {
     }
     copyToTwin(*ComboBox26);
     const bool drilled = ComboBox26->Text() == "Yes";
-    enable({Label36, ComboBox27, Label37, Edit6}, drilled);
+    forms::setEnabled({Label36, ComboBox27, Label37, Edit6}, drilled);
     Label37->setCaption(drilled ? "Position *:" : "Position:");
     Label37->setFontColor(drilled ? forms::clRed : forms::clWindowText);
     Form2->ItemChanged = true;

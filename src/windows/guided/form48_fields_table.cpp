@@ -3,6 +3,7 @@
 
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
@@ -27,10 +28,6 @@ std::vector<costing::Tally> tallies(std::initializer_list<std::string_view> keys
     return out;
 }
 
-void enable(std::initializer_list<forms::TControl*> controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
-
 // A detail label in its mandatory form (red where the field asks for it) or its plain form.
 void mark(forms::TLabel& label, bool required, const std::string& plain, const std::string& mandatory, bool recolour) {
     label.setCaption(required ? mandatory : plain);
@@ -39,13 +36,13 @@ void mark(forms::TLabel& label, bool required, const std::string& plain, const s
 
 void creasePosition(TForm48& w, forms::TWinControl& field) {
     const bool creased = field.Text() != "No";
-    enable({w.Edit5, w.Label21}, creased);
+    forms::setEnabled({w.Edit5, w.Label21}, creased);
     mark(*w.Label21, creased, "Position:", "Position *:", true);
 }
 
 void embossingPosition(TForm48& w, forms::TWinControl& field) {
     const bool embossed = field.Text() != "No";
-    enable({w.Edit27, w.Label117}, embossed);
+    forms::setEnabled({w.Edit27, w.Label117}, embossed);
     mark(*w.Label117, embossed, "Position:", "Position *:", false);
 }
 
@@ -53,27 +50,27 @@ void embossingPosition(TForm48& w, forms::TWinControl& field) {
 // here.
 void creaseFollowsBitSize(TForm48& w, forms::TWinControl&) {
     const bool creased = w.ComboBox11->Text() == "Yes";
-    enable({w.Edit5, w.Label21}, creased);
+    forms::setEnabled({w.Edit5, w.Label21}, creased);
     mark(*w.Label21, creased, "Position:", "Position *:", false);
 }
 
 // Only a die cut needs its two costs; their texts stay for a later "Yes".
 void dieCutCosts(TForm48& w, forms::TWinControl& field) {
     const bool dieCut = field.Text() == "Yes";
-    enable({w.Edit13, w.Label237, w.Edit14, w.Label238}, dieCut);
+    forms::setEnabled({w.Edit13, w.Label237, w.Edit14, w.Label238}, dieCut);
     mark(*w.Label237, dieCut, "Setup Cost:", "Setup Cost *:", true);
     mark(*w.Label238, dieCut, "Cost per 1000:", "Cost per 1000 *:", true);
 }
 
 void perforatePosition(TForm48& w, forms::TWinControl& field) {
     const bool perforated = field.Text() == "Yes";
-    enable({w.Edit12, w.Label200}, perforated);
+    forms::setEnabled({w.Edit12, w.Label200}, perforated);
     mark(*w.Label200, perforated, "Position:", "Position *:", true);
 }
 
 void packagingOther(TForm48& w, forms::TWinControl& field) {
     const bool other = field.Text() == "Other";
-    enable({w.Label61, w.Edit19}, other);
+    forms::setEnabled({w.Label61, w.Edit19}, other);
     mark(*w.Label61, other, "Packaging Other :", "Packaging Other *:", false);
 }
 

@@ -10,6 +10,7 @@
 #include "forms/handler.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48_ink_rows.h"
@@ -44,8 +45,6 @@ using guided_inks::inkRow;
 int commandsTopFor(int inks) { return 125 + 32 * inks; }
 
 bool isOneOfItems(const forms::TComboBox& box) { return box.Items().IndexOfExact(box.Text()) >= 0; }
-
-void error(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 void showRow(const TForm48& f, int row, bool shown) {
     const guided_inks::InkRow r = inkRow(f, row);
@@ -171,7 +170,7 @@ void washUpChanged(TForm48& f, forms::TComboBox& field, const char* invalid) {
     Form2->ItemChanged = true;
     if (!jobs::isWholeNumber(field.Text())) {
         field.SetFocus();
-        error(invalid);
+        forms::errorBox(invalid);
         return;
     }
     if (washUps(*f.ComboBox44) + washUps(*f.ComboBox45) > f.diffinkcount())
@@ -202,12 +201,12 @@ void TForm48::spacaa() { applyColourCounts(*this, true); }
 void TForm48::spacaaa(forms::TObject*) { applyColourCounts(*this, false); }
 
 void TForm48::spacaChange(forms::TObject*) {
-    if (!jobs::hasListSelection(*spaca)) return error("Invalid Input for No. of colors - Side 1");
+    if (!jobs::hasListSelection(*spaca)) return forms::errorBox("Invalid Input for No. of colors - Side 1");
     spacaa();
 }
 
 void TForm48::spacbChange(forms::TObject*) {
-    if (!jobs::hasListSelection(*spacb)) return error("Invalid Input for No. of colors - Side 2");
+    if (!jobs::hasListSelection(*spacb)) return forms::errorBox("Invalid Input for No. of colors - Side 2");
     spacaa();
 }
 

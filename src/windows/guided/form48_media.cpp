@@ -5,6 +5,7 @@
 #include "costing/shared_rules.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "jobs/stock_layout.h"
 #include "rtl/errors.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 // A signature of k pages: what it adds to the number out (log2 k - 1) and to the cuts (3 / k).
 struct Signature {
@@ -69,7 +68,7 @@ void TForm48::Edit28Exit(forms::TObject*) {
     // The twin's page count is priced as a number: a hexadecimal count is refused too.
     int pages = 0;
     if (!jobs::isWholeNumber(Edit28->Text()) || !rtl::TryStrToInt(Edit28->Text(), pages) || pages % 4 != 0) {
-        errorBox("Invalid Input for No. of Pages, this number should be able to be divided by 4");
+        forms::errorBox("Invalid Input for No. of Pages, this number should be able to be divided by 4");
         focusIfShown(Edit28);
         return;
     }
@@ -87,7 +86,7 @@ void TForm48::ComboBox57Change(forms::TObject*) {
     const std::string choice = ComboBox57->Text();
     const Signature* main = signatureOf(choice);
     if (main == nullptr && choice != "None") {
-        errorBox("Invalid Input for Primary Imposition Size");
+        forms::errorBox("Invalid Input for Primary Imposition Size");
         return;
     }
     copyToTwin(*ComboBox57);
@@ -109,7 +108,7 @@ void TForm48::ComboBox57Change(forms::TObject*) {
 void TForm48::ComboBox70Change(forms::TObject*) {
     if (!bleedsValid()) return;
     if (!jobs::isValidChoice(ComboBox70->Text(), *ComboBox70)) {
-        errorBox("Invalid Input for Wide Format Media");
+        forms::errorBox("Invalid Input for Wide Format Media");
         return;
     }
     if (!mediacheck()) return;
@@ -148,6 +147,6 @@ bool TForm48::mediacheck() {
         text += "mm wide which is bigger than the maximum allowable width of " + maximum + "mm";
     else
         text += "\" wide which is bigger than the maximum allowable width of " + maximum + "\"";
-    errorBox(text);
+    forms::errorBox(text);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "forms/handler.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_attachments.h"
 #include "jobs/item_fields.h"
@@ -32,14 +33,6 @@
 namespace {
 
 using ControlList = std::initializer_list<forms::TControl*>;
-
-void enable(ControlList controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
-void show(ControlList controls, bool on) {
-    for (forms::TControl* c : controls) c->setVisible(on);
-}
 
 void label(forms::TLabel* l, const std::string& caption, forms::TColor colour) {
     l->setCaption(caption);
@@ -148,7 +141,7 @@ void newItemValues(TForm48& f) {
         resetField(f, files[k], "");
         clears[k]->setEnabled(!files[k]->Caption().empty());
     }
-    show({f.Label177, f.Label178}, true);
+    forms::setVisible({f.Label177, f.Label178}, true);
 }
 
 // The job window stays behind the editor; its shipping lines are kept for Cancel to put back.
@@ -185,14 +178,14 @@ void placeInkCommands(TForm48& f) {
 // The loader enables the quantities of the slot's kind on the Run Details window.
 void showQuantities(TForm48& f) {
     TForm2& r = *Form2;
-    show({f.Label115, f.Label223}, r.Label3->Enabled());
-    show({f.ComboBox21, f.Edit26d}, r.ComboBox21->Enabled());
-    show({f.Label64, f.Label70}, r.Label52->Enabled());
-    show({f.ComboBox40, f.Edit26}, r.ComboBox40->Enabled());
-    show({f.Label74, f.Label221}, r.Label55->Enabled());
-    show({f.ComboBox42, f.Edit26b}, r.ComboBox42->Enabled());
-    show({f.Label101, f.Label222}, r.Label56->Enabled());
-    show({f.ComboBox43, f.Edit26c}, r.ComboBox43->Enabled());
+    forms::setVisible({f.Label115, f.Label223}, r.Label3->Enabled());
+    forms::setVisible({f.ComboBox21, f.Edit26d}, r.ComboBox21->Enabled());
+    forms::setVisible({f.Label64, f.Label70}, r.Label52->Enabled());
+    forms::setVisible({f.ComboBox40, f.Edit26}, r.ComboBox40->Enabled());
+    forms::setVisible({f.Label74, f.Label221}, r.Label55->Enabled());
+    forms::setVisible({f.ComboBox42, f.Edit26b}, r.ComboBox42->Enabled());
+    forms::setVisible({f.Label101, f.Label222}, r.Label56->Enabled());
+    forms::setVisible({f.ComboBox43, f.Edit26c}, r.ComboBox43->Enabled());
     f.Edit8->setVisible(false);
     r.Label217->setEnabled(true);
 }
@@ -297,18 +290,19 @@ void writeMandatoryLabels(TForm48& f) {
 void layOutStockStep(TForm48& f) {
     const std::string d = f.ComboBox1->Text();
     const bool envelope = d == "Envelopes" || d == "Fancy Envelopes";
-    show({f.Button21, f.Button22, f.Label144, f.Label151, f.Label152, f.ComboBox2, f.ComboBox60, f.ComboBox62,
-          f.Label13},
-         !envelope);
-    show({f.ComboBox28, f.Label119}, envelope);
-    show({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120, f.ComboBox48,
-          f.ComboBox49, f.ComboBox50, f.GroupBox5},
-         !envelope);
+    forms::setVisible({f.Button21, f.Button22, f.Label144, f.Label151, f.Label152, f.ComboBox2, f.ComboBox60,
+                       f.ComboBox62, f.Label13},
+                      !envelope);
+    forms::setVisible({f.ComboBox28, f.Label119}, envelope);
+    forms::setVisible({f.ComboBox20, f.ComboBox22, f.Label134, f.Label28, f.Label14, f.Label99, f.Label197, f.Label120,
+                       f.ComboBox48, f.ComboBox49, f.ComboBox50, f.GroupBox5},
+                      !envelope);
     if (!envelope) {
         // Asked for exactly while the item's own press is a mechanical press: the box is left as the
         // item shown before had it otherwise, and a new offset item came up without it.
-        show({f.Edit158, f.Label143},
-             costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
+        forms::setVisible(
+            {f.Edit158, f.Label143},
+            costing::isMechanicalPress(costing::PressType(costing::itemPress(f.ComboBox41->Text(), false))));
         f.Edit158->setTop(338);
         f.Label143->setTop(340);
         f.memo5->setTop(423);
@@ -318,7 +312,7 @@ void layOutStockStep(TForm48& f) {
         return;
     }
     const forms::TStringList& methods = Form4->ListBox6e->Items();
-    show({f.Edit158, f.Label143}, methods.Count() > 0 && methods[0] != "Mechanical Press");
+    forms::setVisible({f.Edit158, f.Label143}, methods.Count() > 0 && methods[0] != "Mechanical Press");
     f.Edit158->setTop(148);
     f.Label143->setTop(150);
     f.memo5->setTop(f.Edit158->Visible() ? 180 : 156);
@@ -330,14 +324,14 @@ void layOutStockStep(TForm48& f) {
 void enableDocketColours(TForm48& f) {
     const std::string d = f.ComboBox1->Text();
     if (d == "Docket Books" || d == "Invoice Books" || d == "NCR")
-        enable({f.ComboBox33, f.Label40}, f.ComboBox7->Text() == "Triplicate CB, CBF and CF");
+        forms::setEnabled({f.ComboBox33, f.Label40}, f.ComboBox7->Text() == "Triplicate CB, CBF and CF");
 }
 
 // A dependent field's label: the first caption in red while its fields are enabled, the second in
 // the window text colour otherwise; `keepColour` leaves the colour alone.
 void dependent(ControlList fields, bool on, forms::TLabel* l, const std::string& onCaption,
                const std::string& offCaption, bool keepColour = false) {
-    enable(fields, on);
+    forms::setEnabled(fields, on);
     if (l == nullptr) return;
     l->setCaption(on ? onCaption : offCaption);
     if (!keepColour) l->setFontColor(on ? forms::clRed : forms::clWindowText);
@@ -354,12 +348,12 @@ void enableDependentFields(TForm48& f) {
     if (standing) f.ComboBox3->setText(jobs::kStandingPlateFilm);
     dependent({f.Edit6, f.ComboBox27, f.Label36, f.Label37}, f.ComboBox26->Text() == "Yes", f.Label37,
               "Position *:", "Position:");
-    enable({f.ComboBox19}, f.ComboBox6->Text() != "None");
-    enable({f.Edit5, f.Label21}, f.ComboBox11->Text() != "No");
+    forms::setEnabled({f.ComboBox19}, f.ComboBox6->Text() != "None");
+    forms::setEnabled({f.Edit5, f.Label21}, f.ComboBox11->Text() != "No");
     label(f.Label21, f.ComboBox11->Text() == "Yes" ? "Position *:" : "Position:",
           f.ComboBox11->Text() == "Yes" ? forms::clRed : forms::clWindowText);
     const bool bound = f.ComboBox58->Text() != "N.A.";
-    enable({f.Label45, f.ComboBox25}, bound);
+    forms::setEnabled({f.Label45, f.ComboBox25}, bound);
     if (!bound) f.setBoth("ComboBox25", "1");
     dependent({f.Edit27, f.Label117}, f.ComboBox55->Text() != "No", f.Label117, "Position *:", "Position:", true);
     const bool numbered = f.ComboBox8->Text() == "Yes";
@@ -433,21 +427,22 @@ void fillFreshSlot(TForm48& f) {
 
 void layOutSide2(TForm48& f) {
     const bool side2 = rtl::StrToInt(f.spacb->Text()) >= 1;
-    enable({f.Button16, f.Label50}, side2);
+    forms::setEnabled({f.Button16, f.Label50}, side2);
     if (!side2) {
-        show({f.Label43, f.Combobox36, f.Button7}, false);
+        forms::setVisible({f.Label43, f.Combobox36, f.Button7}, false);
         return;
     }
-    show({f.Label43, f.Combobox36}, f.ComboBox29->Text() == "Sheetwork");
+    forms::setVisible({f.Label43, f.Combobox36}, f.ComboBox29->Text() == "Sheetwork");
     f.Button7->setVisible(true);
     f.setBoth("ComboBox5", "Double Sided");
 }
 
 void resetOutworkQuestion(TForm48& f) {
     f.spacef->setText("No");
-    enable({f.ComboBox10, f.ComboBox53, f.ComboBox54, f.Edit23, f.Edit24, f.Edit25, f.Edit20, f.Edit29, f.Edit32,
-            f.Edit35, f.Edit21, f.Edit30, f.Edit31, f.Edit33, f.Edit22, f.Edit34, f.Edit36, f.Edit37},
-           false);
+    forms::setEnabled(
+        {f.ComboBox10, f.ComboBox53, f.ComboBox54, f.Edit23, f.Edit24, f.Edit25, f.Edit20, f.Edit29, f.Edit32, f.Edit35,
+         f.Edit21, f.Edit30, f.Edit31, f.Edit33, f.Edit22, f.Edit34, f.Edit36, f.Edit37},
+        false);
 }
 
 // The cost step from the outwork column headings; each rule that holds applies, in this order.
@@ -455,8 +450,8 @@ void layOutCostColumns(TForm48& f) {
     auto place = [&](int width, int left) {
         f.Bevel2->setWidth(width);
         for (forms::TControl* c : ControlList{f.RadioButton1, f.RadioButton2, f.Button15, f.Label250}) c->setLeft(left);
-        show({f.RadioButton1, f.RadioButton2}, true);
-        show({f.RadioButton7, f.RadioButton8}, false);
+        forms::setVisible({f.RadioButton1, f.RadioButton2}, true);
+        forms::setVisible({f.RadioButton7, f.RadioButton8}, false);
     };
     const bool run1 = f.Label108->Visible(), run2 = f.Label128->Visible(), run3 = f.Label129->Visible();
     if (run1 && !run2 && !run3) place(425, 208);
@@ -465,8 +460,8 @@ void layOutCostColumns(TForm48& f) {
     if (f.Label130->Visible()) {
         f.Bevel2->setWidth(425);
         for (forms::TControl* c : ControlList{f.RadioButton7, f.RadioButton8, f.Label250}) c->setLeft(208);
-        show({f.RadioButton7, f.RadioButton8}, true);
-        show({f.RadioButton1, f.RadioButton2}, false);
+        forms::setVisible({f.RadioButton7, f.RadioButton8}, true);
+        forms::setVisible({f.RadioButton1, f.RadioButton2}, false);
     }
 }
 
@@ -484,8 +479,9 @@ void buildTrail(TForm48& f) { f.breadcrumbs(); }
 // OK and the "Cancel" button enable them again by the numbers of items.
 void disableJobWindowItemButtons(TForm48&) {
     TForm1b& b = *Form1b;
-    enable({b.Button15, b.Button16, b.Button23, b.Button24, b.Button25, b.Button26, b.Button14, b.Button8, b.BitBtn1},
-           false);
+    forms::setEnabled(
+        {b.Button15, b.Button16, b.Button23, b.Button24, b.Button25, b.Button26, b.Button14, b.Button8, b.BitBtn1},
+        false);
 }
 
 using ShowStep = void (*)(TForm48&);
@@ -560,14 +556,14 @@ void TForm48::dispdisp() {
     auto place = [&](int width, int left) {
         Bevel2->setWidth(width);
         for (forms::TControl* c : ControlList{RadioButton1, RadioButton2, Button15, Label250}) c->setLeft(left);
-        show({RadioButton1, RadioButton2}, true);
-        show({RadioButton7, RadioButton8}, false);
+        forms::setVisible({RadioButton1, RadioButton2}, true);
+        forms::setVisible({RadioButton7, RadioButton8}, false);
     };
     if (Caption().compare(0, 5, "Quote") != 0) {
         Bevel2->setWidth(425);
         for (forms::TControl* c : ControlList{RadioButton7, RadioButton8, Label250}) c->setLeft(208);
-        show({RadioButton7, RadioButton8}, true);
-        show({RadioButton1, RadioButton2}, false);
+        forms::setVisible({RadioButton7, RadioButton8}, true);
+        forms::setVisible({RadioButton1, RadioButton2}, false);
         return;
     }
     const bool second = Label71->Visible(), third = Label77->Visible();

@@ -11,6 +11,7 @@
 #include "forms/dialogs.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
@@ -25,8 +26,6 @@
 #include <string>
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 void layoutNote() {
     forms::MessageDlg("Please note the following default arrangement is not updated if the quantities are overridden",
@@ -157,7 +156,7 @@ bool TForm48::bleedsValid() {
     for (const auto& m : margins) {
         if (jobs::isNumber(m.edit->Text())) continue;
         focusIfShown(m.edit);
-        errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
+        forms::errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
         return false;
     }
     return true;
@@ -170,15 +169,15 @@ void TForm48::ComboBox22Change(forms::TObject* Sender) {
     const std::string size = (sheet ? ComboBox22 : ComboBox48)->Text();
     if (!bleedsValid()) return;
     if (!costing::isSizeText(size)) {
-        errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
-                       : "Invalid Input for Final Product Size");
+        forms::errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
+                              : "Invalid Input for Final Product Size");
         return;
     }
     Form2->ItemChanged = true;
     const std::optional<std::pair<int, int>> read = sizeOf(size);
     if (!read || read->first == 0 || read->second == 0) {
-        errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
-                       : "Invalid Input for Final Product Sheet Size");
+        forms::errorBox(sheet ? "Invalid Input for Size of Sheet/Media through Press/Digital Printer"
+                              : "Invalid Input for Final Product Sheet Size");
         return;
     }
     nout1();
@@ -233,7 +232,7 @@ void TForm48::nout2() {
 void TForm48::ComboBox20Change(forms::TObject*) {
     Form2->ItemChanged = true;
     if (!jobs::isWholeNumber(ComboBox20->Text())) {
-        errorBox("Invalid Input for No. of Printed Sheets out of Stock Sheet");
+        forms::errorBox("Invalid Input for No. of Printed Sheets out of Stock Sheet");
         focusIfShown(ComboBox20);
         return;
     }
@@ -246,7 +245,7 @@ void TForm48::ComboBox49Change(forms::TObject*) {
     Form2->ItemChanged = true;
     // The printing row counts the pieces as a whole number.
     if (!jobs::isWholeNumber(ComboBox49->Text())) {
-        errorBox("Invalid Input for No. of Printed Sheet");
+        forms::errorBox("Invalid Input for No. of Printed Sheet");
         focusIfShown(ComboBox49);
         return;
     }
@@ -257,7 +256,7 @@ void TForm48::ComboBox49Change(forms::TObject*) {
 
 void TForm48::ComboBox50Change(forms::TObject*) {
     if (ComboBox50->Items().IndexOfExact(ComboBox50->Text()) < 0) {
-        errorBox("Invalid Input for Internal Guillotining Cuts");
+        forms::errorBox("Invalid Input for Internal Guillotining Cuts");
         return;
     }
     Form2->ItemChanged = true;

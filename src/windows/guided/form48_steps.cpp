@@ -8,6 +8,7 @@
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/outwork_lines.h"
@@ -183,10 +184,6 @@ void setTrail(TForm48& f, const guided::StepInfo& s, const guided::Trail& t) {
     }
 }
 
-void enable(std::initializer_list<forms::TControl*> controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
 // The new plates and dark wash ups that the colour counts of both sides give.
 void deriveFromColours(TForm48& f) {
     const int side1 = rtl::StrToInt(f.spaca->Text());
@@ -207,12 +204,12 @@ void presetNumbering(TForm48& f) {
     if (paper == "Quad CB, CBF, CBF and CF") f.setBoth("ComboBox59", "4");
     f.setBoth("ComboBox8", "Yes");
     f.space->setText("Yes");
-    enable({f.GroupBox1, f.memo4, f.Label159, f.Label161, f.Label304, f.Edit1, f.Label305, f.ComboBox11, f.Label306,
-            f.ComboBox55, f.Label23, f.ComboBox8},
-           true);
-    enable({f.Edit5, f.Label21}, f.ComboBox11->Text() != "No");
-    enable({f.Edit27, f.Label117}, f.ComboBox55->Text() != "No");
-    enable({f.Edit4, f.Label27, f.Edit7, f.Label31, f.ComboBox59, f.Label149}, true);
+    forms::setEnabled({f.GroupBox1, f.memo4, f.Label159, f.Label161, f.Label304, f.Edit1, f.Label305, f.ComboBox11,
+                       f.Label306, f.ComboBox55, f.Label23, f.ComboBox8},
+                      true);
+    forms::setEnabled({f.Edit5, f.Label21}, f.ComboBox11->Text() != "No");
+    forms::setEnabled({f.Edit27, f.Label117}, f.ComboBox55->Text() != "No");
+    forms::setEnabled({f.Edit4, f.Label27, f.Edit7, f.Label31, f.ComboBox59, f.Label149}, true);
     f.Label27->setCaption("Numbered From *:");
     f.Label27->setFontColor(forms::clRed);
     f.Label31->setCaption("Position of Number *:");

@@ -5,6 +5,7 @@
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/address_book_csv.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
@@ -18,8 +19,6 @@ TForm25* Form25 = nullptr;
 namespace {
 
 constexpr const char* kNotImported = "The CSV File was not imported";
-
-void error(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 // The imported contacts as rows 1 onward of a contact grid; the Name column holds the title, first
 // name and surname, each after a blank.
@@ -88,21 +87,21 @@ void TForm25::Button4Click(forms::TObject*) {
 
 void TForm25::Button1Click(forms::TObject*) {
     if (!startup::fileexists2(Edit1->Text())) {
-        error("Invalid Input for filename or file could not be found");
+        forms::errorBox("Invalid Input for filename or file could not be found");
         return;
     }
     if (forms::MessageDlg("Do you want to overwrite your existing Address Book?", forms::TMsgDlgType::mtConfirmation,
                           forms::mbYesNo) == forms::mrYes)
         setModalResult(forms::mrOk);
     else
-        error(kNotImported);
+        forms::errorBox(kNotImported);
 }
 
 void TForm25::OKroutine() {
     if (startup::fileexists2(Edit1->Text()))
         OKroutine2();
     else
-        error("Unable to locate the '" + Edit1->Text() + "' file.");
+        forms::errorBox("Unable to locate the '" + Edit1->Text() + "' file.");
 }
 
 // The whole file is read before any grid changes, so a bad line leaves the book as it was. The
@@ -110,9 +109,9 @@ void TForm25::OKroutine() {
 // and the grids go back to the book as stored.
 void TForm25::OKroutine2() {
     const jobs::CsvImport import = jobs::readAddressBookCsv(rtl::readWholeFile(Edit1->Text()));
-    for (const jobs::CsvImportError& e : import.errors) error(e.message);
+    for (const jobs::CsvImportError& e : import.errors) forms::errorBox(e.message);
     if (!import.ok()) {
-        error(kNotImported);
+        forms::errorBox(kNotImported);
         return;
     }
     if (!import.contacts.empty()) {
@@ -121,7 +120,7 @@ void TForm25::OKroutine2() {
     }
     if (!addressbook::saveaddressbook(false)) {
         Form1->addressbookread2();
-        error(kNotImported);
+        forms::errorBox(kNotImported);
         return;
     }
     forms::MessageDlg("The CSV File was successfully imported", forms::TMsgDlgType::mtInformation, forms::mbOK);

@@ -202,9 +202,7 @@ public:
     void jj4();
     void jj5();
     void jj6();
-    // The item editors laid out by slot kind and costing mode (src/jobs/editor_layout.h).
-    // The job window's item figures and a new item's defaults (form1_item_figures.cpp).
-    void cost_tally();
+    // A new item's defaults in the guided editor (form1_item_figures.cpp).
     void presets48();
     // The stored items hold new work, or existing work (TForm1b.ComboBox7).
     bool AnyNewWork = false;
@@ -213,13 +211,6 @@ public:
     // digital or wide-format printer step, and by its Cancel): the Stock page layout, run from the
     // guided editor, works out the guided editor's automatic quantities too.
     bool GuidedEarlyStep = false;
-    void edoff(bool enabled);
-    void edoff2(bool enabled);
-    void outt();
-    void boxes(bool quote);
-    // Position of a combo's text, or of a text, among the combo's items (src/jobs/editor_checks.h).
-    int getindex(forms::TComboBox* combo);
-    int getindex2(const std::string& text, forms::TComboBox* combo);
 
     // State of the run that start-up sets and the rest of the program reads.
     // The system's own decimal separator, kept for the few places that write numbers in the

@@ -1,7 +1,7 @@
 #include "windows/main/form1.h"
 
-#include "costing/job_totals.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
 
@@ -9,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-void TForm1::cost_tally() { costing::cost_tally(); }
 
 namespace {
 
@@ -49,10 +47,6 @@ void untick(forms::TForm& form, std::initializer_list<const char*> names) {
     for (const char* name : names) dynamic_cast<forms::TCheckBox&>(*named(form, name)).setChecked(false);
 }
 
-void disable(std::initializer_list<forms::TControl*> controls) {
-    for (forms::TControl* c : controls) c->setEnabled(false);
-}
-
 }  // namespace
 
 // The drill bit size (ComboBox27) and the hidden "Set Off" box (Toggle7) keep their values, and
@@ -64,20 +58,22 @@ void TForm1::presets48() {
     write(g, specialRequirementPresets());
     g.ComboBox59->setText("0");
     write(*Form2, specialRequirementPresets());
-    disable({g.GroupBox1, g.Label304,   g.Edit1,      g.Label305, g.ComboBox11, g.Label21,   g.Edit5,
-             g.Label306,  g.ComboBox55, g.Label117,   g.Edit27,   g.Label23,    g.ComboBox8, g.Label27,
-             g.Edit4,     g.Label149,   g.ComboBox59, g.Label31,  g.Edit7,      g.Label159,  g.Label161});
+    forms::setEnabled({g.GroupBox1, g.Label304,   g.Edit1,      g.Label305, g.ComboBox11, g.Label21,   g.Edit5,
+                       g.Label306,  g.ComboBox55, g.Label117,   g.Edit27,   g.Label23,    g.ComboBox8, g.Label27,
+                       g.Edit4,     g.Label149,   g.ComboBox59, g.Label31,  g.Edit7,      g.Label159,  g.Label161},
+                      false);
 
     g.spad->setText("No");
     write(g, finishingPresets());
     untick(g, {"Toggle1", "Toggle2"});
     write(*Form2, finishingPresets());
     untick(*Form2, {"Toggle1", "Toggle2"});
-    disable({g.GroupBox3, g.Label315,   g.ComboBox26, g.Label36,    g.ComboBox27, g.Label37,    g.Edit6,
-             g.Label44,   g.ComboBox61, g.Label316,   g.ComboBox58, g.Label45,    g.ComboBox25, g.Label317,
-             g.Label318,  g.ComboBox12, g.Label319,   g.ComboBox30, g.Label320,   g.ComboBox13, g.Label237,
-             g.Edit13,    g.Label238,   g.Edit14,     g.Label321,   g.ComboBox14, g.Label200,   g.Edit12,
-             g.Label322,  g.ComboBox15, g.GroupBox4,  g.Toggle1,    g.Toggle2,    g.Label323,   g.Label170});
+    forms::setEnabled({g.GroupBox3, g.Label315,   g.ComboBox26, g.Label36,    g.ComboBox27, g.Label37,    g.Edit6,
+                       g.Label44,   g.ComboBox61, g.Label316,   g.ComboBox58, g.Label45,    g.ComboBox25, g.Label317,
+                       g.Label318,  g.ComboBox12, g.Label319,   g.ComboBox30, g.Label320,   g.ComboBox13, g.Label237,
+                       g.Edit13,    g.Label238,   g.Edit14,     g.Label321,   g.ComboBox14, g.Label200,   g.Edit12,
+                       g.Label322,  g.ComboBox15, g.GroupBox4,  g.Toggle1,    g.Toggle2,    g.Label323,   g.Label170},
+                      false);
 
     untick(*Form2, {"Toggle3", "Toggle4", "Toggle5", "Toggle6", "Toggle8", "Toggle9"});
     untick(g, {"Toggle3", "Toggle4", "Toggle5", "Toggle6", "Toggle8", "Toggle9"});

@@ -1,6 +1,4 @@
-// The main window's item operations: the slot loaders and the editor layout by slot kind.
-#include "jobs/editor_checks.h"
-#include "jobs/editor_layout.h"
+// The main window's slot loaders.
 #include "jobs/item_load.h"
 #include "windows/main/form1.h"
 
@@ -16,11 +14,3 @@ void TForm1::jj3() { jobs::loadSlot(9); }
 void TForm1::jj4() { jobs::loadSlot(10); }
 void TForm1::jj5() { jobs::loadSlot(11); }
 void TForm1::jj6() { jobs::loadSlot(12); }
-
-void TForm1::edoff(bool enabled) { jobs::edoff(enabled); }
-void TForm1::edoff2(bool enabled) { jobs::edoff2(enabled); }
-void TForm1::outt() { jobs::outt(); }
-void TForm1::boxes(bool quote) { jobs::boxes(quote); }
-
-int TForm1::getindex(forms::TComboBox* combo) { return jobs::getindex(*combo); }
-int TForm1::getindex2(const std::string& text, forms::TComboBox* combo) { return jobs::getindex2(text, *combo); }

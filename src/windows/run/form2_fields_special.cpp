@@ -6,6 +6,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
@@ -20,10 +21,6 @@
 namespace run_fields {
 
 namespace {
-
-void enable(std::initializer_list<forms::TControl*> controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
 
 // The fold and cut factors of a page count: how many folds a section of that many pages takes,
 // and the share of a second cut that it leaves.
@@ -52,7 +49,7 @@ std::optional<ImpositionFactors> sectionOf(const std::string& choice) {
 
 void embossingPosition(TForm2& w, forms::TWinControl& field) {
     const bool embossed = field.Text() != "No";
-    enable({w.Edit27, w.Label117}, embossed);
+    forms::setEnabled({w.Edit27, w.Label117}, embossed);
     w.Label117->setCaption(embossed ? "Position *:" : "Position:");
 }
 
@@ -60,7 +57,7 @@ void embossingPosition(TForm2& w, forms::TWinControl& field) {
 // texts stay for a later "Yes".
 void dieCutCostFields(TForm2& w, forms::TWinControl& field) {
     const bool dieCut = field.Text() == "Yes";
-    enable({w.Edit13, w.Label237, w.Edit14, w.Label238}, dieCut);
+    forms::setEnabled({w.Edit13, w.Label237, w.Edit14, w.Label238}, dieCut);
     w.Label237->setCaption(dieCut ? "Setup Cost *:" : "Setup Cost:");
     w.Label238->setCaption(dieCut ? "Cost per 1000 *:" : "Cost per 1000:");
     for (forms::TLabel* label : {w.Label237, w.Label238}) label->setFontColor(dieCut ? forms::clRed : forms::clBlack);
@@ -69,13 +66,13 @@ void dieCutCostFields(TForm2& w, forms::TWinControl& field) {
 // Without binding an item is a single leaf.
 void leavesPerPad(TForm2& w, forms::TWinControl& field) {
     const bool bound = field.Text() != "N.A.";
-    enable({w.Label32, w.ComboBox25}, bound);
+    forms::setEnabled({w.Label32, w.ComboBox25}, bound);
     if (!bound) w.ComboBox25->setText("1");
 }
 
 void packagingOther(TForm2& w, forms::TWinControl& field) {
     const bool other = field.Text() == "Other";
-    enable({w.Label61, w.Edit19}, other);
+    forms::setEnabled({w.Label61, w.Edit19}, other);
     w.Label61->setCaption(other ? "Packaging Other *:" : "Packaging Other :");
 }
 

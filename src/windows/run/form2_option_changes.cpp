@@ -6,6 +6,7 @@
 #include "forms/dialogs.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -17,10 +18,6 @@ namespace {
 
 using Controls = std::initializer_list<forms::TControl*>;
 
-void enable(Controls controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
 // A label that marks its field required while the field is in use: red and enabled, or plain
 // and disabled.
 void requiredLabel(forms::TLabel* l, bool on, const std::string& whenOn, const std::string& whenOff) {
@@ -29,20 +26,18 @@ void requiredLabel(forms::TLabel* l, bool on, const std::string& whenOn, const s
     l->setFontColor(on ? forms::clRed : forms::clWindowText);
 }
 
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
-
 // The choice is one of its list's items (or its combo is disabled); otherwise the field is named
 // in an error box and the handler changes nothing.
 bool listedChoice(const forms::TComboBox& combo, const char* fieldName) {
     if (jobs::isValidChoice(combo.Text(), combo)) return true;
-    errorBox(std::string("Invalid Input for ") + fieldName);
+    forms::errorBox(std::string("Invalid Input for ") + fieldName);
     return false;
 }
 
 void enableSide2Inks(TForm2& f, bool on) {
-    enable({f.Label43, f.Label46, f.Label47, f.Label48, f.Label85, f.Label82, f.Button7, f.Button8, f.Button9,
-            f.Button10, f.Button14, f.Button13},
-           on);
+    forms::setEnabled({f.Label43, f.Label46, f.Label47, f.Label48, f.Label85, f.Label82, f.Button7, f.Button8,
+                       f.Button9, f.Button10, f.Button14, f.Button13},
+                      on);
 }
 
 // The cost rows whose cells the user types under manual costing, checked on leaving.
@@ -80,19 +75,19 @@ void TForm2::ComboBox1Change(forms::TObject*) {
     }
 
     ComboBox7->setText(docket ? "Duplicate CB and CF" : "N.A.");
-    enable({ComboBox60, Label153, ComboBox62, Label154}, docket);
+    forms::setEnabled({ComboBox60, Label153, ComboBox62, Label154}, docket);
 
     branch();
 
     if (docket) {
-        enable({ComboBox7, Label39, Label41, ComboBox32, ComboBox34, Label22}, true);
+        forms::setEnabled({ComboBox7, Label39, Label41, ComboBox32, ComboBox34, Label22}, true);
         Label12->setCaption("Numbered From   :");
         Label23->setCaption("Position *:");
-        enable({ComboBox33, Label40}, ComboBox7->Text() == "Triplicate CB, CBF and CF");
-        enable({Edit4, Label12}, ComboBox8->Text() == "Yes");
+        forms::setEnabled({ComboBox33, Label40}, ComboBox7->Text() == "Triplicate CB, CBF and CF");
+        forms::setEnabled({Edit4, Label12}, ComboBox8->Text() == "Yes");
     } else {
         if (ComboBox2->Text() == "Self Copying Paper") ComboBox2->setText("Please Select...");
-        enable({ComboBox7, Label39, Label41, Label40, ComboBox33, ComboBox32, ComboBox34, Label22}, false);
+        forms::setEnabled({ComboBox7, Label39, Label41, Label40, ComboBox33, ComboBox32, ComboBox34, Label22}, false);
         Label12->setCaption("Numbered From:");
         Label23->setCaption("Position:");
         Label12->setEnabled(false);
@@ -104,7 +99,7 @@ void TForm2::ComboBox1Change(forms::TObject*) {
         ComboBox5->setText("Double Sided");
         enableSide2Inks(*this, true);
     }
-    enable({ComboBox57, Label126, Label127, Edit28}, book);
+    forms::setEnabled({ComboBox57, Label126, Label127, Edit28}, book);
 
     nout1(0);
     costing::est_tallytot2();
@@ -139,7 +134,7 @@ void TForm2::ComboBox7Change(forms::TObject*) {
         return;
     }
     ItemChanged = true;
-    enable({Label40, ComboBox33}, ComboBox7->Text() != "Duplicate CB and CF");
+    forms::setEnabled({Label40, ComboBox33}, ComboBox7->Text() != "Duplicate CB and CF");
     dbupdate();
 }
 
@@ -148,7 +143,7 @@ void TForm2::ComboBox8Change(forms::TObject*) {
     if (!listedChoice(*ComboBox8, "Numbered")) return;
     ItemChanged = true;
     const bool numbered = ComboBox8->Text() == "Yes";
-    enable({Edit4, Edit7, ComboBox59, Label149}, numbered);
+    forms::setEnabled({Edit4, Edit7, ComboBox59, Label149}, numbered);
     requiredLabel(Label12, numbered, "Numbered From *:", "Numbered From:");
     requiredLabel(Label23, numbered, "Position *:", "Position:");
     if (!numbered) ComboBox59->setText("0");
@@ -158,12 +153,12 @@ void TForm2::ComboBox8Change(forms::TObject*) {
 // A drill choice must be picked from the list; the numbering and drilling rows are re-priced.
 void TForm2::ComboBox26Change(forms::TObject*) {
     if (!jobs::hasListSelection(*ComboBox26)) {
-        errorBox("Invalid Input for Drill");
+        forms::errorBox("Invalid Input for Drill");
         return;
     }
     ItemChanged = true;
     const bool drilled = ComboBox26->Text() == "Yes";
-    enable({Edit6, ComboBox27, Label34}, drilled);
+    forms::setEnabled({Edit6, ComboBox27, Label34}, drilled);
     requiredLabel(Label20, drilled, "Position *:", "Position:");
     costing::e_tally_7("l");
     costing::e_tally_13("l");

@@ -2,6 +2,7 @@
 #include "costing/press_type.h"
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -9,10 +10,6 @@
 #include <initializer_list>
 
 namespace {
-
-void enable(std::initializer_list<forms::TControl*> controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
 
 }  // namespace
 
@@ -25,13 +22,13 @@ void TForm2::digenab() {
     if (Form4->ListBox6->Items().Count() == 0 || press >= Form4->ListBox6e->Items().Count()) return;
     const bool mechanical = costing::isMechanicalPress(costing::PressType(press));
 
-    enable({Label118, ComboBox56, Label204, ComboBox31a, Label132, SpinEdit1, ScrollBar1}, !mechanical);
-    enable({Label174, Label175,   Label176, Label177,   Label9,   ComboBox31, Label199, ComboBox52,
-            Label42,  ComboBox35, Label192, ComboBox47, Label29,  ComboBox23, Label67,  ComboBox3,
-            Label190, ComboBox29, Label100, ComboBox44, Label104, ComboBox45, Label143, Edit158},
-           mechanical);
+    forms::setEnabled({Label118, ComboBox56, Label204, ComboBox31a, Label132, SpinEdit1, ScrollBar1}, !mechanical);
+    forms::setEnabled({Label174, Label175,   Label176, Label177,   Label9,   ComboBox31, Label199, ComboBox52,
+                       Label42,  ComboBox35, Label192, ComboBox47, Label29,  ComboBox23, Label67,  ComboBox3,
+                       Label190, ComboBox29, Label100, ComboBox44, Label104, ComboBox45, Label143, Edit158},
+                      mechanical);
     const bool standingPlate = mechanical && ComboBox31->Text() == "Standing Plate";
-    enable({Label38, Edit3}, standingPlate);
+    forms::setEnabled({Label38, Edit3}, standingPlate);
     Label38->setCaption(standingPlate ? "Standing Plate Date*:" : "Standing Plate Date:");
     Label38->setFontColor(standingPlate ? forms::clRed : forms::clWindowText);
     if (mechanical) return;

@@ -12,6 +12,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "forms/timer.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
 #include "jobs/item_store.h"
@@ -36,14 +37,6 @@
 namespace {
 
 using Controls = std::initializer_list<forms::TControl*>;
-
-void enable(Controls controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
-void show(Controls controls, bool on) {
-    for (forms::TControl* c : controls) c->setVisible(on);
-}
 
 void label(forms::TLabel* l, const std::string& caption, forms::TColor colour) {
     l->setCaption(caption);
@@ -139,25 +132,25 @@ void writeMandatoryLabels(TForm2& f) {
 
 void layOutEnvelope(TForm2& f) {
     const bool envelope = costing::isEnvelope(f.ComboBox1->Text());
-    enable({f.ComboBox2, f.Label2, f.ComboBox20, f.ComboBox22, f.Label5, f.Label28, f.Button22}, !envelope);
-    enable({f.ComboBox28, f.Label35}, envelope);
+    forms::setEnabled({f.ComboBox2, f.Label2, f.ComboBox20, f.ComboBox22, f.Label5, f.Label28, f.Button22}, !envelope);
+    forms::setEnabled({f.ComboBox28, f.Label35}, envelope);
 }
 
 // Only "Docket Books" opens the docket fields here; the stock rows test all docket products.
 void enableDocketFields(TForm2& f) {
     if (f.ComboBox1->Text() == "Docket Books") {
-        enable({f.ComboBox7, f.Label39, f.Label41, f.ComboBox32, f.ComboBox34, f.Label22}, true);
-        enable({f.ComboBox33, f.Label40}, f.ComboBox7->Text() == "Triplicate CB, CBF and CF");
-        enable({f.Edit4, f.Label12, f.ComboBox59, f.Label149}, f.ComboBox8->Text() == "Yes");
+        forms::setEnabled({f.ComboBox7, f.Label39, f.Label41, f.ComboBox32, f.ComboBox34, f.Label22}, true);
+        forms::setEnabled({f.ComboBox33, f.Label40}, f.ComboBox7->Text() == "Triplicate CB, CBF and CF");
+        forms::setEnabled({f.Edit4, f.Label12, f.ComboBox59, f.Label149}, f.ComboBox8->Text() == "Yes");
     } else {
-        enable({f.ComboBox7, f.Label39, f.Label41, f.Label40, f.ComboBox33, f.ComboBox32, f.ComboBox34, f.Label22},
-               false);
+        forms::setEnabled(
+            {f.ComboBox7, f.Label39, f.Label41, f.Label40, f.ComboBox33, f.ComboBox32, f.ComboBox34, f.Label22}, false);
     }
 }
 
 void enableDieCut(TForm2& f) {
     const bool on = f.ComboBox13->Text() == "Yes";
-    enable({f.Edit13, f.Label237, f.Edit14, f.Label238}, on);
+    forms::setEnabled({f.Edit13, f.Label237, f.Edit14, f.Label238}, on);
     const forms::TColor colour = on ? forms::clRed : forms::clWindowText;
     label(f.Label237, on ? "Setup Cost *:" : "Setup Cost:", colour);
     label(f.Label238, on ? "Cost per 1000 *:" : "Cost per 1000:", colour);
@@ -165,7 +158,7 @@ void enableDieCut(TForm2& f) {
 
 void enablePerforation(TForm2& f) {
     const bool on = f.ComboBox14->Text() == "Yes";
-    enable({f.Edit12, f.Label200}, on);
+    forms::setEnabled({f.Edit12, f.Label200}, on);
     label(f.Label200, on ? "Position *:" : "Position:", on ? forms::clRed : forms::clWindowText);
 }
 
@@ -186,21 +179,21 @@ void enableOutworkLines(TForm2& f) {
 
 void enableStandingPlate(TForm2& f) {
     const bool on = f.ComboBox31->Text() == "Standing Plate";
-    enable({f.Edit3, f.Label38}, on);
+    forms::setEnabled({f.Edit3, f.Label38}, on);
     label(f.Label38, on ? "Standing Plate Date *:" : "Standing Plate Date:", on ? forms::clRed : forms::clWindowText);
 }
 
 void enableDrill(TForm2& f) {
     const bool on = f.ComboBox26->Text() == "Yes";
-    enable({f.Edit6, f.ComboBox27, f.Label34, f.Label20}, on);
+    forms::setEnabled({f.Edit6, f.ComboBox27, f.Label34, f.Label20}, on);
     label(f.Label20, on ? "Position *:" : "Position:", on ? forms::clRed : forms::clWindowText);
 }
 
-void enableLaminatedSides(TForm2& f) { enable({f.ComboBox19, f.Label27}, f.ComboBox6->Text() != "None"); }
+void enableLaminatedSides(TForm2& f) { forms::setEnabled({f.ComboBox19, f.Label27}, f.ComboBox6->Text() != "None"); }
 
 void enableCrease(TForm2& f) {
     const bool on = f.ComboBox11->Text() == "Yes";
-    enable({f.Edit5, f.Label17}, on);
+    forms::setEnabled({f.Edit5, f.Label17}, on);
     label(f.Label17, on ? "Position *:" : "Position:", on ? forms::clRed : forms::clWindowText);
 }
 
@@ -209,33 +202,33 @@ void defaultBindingLeaves(TForm2& f) {
 }
 
 // Any text but "No" counts here, where the step before asked for "Yes".
-void enableCreaseAgain(TForm2& f) { enable({f.Edit5, f.Label17}, f.ComboBox11->Text() != "No"); }
+void enableCreaseAgain(TForm2& f) { forms::setEnabled({f.Edit5, f.Label17}, f.ComboBox11->Text() != "No"); }
 
-void enableEmbossing(TForm2& f) { enable({f.Edit27, f.Label117}, f.ComboBox55->Text() != "No"); }
+void enableEmbossing(TForm2& f) { forms::setEnabled({f.Edit27, f.Label117}, f.ComboBox55->Text() != "No"); }
 
 void enableNumbering(TForm2& f) {
     const bool on = f.ComboBox8->Text() == "Yes";
-    enable({f.Edit4, f.Edit7, f.ComboBox59, f.Label149, f.Label12, f.Label23}, on);
+    forms::setEnabled({f.Edit4, f.Edit7, f.ComboBox59, f.Label149, f.Label12, f.Label23}, on);
     const forms::TColor colour = on ? forms::clRed : forms::clWindowText;
     label(f.Label12, on ? "Numbered From *:" : "Numbered From:", colour);
     label(f.Label23, on ? "Position *:" : "Position:", colour);
 }
 
 void enableSide2Inks(TForm2& f) {
-    enable({f.Label43, f.Label46, f.Label47, f.Label48, f.Label85, f.Label82, f.Button7, f.Button8, f.Button9,
-            f.Button10, f.Button14, f.Button13},
-           f.ComboBox5->Text() != "Single Sided");
+    forms::setEnabled({f.Label43, f.Label46, f.Label47, f.Label48, f.Label85, f.Label82, f.Button7, f.Button8,
+                       f.Button9, f.Button10, f.Button14, f.Button13},
+                      f.ComboBox5->Text() != "Single Sided");
 }
 
 void enableEmbossingAgain(TForm2& f) {
     const bool on = f.ComboBox55->Text() != "No";
-    enable({f.Edit27, f.Label117}, on);
+    forms::setEnabled({f.Edit27, f.Label117}, on);
     f.Label117->setCaption(on ? "Position *:" : "Position:");
 }
 
 void enablePackagingOther(TForm2& f) {
     const bool on = f.ComboBox9->Text() == "Other";
-    enable({f.Label61, f.Edit19}, on);
+    forms::setEnabled({f.Label61, f.Edit19}, on);
     f.Label61->setCaption(on ? "Packaging Other *:" : "Packaging Other :");
 }
 
@@ -270,9 +263,9 @@ void writeOutworkHeads(TForm2& f) {
 // check refuses it later.
 void showPerOriginalLabels(TForm2& f) {
     const bool many = rtl::StrToIntDef(f.ComboBox64->Text(), 1) > 1;
-    show({f.Label174, f.Label175, f.Label176, f.Label177, f.Label178, Form48->Label177, Form48->Label178,
-          Form48->Label180, Form48->Label181, Form48->Label182},
-         many);
+    forms::setVisible({f.Label174, f.Label175, f.Label176, f.Label177, f.Label178, Form48->Label177, Form48->Label178,
+                       Form48->Label180, Form48->Label181, Form48->Label182},
+                      many);
 }
 
 void enableClearButtons(TForm2& f) {
@@ -321,8 +314,9 @@ void layOutStockPage(TForm2& f) { f.branch(); }
 // The job window's item buttons stay off while an item is open.
 void disableJobWindowItemButtons(TForm2&) {
     TForm1b& b = *Form1b;
-    enable({b.Button15, b.Button24, b.Button16, b.Button25, b.Button23, b.Button26, b.Button14, b.Button8, b.BitBtn1},
-           false);
+    forms::setEnabled(
+        {b.Button15, b.Button24, b.Button16, b.Button25, b.Button23, b.Button26, b.Button14, b.Button8, b.BitBtn1},
+        false);
 }
 
 using ShowStep = void (*)(TForm2&);
@@ -357,7 +351,7 @@ void releaseNeverStoredSlot(const TForm2& f) {
 void enableJobWindowAfterCancel() {
     Form1b->butenab();
     Form1b->Button14->setEnabled(Form1b->ListBox1->Items().Count() > 0);
-    enable({Form1b->Button8, Form1b->BitBtn1}, true);
+    forms::setEnabled({Form1b->Button8, Form1b->BitBtn1}, true);
 }
 
 
@@ -444,12 +438,12 @@ void TForm2::dbupdate() {
         Label2->setCaption("Stock:");
         label(Label153, "CBF Stock:", forms::clWindowText);
         label(Label154, "CF Stock:", forms::clWindowText);
-        enable({Label153, Label154, ComboBox60, ComboBox62}, false);
+        forms::setEnabled({Label153, Label154, ComboBox60, ComboBox62}, false);
         g.Label13->setCaption("Stock/Media:");
         label(g.Label153, "CBF Stock:", forms::clWindowText);
         label(g.Label154, "CF Stock:", forms::clWindowText);
-        show({g.Label153, g.ComboBox60, g.Label154, g.ComboBox62}, false);
-        enable({g.Label154, g.ComboBox62}, false);
+        forms::setVisible({g.Label153, g.ComboBox60, g.Label154, g.ComboBox62}, false);
+        forms::setEnabled({g.Label154, g.ComboBox62}, false);
         g.placeStockRows(false, false, false);
         return;
     }
@@ -465,8 +459,8 @@ void TForm2::dbupdate() {
     Label2->setCaption("CB Stock:");
     label(Label153, "CBF Stock:", forms::clWindowText);
     label(Label154, "CF Stock:", forms::clWindowText);
-    enable({Label153, ComboBox60}, triplicate);
-    enable({Label154, ComboBox62}, true);
+    forms::setEnabled({Label153, ComboBox60}, triplicate);
+    forms::setEnabled({Label154, ComboBox62}, true);
     if (!triplicate) {
         ComboBox60->setText("N.A.");
         g.ComboBox60->setText("N.A.");
@@ -475,10 +469,10 @@ void TForm2::dbupdate() {
     g.Label13->setCaption("CB Stock (" + ComboBox32->Text() + "):");
     g.Label153->setCaption("CBF Stock (" + ComboBox33->Text() + "):");
     g.Label154->setCaption("CF Stock (" + ComboBox34->Text() + "):");
-    show({g.Label153, g.ComboBox60}, triplicate);
-    enable({g.Label153, g.ComboBox60}, triplicate);
-    show({g.Label154, g.ComboBox62}, true);
-    enable({g.Label154, g.ComboBox62}, true);
+    forms::setVisible({g.Label153, g.ComboBox60}, triplicate);
+    forms::setEnabled({g.Label153, g.ComboBox60}, triplicate);
+    forms::setVisible({g.Label154, g.ComboBox62}, true);
+    forms::setEnabled({g.Label154, g.ComboBox62}, true);
     g.placeStockRows(triplicate, true, true);
 
     if (triplicate && Form1->GuidedEditorShown) {

@@ -9,6 +9,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "jobs/stock_layout.h"
 #include "rtl/numbers.h"
@@ -20,8 +21,6 @@
 #include <string>
 
 namespace {
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 bool confirmed(const std::string& question) {
     return forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
@@ -51,7 +50,7 @@ void askToReduce(const std::string& limitedBy, const std::string& maximum) {
 bool impressionsNumber() {
     if (jobs::isNumber(Form2->Edit158->Text())) return true;
     showImpressions();
-    errorBox("Invalid Input for Impressions per Hour");
+    forms::errorBox("Invalid Input for Impressions per Hour");
     return false;
 }
 
@@ -77,10 +76,6 @@ void offerInkReset() {
         for (int column = 1; column <= 4; ++column) Form2->inkCell(row, column)->setText("0.00");
 }
 
-void setEnabled(const std::vector<forms::TControl*>& controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
-
 // The Run page follows the chosen press's type: the printing modes for a wide-format printer, the
 // digital options for a digital printer, the press options (with their "(per original)" marks)
 // for a mechanical press, whose standing plate's date is asked only for a standing plate. A type
@@ -92,9 +87,9 @@ void switchRunPage(const std::string& type) {
     if (!digital && !wideFormat && !mechanical) return;
     Form2->ComboBox71->setEnabled(wideFormat);
     Form2->Label206->setEnabled(wideFormat);
-    setEnabled(Form2->DigitalOptionSet(), digital);
-    setEnabled(Form2->PressOptionSet(), mechanical);
-    setEnabled({Form2->Label174, Form2->Label175, Form2->Label176, Form2->Label177}, mechanical);
+    forms::setEnabled(Form2->DigitalOptionSet(), digital);
+    forms::setEnabled(Form2->PressOptionSet(), mechanical);
+    forms::setEnabled({Form2->Label174, Form2->Label175, Form2->Label176, Form2->Label177}, mechanical);
     const bool standingPlate = mechanical && Form2->ComboBox31->Text() == "Standing Plate";
     Form2->Edit3->setEnabled(standingPlate);
     Form2->Label38->setEnabled(standingPlate);
@@ -166,7 +161,7 @@ void TForm2::ComboBox64Change(forms::TObject*) {
     if (!jobs::isWholeNumber(originals)) {
         PageControl1->setActivePage(TabSheet7);
         ComboBox64->SetFocus();
-        errorBox("Invalid Input for No. of Originals");
+        forms::errorBox("Invalid Input for No. of Originals");
         return;
     }
     const bool perOriginal = rtl::StrToInt(originals) >= 2;

@@ -6,6 +6,7 @@
 #include "forms/ext_controls.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "jobs/editor_checks.h"
 #include "rtl/numbers.h"
 #include "windows/guided/form48.h"
@@ -25,21 +26,15 @@ constexpr int kRightColumn = 312;
 
 enum Method { Estimate = 1, Predefined = 2, Mixture = 3, Ignore = 4, Average = 5 };
 
-void enable(std::initializer_list<forms::TControl*> controls, bool on) {
-    for (forms::TControl* c : controls) c->setEnabled(on);
-}
-
 // A colour box is chosen when its text is one of its items.
 bool chosen(const forms::TComboBox& box) { return box.Items().IndexOfExact(box.Text()) >= 0; }
 
 std::string chosenOrNone(const forms::TComboBox& box) { return chosen(box) ? box.Text() : std::string("N.A."); }
 
-void error(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
-
 // Fails with the message and the focus on the field.
 bool refuse(forms::TWinControl* field, const std::string& text) {
     if (field->Enabled() && field->Visible()) field->SetFocus();
-    error(text);
+    forms::errorBox(text);
     return false;
 }
 
@@ -149,22 +144,22 @@ void TForm32::runLabels(bool estimate) {
             const bool none = qty == "0";
             labels[r]->setCaption("Quote Run " + std::to_string(r + 1) + " (" + qty +
                                   (estimate && !none ? ending : std::string(" Copies):")));
-            if (estimate) enable({labels[r], edits[r]}, !none);
+            if (estimate) forms::setEnabled({labels[r], edits[r]}, !none);
         }
-        if (estimate) enable({Label2, Edit2}, false);
+        if (estimate) forms::setEnabled({Label2, Edit2}, false);
         return;
     }
     Label2->setCaption("Job Cost (" + f.ComboBox21->Text() + ending);
     for (int r = 0; r < 3; ++r) labels[r]->setCaption("Quote Run " + std::to_string(r + 1) + ":");
     if (estimate) {
-        enable({Label2, Edit2}, true);
-        enable({Label19, Edit3, Label20, Edit4, Label21, Edit9}, false);
+        forms::setEnabled({Label2, Edit2}, true);
+        forms::setEnabled({Label19, Edit3, Label20, Edit4, Label21, Edit9}, false);
     }
 }
 
 void TForm32::mixingDetails() {
-    enable({Label6, ComboBox1, Label8, ComboBox2, Label10, ComboBox3, Label12, ComboBox4}, true);
-    enable({Label7, Edit5, Label14}, true);
+    forms::setEnabled({Label6, ComboBox1, Label8, ComboBox2, Label10, ComboBox3, Label12, ComboBox4}, true);
+    forms::setEnabled({Label7, Edit5, Label14}, true);
     Label7->setCaption("Percentage *:");
     struct Mix {
         forms::TComboBox* box;
@@ -175,7 +170,7 @@ void TForm32::mixingDetails() {
     for (const Mix& m : {Mix{ComboBox2, Label9, Edit6, Label15}, Mix{ComboBox3, Label11, Edit7, Label16},
                          Mix{ComboBox4, Label13, Edit8, Label17}}) {
         const bool used = m.box->Text() != "N.A.";
-        enable({m.label, m.percent, m.sign}, used);
+        forms::setEnabled({m.label, m.percent, m.sign}, used);
         m.label->setEnabled(true);
         m.label->setCaption(used ? "Percentage *:" : "Percentage:");
         if (!used) m.percent->setText("0.0");
@@ -199,7 +194,7 @@ void TForm32::layOut(bool showing) {
 
     GroupBox3->setVisible(method == Predefined);
     if (method == Predefined) GroupBox3->SetBounds(kLeftColumn, 139, GroupBox3->Width(), GroupBox3->Height());
-    enable({Label4, ComboBox5, Label5, Label18}, method == Predefined || method == Average);
+    forms::setEnabled({Label4, ComboBox5, Label5, Label18}, method == Predefined || method == Average);
 
     GroupBox4->setVisible(method == Mixture);
     if (method == Mixture) {
@@ -211,13 +206,13 @@ void TForm32::layOut(bool showing) {
 
     const bool coverage = method == Predefined || method == Mixture || method == Average;
     GroupBox2->setVisible(coverage);
-    enable({SpinEdit1, ScrollBar1, Label3}, coverage);
+    forms::setEnabled({SpinEdit1, ScrollBar1, Label3}, coverage);
 
     GroupBox5->setVisible(method == Estimate);
     if (method == Estimate) {
         GroupBox5->SetBounds(kRightColumn, showing ? 108 : 124, GroupBox5->Width(), GroupBox5->Height());
     } else {
-        enable({Label2, Edit2, Label19, Edit3, Label20, Edit4, Label21, Edit9}, false);
+        forms::setEnabled({Label2, Edit2, Label19, Edit3, Label20, Edit4, Label21, Edit9}, false);
     }
     if (method == Ignore)
         for (forms::TEdit* cost : {Edit2, Edit3, Edit4, Edit9}) cost->setText("0.00");
@@ -252,7 +247,7 @@ void TForm32::SpinEdit1Change(forms::TObject*) {
 
 void TForm32::ComboBox5Change(forms::TObject*) {
     if (!chosen(*ComboBox5)) {
-        error("Invalid Input for Predefined Color");
+        forms::errorBox("Invalid Input for Predefined Color");
         return;
     }
     predefup();
@@ -274,11 +269,11 @@ void TForm32::ComboBox1Change(forms::TObject* Sender) {
         const Mix& m = mixes[k];
         if (m.box != Sender) continue;
         if (!chosen(*m.box)) {
-            error("Invalid Input for Color " + std::to_string(k + 1));
+            forms::errorBox("Invalid Input for Color " + std::to_string(k + 1));
             return;
         }
         const bool used = m.box->Text() != "N.A.";
-        enable({m.percent, m.sign}, used);
+        forms::setEnabled({m.percent, m.sign}, used);
         m.label->setCaption(used ? "Percentage *:" : "Percentage:");
         if (!used && k > 0) m.percent->setText("0.00");
         predefup2();

@@ -2,6 +2,7 @@
 #include "costing/rate_reprice.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "rtl/numbers.h"
 #include "startup/hourly_rate.h"
 #include "windows/run/form38.h"
@@ -14,8 +15,6 @@ const char* const kInvalidTime = "Invalid Input for Time";
 const char* const kInvalidRate = "Invalid Input for Hourly Rate";
 const char* const kRepriceQuestion =
     "Would you like to update your current Job/Quote with the changes to the costs (if applicable) ?";
-
-void errorBox(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 std::string currencyPrefix() { return Form4->Edit141->Text(); }
 
@@ -60,7 +59,7 @@ void TForm38::ComboBox1Change(forms::TObject*) {
     const auto& choices = timeChoices();
     const auto it = std::find_if(choices.begin(), choices.end(), [&](const TimeChoice& c) { return c.text == text; });
     if (it == choices.end()) {
-        errorBox(kInvalidTime);
+        forms::errorBox(kInvalidTime);
         return;
     }
     // The rate in force, not the one typed in Edit1; an unreadable rate throws before the cost changes.
@@ -71,7 +70,7 @@ void TForm38::ComboBox1Change(forms::TObject*) {
 
 void TForm38::Edit1Exit(forms::TObject*) {
     if (!rtl::isNumberText(Edit1->Text())) {
-        errorBox(kInvalidRate);
+        forms::errorBox(kInvalidRate);
         Edit1->SetFocus();
         return;
     }
@@ -81,7 +80,7 @@ void TForm38::Edit1Exit(forms::TObject*) {
 void TForm38::Button1Click(forms::TObject*) {
     if (!rtl::isNumberText(Edit1->Text())) {
         Edit1->SetFocus();
-        errorBox(kInvalidRate);
+        forms::errorBox(kInvalidRate);
         return;
     }
     setModalResult(forms::mrOk);

@@ -5,6 +5,7 @@
 
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 
 // Small pieces shared by the film, plate size, delivery, packaging, process, outwork and
 // lamination dialogs and their openers.
@@ -16,9 +17,7 @@ inline std::string entry(const forms::TListBox* column, int i) {
     return i >= 0 && i < items.Count() ? items[i] : std::string();
 }
 
-inline void setEnabled(std::initializer_list<forms::TControl*> controls, bool enabled) {
-    for (forms::TControl* c : controls) c->setEnabled(enabled);
-}
+using forms::setEnabled;
 
 // The marker an edit opener leaves: the default's text when the default is the edited item.
 inline std::string markerOf(const forms::TComboBox* defaultCombo, const std::string& name) {
@@ -36,7 +35,7 @@ inline bool confirmed(const std::string& question) {
     return forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
 }
 
-inline void refuse(const std::string& message) { forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK); }
+inline constexpr auto& refuse = forms::errorBox;
 
 // The focus goes to the field at fault before its message.
 inline void refuseAt(forms::TWinControl* field, const std::string& message) {

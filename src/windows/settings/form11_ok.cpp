@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "jobs/editor_checks.h"
 #include "jobs/item_slot.h"
 #include "rtl/numbers.h"
 #include "startup/cost_tables.h"
@@ -223,7 +224,7 @@ void TForm11::OKroutine() {
     // this press. The run editor's list itself is refilled when a settings window is confirmed.
     for (int s = 1; s <= jobs::kSlotCount; ++s) {
         jobs::ItemSlot& slot = jobs::slotStore().slot(s);
-        if (Form1->getindex2(slot.text("ComboBox41"), Form2->ComboBox41) < 0) slot.setText("ComboBox41", name);
+        if (jobs::getindex2(slot.text("ComboBox41"), *Form2->ComboBox41) < 0) slot.setText("ComboBox41", name);
     }
     // Only an open job sheet has slots to price; the empty slots of no sheet are no numbers.
     if (Form1->JobSheetOpen) costing::e_tally_6("g");

@@ -4,6 +4,7 @@
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
 #include "startup/run_state.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kSizeMessage =
     "Invalid Input for Size. The Size should contain the physical size in brackets after the name.\n\r"
     "e.g. A4 (210x297mm) or Legal (8\xBDx14\")";
-
-void refuse(const std::string& message) { forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 }  // namespace
 
@@ -67,17 +66,17 @@ void TForm3a::Button1Click(forms::TObject*) {
     if (!storable || text == "Please Select..." || text == "Please select...") {
         std::string field = Label1->Caption();
         if (!field.empty()) field.pop_back();
-        refuse("Invalid Input for " + field);
+        forms::errorBox("Invalid Input for " + field);
         ok = false;
     }
     if (list && list->check == name_lists::ItemCheck::WholeNumber && ok && !rtl::isWholeNumberText(text)) {
-        refuse(list->numberMessage);
+        forms::errorBox(list->numberMessage);
         ok = false;
     }
     if (list && list->check == name_lists::ItemCheck::SizeText && edit) {
         ok = storable;
         if (!startup::isSizeText(text)) {
-            refuse(kSizeMessage);
+            forms::errorBox(kSizeMessage);
             ok = false;
         }
     }

@@ -3,6 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/handler.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
 #include "windows/run/form2.h"
@@ -160,8 +161,6 @@ namespace {
 
 using name_lists::NameList;
 
-void refuse(const std::string& message) { forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK); }
-
 const name_lists::ProtectedItem* protectedItem(const NameList& list, const std::string& item) {
     for (const name_lists::ProtectedItem& p : list.protectedItems)
         if (item == p.text) return &p;
@@ -175,23 +174,23 @@ DeleteEnd deleteItem(TForm4& window, const NameList& list) {
     forms::TListBox* names = window.*list.names;
     const int index = names->ItemIndex();
     if (index < 0) {
-        refuse(list.deleteSelectionMessage);
+        forms::errorBox(list.deleteSelectionMessage);
         return DeleteEnd::Refused;
     }
     const std::string item = names->Items()[index];
     const name_lists::ProtectedItem* kept = protectedItem(list, item);
     if (kept && list.protectedBeforeSelection) {
-        refuse(kept->deleteMessage);
+        forms::errorBox(kept->deleteMessage);
         return DeleteEnd::Refused;
     }
     if (list.defaultMessage)
         for (forms::TComboBox* TForm4::*combo : list.defaults)
             if ((window.*combo)->Text() == item) {
-                refuse(list.defaultMessage);
+                forms::errorBox(list.defaultMessage);
                 return DeleteEnd::RefusedAsDefault;
             }
     if (kept) {
-        refuse(kept->deleteMessage);
+        forms::errorBox(kept->deleteMessage);
         return DeleteEnd::Refused;
     }
     if (forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) !=
@@ -243,11 +242,11 @@ void TForm4::NameListEditClick(forms::TObject* Sender) {
     const std::string item = index >= 0 ? names->Items()[index] : std::string();
     const name_lists::ProtectedItem* kept = index >= 0 ? protectedItem(*list, item) : nullptr;
     if (kept && list->protectedBeforeSelection) {
-        refuse(kept->editMessage);
+        forms::errorBox(kept->editMessage);
         return;
     }
     if (index < 0) {
-        refuse(list->editSelectionMessage);
+        forms::errorBox(list->editSelectionMessage);
         return;
     }
     Form3a->setCaption(list->digitalEditCaption && startup::DigitalEdition() ? list->digitalEditCaption
@@ -255,7 +254,7 @@ void TForm4::NameListEditClick(forms::TObject* Sender) {
     Form3a->Label1->setCaption(list->editLabel);
     Form3a->Edit1->setText(item);
     if (kept) {
-        refuse(kept->editMessage);
+        forms::errorBox(kept->editMessage);
         return;
     }
     for (std::size_t k = 0; k < list->defaults.size(); ++k) {

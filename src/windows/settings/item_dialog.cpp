@@ -3,6 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 
 namespace item_dialog {
 
@@ -49,8 +50,6 @@ std::string invalidInput(const forms::TLabel& label, std::size_t cut) {
     field.resize(field.size() > cut ? field.size() - cut : 0);
     return "Invalid Input for " + field;
 }
-
-void refuse(const std::string& message) { forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK); }
 
 bool zeroCostAccepted(const std::string& cost) {
     if (cost != "0.00") return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/toolkit.h"
+
 #include <string>
 #include <vector>
 
@@ -51,7 +53,7 @@ bool isUnchosen(const std::string& text);
 // and the colon).
 std::string invalidInput(const forms::TLabel& label, std::size_t cut);
 // An error box with the message.
-void refuse(const std::string& message);
+inline constexpr auto& refuse = forms::errorBox;
 // The zero-cost question of a cost typed exactly "0.00"; true when the cost may stand.
 bool zeroCostAccepted(const std::string& cost);
 

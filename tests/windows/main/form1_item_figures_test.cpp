@@ -1,3 +1,4 @@
+#include "costing/job_totals.h"
 #include "forms/std_controls.h"
 #include "jobs/item_load.h"
 #include "jobs/item_store.h"
@@ -51,7 +52,7 @@ TEST_F(ItemFiguresTest, PrintingTotalsAddTheTickedSlotsOfTheirOwnKind) {
     tick(1);
     tick(3);
     tick(7);
-    Form1->cost_tally();
+    costing::cost_tally();
     EXPECT_EQ(textsOf({Form1b->Edit24, Form1b->Edit25, Form1b->Edit26, Form1b->Edit42}),
               (std::vector<std::string>{"150.25", "12.50", "123456.80", "40.10"}));
     // The per-item edits show the stored texts unchanged.
@@ -60,7 +61,7 @@ TEST_F(ItemFiguresTest, PrintingTotalsAddTheTickedSlotsOfTheirOwnKind) {
 
     // Unticked, a slot leaves the sums and keeps its per-item figures.
     tick(3, false);
-    Form1->cost_tally();
+    costing::cost_tally();
     EXPECT_EQ(Form1b->Edit24->Text(), "100.00");
     EXPECT_EQ(Form1b->Edit98->Text(), "50.25");
 }
@@ -70,7 +71,7 @@ TEST_F(ItemFiguresTest, NothingTickedGivesZerosAndLeavesThePerItemEdits) {
     for (forms::TEdit* e : {Form1b->Edit106, Form1b->Edit86, Form1b->Edit109, Form1b->Edit89}) e->setText("kept");
     Form1b->ComboBox8->setText("9");
     Form1b->ComboBox6->setText("9");
-    Form1->cost_tally();
+    costing::cost_tally();
     EXPECT_EQ(
         textsOf({Form1b->ComboBox8, Form1b->ComboBox6, Form1b->Edit24, Form1b->Edit25, Form1b->Edit26, Form1b->Edit42}),
         (std::vector<std::string>{"0", "0", "0.00", "0.00", "0.00", "0.00"}));
