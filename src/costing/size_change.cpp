@@ -30,7 +30,7 @@ bool bleedMarginsValid() {
         if (rtl::IsStrictNumber(edit.Text())) continue;
         editor.showPage("TabSheet2");
         edit.SetFocus();
-        errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
+        forms::errorBox(std::string("Invalid Input for ") + m.side + " Bleed Margin");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "costing/tallies.h"
 #include "forms/com_controls.h"
 #include "forms/component.h"
+#include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/editor_layout.h"

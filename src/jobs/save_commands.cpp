@@ -153,10 +153,10 @@ bool chooseFileName() {
     return false;
 }
 
-void showFileName(TForm1& main) {
-    const std::string name = rtl::ExtractFileName(main.SaveDialog1->FileName);
+void showFileName() {
+    const std::string name = rtl::ExtractFileName(startup::sheetFileName());
     SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
-    main.setCaption(EditionName() + " - [" + name + "]");
+    startup::setMainCaption(EditionName() + " - [" + name + "]");
 }
 
 // Only a sheet that was written counts as saved: the next number, the recent files, the origin
@@ -165,18 +165,19 @@ void showFileName(TForm1& main) {
 // advance cannot leave a saved sheet that its own record would refuse as a duplicate.
 bool writeSheet(bool named) {
     if (!savefile()) return false;
-    const bool advance = main.UnsavedNewSheet;
-    main.UnsavedNewSheet = false;
+    const startup::RunFlags flags = startup::runFlags();
+    const bool advance = flags.UnsavedNewSheet;
+    flags.UnsavedNewSheet = false;
     SheetView::setNewSheet(false);
-    if (named) showFileName(main);
+    if (named) showFileName();
     if (advance) incrr();
     if (named || startup::sheetFileName() != flags.RecentFiles[0]) menusave();
     // The sheet is saved whatever becomes of its customer: a book that cannot be written is
     // reported, and the save still counts.
     if (SheetView::saveToAddressBook().Checked())
-        forms::Application->guard([&main] {
-            main.addtoaddressbook();
-            main.saveaddressbook();
+        forms::Application->guard([] {
+            startup::addtoaddressbook();
+            startup::saveaddressbook();
         });
     return true;
 }
@@ -205,8 +206,8 @@ std::string jobFileLockPath(const std::string& jobFile) {
 
 bool takeFreeNumberIfTaken() {
     const std::string number = SheetView::jobNumber().Text();
-    if (!startup::runFlags().UnsavedNewSheet || !isNewSheet() || number != nextNumberField().Text() || !isJobNumber(number) ||
-        !jobNumberInList(number))
+    if (!startup::runFlags().UnsavedNewSheet || !isNewSheet() || number != nextNumberField().Text() ||
+        !isJobNumber(number) || !jobNumberInList(number))
         return false;
     const std::string free = incrtest(number);
     SheetView::jobNumber().setText(free);
@@ -248,8 +249,8 @@ bool saveroutine() {
     takeFreeNumberIfTaken();
     bool written = false;
     if (checkjob()) {
-        const bool named = main.AskFileNameOnSave || !insideDataFolder(main.SaveDialog1->FileName);
-        written = (!named || chooseFileName(main)) && writeSheet(main, named);
+        const bool named = startup::runFlags().AskFileNameOnSave || !insideDataFolder(startup::sheetFileName());
+        written = (!named || chooseFileName()) && writeSheet(named);
         SheetView::showPage(SheetView::generalPage());
     }
     return written;
@@ -278,9 +279,9 @@ void SaveAs1Click() {
     flags.AskFileNameOnSave = true;
     sheetFileSeen() = {};
     newjobsetup();
-    main.SaveDialog1->FileName = defaultFileName();
+    startup::sheetFileName() = defaultFileName();
     SheetView::setNewSheet(true);
-    main.saveroutine();
+    startup::saveroutine();
 }
 
 }  // namespace jobs

@@ -14,9 +14,9 @@ void relabelGuidedEditor() {
     const costing::GuidedView editor;
     const auto f = [&editor](const char* name) { return &editor.control(name); };
     f("Label28")->setCaption("Digital Printer");
-    edition::hide({f("Toggle5"), f("Toggle7"), f("Toggle9"), f("Edit2")});
+    forms::setVisible({f("Toggle5"), f("Toggle7"), f("Toggle9"), f("Edit2")}, false);
     edition::moveTo(f("Toggle8"), 32, 136);
-    edition::hide({f("Edit158"), f("Label143")});
+    forms::setVisible({f("Edit158"), f("Label143")}, false);
     f("memo7")->setTop(186);
     f("Label160")->setTop(166);
     f("Label162")->setTop(304);
@@ -30,10 +30,10 @@ void relabelGuidedEditor() {
         {f("Label212"), "13d"}, {f("Label116"), "13j"}, {f("Label201"), "13a"}, {f("Label106"), "13h"}};
     edition::stackCostRows(editor.window(), stacked, 52, 54, 25);
     f("Label11")->setVisible(false);
-    edition::hide({f("ComboBox8"), f("Label149"), f("ComboBox59")});
+    forms::setVisible({f("ComboBox8"), f("Label149"), f("ComboBox59")}, false);
     f("Label78")->setCaption("Paper");
     f("Label134")->setCaption("Size of Sheet through");
-    edition::hide({f("Label23"), f("Label27"), f("Edit4"), f("Label31"), f("Edit7")});
+    forms::setVisible({f("Label23"), f("Label27"), f("Edit4"), f("Label31"), f("Edit7")}, false);
     f("GroupBox1")->setHeight(223);
     f("Label159")->setTop(102);
     f("memo4")->setTop(122);

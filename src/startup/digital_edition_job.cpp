@@ -9,8 +9,8 @@ namespace startup {
 
 // The page "More Details" loses the plate counts; the tax note moves up into their place.
 void relabelJobWindow() {
-    edition::hide({&jobs::SheetView::jobPlates(), &jobs::SheetView::quotePlates(), &jobs::SheetView::jobPlatesLabel(),
-                   &jobs::SheetView::quotePlatesLabel()});
+    forms::setVisible({&jobs::SheetView::jobPlates(), &jobs::SheetView::quotePlates(), &jobs::SheetView::jobPlatesLabel(),
+                   &jobs::SheetView::quotePlatesLabel()}, false);
     jobs::SheetView::moreDetailsGroup().setHeight(111);
     jobs::SheetView::taxNoteName().setTop(123);
     jobs::SheetView::taxNoteRate().setTop(139);

@@ -73,14 +73,14 @@ void relabelRunDetails() {
     f("GroupBox11")->setTop(f("memo7")->Top() + 144);
     f("Label44")->setCaption("Digital Printer");
     f("ComboBox41")->setLeft(104);
-    edition::hide({f("Label9"), f("ComboBox31"), f("GroupBox12"), f("Label199"), f("ComboBox52"), f("Label42"),
+    forms::setVisible({f("Label9"), f("ComboBox31"), f("GroupBox12"), f("Label199"), f("ComboBox52"), f("Label42"),
                    f("ComboBox35"), f("Label192"), f("ComboBox47"), f("Label29"), f("ComboBox23"), f("Label67"),
                    f("ComboBox3"), f("Label190"), f("ComboBox29"), f("Label100"), f("ComboBox44"), f("Label104"),
-                   f("ComboBox45")});
+                   f("ComboBox45")}, false);
     f("Label134")->setCaption("Size of Sheet through");
-    edition::hide({f("Label143"), f("Edit158"), f("Edit38"), f("Label207"), f("Label208"), f("Label38"), f("Edit3"),
+    forms::setVisible({f("Label143"), f("Edit158"), f("Edit38"), f("Label207"), f("Label208"), f("Label38"), f("Edit3"),
                    f("Label30"), f("Edit1"), f("GroupBox10"), f("Label11"), f("ComboBox8"), f("Label149"),
-                   f("ComboBox59"), f("Label12"), f("Edit4"), f("Label23"), f("Edit7")});
+                   f("ComboBox59"), f("Label12"), f("Edit4"), f("Label23"), f("Edit7")}, false);
     f("Label15")->setTop(90);
     f("ComboBox11")->setTop(88);
     f("Label17")->setTop(90);
@@ -102,11 +102,11 @@ void relabelRunDetails() {
     f("Label161")->setTop(f("memo4")->Top() + 64);
     f("Label28")->setCaption("Digital Printer");
     editor.page("TabSheet3").setTabVisible(false);
-    edition::hide({f("Toggle5"), f("Toggle7"), f("Toggle9"), f("Edit2")});
+    forms::setVisible({f("Toggle5"), f("Toggle7"), f("Toggle9"), f("Edit2")}, false);
     edition::moveTo(f("Toggle8"), 8, 56);
     f("Label160")->setTop(158);
     f("Label78")->setCaption("Paper");
-    edition::hide({f("ComboBox70"), f("Label205")});
+    forms::setVisible({f("ComboBox70"), f("Label205")}, false);
 }
 
 // The costing page keeps pre-press (13g) at its place and stacks sixteen rows 26 pixels apart

@@ -9,53 +9,16 @@
 #   cmake -DSOURCE_DIR=<checkout> -P window_door.cmake
 
 set(kIncludesWindowHeaders
-    src/costing/collating_row.cpp
-    src/costing/custom_process_row.cpp
-    src/costing/drilling_row.cpp
-    src/costing/embossing_row.cpp
-    src/costing/folding_row.cpp
-    src/costing/guillotining_row.cpp
-    src/costing/job_totals.cpp
-    src/costing/lamination_row.cpp
-    src/costing/number_out.cpp
-    src/costing/numbering_rows.cpp
-    src/costing/outwork_shipping.cpp
-    src/costing/plates_row.cpp
-    src/costing/prepress_row.cpp
-    src/costing/press_setup.cpp
-    src/costing/tally_frame.cpp
-    src/costing/wide_format.cpp
-    src/jobs/folder_exchange.cpp
-    src/jobs/item_lists.cpp
-    src/jobs/item_load.cpp
-    src/jobs/item_store.cpp
-    src/jobs/job_details_csv.cpp
-    src/jobs/job_file.cpp
-    src/jobs/job_file_checks.cpp
     src/jobs/job_list_commands.cpp
     src/jobs/job_list_index.cpp
-    src/jobs/job_list_rebuild_command.cpp
-    src/jobs/job_list_record.cpp
     src/jobs/job_search_run.cpp
     src/jobs/job_sheet.cpp
-    src/jobs/new_job.cpp
-    src/jobs/new_job_number.cpp
-    src/jobs/outwork_lines.cpp
-    src/jobs/quote_copy.cpp
-    src/jobs/recent_files.cpp
-    src/jobs/save_commands.cpp
-    src/jobs/sheet_checks.cpp
     src/jobs/sheet_commands.cpp
-    src/jobs/wip_list.cpp
     src/startup/apply_settings.cpp
     src/startup/cost_tables.cpp
     src/startup/costs_file.cpp
-    src/startup/data_folder_move.cpp
     src/startup/digital_edition.cpp
     src/startup/folder_tree.cpp
-    src/startup/hourly_rate.cpp
-    src/startup/job_file_check.cpp
-    src/startup/path_file.cpp
     src/startup/settings_file.h
     src/startup/settings_file_read.cpp
     src/startup/settings_file_read_inks.cpp
@@ -64,65 +27,23 @@ set(kIncludesWindowHeaders
     src/startup/settings_file_singles.cpp
     src/startup/settings_file_windows.cpp
     src/startup/settings_file_write.cpp
-    src/startup/settings_load.cpp
     src/startup/settings_scans.cpp
     src/startup/unit_captions.cpp
     src/startup/web_export_settings.cpp
 )
 
 set(kReachesWindows
-    src/costing/collating_row.cpp
-    src/costing/custom_process_row.cpp
-    src/costing/drilling_row.cpp
-    src/costing/embossing_row.cpp
-    src/costing/folding_row.cpp
-    src/costing/guillotining_row.cpp
-    src/costing/job_columns.h
-    src/costing/job_totals.cpp
-    src/costing/lamination_row.cpp
-    src/costing/number_out.cpp
-    src/costing/numbering_rows.cpp
-    src/costing/outwork_shipping.cpp
-    src/costing/outwork_shipping.h
-    src/costing/plates_row.cpp
-    src/costing/prepress_row.cpp
-    src/costing/press_setup.cpp
-    src/costing/tally_frame.cpp
-    src/costing/wide_format.cpp
-    src/jobs/folder_exchange.cpp
-    src/jobs/item_lists.cpp
-    src/jobs/item_load.cpp
-    src/jobs/item_store.cpp
-    src/jobs/job_details_csv.cpp
-    src/jobs/job_file.cpp
-    src/jobs/job_file_checks.cpp
     src/jobs/job_list_index.cpp
-    src/jobs/job_list_rebuild_command.cpp
-    src/jobs/job_list_record.cpp
-    src/jobs/job_search_run.cpp
     src/jobs/job_sheet.cpp
-    src/jobs/new_job.cpp
-    src/jobs/new_job_number.cpp
-    src/jobs/outwork_lines.cpp
-    src/jobs/recent_files.cpp
-    src/jobs/save_commands.cpp
-    src/jobs/sheet_checks.cpp
     src/jobs/sheet_commands.cpp
-    src/jobs/wip_list.cpp
     src/startup/apply_settings.cpp
     src/startup/cost_tables.cpp
-    src/startup/data_folder_move.cpp
     src/startup/digital_edition.cpp
     src/startup/folder_tree.cpp
-    src/startup/hourly_rate.cpp
-    src/startup/job_file_check.cpp
-    src/startup/path_file.cpp
     src/startup/settings_file_read.cpp
     src/startup/settings_file_read_inks.cpp
     src/startup/settings_file_read_tail.cpp
     src/startup/settings_file_windows.cpp
-    src/startup/settings_load.cpp
-    src/startup/settings_scans.cpp
     src/startup/unit_captions.cpp
 )
 
