@@ -27,7 +27,10 @@ forms::TLabel* red(forms::TLabel* label) {
 
 }  // namespace
 
-TForm11::TForm11(forms::TComponent* owner) : forms::TForm(owner, "TForm11", "Form11") {
+TForm11::TForm11(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm11", "Form11",
+                 {{"Add Press/Digital Printer Detail", "Edit Press/Digital Printer Detail"},
+                  {"Add Digital Printer Detail", "Edit Digital Printer Detail"}}) {
     setCaption("Add Press/Digital Printer Detail");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -47,15 +50,9 @@ TForm11::TForm11(forms::TComponent* owner) : forms::TForm(owner, "TForm11", "For
     buildWideFormatGroup();
 
     ui.label(this, "Label24", "* Mandatory Fields", 16, 386)->setFontColor(forms::clRed);
-    Label3 = ui.label(this, "Label3", "", 200, 386);
-    Label15 = ui.label(this, "Label15", "", 260, 386);
-    Label3->setVisible(false);
-    Label15->setVisible(false);
+    buildMarkers(ui, Label3, "Label3", 200, Label15, "Label15", 260, 386);
     Button27 = ui.button(this, "Button27", "Labor Calculator...", 16, 406, 120);
-    Button1 = ui.button(this, "Button1", "OK", 280, 406);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 365, 406);
-    Button2->setCancel(true);
+    buildButtons(ui, "OK", 280, 406);
     wire();
 }
 

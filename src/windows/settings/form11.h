@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
 class TButton;
@@ -23,7 +23,7 @@ class TListBox;
 // Printer" in place of "Press/Digital Printer" in the Digivane edition); the contract it shares
 // with the other costed item dialogs is in item_dialog.h. Created once: fields keep what the last
 // opener or user left.
-class TForm11 : public forms::TForm {
+class TForm11 : public item_dialog::ItemDialog {
 public:
     explicit TForm11(forms::TComponent* owner);
 
@@ -70,11 +70,8 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label3 = nullptr;
     forms::TLabel* Label15 = nullptr;
-    // "OK", "Cancel", "Labor Calculator...".
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr, *Button27 = nullptr;
-
-    forms::TLabel* OpenerLabel() const { return Label3; }
-    forms::TLabel* DefaultMarker() const { return Label15; }
+    // "Labor Calculator...".
+    forms::TButton* Button27 = nullptr;
 
     // The groups at one place, the current method's shown; the default's items from the mode
     // lines; the roll width's unit by the measurement system.
@@ -94,21 +91,6 @@ public:
     void Button23Click(forms::TObject* Sender);
     // The labour calculator, whose OK sets only the Cost Details window's pre-press rate.
     void Button27Click(forms::TObject* Sender);
-    // OK: the checks of the current method in order (form11_ok.cpp), the first failure in an error
-    // box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
-    // Writes the press into both windows (an add appends, an edit rewrites the item in place),
-    // gives the name to every stored slot whose press the run editor no longer lists, then prices
-    // the printing row of every stored slot again.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new press, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
     // The three options groups with their methods, in the order of the method's items.
     forms::TGroupBox* groupOf(const std::string& method) const;
@@ -117,6 +99,18 @@ public:
 
 private:
     void wire();
+    // The checks of the current method in order (form11_ok.cpp). The write gives the name to every
+    // stored slot whose press the run editor no longer lists, then prices the printing row of every
+    // stored slot again.
+    std::size_t modeSet() const override;
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    std::vector<std::string> gridRow(int index, const item_dialog::Item& item) const override;
+    void written() override;
     void buildMechanicalGroup();
     void buildDigitalGroup();
     void buildWideFormatGroup();
@@ -125,7 +119,6 @@ private:
     // The tier caption rules of the three thresholds.
     void thresholdChanged(forms::TEdit* field);
     void setTierCaptions(forms::TEdit* changed);
-    bool passesChecks();
     bool modeLimitReached() const;
 };
 

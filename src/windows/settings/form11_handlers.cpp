@@ -142,5 +142,3 @@ void TForm11::Button23Click(forms::TObject*) {
 }
 
 void TForm11::Button27Click(forms::TObject*) { Form38->openWithTag("form11"); }
-
-void TForm11::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }

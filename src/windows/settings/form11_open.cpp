@@ -5,15 +5,9 @@
 #include "startup/path_file.h"
 #include "startup/press_options.h"
 #include "windows/settings/form4.h"
-#include "windows/settings/form9.h"
 #include "windows/settings/item_dialog.h"
 
 namespace {
-
-std::string at(const forms::TListBox* column, int i) {
-    const forms::TStringList& items = column->Items();
-    return i >= 0 && i < items.Count() ? items[i] : std::string();
-}
 
 // A stored number in the dialog's form; a text that is no number (a settings file edited by hand)
 // shows as it is, and the OK routine's number guard stores a number in its place.
@@ -23,11 +17,9 @@ std::string decimals(const std::string& text, bool four) {
     return four ? rtl::MoneyText4(value) : rtl::MoneyText(value);
 }
 
-void setCaptions(TForm11& d, bool add) {
-    const bool digital = startup::DigitalEdition();
-    const std::string what = digital ? "Digital Printer" : "Press/Digital Printer";
-    d.setCaption(std::string(add ? "Add " : "Edit ") + what + " Detail");
-    d.Label1->setCaption(what + " *:");
+// The Digivane edition has digital printers only.
+void setNameCaption(TForm11& d) {
+    d.Label1->setCaption(startup::DigitalEdition() ? "Digital Printer *:" : "Press/Digital Printer *:");
 }
 
 void clearModes(TForm11& d) {
@@ -37,9 +29,11 @@ void clearModes(TForm11& d) {
 
 }  // namespace
 
-void TForm11::openAdd(const std::string& opener) {
+std::size_t TForm11::modeSet() const { return startup::DigitalEdition() ? 1 : 0; }
+
+void TForm11::clearFields() {
     Edit1->setEnabled(true);
-    setCaptions(*this, true);
+    setNameCaption(*this);
     ComboBox3->setText(startup::DigitalEdition() ? "Digital Printing" : "Mechanical Press");
     // In this order, so that each tier caption follows its threshold.
     Edit9->setText("100");
@@ -53,23 +47,21 @@ void TForm11::openAdd(const std::string& opener) {
     for (forms::TEdit* rate : rateFields()) rate->setText("0.0000");
     clearModes(*this);
     ComboBox7->setText("");
-    OpenerLabel()->setCaption(opener);
-    DefaultMarker()->setCaption("");
-    if (ShowModal() == forms::mrOk) OKroutine();
 }
 
-void TForm11::openEdit(int index, const std::string& opener) {
+void TForm11::fillFields(int index) {
+    using item_dialog::entry;
     const TForm4& settings = *Form4;
     const int i = index;
     Edit1->setEnabled(false);
     clearModes(*this);
-    setCaptions(*this, false);
-    Edit1->setText(at(settings.ListBox6, i));
-    Edit3->setText(at(settings.ListBox6a, i));
-    Edit2->setText(at(settings.ListBox6b, i));
-    ComboBox1->setText(at(settings.ListBox6c, i));
+    setNameCaption(*this);
+    Edit1->setText(entry(settings.ListBox6, i));
+    Edit3->setText(entry(settings.ListBox6a, i));
+    Edit2->setText(entry(settings.ListBox6b, i));
+    ComboBox1->setText(entry(settings.ListBox6c, i));
 
-    const startup::PressOptionsPack pack = startup::unpackPressOptions(at(settings.ListBox6d, i));
+    const startup::PressOptionsPack pack = startup::unpackPressOptions(entry(settings.ListBox6d, i));
     ComboBox2->setText(pack.perfecting);
     Edit12->setText(pack.costPerMetre.empty() ? "" : decimals(pack.costPerMetre, false));
     Edit13->setText(pack.setupCost.empty() ? "" : decimals(pack.setupCost, false));
@@ -81,7 +73,7 @@ void TForm11::openEdit(int index, const std::string& opener) {
         ListBox3->Items().Add(mode.cost);
         ListBox7->Items().Add(startup::modeLine(mode));
     }
-    ComboBox3->setText(at(settings.ListBox6e, i));
+    ComboBox3->setText(entry(settings.ListBox6e, i));
 
     struct TierFields {
         const forms::TListBox* column;
@@ -96,16 +88,11 @@ void TForm11::openEdit(int index, const std::string& opener) {
         {settings.ListBox6j, {Edit8, Edit8a, Edit8b, Edit8c}, nullptr, "0"},
     };
     for (const TierFields& t : tiers) {
-        const startup::ClickRateTier tier = startup::splitClickRateTier(at(t.column, i), t.defaultLimit);
+        const startup::ClickRateTier tier = startup::splitClickRateTier(entry(t.column, i), t.defaultLimit);
         for (std::size_t k = 0; k < t.rates.size(); ++k) t.rates[k]->setText(decimals(tier.rates[k], true));
         if (t.limit) t.limit->setText(tier.limit);
     }
-    Edit6->setText(at(settings.ListBox6h, i));
-    Edit24->setText(at(settings.ListBox6k, i));
-    Edit25->setText(at(settings.ListBox6l, i));
-
-    const forms::TComboBox* defaultCombo = opener == item_dialog::kFromSettings ? settings.ComboBox5 : Form9->ComboBox4;
-    DefaultMarker()->setCaption(defaultCombo->Text() == Edit1->Text() ? defaultCombo->Text() : std::string());
-    OpenerLabel()->setCaption(opener);
-    if (ShowModal() == forms::mrOk) OKroutine();
+    Edit6->setText(entry(settings.ListBox6h, i));
+    Edit24->setText(entry(settings.ListBox6k, i));
+    Edit25->setText(entry(settings.ListBox6l, i));
 }

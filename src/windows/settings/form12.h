@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TComboBox;
 class TEdit;
 class TLabel;
@@ -16,7 +15,7 @@ class TLabel;
 // windows. The caption is the mode ("Add Envelope Detail", "Edit Envelope Detail"); the contract it
 // shares with the other costed item dialogs is in item_dialog.h. Created once: fields, enabled
 // states and hidden labels keep what the last opener or user left.
-class TForm12 : public forms::TForm {
+class TForm12 : public item_dialog::ItemDialog {
 public:
     explicit TForm12(forms::TComponent* owner);
 
@@ -31,26 +30,15 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label6 = nullptr;
     forms::TLabel* Label7 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
-
-    forms::TLabel* OpenerLabel() const { return Label6; }
-    forms::TLabel* DefaultMarker() const { return Label7; }
-
-    // OK: the checks in order; the first failing field takes the focus and is named in an error box.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
-    // Writes the item into both windows; no cost row depends on it.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new envelope, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
 };
 
 extern TForm12* Form12;

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TEdit;
 class TLabel;
 }  // namespace forms
@@ -15,7 +14,7 @@ class TLabel;
 // windows. The caption is the mode ("Add Ink Detail", "Edit Ink Detail"); the contract it shares
 // with the other costed item dialogs is in item_dialog.h. The ink list's item 0 is the fixed "N.A."
 // that the Cost Details grid leaves out: grid row k shows ink k.
-class TForm31 : public forms::TForm {
+class TForm31 : public item_dialog::ItemDialog {
 public:
     explicit TForm31(forms::TComponent* owner);
 
@@ -28,28 +27,18 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label3 = nullptr;
     forms::TLabel* Label1 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
-
-    forms::TLabel* OpenerLabel() const { return Label3; }
-    forms::TLabel* DefaultMarker() const { return Label1; }
-
-    // OK: the checks in order; the first failing field takes the focus and is named in an error box.
-    // Passing marks the settings changed.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
-    // Writes the ink into both windows (an edit changes the price only, the name being locked),
-    // then prices the ink row of every stored slot again.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new ink, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    int firstItemRow() const override { return 0; }
+    void writeEdited(int index, const item_dialog::Item& item) override;
+    void written() override;
 };
 
 extern TForm31* Form31;

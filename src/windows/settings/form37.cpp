@@ -5,7 +5,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/run/form38.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
@@ -21,7 +20,8 @@ constexpr int kFieldLeft = 170;
 
 }  // namespace
 
-TForm37::TForm37(forms::TComponent* owner) : forms::TForm(owner, "TForm37", "Form37") {
+TForm37::TForm37(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm37", "Form37", {{"Add Packaging Detail", "Edit Packaging Detail"}}) {
     setCaption("Form37");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -54,16 +54,10 @@ TForm37::TForm37(forms::TComponent* owner) : forms::TForm(owner, "TForm37", "For
     Edit8 = ui.edit(GroupBox1, "Edit8", 250, 192, 100);
 
     ui.label(this, "Label11", "* Mandatory Fields", kLabelLeft, 340)->setFontColor(forms::clRed);
-    Label7 = ui.label(this, "Label7", "", 150, 340);
-    Label10 = ui.label(this, "Label10", "", 200, 340);
-    Label7->setVisible(false);
-    Label10->setVisible(false);
+    buildMarkers(ui, Label7, "Label7", 150, Label10, "Label10", 200, 340);
 
     Button3 = ui.button(this, "Button3", "Labor Cost Calculator...", kLabelLeft, 360, 140);
-    Button1 = ui.button(this, "Button1", "Ok", 220, 360);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 305, 360);
-    Button2->setCancel(true);
+    buildButtons(ui, "Ok", 220, 360);
     Edit1->setTabOrder(0);
     wire();
 }
@@ -80,31 +74,31 @@ void TForm37::wire() {
     ComboBox5->OnChange = forms::handler(this, &TForm37::ComboBox5Change);
 }
 
-void TForm37::Button1Click(forms::TObject*) {
-    using cost_dialogs::refuse;
+bool TForm37::passesChecks() {
     // An empty name, "#" or a line break would end the list or shift every later line of the
     // settings file.
-    const bool named = startup::storable(Edit1->Text());
-    if (!named) refuse("Invalid Input for Packaging Name");
-    const bool costed = !Edit2->Text().empty();
-    if (!costed) refuse("Invalid Input for Cost for Packaging Item/Sheet");
-    for (int k = 0; k < 5; ++k)
-        if (!cost_dialogs::validChoice(*jobs()[k])) return refuse("Invalid Input for Job " + std::to_string(k + 1));
-    if (!named || !costed) return;
-
-    if (!rtl::isNumberText(Edit2->Text())) return refuse("Invalid Input for Packaging Item/Sheet Cost");
-    static const char* const kRows[] = {"1st", "2nd", "3rd", "4th", "5th"};
-    for (int k = 0; k < 5; ++k)
-        if (!rtl::isNumberText(quantities()[k]->Text()))
-            return refuse(std::string("Invalid Input for QTY (") + kRows[k] + " row)");
-    if (!rtl::isNumberText(Edit8->Text())) return refuse("Invalid Input for QTY for Others");
-    if (Edit2->Text() == "0.00" &&
-        !cost_dialogs::confirmed("You currently have a Cost per Packing Item of 0.00. Is this correct?"))
-        return;
-    setModalResult(forms::mrOk);
+    if (!startup::storable(Edit1->Text())) cost_dialogs::refuse("Invalid Input for Packaging Name");
+    if (Edit2->Text().empty()) cost_dialogs::refuse("Invalid Input for Cost for Packaging Item/Sheet");
+    return ItemDialog::passesChecks();
 }
 
-void TForm37::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
+std::vector<item_dialog::Check> TForm37::checks() {
+    std::vector<item_dialog::Check> checks;
+    for (int k = 0; k < 5; ++k)
+        checks.push_back(
+            {nullptr, cost_dialogs::validChoice(*jobs()[k]), "Invalid Input for Job " + std::to_string(k + 1)});
+    // A missing name or cost has been reported already: the rest waits for both.
+    checks.push_back({nullptr, startup::storable(Edit1->Text()) && !Edit2->Text().empty(), ""});
+    checks.push_back({nullptr, rtl::isNumberText(Edit2->Text()), "Invalid Input for Packaging Item/Sheet Cost"});
+    static const char* const kRows[] = {"1st", "2nd", "3rd", "4th", "5th"};
+    for (int k = 0; k < 5; ++k)
+        checks.push_back({nullptr, rtl::isNumberText(quantities()[k]->Text()),
+                          std::string("Invalid Input for QTY (") + kRows[k] + " row)"});
+    checks.push_back({nullptr, rtl::isNumberText(Edit8->Text()), "Invalid Input for QTY for Others"});
+    checks.push_back(
+        item_dialog::zeroQuestion(*Edit2, "You currently have a Cost per Packing Item of 0.00. Is this correct?"));
+    return checks;
+}
 
 void TForm37::Button3Click(forms::TObject*) { Form38->openWithTag("form37"); }
 
@@ -136,33 +130,23 @@ void TForm37::ComboBox3Change(forms::TObject*) { jobRowChange(2); }
 void TForm37::ComboBox4Change(forms::TObject*) { jobRowChange(3); }
 void TForm37::ComboBox5Change(forms::TObject*) { jobRowChange(4); }
 
-void TForm37::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+item_dialog::ItemLists TForm37::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox4,
+            {settings.ListBox4a, settings.ListBox4b, settings.ListBox4c, settings.ListBox4d, settings.ListBox4e,
+             settings.ListBox4f, settings.ListBox4g, settings.ListBox4h, settings.ListBox4i, settings.ListBox4j,
+             settings.ListBox4k, settings.ListBox4l},
+            {settings.ComboBox2, Form9->ComboBox8}};
+}
+
+forms::TStringGrid& TForm37::grid() const { return *Form9->StringGrid7; }
+
+item_dialog::Item TForm37::item() {
     const std::string name = Edit1->Text();
     const std::string cost = rtl::MoneyText(Edit2->Text());
     // Quantities are kept as typed: the packaging row reads them as numbers when it prices.
-    const std::vector<std::string> values = {cost,          ComboBox1->Text(), Edit3->Text(), ComboBox2->Text(),
-                                             Edit4->Text(), ComboBox3->Text(), Edit5->Text(), ComboBox4->Text(),
-                                             Edit6->Text(), ComboBox5->Text(), Edit7->Text(), Edit8->Text()};
-    const item_dialog::ItemLists lists{settings.ListBox4,
-                                       {settings.ListBox4a, settings.ListBox4b, settings.ListBox4c, settings.ListBox4d,
-                                        settings.ListBox4e, settings.ListBox4f, settings.ListBox4g, settings.ListBox4h,
-                                        settings.ListBox4i, settings.ListBox4j, settings.ListBox4k, settings.ListBox4l},
-                                       {settings.ComboBox2, costs.ComboBox8}};
-    if (Caption() == "Add Packaging Detail") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid7, {name, cost});
-    } else if (Caption() == "Edit Packaging Detail") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox4, *costs.StringGrid7);
-        if (i >= 0) {
-            item_dialog::setGridRow(*costs.StringGrid7, i + 1, {name, cost});
-            item_dialog::replaceItem(lists, i, name, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox2->setText(name);
-                costs.ComboBox8->setText(name);
-            }
-        }
-    }
-    startup::run().SettingsChanged = true;
+    return {name,
+            {cost, ComboBox1->Text(), Edit3->Text(), ComboBox2->Text(), Edit4->Text(), ComboBox3->Text(), Edit5->Text(),
+             ComboBox4->Text(), Edit6->Text(), ComboBox5->Text(), Edit7->Text(), Edit8->Text()},
+            {name, cost}};
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
 class TButton;
@@ -20,7 +20,7 @@ class TLabel;
 // Packaging Detail"); the contract it shares with the other costed item dialogs is in
 // item_dialog.h. Created once: fields, enabled states and hidden labels keep what the last opener
 // or user left.
-class TForm37 : public forms::TForm {
+class TForm37 : public item_dialog::ItemDialog {
 public:
     explicit TForm37(forms::TComponent* owner);
 
@@ -44,16 +44,9 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label7 = nullptr;
     forms::TLabel* Label10 = nullptr;
-    // "Labor Cost Calculator...", "Ok", "Cancel".
-    forms::TButton *Button3 = nullptr, *Button1 = nullptr, *Button2 = nullptr;
+    // "Labor Cost Calculator..." (OK is captioned "Ok").
+    forms::TButton* Button3 = nullptr;
 
-    forms::TLabel* OpenerLabel() const { return Label7; }
-    forms::TLabel* DefaultMarker() const { return Label10; }
-
-    // "Ok": the name and cost checks both report; the job rows are checked whatever they found;
-    // the number checks and the zero-cost question follow only when name and cost were given.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
     // The labour calculator; its OK only keeps the new hourly rate, nothing is written here.
     void Button3Click(forms::TObject* Sender);
     // Leaving the cost: a number becomes money text, anything else is reported and the focus goes
@@ -66,15 +59,6 @@ public:
     void ComboBox3Change(forms::TObject* Sender);
     void ComboBox4Change(forms::TObject* Sender);
     void ComboBox5Change(forms::TObject* Sender);
-    // Writes the item into both windows: an add appends, an edit rewrites the item in place.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new packaging, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
     // Row k (0 to 4): its job combo and quantity field.
     std::array<forms::TComboBox*, 5> jobs() const { return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5}; }
@@ -82,6 +66,14 @@ public:
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    // The name and cost checks both report before the rest run.
+    bool passesChecks() override;
     void jobRowChange(int row);
 };
 

@@ -7,7 +7,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/main/form1.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
@@ -16,7 +15,8 @@
 
 TForm41* Form41 = nullptr;
 
-TForm41::TForm41(forms::TComponent* owner) : forms::TForm(owner, "TForm41", "Form41") {
+TForm41::TForm41(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm41", "Form41", {{"Add Delivery Detail", "Edit Delivery Detail"}}) {
     setCaption("Form41");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -30,15 +30,8 @@ TForm41::TForm41(forms::TComponent* owner) : forms::TForm(owner, "TForm41", "For
     Label5->setFontColor(forms::clRed);
     Edit3 = ui.edit(this, "Edit3", 100, 44, 100);
     ui.label(this, "Label6", "* Mandatory Fields", 16, 76)->setFontColor(forms::clRed);
-    Label3 = ui.label(this, "Label3", "", 150, 76);
-    Label1 = ui.label(this, "Label1", "", 200, 76);
-    Label3->setVisible(false);
-    Label1->setVisible(false);
-
-    Button1 = ui.button(this, "Button1", "OK", 170, 100);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 255, 100);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label3, "Label3", 150, Label1, "Label1", 200, 76);
+    buildButtons(ui, "OK", 170, 100);
     wire();
 }
 
@@ -47,45 +40,43 @@ void TForm41::wire() {
     Button2->OnClick = forms::handler(this, &TForm41::Button2Click);
 }
 
-void TForm41::Button1Click(forms::TObject*) {
-    // An empty name, "#" or a line break would end the list or shift every later line of the
-    // settings file.
-    if (!startup::storable(Edit1->Text())) return cost_dialogs::refuseAt(Edit1, "Invalid Input for Delivery");
-    if (!rtl::isNumberText(Edit3->Text())) return cost_dialogs::refuseAt(Edit3, "Invalid Input for Cost");
-    setModalResult(forms::mrOk);
+// An empty name, "#" or a line break would end the list or shift every later line of the settings
+// file.
+std::vector<item_dialog::Check> TForm41::checks() {
+    return {
+        {Edit1, startup::storable(Edit1->Text()), "Invalid Input for Delivery"},
+        {Edit3, rtl::isNumberText(Edit3->Text()), "Invalid Input for Cost"},
+    };
 }
 
-void TForm41::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
+item_dialog::ItemLists TForm41::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox3, {settings.ListBox3a}, {settings.ComboBox3, Form9->ComboBox9}};
+}
 
-void TForm41::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+forms::TStringGrid& TForm41::grid() const { return *Form9->StringGrid8; }
+
+item_dialog::Item TForm41::item() {
     const std::string name = Edit1->Text();
     const std::string cost = rtl::MoneyText(Edit3->Text());
-    const item_dialog::ItemLists lists{settings.ListBox3, {settings.ListBox3a}, {settings.ComboBox3, costs.ComboBox9}};
+    return {name, {cost}, {name, cost}};
+}
 
-    if (Caption() == "Add Delivery Detail") {
-        item_dialog::appendItem(lists, name, {cost});
-        item_dialog::appendGridRow(*costs.StringGrid8, {name, cost});
-    } else if (Caption() == "Edit Delivery Detail") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox3, *costs.StringGrid8);
-        if (i >= 0) {
-            // The job window and the shipping page find "Other" by name, so an edit never writes it
-            // as a name; the cost still changes.
-            if (name == "Other") {
-                cost_dialogs::refuse("Please note that the name 'Other' cannot be renamed");
-                if (i < settings.ListBox3a->Items().Count()) settings.ListBox3a->Items().setStrings(i, cost);
-            } else {
-                item_dialog::replaceItem(lists, i, name, {cost});
-                costs.StringGrid8->setCells(0, i + 1, name);
-            }
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox3->setText(name);
-                costs.ComboBox9->setText(name);
-            }
-            costs.StringGrid8->setCells(1, i + 1, cost);
-        }
+// The job window and the shipping page find "Other" by name, so an edit never writes it as a
+// name; the cost still changes.
+void TForm41::writeEdited(int index, const item_dialog::Item& item) {
+    if (item.name != "Other") return ItemDialog::writeEdited(index, item);
+    const TForm4& settings = *Form4;
+    const std::string& cost = item.values[0];
+    cost_dialogs::refuse("Please note that the name 'Other' cannot be renamed");
+    if (index < settings.ListBox3a->Items().Count()) settings.ListBox3a->Items().setStrings(index, cost);
+    if (!DefaultMarker()->Caption().empty()) {
+        settings.ComboBox3->setText(item.name);
+        Form9->ComboBox9->setText(item.name);
     }
-    startup::run().SettingsChanged = true;
+    grid().setCells(1, index + 1, cost);
+}
+
+void TForm41::written() {
     if (Form1->JobSheetOpen) costing::e_tally_6("g");
 }

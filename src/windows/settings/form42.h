@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TEdit;
 class TLabel;
 }  // namespace forms
@@ -16,7 +15,7 @@ class TLabel;
 // "Edit Binding Process", "Add Custom Process", "Edit Custom Process"; the contract it shares with
 // the other costed item dialogs is in item_dialog.h. Created once: fields, enabled states and
 // hidden labels keep what the last opener or user left.
-class TForm42 : public forms::TForm {
+class TForm42 : public item_dialog::ItemDialog {
 public:
     explicit TForm42(forms::TComponent* owner);
 
@@ -31,22 +30,9 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label3 = nullptr;
     forms::TLabel* Label4 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
 
-    forms::TLabel* OpenerLabel() const { return Label3; }
-    forms::TLabel* DefaultMarker() const { return Label4; }
-
-    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
-    // Writes the item into both windows' binding or custom process list (by the caption): an add
-    // appends, an edit rewrites the item in place.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new item, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK. custom: the custom processes, otherwise the binding processes.
+    // Opening from either settings window for the custom processes (custom) or the binding
+    // processes.
     void openAdd(const std::string& opener, bool custom);
     void openEdit(int index, const std::string& opener, bool custom);
 
@@ -55,6 +41,15 @@ public:
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    std::size_t modeSet() const override { return custom_ ? 1 : 0; }
+
+    bool custom_ = false;
 };
 
 extern TForm42* Form42;

@@ -7,7 +7,6 @@
 #include "rtl/numbers.h"
 #include "startup/cost_tables.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/main/form1.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
@@ -23,7 +22,8 @@ constexpr const char* kOther = "Other Delivery";
 
 }  // namespace
 
-TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "Form43") {
+TForm43::TForm43(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm43", "Form43", {{"Add Outwork Company", "Edit Outwork Company"}}) {
     setCaption("Outwork Companies");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -46,15 +46,8 @@ TForm43::TForm43(forms::TComponent* owner) : forms::TForm(owner, "TForm43", "For
     ComboBox2 = ui.combo(this, "ComboBox2", 160, 160, 190, {"One Way", "Return (There and Back)"}, "One Way");
     ui.label(this, "Label8", "Please note if the \"Ship by Courier\" Option is selected", 16, 192);
     ui.label(this, "Label9", "above the shipping costs are automatically calculated", 16, 206);
-    Label6 = ui.label(this, "Label6", "", 16, 230);
-    Label7 = ui.label(this, "Label7", "", 60, 230);
-    Label6->setVisible(false);
-    Label7->setVisible(false);
-
-    Button1 = ui.button(this, "Button1", "OK", 190, 232);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 275, 232);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label6, "Label6", 16, Label7, "Label7", 60, 230);
+    buildButtons(ui, "OK", 190, 232);
     Edit1->setTabOrder(0);
     wire();
 }
@@ -97,62 +90,52 @@ void TForm43::ComboBox2Change(forms::TObject*) {
         cost_dialogs::refuse("Invalid Input for Shipping Costs to be");
 }
 
-void TForm43::Button1Click(forms::TObject*) {
-    using cost_dialogs::refuse;
-    using cost_dialogs::refuseAt;
+std::vector<item_dialog::Check> TForm43::checks() {
     using cost_dialogs::validChoice;
+    const bool destinationOpen = ComboBox1->Enabled();
     // An empty name, "#" or a line break would end the list or shift every later line of the
     // settings file.
-    if (!startup::storable(Edit1->Text())) return refuse("Invalid Input for Outwork Company");
-    if (!validChoice(*ComboBox1))
-        return refuseAt(ComboBox1,
-                        "Invalid Input for Shipping Destination, please select an item from the Drop Down List");
-    if (!validChoice(*ComboBox2))
-        return refuseAt(ComboBox2,
-                        "Invalid Input for Shipping Costs to be, please select an item from the Drop Down List");
-    if (!rtl::isNumberText(Edit2->Text()))
-        return refuseAt(Edit2, "Invalid Input for Default Delivery Cost per Direction");
-    if (ComboBox1->Enabled() && ComboBox1->Text().empty()) return refuse("Invalid Input for Shipping Destination");
-    if (RadioButton2->Checked()) {
-        if (Edit2->Text() == "0.00" &&
-            !cost_dialogs::confirmed("You currently have a Default Delivery Cost of 0.00. Is this correct?"))
-            return;
-    } else if (ComboBox1->Enabled() && item_dialog::isUnchosen(ComboBox1->Text())) {
-        return refuse("Invalid Input for Shipping destination");
-    }
-    setModalResult(forms::mrOk);
+    std::vector<item_dialog::Check> checks = {
+        {nullptr, startup::storable(Edit1->Text()), "Invalid Input for Outwork Company"},
+        {ComboBox1, validChoice(*ComboBox1),
+         "Invalid Input for Shipping Destination, please select an item from the Drop Down List"},
+        {ComboBox2, validChoice(*ComboBox2),
+         "Invalid Input for Shipping Costs to be, please select an item from the Drop Down List"},
+        {Edit2, rtl::isNumberText(Edit2->Text()), "Invalid Input for Default Delivery Cost per Direction"},
+        {nullptr, !(destinationOpen && ComboBox1->Text().empty()), "Invalid Input for Shipping Destination"},
+    };
+    if (RadioButton2->Checked())
+        checks.push_back(
+            item_dialog::zeroQuestion(*Edit2, "You currently have a Default Delivery Cost of 0.00. Is this correct?"));
+    else
+        checks.push_back({nullptr, !(destinationOpen && item_dialog::isUnchosen(ComboBox1->Text())),
+                          "Invalid Input for Shipping destination"});
+    return checks;
 }
 
-void TForm43::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
+item_dialog::ItemLists TForm43::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox27,
+            {settings.ListBox27a, settings.ListBox27b, settings.ListBox27c, settings.ListBox27d},
+            {settings.ComboBox48, Form9->ComboBox10}};
+}
 
-void TForm43::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
-    const std::string name = Edit1->Text();
-    const std::vector<std::string> values = {RadioButton1->Checked() ? kCourier : kOther, rtl::MoneyText(Edit2->Text()),
-                                             ComboBox1->Text(), ComboBox2->Text()};
-    const item_dialog::ItemLists lists{
-        settings.ListBox27,
-        {settings.ListBox27a, settings.ListBox27b, settings.ListBox27c, settings.ListBox27d},
-        {settings.ComboBox48, costs.ComboBox10}};
-    // The grid row follows the same rule as a settings read: no cost for a courier, a destination
-    // only under a destination method.
-    if (Caption() == "Add Outwork Company") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid10,
-                                   startup::outworkGridRow(settings.ListBox27->Items().Count() - 1));
-    } else if (Caption() == "Edit Outwork Company") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox27, *costs.StringGrid10);
-        if (i >= 0) {
-            item_dialog::replaceItem(lists, i, name, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox48->setText(name);
-                costs.ComboBox10->setText(name);
-            }
-            item_dialog::setGridRow(*costs.StringGrid10, i + 1, startup::outworkGridRow(i));
-        }
-    }
-    startup::run().SettingsChanged = true;
+forms::TStringGrid& TForm43::grid() const { return *Form9->StringGrid10; }
+
+item_dialog::Item TForm43::item() {
+    return {Edit1->Text(),
+            {RadioButton1->Checked() ? kCourier : kOther, rtl::MoneyText(Edit2->Text()), ComboBox1->Text(),
+             ComboBox2->Text()},
+            {}};
+}
+
+// The grid row follows the same rule as a settings read: no cost for a courier, a destination only
+// under a destination method.
+std::vector<std::string> TForm43::gridRow(int index, const item_dialog::Item&) const {
+    return startup::outworkGridRow(index);
+}
+
+void TForm43::written() {
     // The open sheet's shipping lines follow the company's new cost at once.
     if (Form1->JobSheetOpen) costing::priceOutworkLines();
 }

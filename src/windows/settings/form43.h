@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TComboBox;
 class TEdit;
 class TGroupBox;
@@ -20,7 +19,7 @@ class TRadioButton;
 // Outwork Company"); the contract it shares with the other costed item dialogs is in
 // item_dialog.h. Created once: fields, enabled states and hidden labels keep what the last opener
 // or user left.
-class TForm43 : public forms::TForm {
+class TForm43 : public item_dialog::ItemDialog {
 public:
     explicit TForm43(forms::TComponent* owner);
 
@@ -43,22 +42,13 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label6 = nullptr;
     forms::TLabel* Label7 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
 
-    forms::TLabel* OpenerLabel() const { return Label6; }
-    forms::TLabel* DefaultMarker() const { return Label7; }
-
-    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
     // Either radio button clicked: the delivery-kind rule, then a courier's cost becomes "0.00" and
     // another delivery's destination "Please Select...".
     void RadioButton1Click(forms::TObject* Sender);
     // A destination or shipping-costs text that is no item: an error box; the text stays.
     void ComboBox1Change(forms::TObject* Sender);
     void ComboBox2Change(forms::TObject* Sender);
-    // Writes the company into both windows: an add appends, an edit rewrites it in place.
-    void OKroutine();
 
     // The enabled states for a kind: a courier's cost is worked out by the shipping settings, and
     // its destination counts only under a destination shipping method; another delivery has a
@@ -67,15 +57,16 @@ public:
     // The Settings Details window's shipping method prices by destination.
     static bool destinationMethod();
 
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new outwork company, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
-
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    std::vector<std::string> gridRow(int index, const item_dialog::Item& item) const override;
+    void written() override;
     void setDeliveryKind(bool courier);
 };
 

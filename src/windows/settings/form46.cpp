@@ -6,7 +6,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/main/form1.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
@@ -23,7 +22,8 @@ constexpr int kFieldWidth = 200;
 
 }  // namespace
 
-TForm46::TForm46(forms::TComponent* owner) : forms::TForm(owner, "TForm46", "Form46") {
+TForm46::TForm46(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm46", "Form46", {{"Add Plate Size Detail", "Edit Plate Size Detail"}}) {
     setCaption("Form46");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -39,15 +39,8 @@ TForm46::TForm46(forms::TComponent* owner) : forms::TForm(owner, "TForm46", "For
     Label5 = ui.label(this, "Label5", "CTP (Computer to Plate):", kLabelLeft, 75);
     ComboBox1 = ui.combo(this, "ComboBox1", kFieldLeft, 72, 100, {"No", "Yes"}, "No");
     ui.label(this, "Label6", "* Mandatory Fields", kLabelLeft, 104)->setFontColor(forms::clRed);
-    Label3 = ui.label(this, "Label3", "", 150, 104);
-    Label4 = ui.label(this, "Label4", "", 200, 104);
-    Label3->setVisible(false);
-    Label4->setVisible(false);
-
-    Button1 = ui.button(this, "Button1", "OK", 200, 128);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 285, 128);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label3, "Label3", 150, Label4, "Label4", 200, 104);
+    buildButtons(ui, "OK", 200, 128);
     wire();
 }
 
@@ -62,24 +55,6 @@ std::string TForm46::plateName(const std::string& size, const std::string& ctp) 
     return ctp == "Yes" ? size + " CTP" : size;
 }
 
-void TForm46::Button1Click(forms::TObject*) {
-    using cost_dialogs::refuseAt;
-    const std::string size = ComboBox2->Text();
-    if (size == "Please Select..." || size == "Please select...") return refuseAt(ComboBox2, "Invalid Input for Size");
-    if (!cost_dialogs::validChoice(*ComboBox2))
-        return refuseAt(ComboBox2, "Invalid Input for Size, please select size from Drop Down List");
-    // A locked size passes the choice test whatever it holds; the settings file still has to carry it.
-    if (!startup::storable(size)) return refuseAt(ComboBox2, "Invalid Input for Size");
-    if (!cost_dialogs::validChoice(*ComboBox1)) return refuseAt(ComboBox1, "Invalid Input for CTP");
-    if (!rtl::isNumberText(Edit3->Text())) return refuseAt(Edit3, "Invalid Input for Cost");
-    // A plate made straight from the computer may well cost nothing of its own.
-    if (ComboBox1->Text() == "No" && !item_dialog::zeroCostAccepted(Edit3->Text())) return;
-    startup::run().SettingsChanged = true;
-    setModalResult(forms::mrOk);
-}
-
-void TForm46::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
-
 void TForm46::ComboBox1Change(forms::TObject*) {
     const std::string ctp = ComboBox1->Text();
     if (ctp == "Yes" || ctp == "No") return;
@@ -92,32 +67,40 @@ void TForm46::ComboBox2Change(forms::TObject*) {
         cost_dialogs::refuse("Invalid Input for Size, please select size from Drop Down List");
 }
 
-void TForm46::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+std::vector<item_dialog::Check> TForm46::checks() {
+    using cost_dialogs::validChoice;
+    const std::string size = ComboBox2->Text();
+    std::vector<item_dialog::Check> checks = {
+        {ComboBox2, size != "Please Select..." && size != "Please select...", "Invalid Input for Size"},
+        {ComboBox2, validChoice(*ComboBox2), "Invalid Input for Size, please select size from Drop Down List"},
+        // A locked size passes the choice test whatever it holds; the settings file still has to carry it.
+        {ComboBox2, startup::storable(size), "Invalid Input for Size"},
+        {ComboBox1, validChoice(*ComboBox1), "Invalid Input for CTP"},
+        {Edit3, rtl::isNumberText(Edit3->Text()), "Invalid Input for Cost"},
+    };
+    // A plate made straight from the computer may well cost nothing of its own.
+    if (ComboBox1->Text() == "No") checks.push_back(item_dialog::zeroQuestion(*Edit3, item_dialog::kZeroCost));
+    return checks;
+}
+
+item_dialog::ItemLists TForm46::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox26,
+            {settings.ListBox26a, settings.ListBox26b, settings.ListBox26d},
+            {settings.ComboBox34, Form9->ComboBox1}};
+}
+
+forms::TStringGrid& TForm46::grid() const { return *Form9->StringGrid5; }
+
+item_dialog::Item TForm46::item() {
     const std::string size = ComboBox2->Text();
     const std::string ctp = ComboBox1->Text();
-    const std::string cost = rtl::MoneyText(Edit3->Text());
-    const std::string name = plateName(size, ctp);
+    const std::vector<std::string> values = {size, rtl::MoneyText(Edit3->Text()), ctp};
+    return {plateName(size, ctp), values, values};
+}
 
-    const item_dialog::ItemLists lists{settings.ListBox26,
-                                       {settings.ListBox26a, settings.ListBox26b, settings.ListBox26d},
-                                       {settings.ComboBox34, costs.ComboBox1}};
-    const std::vector<std::string> values = {size, cost, ctp};
-    if (Caption() == "Add Plate Size Detail") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid5, values);
-    } else if (Caption() == "Edit Plate Size Detail") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox26, *costs.StringGrid5);
-        if (i >= 0) {
-            item_dialog::replaceItem(lists, i, name, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox34->setText(name);
-                costs.ComboBox1->setText(name);
-            }
-            item_dialog::setGridRow(*costs.StringGrid5, i + 1, values);
-        }
-    }
-    startup::run().SettingsChanged = true;
+std::string TForm46::editedName(int) const { return plateName(ComboBox2->Text(), ComboBox1->Text()); }
+
+void TForm46::written() {
     if (Form1->JobSheetOpen) costing::e_tally_6("g");
 }

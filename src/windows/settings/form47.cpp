@@ -5,7 +5,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/settings/cost_dialog_fields.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
@@ -20,7 +19,8 @@ constexpr int kFieldLeft = 150;
 
 }  // namespace
 
-TForm47::TForm47(forms::TComponent* owner) : forms::TForm(owner, "TForm47", "Form47") {
+TForm47::TForm47(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm47", "Form47", {{"Add Lamination Details", "Edit Lamination Details"}}) {
     setCaption("Lamination Details");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -39,15 +39,8 @@ TForm47::TForm47(forms::TComponent* owner) : forms::TForm(owner, "TForm47", "For
     row(Label6, "Label6", "Cost per Roll *:", Edit4, "Edit4", 100, true);
     row(Label7, "Label7", "Details:", Edit5, "Edit5", 128, false);
     ui.label(this, "Label8", "* Mandatory Fields", kLabelLeft, 160)->setFontColor(forms::clRed);
-    Label3 = ui.label(this, "Label3", "", 150, 160);
-    Label4 = ui.label(this, "Label4", "", 200, 160);
-    Label3->setVisible(false);
-    Label4->setVisible(false);
-
-    Button1 = ui.button(this, "Button1", "OK", 170, 184);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 255, 184);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label3, "Label3", 150, Label4, "Label4", 200, 160);
+    buildButtons(ui, "OK", 170, 184);
     Edit1->setTabOrder(0);
     wire();
 }
@@ -63,54 +56,44 @@ std::string TForm47::rollName(const std::string& measurementSystem, const std::s
     return width + "\" x " + length + "', " + thickness + "mil thick, " + details;
 }
 
-void TForm47::Button1Click(forms::TObject*) {
-    using cost_dialogs::refuse;
-    if (!rtl::isNumberText(Edit2->Text())) return refuse("Invalid Input for Thickness");
-    if (!rtl::isNumberText(Edit1->Text())) return refuse("Invalid Input for Roll Width");
-    if (!rtl::isNumberText(Edit3->Text())) return refuse("Invalid Input for Roll Length");
-    if (!rtl::isNumberText(Edit4->Text())) return refuse("Invalid Input for Cost per Roll");
-    // The details end the roll's name: a line break would shift every later line of the settings
-    // file.
-    if (!startup::storableValue(Edit5->Text())) return refuse("Invalid Input for Details");
-    if (Edit4->Text() == "0.00" &&
-        !cost_dialogs::confirmed("You currently have a Cost per Roll of 0.00. Is this correct?"))
-        return;
-    setModalResult(forms::mrOk);
+std::vector<item_dialog::Check> TForm47::checks() {
+    auto number = [](const forms::TEdit* f) { return rtl::isNumberText(f->Text()); };
+    return {
+        {nullptr, number(Edit2), "Invalid Input for Thickness"},
+        {nullptr, number(Edit1), "Invalid Input for Roll Width"},
+        {nullptr, number(Edit3), "Invalid Input for Roll Length"},
+        {nullptr, number(Edit4), "Invalid Input for Cost per Roll"},
+        // The details end the roll's name: a line break would shift every later line of the
+        // settings file.
+        {nullptr, startup::storableValue(Edit5->Text()), "Invalid Input for Details"},
+        item_dialog::zeroQuestion(*Edit4, "You currently have a Cost per Roll of 0.00. Is this correct?"),
+    };
 }
 
-void TForm47::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
+item_dialog::ItemLists TForm47::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox30,
+            {settings.ListBox30a, settings.ListBox30b, settings.ListBox30c, settings.ListBox30d, settings.ListBox30e},
+            {settings.ComboBox51, Form9->ComboBox11}};
+}
 
-void TForm47::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+forms::TStringGrid& TForm47::grid() const { return *Form9->StringGrid11; }
+
+item_dialog::Item TForm47::item() {
     const std::string width = Edit1->Text();
     const std::string thickness = Edit2->Text();
     const std::string length = Edit3->Text();
     const std::string cost = rtl::MoneyText(Edit4->Text());
     const std::string details = Edit5->Text();
-    const std::string name = rollName(settings.ComboBox32->Text(), width, length, thickness, details);
-    const item_dialog::ItemLists lists{
-        settings.ListBox30,
-        {settings.ListBox30a, settings.ListBox30b, settings.ListBox30c, settings.ListBox30d, settings.ListBox30e},
-        {settings.ComboBox51, costs.ComboBox11}};
-    const std::vector<std::string> values = {width, thickness, length, cost, details};
-    const std::vector<std::string> row = {thickness, width, length, cost, details};
-    if (Caption() == "Add Lamination Details") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid11, row);
-    } else if (Caption() == "Edit Lamination Details") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox30, *costs.StringGrid11);
-        if (i >= 0) {
-            // Saved jobs name the roll as it is stored. A roll added under the other measurement
-            // system keeps that name; only its cost changes.
-            const std::string stored = settings.ListBox30->Items()[i];
-            item_dialog::replaceItem(lists, i, stored, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox51->setText(stored);
-                costs.ComboBox11->setText(stored);
-            }
-            item_dialog::setGridRow(*costs.StringGrid11, i + 1, row);
-        }
-    }
-    startup::run().SettingsChanged = true;
+    return {rollName(Form4->ComboBox32->Text(), width, length, thickness, details),
+            {width, thickness, length, cost, details},
+            {thickness, width, length, cost, details}};
+}
+
+// Saved jobs name the roll as it is stored. A roll added under the other measurement system keeps
+// that name; only its cost changes.
+void TForm47::writeEdited(int index, const item_dialog::Item& item) {
+    item_dialog::Item stored = item;
+    stored.name = lists().names->Items()[index];
+    ItemDialog::writeEdited(index, stored);
 }

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TEdit;
 class TLabel;
 }  // namespace forms
@@ -15,7 +14,7 @@ class TLabel;
 // Details windows. The caption is the mode ("Add Lamination Details", "Edit Lamination Details");
 // the contract it shares with the other costed item dialogs is in item_dialog.h. Created once:
 // fields, enabled states and hidden labels keep what the last opener or user left.
-class TForm47 : public forms::TForm {
+class TForm47 : public item_dialog::ItemDialog {
 public:
     explicit TForm47(forms::TComponent* owner);
 
@@ -35,23 +34,6 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label3 = nullptr;
     forms::TLabel* Label4 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
-
-    forms::TLabel* OpenerLabel() const { return Label3; }
-    forms::TLabel* DefaultMarker() const { return Label4; }
-
-    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
-    // Writes the roll into both windows: an add appends, an edit rewrites it in place.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new lamination roll, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
     // The roll's name in the units of the measurement system ("Metric" or any other text).
     static std::string rollName(const std::string& measurementSystem, const std::string& width,
@@ -59,6 +41,13 @@ public:
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    void writeEdited(int index, const item_dialog::Item& item) override;
 };
 
 extern TForm47* Form47;

@@ -1,13 +1,11 @@
 #include "windows/settings/form59.h"
 
-#include "forms/dialogs.h"
 #include "forms/grids.h"
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/guided/form48.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -27,7 +25,8 @@ bool metric() { return Form4->ComboBox32->Text() == "Metric"; }
 
 }  // namespace
 
-TForm59::TForm59(forms::TComponent* owner) : forms::TForm(owner, "TForm59", "Form59") {
+TForm59::TForm59(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm59", "Form59", {{"Add Wide Format Media", "Edit Wide Format Media"}}) {
     setCaption("Add Wide Format Media");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -55,14 +54,8 @@ TForm59::TForm59(forms::TComponent* owner) : forms::TForm(owner, "TForm59", "For
     Label11->setFontColor(forms::clNavy);
     Label11->setCursor(forms::TCursor::crHandPoint);
     ui.label(this, "Label12", "* Mandatory Fields", kLabelLeft, 220)->setFontColor(forms::clRed);
-    Label6 = ui.label(this, "Label6", "", 200, 220);
-    Label7 = ui.label(this, "Label7", "", 260, 220);
-    Label6->setVisible(false);
-    Label7->setVisible(false);
-    Button1 = ui.button(this, "Button1", "OK", 180, 246);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 265, 246);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label6, "Label6", 200, Label7, "Label7", 260, 220);
+    buildButtons(ui, "OK", 180, 246);
     Edit1->setTabOrder(0);
     wire();
 }
@@ -78,50 +71,37 @@ std::string TForm59::mediaName(const std::string& type, const std::string& width
     return metric ? type + ", " + width + "mm x " + length + "m" : type + ", " + width + "\" x " + length + "'";
 }
 
-void TForm59::Button1Click(forms::TObject*) {
+void TForm59::Label11Click(forms::TObject*) {
+    if (Form60->ShowModal() == forms::mrOk) Form60->OKroutine();
+}
+
+std::vector<item_dialog::Check> TForm59::checks() {
+    using item_dialog::zeroQuestion;
     auto number = [](const forms::TEdit* f) { return rtl::isNumberText(f->Text()); };
     auto size = [&](const forms::TEdit* f) { return number(f) && f->Text() != "0.00"; };
-    struct Check {
-        forms::TEdit* field;
-        bool passes;
-        const char* message;
-    };
     // The media type names the roll in the settings file: a text the file cannot carry is refused.
-    const Check checks[] = {
+    return {
         {Edit1, !Edit1->Text().empty() && startup::storable(Edit1->Text()), "Invalid Input for Media Type"},
         {Edit2, size(Edit2), "Invalid Input for Roll Width"},
         {Edit4, size(Edit4), "Invalid Input for Roll Length"},
         {Edit5, number(Edit5), "Invalid Input for Cost of Roll"},
         {Edit3, number(Edit3), "Invalid Input for Density"},
+        zeroQuestion(*Edit5, "You currently have a Cost of Roll of 0.00. Is this correct?", Edit5),
+        zeroQuestion(*Edit3, "You currently have a Roll Density of 0.00. Is this correct?", Edit3),
     };
-    for (const Check& c : checks) {
-        if (!c.passes) {
-            c.field->SetFocus();
-            item_dialog::refuse(c.message);
-            return;
-        }
-    }
-    auto zeroAccepted = [](forms::TEdit* field, const char* what) {
-        if (field->Text() != "0.00") return true;
-        if (forms::MessageDlg(std::string("You currently have a ") + what + " of 0.00. Is this correct?",
-                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes)
-            return true;
-        field->SetFocus();
-        return false;
-    };
-    if (!zeroAccepted(Edit5, "Cost of Roll") || !zeroAccepted(Edit3, "Roll Density")) return;
-    setModalResult(forms::mrOk);
 }
 
-void TForm59::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
-
-void TForm59::Label11Click(forms::TObject*) {
-    if (Form60->ShowModal() == forms::mrOk) Form60->OKroutine();
+// Both item editors' media lists copy the names too.
+item_dialog::ItemLists TForm59::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox32,
+            {settings.ListBox32a, settings.ListBox32b, settings.ListBox32c, settings.ListBox32d, settings.ListBox32e},
+            {settings.ComboBox54, Form9->ComboBox13, Form2->ComboBox70, Form48->ComboBox70}};
 }
 
-void TForm59::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+forms::TStringGrid& TForm59::grid() const { return *Form9->StringGrid13; }
+
+item_dialog::Item TForm59::item() {
     Edit5->setText(rtl::MoneyText(Edit5->Text()));
     const std::string type = Edit1->Text();
     const std::string width = Edit2->Text();
@@ -129,28 +109,7 @@ void TForm59::OKroutine() {
     const std::string cost = Edit5->Text();
     const std::string density = Edit3->Text();
     const bool isMetric = metric();
-    const std::string name = mediaName(type, width, length, isMetric);
-
-    const item_dialog::ItemLists lists{
-        settings.ListBox32,
-        {settings.ListBox32a, settings.ListBox32b, settings.ListBox32c, settings.ListBox32d, settings.ListBox32e},
-        {settings.ComboBox54, costs.ComboBox13, Form2->ComboBox70, Form48->ComboBox70}};
-    const std::vector<std::string> values = {type, width, length, cost, density};
-    const std::vector<std::string> row = {type, width + (isMetric ? "mm" : "\""), length + (isMetric ? "m" : "'"), cost,
-                                          density + "gsm"};
-    if (Caption() == "Add Wide Format Media") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid13, row);
-    } else if (Caption() == "Edit Wide Format Media") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox32, *costs.StringGrid13);
-        if (i >= 0) {
-            item_dialog::replaceItem(lists, i, name, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox54->setText(name);
-                costs.ComboBox13->setText(name);
-            }
-            item_dialog::setGridRow(*costs.StringGrid13, i + 1, row);
-        }
-    }
-    startup::run().SettingsChanged = true;
+    return {mediaName(type, width, length, isMetric),
+            {type, width, length, cost, density},
+            {type, width + (isMetric ? "mm" : "\""), length + (isMetric ? "m" : "'"), cost, density + "gsm"}};
 }

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TEdit;
 class TLabel;
 }  // namespace forms
@@ -16,7 +15,7 @@ class TLabel;
 // Format Media"); the contract it shares with the other costed item dialogs is in item_dialog.h.
 // An edit locks type, width and length, which make up the name, so a roll is never renamed.
 // Created once: fields, enabled states and hidden labels keep what the last opener or user left.
-class TForm59 : public forms::TForm {
+class TForm59 : public item_dialog::ItemDialog {
 public:
     explicit TForm59(forms::TComponent* owner);
 
@@ -33,26 +32,9 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label6 = nullptr;
     forms::TLabel* Label7 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
 
-    forms::TLabel* OpenerLabel() const { return Label6; }
-    forms::TLabel* DefaultMarker() const { return Label7; }
-
-    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
     // The density calculator, its fields as the last use left them; its OK writes the density.
     void Label11Click(forms::TObject* Sender);
-    // Writes the roll into both windows and both item editors' media lists (an add appends, an
-    // edit rewrites the item in place).
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new media, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
     // The name of a roll under the measurement system: "Vinyl, 1370mm x 50m" or
     // "Vinyl, 54\" x 150'".
@@ -61,6 +43,12 @@ public:
 
 private:
     void wire();
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
 };
 
 extern TForm59* Form59;

@@ -2,15 +2,9 @@
 
 #include "forms/std_controls.h"
 #include "windows/settings/form4.h"
-#include "windows/settings/form9.h"
 #include "windows/settings/item_dialog.h"
 
 namespace {
-
-std::string at(const forms::TListBox* column, int i) {
-    const forms::TStringList& items = column->Items();
-    return i >= 0 && i < items.Count() ? items[i] : std::string();
-}
 
 // Type, width and length make up the roll's name.
 void lockName(TForm59& d, bool locked) {
@@ -22,29 +16,19 @@ void lockName(TForm59& d, bool locked) {
 
 }  // namespace
 
-void TForm59::openAdd(const std::string& opener) {
+void TForm59::clearFields() {
     lockName(*this, false);
-    setCaption("Add Wide Format Media");
     for (forms::TEdit* field : {Edit1, Edit2, Edit4, Edit3}) field->setText("");
     Edit5->setText("0.00");
-    OpenerLabel()->setCaption(opener);
-    DefaultMarker()->setCaption("");
-    if (ShowModal() == forms::mrOk) OKroutine();
 }
 
-void TForm59::openEdit(int index, const std::string& opener) {
+void TForm59::fillFields(int index) {
+    using item_dialog::entry;
     const TForm4& settings = *Form4;
     lockName(*this, true);
-    setCaption("Edit Wide Format Media");
-    Edit1->setText(at(settings.ListBox32a, index));
-    Edit2->setText(at(settings.ListBox32b, index));
-    Edit4->setText(at(settings.ListBox32c, index));
-    Edit5->setText(at(settings.ListBox32d, index));
-    Edit3->setText(at(settings.ListBox32e, index));
-    const forms::TComboBox* defaultCombo =
-        opener == item_dialog::kFromSettings ? settings.ComboBox54 : Form9->ComboBox13;
-    const std::string name = at(settings.ListBox32, index);
-    DefaultMarker()->setCaption(defaultCombo->Text() == name ? name : std::string());
-    OpenerLabel()->setCaption(opener);
-    if (ShowModal() == forms::mrOk) OKroutine();
+    Edit1->setText(entry(settings.ListBox32a, index));
+    Edit2->setText(entry(settings.ListBox32b, index));
+    Edit4->setText(entry(settings.ListBox32c, index));
+    Edit5->setText(entry(settings.ListBox32d, index));
+    Edit3->setText(entry(settings.ListBox32e, index));
 }

@@ -7,7 +7,6 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "startup/item_text.h"
-#include "startup/run_state.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form33.h"
 #include "windows/settings/form4.h"
@@ -24,7 +23,8 @@ constexpr int kFieldWidth = 200;
 
 }  // namespace
 
-TForm7::TForm7(forms::TComponent* owner) : forms::TForm(owner, "TForm7", "Form7") {
+TForm7::TForm7(forms::TComponent* owner)
+    : ItemDialog(owner, "TForm7", "Form7", {{"Add Stock Detail", "Edit Stock Detail"}}) {
     setCaption("Form7");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
@@ -53,15 +53,8 @@ TForm7::TForm7(forms::TComponent* owner) : forms::TForm(owner, "TForm7", "Form7"
     Label11->setFontColor(forms::clNavy);
     Label11->setCursor(forms::TCursor::crHandPoint);
     ui.label(this, "Label13", "* Mandatory Fields", kLabelLeft, 246)->setFontColor(forms::clRed);
-    Label6 = ui.label(this, "Label6", "", 200, 246);
-    Label12 = ui.label(this, "Label12", "", 260, 246);
-    Label6->setVisible(false);
-    Label12->setVisible(false);
-
-    Button1 = ui.button(this, "Button1", "OK", 200, 268);
-    Button1->setDefault(true);
-    Button2 = ui.button(this, "Button2", "Cancel", 285, 268);
-    Button2->setCancel(true);
+    buildMarkers(ui, Label6, "Label6", 200, Label12, "Label12", 260, 246);
+    buildButtons(ui, "OK", 200, 268);
     Edit1->setTabOrder(0);
     wire();
 }
@@ -73,35 +66,21 @@ void TForm7::wire() {
     Label11->OnClick = forms::handler(this, &TForm7::Label11Click);
 }
 
-void TForm7::Button1Click(forms::TObject*) {
+std::vector<item_dialog::Check> TForm7::checks() {
     using namespace item_dialog;
     const std::string description = Edit1->Text();
-    std::string refusal;
-    if (description.empty()) {
-        std::string field = Label1->Caption();
-        field.resize(field.size() > 2 ? field.size() - 2 : 0);
-        refusal = "Please add a value for " + field;
-    } else if (isUnchosen(description) || !startup::storable(description)) {
-        // "#" or a line break would end the list or shift every later line of the settings file.
-        refusal = invalidInput(*Label1, 2);
-    } else if (isUnchosen(ComboBox1->Text()) || !startup::storableValue(ComboBox1->Text())) {
-        refusal = invalidInput(*Label3, 2);
-    } else if (!rtl::isNumberText(Edit2->Text())) {
-        refusal = invalidInput(*Label2, 2);
-    } else if (!rtl::isNumberText(Edit4->Text())) {
-        refusal = invalidInput(*Label5, 2);
-    } else if (!rtl::isWholeNumberText(Edit3->Text())) {
-        refusal = invalidInput(*Label4, 2);
-    }
-    if (!refusal.empty()) {
-        refuse(refusal);
-        return;
-    }
-    if (!zeroCostAccepted(Edit2->Text())) return;
-    setModalResult(forms::mrOk);
+    const std::string size = ComboBox1->Text();
+    // "#" or a line break would end the list or shift every later line of the settings file.
+    return {
+        {nullptr, !description.empty(), "Please add a value for " + fieldName(*Label1, 2)},
+        {nullptr, !isUnchosen(description) && startup::storable(description), invalidInput(*Label1, 2)},
+        {nullptr, !isUnchosen(size) && startup::storableValue(size), invalidInput(*Label3, 2)},
+        {nullptr, rtl::isNumberText(Edit2->Text()), invalidInput(*Label2, 2)},
+        {nullptr, rtl::isNumberText(Edit4->Text()), invalidInput(*Label5, 2)},
+        {nullptr, rtl::isWholeNumberText(Edit3->Text()), invalidInput(*Label4, 2)},
+        zeroQuestion(*Edit2, kZeroCost),
+    };
 }
-
-void TForm7::Button2Click(forms::TObject*) { setModalResult(forms::mrCancel); }
 
 void TForm7::ComboBox1Change(forms::TObject*) {
     if (ComboBox1->ItemIndex() < 0) item_dialog::refuse("Invalid Input for Size");
@@ -116,9 +95,16 @@ void TForm7::Label11Click(forms::TObject*) {
     if (calculator.ShowModal() == forms::mrOk) calculator.OKroutine();
 }
 
-void TForm7::OKroutine() {
-    TForm4& settings = *Form4;
-    TForm9& costs = *Form9;
+item_dialog::ItemLists TForm7::lists() const {
+    const TForm4& settings = *Form4;
+    return {settings.ListBox1,
+            {settings.ListBox1a, settings.ListBox1b, settings.ListBox1c, settings.ListBox1d, settings.ListBox1e},
+            {settings.ComboBox10, Form9->ComboBox5}};
+}
+
+forms::TStringGrid& TForm7::grid() const { return *Form9->StringGrid2; }
+
+item_dialog::Item TForm7::item() {
     const std::string description = Edit1->Text();
     Edit2->setText(rtl::MoneyText(Edit2->Text()));
     const std::string cost = Edit2->Text();
@@ -126,28 +112,10 @@ void TForm7::OKroutine() {
     const std::string impressions = Edit3->Text();
     const std::string density = Edit4->Text();
     const std::string name = description + " " + density + "gsm " + size;
+    return {name, {description, cost, size, impressions, density}, {name, cost, size, impressions}};
+}
 
-    const item_dialog::ItemLists lists{
-        settings.ListBox1,
-        {settings.ListBox1a, settings.ListBox1b, settings.ListBox1c, settings.ListBox1d, settings.ListBox1e},
-        {settings.ComboBox10, costs.ComboBox5}};
-    const std::vector<std::string> values = {description, cost, size, impressions, density};
-    const std::vector<std::string> row = {name, cost, size, impressions};
-    if (Caption() == "Add Stock Detail") {
-        item_dialog::appendItem(lists, name, values);
-        item_dialog::appendGridRow(*costs.StringGrid2, row);
-    } else if (Caption() == "Edit Stock Detail") {
-        const int i = item_dialog::editedIndex(OpenerLabel()->Caption(), *settings.ListBox1, *costs.StringGrid2);
-        if (i >= 0) {
-            item_dialog::replaceItem(lists, i, name, values);
-            if (!DefaultMarker()->Caption().empty()) {
-                settings.ComboBox10->setText(name);
-                costs.ComboBox5->setText(name);
-            }
-            item_dialog::setGridRow(*costs.StringGrid2, i + 1, row);
-        }
-    }
+void TForm7::written() {
     // Only an open job sheet has slots to price; the empty slots of no sheet are no numbers.
     if (Form1->JobSheetOpen) costing::e_tally_5("g");
-    startup::run().SettingsChanged = true;
 }

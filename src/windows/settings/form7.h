@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "windows/settings/item_dialog.h"
 
 namespace forms {
-class TButton;
 class TComboBox;
 class TEdit;
 class TLabel;
@@ -16,7 +15,7 @@ class TLabel;
 // caption is the mode ("Add Stock Detail", "Edit Stock Detail"); the contract it shares with the
 // other costed item dialogs is in item_dialog.h. Created once: fields, enabled states and hidden
 // labels keep what the last opener or user left.
-class TForm7 : public forms::TForm {
+class TForm7 : public item_dialog::ItemDialog {
 public:
     explicit TForm7(forms::TComponent* owner);
 
@@ -35,31 +34,23 @@ public:
     // Hidden: OpenerLabel ("form4" or "form9") and DefaultMarker.
     forms::TLabel* Label6 = nullptr;
     forms::TLabel* Label12 = nullptr;
-    forms::TButton *Button1 = nullptr, *Button2 = nullptr;
 
-    forms::TLabel* OpenerLabel() const { return Label6; }
-    forms::TLabel* DefaultMarker() const { return Label12; }
-
-    // OK: the checks in order, the first failure in an error box; closes with OK when all pass.
-    void Button1Click(forms::TObject* Sender);
-    void Button2Click(forms::TObject* Sender);
     // A size typed or picked that is no item of the list: an error box; the text stays.
     void ComboBox1Change(forms::TObject* Sender);
     // Opens the calculator with empty fields and 500 sheets; its OK writes the density.
     void Label11Click(forms::TObject* Sender);
-    // Writes the item into both windows (an add appends, an edit rewrites the item in place),
-    // then prices the paper row of every stored slot again.
-    void OKroutine();
-
-    // Opening from either settings window (item_dialog::kFromSettings or kFromCosts): openAdd resets
-    // every field for a new stock, openEdit fills them from item index of the Settings Details
-    // window's list and locks the fields that make up the name; both show the dialog modally and run
-    // the OK routine on OK.
-    void openAdd(const std::string& opener);
-    void openEdit(int index, const std::string& opener);
 
 private:
     void wire();
+    // Description, density and size make up the name; an edit locks them. After a write the paper
+    // row of every stored slot is priced again.
+    item_dialog::ItemLists lists() const override;
+    forms::TStringGrid& grid() const override;
+    void clearFields() override;
+    void fillFields(int index) override;
+    std::vector<item_dialog::Check> checks() override;
+    item_dialog::Item item() override;
+    void written() override;
 };
 
 extern TForm7* Form7;
