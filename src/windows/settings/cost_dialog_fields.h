@@ -21,6 +21,6 @@ inline bool validChoice(const forms::TComboBox& combo) {
     return !combo.Enabled() || combo.Items().IndexOfExact(combo.Text()) >= 0;
 }
 
-inline constexpr auto& refuse = forms::errorBox;
+using item_dialog::refuse;
 
 }  // namespace cost_dialogs
