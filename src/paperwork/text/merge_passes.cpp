@@ -1,0 +1,64 @@
+#include "paperwork/text/merge_passes.h"
+
+#include "paperwork/text/merge_buffer.h"
+#include "paperwork/text/token_substitution.h"
+#include "rtl/text.h"
+
+#include <optional>
+#include <utility>
+
+namespace paperwork {
+
+namespace {
+
+constexpr const char* kNotes[] = {"memo1", "memo2", "memo3", "memo4", "memo5", "memo6", "memo7"};
+
+// A note keeps each line break as "%%%" in its slot; the merge prints the carriage return it
+// stands for.
+void restoreLineBreaks(jobs::ItemSlot& slot) {
+    for (const char* note : kNotes) slot.setText(note, rtl::StringReplaceAll(slot.text(note), "%%%", "\r"));
+}
+
+bool isEnvelopeJob(const jobs::ItemSlot& slot) {
+    const std::string& description = slot.text("ComboBox1");
+    return description == "Envelopes" || description == "Fancy Envelopes";
+}
+
+}  // namespace
+
+void replaceJobVariables(MergeBuffer& buffer, const std::vector<JobMergeVariable>& variables) {
+    for (const JobMergeVariable& variable : variables)
+        if (const std::optional<std::string> value = variable.value())
+            stringreplace10(buffer, std::string(variable.name), *value);
+}
+
+void replaceRunVariables(MergeBuffer& buffer, const std::vector<RunMergeVariable>& variables,
+                         const std::string& section, jobs::ItemSlot slot) {
+    restoreLineBreaks(slot);
+    const RunMergeInput input{section, std::move(slot)};
+    for (const RunMergeVariable& variable : variables) {
+        const std::optional<std::string> value = variable.value(input);
+        if (!value) continue;
+        stringreplace10(buffer, std::string(variable.name), *value);
+        if (variable.name == "Stock/Envelope_Stock" && isEnvelopeJob(input.slot)) {
+            const std::string& envelope = input.slot.text("ComboBox28");
+            StringReplace7(buffer, "&&Stock/Envelope_Stock&&", envelope, "e");
+            StringReplace4(buffer, "%%Stock/Envelope_Stock%%", envelope, "e");
+        }
+    }
+}
+
+void replaceTotalsVariables(MergeBuffer& buffer, const std::vector<JobMergeVariable>& variables) {
+    // Each value is computed once, as the padded pass reaches its name, and used again for the
+    // plain tokens.
+    std::vector<std::optional<std::string>> values;
+    values.reserve(variables.size());
+    for (const JobMergeVariable& variable : variables) {
+        values.push_back(variable.value());
+        if (values.back()) StringReplace2(buffer, "||" + std::string(variable.name) + "||", *values.back());
+    }
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        if (values[i]) StringReplace3(buffer, "<<" + std::string(variables[i].name) + ">>", *values[i]);
+}
+
+}  // namespace paperwork
