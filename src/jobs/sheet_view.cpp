@@ -244,6 +244,15 @@ SheetOutworkLine SheetView::outworkLine(int line) {
     return l;
 }
 
+forms::TEdit& SheetView::addressLine(int line) {
+    const std::array<EditMember, 4> lines = {&TForm1b::Edit3, &TForm1b::Edit15, &TForm1b::Edit20, &TForm1b::Edit21};
+    if (line < 1 || line > static_cast<int>(lines.size()))
+        throw std::out_of_range("address line " + std::to_string(line));
+    return *(w().*lines[static_cast<std::size_t>(line - 1)]);
+}
+forms::TEdit& SheetView::fax() { return *w().Edit5; }
+forms::TEdit& SheetView::notes() { return *w().Edit50; }
+
 forms::TEdit& nextNumberField() { return *Form29->Edit1; }
 
 void enableWipOk() { Form6->Button4->setEnabled(true); }

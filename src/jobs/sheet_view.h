@@ -159,6 +159,11 @@ public:
 
     // "Shipping Cost Details": outwork line 1 to 8.
     static SheetOutworkLine outworkLine(int line);
+
+    // "Address Line 1:" to "Address Line 4:", the fax and the "Notes:" of "More Delivery Details:".
+    static forms::TEdit& addressLine(int line);
+    static forms::TEdit& fax();
+    static forms::TEdit& notes();
 };
 
 // The small windows the sheet's commands write into besides the job window.
