@@ -55,19 +55,6 @@ TEST_F(MergePassesTest, AnErrorStopsThePassWithTheNamesBeforeItSubstituted) {
     EXPECT_EQ(second.text(), "Leaflets <<No._of_New_Plates>> <<QTY>>");
 }
 
-// The notes' stored "%%%" prints as a line break; the slot the caller holds keeps it.
-TEST_F(MergePassesTest, TheRunPassWorksOnACopyOfTheSlot) {
-    const std::vector<RunMergeVariable> table = {
-        {"Run_Notes", [](const RunMergeInput& in) -> std::optional<std::string> { return in.slot.text("memo4"); }},
-        {"Job", [](const RunMergeInput& in) -> std::optional<std::string> { return "Section " + in.section; }}};
-    jobs::ItemSlot slot;
-    slot.setText("memo4", "first%%%\nsecond");
-    EXPECT_EQ(
-        merged("<<Run_Notes>>|<<Job>>", [&](MergeBuffer& b) { paperwork::replaceRunVariables(b, table, "3", slot); }),
-        "first\\line second|Section 3");
-    EXPECT_EQ(slot.text("memo4"), "first%%%\nsecond");
-}
-
 TEST_F(MergePassesTest, TheEnvelopeStockKeepsItsOrdinaryLabelForEnvelopeJobs) {
     setLength(22, "4");
     const std::vector<RunMergeVariable> table = {

@@ -2,7 +2,6 @@
 
 #include "paperwork/text/merge_buffer.h"
 #include "paperwork/text/token_substitution.h"
-#include "rtl/text.h"
 
 #include <optional>
 #include <utility>
@@ -10,14 +9,6 @@
 namespace paperwork {
 
 namespace {
-
-constexpr const char* kNotes[] = {"memo1", "memo2", "memo3", "memo4", "memo5", "memo6", "memo7"};
-
-// A note keeps each line break as "%%%" in its slot; the merge prints the carriage return it
-// stands for.
-void restoreLineBreaks(jobs::ItemSlot& slot) {
-    for (const char* note : kNotes) slot.setText(note, rtl::StringReplaceAll(slot.text(note), "%%%", "\r"));
-}
 
 bool isEnvelopeJob(const jobs::ItemSlot& slot) {
     const std::string& description = slot.text("ComboBox1");
@@ -34,7 +25,6 @@ void replaceJobVariables(MergeBuffer& buffer, const std::vector<JobMergeVariable
 
 void replaceRunVariables(MergeBuffer& buffer, const std::vector<RunMergeVariable>& variables,
                          const std::string& section, jobs::ItemSlot slot) {
-    restoreLineBreaks(slot);
     const RunMergeInput input{section, std::move(slot)};
     for (const RunMergeVariable& variable : variables) {
         const std::optional<std::string> value = variable.value(input);

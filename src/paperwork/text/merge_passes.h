@@ -21,8 +21,8 @@ class MergeBuffer;
 
 // The 113 job-level names in all four token forms.
 void replacejob(MergeBuffer& buffer);
-// The 166 run-level names in all four token forms, from a copy of the slot: its notes' "%%%" become
-// carriage returns on the copy only.
+// The 166 run-level names in all four token forms, from a copy of the slot (the notes' line breaks
+// come back in their values; the slot store keeps its "%%%").
 void replaceall(MergeBuffer& buffer, const std::string& section, jobs::ItemSlot slot);
 // The 38 totals names: the padded token of every name first, then the plain token of every name;
 // never the option forms.
