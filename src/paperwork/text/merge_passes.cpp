@@ -1,21 +1,13 @@
 #include "paperwork/text/merge_passes.h"
 
 #include "paperwork/text/merge_buffer.h"
+#include "paperwork/text/merge_values.h"
 #include "paperwork/text/token_substitution.h"
 
 #include <optional>
 #include <utility>
 
 namespace paperwork {
-
-namespace {
-
-bool isEnvelopeJob(const jobs::ItemSlot& slot) {
-    const std::string& description = slot.text("ComboBox1");
-    return description == "Envelopes" || description == "Fancy Envelopes";
-}
-
-}  // namespace
 
 void replaceJobVariables(MergeBuffer& buffer, const std::vector<JobMergeVariable>& variables) {
     for (const JobMergeVariable& variable : variables)
@@ -30,7 +22,7 @@ void replaceRunVariables(MergeBuffer& buffer, const std::vector<RunMergeVariable
         const std::optional<std::string> value = variable.value(input);
         if (!value) continue;
         stringreplace10(buffer, std::string(variable.name), *value);
-        if (variable.name == "Stock/Envelope_Stock" && isEnvelopeJob(input.slot)) {
+        if (variable.name == "Stock/Envelope_Stock" && isEnvelopeDescription(input.slot.text("ComboBox1"))) {
             const std::string& envelope = input.slot.text("ComboBox28");
             StringReplace7(buffer, "&&Stock/Envelope_Stock&&", envelope, "e");
             StringReplace4(buffer, "%%Stock/Envelope_Stock%%", envelope, "e");
