@@ -172,14 +172,11 @@ TEST(MergeValuesTest, PressRunsRaiseOnZeroDivisorsBadNumbersAndHugeQuantities) {
     EXPECT_EQ(throughPress(bookWithoutPages), "66");
 }
 
-TEST(MergeValuesTest, ColoursCountInksOrSpellTheColourOptionForTheCountry) {
+TEST(MergeValuesTest, ColoursCountInksAndTheColourOptionIsSpeltForTheCountry) {
     const SideInks side1 = {"Cyan", "Magenta", "Yellow", "Black", "N.A.", "N.A."};
     const SideInks side2 = {"Black", "PMS 300", "N.A.", "N.A.", "N.A.", "N.A."};
     const SideInks none = {"N.A.", "N.A.", "N.A.", "N.A.", "N.A.", "N.A."};
-    EXPECT_EQ(coloursOrOption(true, side1, side2, "Color", "uk"), "6");
-    EXPECT_EQ(coloursOrOption(true, none, none, "Color", "uk"), "0");
-    EXPECT_EQ(coloursOrOption(false, side1, side2, "Color", "uk"), "Colour");
-    EXPECT_EQ(coloursOrOption(false, side1, side2, "Black & White", "us"), "Black & White");
+    EXPECT_EQ(colourCount(none, none, "Sheetwork"), "0");
     EXPECT_EQ(colourCount(side1, side2, "Sheetwork"), "6");
     EXPECT_EQ(colourCount(side1, side2, "Work and Turn"), "4");
     EXPECT_EQ(colourOption("Color", "us"), "Color");

@@ -208,9 +208,13 @@ TEST_F(MergeVariablesTest, ColoursFollowThePressTypeAndTheCountry) {
     EXPECT_EQ(runValue("Digital_Printer_Color_Option"), "Colour");
     SheetView::countryCode().setCaption("us");
     EXPECT_EQ(runValue("Digital_Printer_Color_Option"), "Color");
+    set("ComboBox41", "Offset Colour");
+    set("ComboBox56", "Black & White");
+    setInks({});
+    EXPECT_EQ(runValue(both), "0");
     // With no press at all, the colour option stands as for a digital printer.
     setPresses({}, {});
-    EXPECT_EQ(runValue(both), "Color");
+    EXPECT_EQ(runValue(both), "Black & White");
 }
 
 TEST_F(MergeVariablesTest, StockNamesByKindOfItem) {

@@ -1,5 +1,6 @@
 #include "paperwork/text/merge_values.h"
 
+#include "costing/press_type.h"
 #include "forms/strings.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
@@ -100,9 +101,10 @@ std::string colourOption(const std::string& option, const std::string& countryCo
     return option == "Color" && countryCode != "us" ? "Colour" : option;
 }
 
-std::string coloursOrOption(bool mechanicalPress, const SideInks& side1, const SideInks& side2,
+std::string coloursOrOption(const std::string& press, const SideInks& side1, const SideInks& side2,
                             const std::string& option, const std::string& countryCode) {
-    if (!mechanicalPress) return colourOption(option, countryCode);
+    const int found = costing::findPress(press, costing::NoPressEqual::FirstPress);
+    if (!costing::isMechanicalPress(costing::PressType(found))) return colourOption(option, countryCode);
     return wholeText(inksUsed(side1) + inksUsed(side2));
 }
 

@@ -59,8 +59,11 @@ std::string taxVariant(const std::string& price, const std::string& rate, bool c
 using SideInks = std::array<std::string, 6>;
 // The colour option as the reader's country spells it: "Color" becomes "Colour" outside "us".
 std::string colourOption(const std::string& option, const std::string& countryCode);
-// A mechanical press: the inks used on both sides; any other press (or none): the colour option.
-std::string coloursOrOption(bool mechanicalPress, const SideInks& side1, const SideInks& side2,
+// The press's printing method decides: for a mechanical press the inks used on both sides, for any
+// other the colour option. The press is looked up in the settings' press list with "Colour" read as
+// "Color", the last equal entry counting; a press not in the list has the first press's method, and
+// an empty list has no mechanical press.
+std::string coloursOrOption(const std::string& press, const SideInks& side1, const SideInks& side2,
                             const std::string& option, const std::string& countryCode);
 // The inks used on side 1, and those of side 2 too when the printing method is "Sheetwork".
 std::string colourCount(const SideInks& side1, const SideInks& side2, const std::string& printingMethod);

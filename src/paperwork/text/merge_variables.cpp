@@ -1,6 +1,5 @@
 #include "paperwork/text/merge_variables.h"
 
-#include "costing/press_type.h"
 #include "forms/com_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
@@ -257,12 +256,9 @@ SideInks inks(const jobs::ItemSlot& slot, bool side2) {
 
 Value digitalColourOption(const RunMergeInput& in) { return colourOption(in.slot.text("ComboBox56"), countryCode()); }
 
-// The press is found with "Colour" read as "Color", the first press standing in for one that is not
-// in the list; an empty list has no mechanical press.
 Value coloursOrColourOption(const RunMergeInput& in) {
-    const int press = costing::findPress(in.slot.text("ComboBox41"), costing::NoPressEqual::FirstPress);
-    return coloursOrOption(costing::isMechanicalPress(costing::PressType(press)), inks(in.slot, false),
-                           inks(in.slot, true), in.slot.text("ComboBox56"), countryCode());
+    return coloursOrOption(in.slot.text("ComboBox41"), inks(in.slot, false), inks(in.slot, true),
+                           in.slot.text("ComboBox56"), countryCode());
 }
 
 Value coloursCounted(const RunMergeInput& in) {
