@@ -14,6 +14,7 @@
 #include "settings_details_bench.h"
 #include "statistics_bench.h"
 #include "stock_dialog_bench.h"
+#include "text_merge_bench.h"
 #include "wip_window_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         bench::registerWipWindowBenchmarks(folders);
         bench::registerSearchBenchmarks(folders);
         bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
+        bench::registerTextMergeBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

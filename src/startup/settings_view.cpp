@@ -5,7 +5,9 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form4_shipping_rows.h"
 
+#include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,5 +202,23 @@ void SettingsView::setSavingEnabled(bool enabled) const {
 }
 
 void SettingsView::refreshEditorChoices() const { Form4->updatecombos(); }
+
+const std::string& SettingsView::variableLengthField(int n) const {
+    using Field = forms::TEdit* TForm4::*;
+    static constexpr std::array<Field, 34> kLow = {
+        &TForm4::Edit10, &TForm4::Edit11, &TForm4::Edit12, &TForm4::Edit13, &TForm4::Edit14, &TForm4::Edit15,
+        &TForm4::Edit16, &TForm4::Edit17, &TForm4::Edit18, &TForm4::Edit19, &TForm4::Edit20, &TForm4::Edit21,
+        &TForm4::Edit22, &TForm4::Edit23, &TForm4::Edit24, &TForm4::Edit25, &TForm4::Edit26, &TForm4::Edit27,
+        &TForm4::Edit28, &TForm4::Edit29, &TForm4::Edit30, &TForm4::Edit31, &TForm4::Edit32, &TForm4::Edit33,
+        &TForm4::Edit34, &TForm4::Edit35, &TForm4::Edit36, &TForm4::Edit37, &TForm4::Edit38, &TForm4::Edit39,
+        &TForm4::Edit40, &TForm4::Edit41, &TForm4::Edit42, &TForm4::Edit43};
+    static constexpr std::array<Field, 16> kHigh = {
+        &TForm4::Edit142, &TForm4::Edit143, &TForm4::Edit144, &TForm4::Edit145, &TForm4::Edit146, &TForm4::Edit147,
+        &TForm4::Edit148, &TForm4::Edit149, &TForm4::Edit150, &TForm4::Edit151, &TForm4::Edit152, &TForm4::Edit153,
+        &TForm4::Edit154, &TForm4::Edit155, &TForm4::Edit156, &TForm4::Edit157};
+    if (n >= 10 && n <= 43) return (f().*kLow[static_cast<std::size_t>(n - 10)])->Text();
+    if (n >= 142 && n <= 157) return (f().*kHigh[static_cast<std::size_t>(n - 142)])->Text();
+    throw std::invalid_argument("no variable length field Edit" + std::to_string(n));
+}
 
 }  // namespace startup

@@ -179,6 +179,11 @@ public:
     // The lists an item dialog may have changed copied into the choices of both item editors, the
     // ink dialog and the job window; every choice keeps its text.
     void refreshEditorChoices() const;
+
+    // --- Variable lengths of the text reports ---
+    // The text of the "Variable Lengths" field EditN as typed (N is 10 to 43 or 142 to 157); any
+    // other N is a programming error: std::invalid_argument.
+    const std::string& variableLengthField(int n) const;
 };
 
 inline SettingsView settings() { return {}; }
