@@ -7,7 +7,9 @@
 #include "forms/grids.h"
 #include "forms/std_controls.h"
 #include "jobs/job_file.h"
+#include "jobs/job_list_index.h"
 #include "jobs/job_list_save.h"
+#include "jobs/job_list_view.h"
 #include "jobs/job_price.h"
 #include "jobs/recent_files.h"
 #include "jobs/sample_company.h"
@@ -21,8 +23,9 @@
 #include "startup/file_helpers.h"
 #include "startup/folder_tree.h"
 #include "startup/lock_file.h"
+#include "startup/main_window_view.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <sys/stat.h>
 
@@ -234,15 +237,15 @@ FolderTotals folderTotals(const std::string& folder) {
     return totals;
 }
 
-void alterjobs(TForm1& main, const forms::TStringGrid& grid, int code) {
+void alterjobs(const forms::TStringGrid& grid, int code) {
     const std::string file = dataFolderFile(grid.Cells(kFileNameColumn, grid.Selection().Top));
-    JobListIndex& index = main.JobListIndex;
+    JobListIndex& index = mainJobList().index;
     forgetJobListSource();
     for (std::size_t k = 0; k < index.size(); ++k)
         if (index.FilePath[k] == file) index.Status[k] = jobStatus(code).grid;
 }
 
-void updatestatus(TForm1& main, forms::TStringGrid& grid, int code) {
+void updatestatus(forms::TStringGrid& grid, int code) {
     const JobStatusTexts& status = jobStatus(code);
     const std::vector<int> rows = selectedRows(grid);
     {
@@ -266,7 +269,7 @@ void updatestatus(TForm1& main, forms::TStringGrid& grid, int code) {
         }
 
         for (const int r : rows) grid.setCells(kStatusColumn, r, status.grid);
-        alterjobs(main, grid, code);
+        alterjobs(grid, code);
 
         const FileNames names = selectedFileNames(grid);
         if (code != 0 && rtl::FileExists(wipPath())) {
@@ -282,10 +285,10 @@ void updatestatus(TForm1& main, forms::TStringGrid& grid, int code) {
             writeIfChanged(file, before, withStatusLine(before, status.fileLine));
         }
     }
-    main.joblistread4();
+    joblistread4();
 }
 
-void deletefiles(TForm1& main, forms::TStringGrid& grid) {
+void deletefiles(forms::TStringGrid& grid) {
     startup::RunState& state = startup::run();
     state.QuietLocks = false;
     state.ReadWriteMode = true;
@@ -319,16 +322,15 @@ void deletefiles(TForm1& main, forms::TStringGrid& grid) {
         }
         // The re-read waits for joblist3.lok; joblist.lok is held until it is done.
         locks->grid.guard.release();
-        main.joblistread4();
+        joblistread4();
     }
 }
 
 bool openFromList(const std::string& fileNameCell) {
-    TForm1& main = *Form1;
-    if (main.JobSheetModified) {
+    if (startup::runFlags().JobSheetModified) {
         const int answer = forms::MessageDlg("Do you want to save the existing Job Sheet?",
                                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNoCancel);
-        if (answer == forms::mrYes && !main.saveroutine()) return false;
+        if (answer == forms::mrYes && !startup::saveroutine()) return false;
         if (answer != forms::mrYes && answer != forms::mrNo) return false;
     }
     const std::string file = dataFolderFile(fileNameCell);
@@ -336,10 +338,10 @@ bool openFromList(const std::string& fileNameCell) {
         forms::MessageDlg("The file \"" + file + "\" could not be found", forms::TMsgDlgType::mtError, forms::mbOK);
         return false;
     }
-    main.OpenDialog1->FileName = file;
+    startup::openFileName() = file;
     if (!OpenFile3()) return false;
     SheetView::setNewSheet(false);
-    main.JobSheetOpen = true;
+    startup::runFlags().JobSheetOpen = true;
     SheetView::window().Show();
     return true;
 }

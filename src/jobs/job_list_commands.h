@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class TForm1;
 namespace forms {
 class TStringGrid;
 }
@@ -76,15 +75,15 @@ struct FolderCounts {
 FolderCounts folderCounts(const std::vector<std::string>& folders);
 
 // The index entries of the selected row's job take the status's grid text.
-void alterjobs(TForm1& main, const forms::TStringGrid& grid, int code);
+void alterjobs(const forms::TStringGrid& grid, int code);
 // Sets the selected rows' jobs to the status: grid cells, index, joblist.dat (a status other than
 // Work in Progress drops the job's record), joblist3.dat line 9, job file line 8, then the list
 // re-read. Besides the list locks it holds each job file's own lock while it writes: a job whose
 // lock stays held leaves everything as it was.
-void updatestatus(TForm1& main, forms::TStringGrid& grid, int code);
+void updatestatus(forms::TStringGrid& grid, int code);
 // Deletes the selected rows' jobs for good: their lock files and job files, their records in
 // both lists (found by job file name), then the list re-read.
-void deletefiles(TForm1& main, forms::TStringGrid& grid);
+void deletefiles(forms::TStringGrid& grid);
 
 // Opens the job of a list row from its "Filename" cell: the save question for a changed sheet,
 // then the data folder's file of that name read into the job window, which shows. False when the

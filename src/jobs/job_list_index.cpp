@@ -6,16 +6,16 @@
 #include "forms/tree_view.h"
 #include "jobs/job_list_commands.h"
 #include "jobs/job_list_save.h"
+#include "jobs/job_list_view.h"
 #include "jobs/sample_company.h"
 #include "jobs/tool_windows_view.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/folder_tree.h"
 #include "startup/lock_file.h"
+#include "startup/run_flags_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_view.h"
-#include "windows/main/form1.h"
-#include "windows/main/form1a.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,8 +69,8 @@ void addDistinct(std::vector<std::string>& list, std::unordered_set<std::string>
 std::string listPath() { return startup::run().DataFolder + "joblist3.dat"; }
 std::string foldersPath() { return startup::run().DataFolder + "folders.dat"; }
 
-std::string selectedFolder(const TForm1& main) {
-    const forms::TTreeNode* node = main.tv_eg1->Selected();
+std::string selectedFolder(const MainJobList& main) {
+    const forms::TTreeNode* node = main.tree.Selected();
     return node ? node->Text() : std::string(kCurrentFolder);
 }
 
@@ -139,7 +139,7 @@ void fillSearchLists(const JobListIndex& index) {
 // The list the main window's index was last built from, or brought up to by its own save: while
 // the list file still has this stamp, the index is what a read of the whole file would make.
 struct IndexSource {
-    const TForm1* form = nullptr;
+    const JobListIndex* owner = nullptr;      // the main window's index
     const std::string* firstJobNo = nullptr;  // the index's storage, so a new index is not taken for it
     std::size_t size = 0;
     rtl::FileStamp stamp;
@@ -172,9 +172,9 @@ bool buildWholeIndex(JobListIndex& index, const JobListFile& list, const std::st
     return whole;
 }
 
-void noteIndexSource(const TForm1& main, const rtl::FileStamp& stamp, DateOrder order, bool whole) {
-    const JobListIndex& index = main.JobListIndex;
-    indexSource = {&main, index.JobNo.data(), index.size(), stamp, startup::run().DataFolder, order, whole};
+void noteIndexSource(const MainJobList& main, const rtl::FileStamp& stamp, DateOrder order, bool whole) {
+    const JobListIndex& index = main.index;
+    indexSource = {&index, index.JobNo.data(), index.size(), stamp, startup::run().DataFolder, order, whole};
 }
 
 // What the grid was last filled with: the index entry of each row past the fixed one, for the
@@ -229,19 +229,19 @@ bool updateRows(forms::TStringGrid& grid, const JobListIndex& index, const std::
 // The grid shows the index's records of the selected folder, in list order, the hidden sample
 // customer's left out; the search window's lists are refilled. Given the entries taken anew since
 // the grid was filled, only their rows are written where that gives the same grid.
-void showIndex(TForm1& main, const std::vector<std::size_t>* changed = nullptr) {
-    const JobListIndex& index = main.JobListIndex;
-    forms::TStringGrid& grid = *main.StringGrid1;
+void showIndex(const MainJobList& main, const std::vector<std::size_t>* changed = nullptr) {
+    const JobListIndex& index = main.index;
+    forms::TStringGrid& grid = main.grid;
     const std::string folder = selectedFolder(main);
     const std::vector<ChosenJob> chosen = chosenJobs(grid);
     const bool updated = changed && updateRows(grid, index, folder, *changed);
     for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 0, "");
     if (!updated) fillRows(grid, index, folder);
 
-    if (gridSource.rows.empty()) main.Label86->setCaption("There are no files in the " + folder + " folder");
-    main.setListState();
+    if (gridSource.rows.empty()) main.emptyNote.setCaption("There are no files in the " + folder + " folder");
+    setListState();
     chooseAgain(grid, chosen);
-    main.Label88->setCaption(" " + folder + " Folder");
+    main.folderTitle.setCaption(" " + folder + " Folder");
     fillSearchLists(index);
     gridSource.grid = &grid;
     gridSource.folder = folder;
@@ -276,13 +276,14 @@ void setEntry(JobListIndex& index, std::size_t k, JobListEntry e) {
 // entries taken anew. Nothing, with the index untouched, wherever that cannot be told for certain:
 // the list changed meanwhile, the index was not built from it, a line the save wrote would read
 // back as other lines, or the save changes where the index ends.
-std::optional<std::vector<std::size_t>> takeSavedRecords(TForm1& main, const JobListSaveNote& note) {
-    JobListIndex& index = main.JobListIndex;
+std::optional<std::vector<std::size_t>> takeSavedRecords(const MainJobList& main, const JobListSaveNote& note) {
+    JobListIndex& index = main.index;
     const IndexSource& source = indexSource;
     const std::string& dataFolder = startup::run().DataFolder;
     const DateOrder order = dateOrderOf(startup::settings().dateFormat());
-    if (!note.known || source.form != &main || source.firstJobNo != index.JobNo.data() || source.size != index.size() ||
-        source.stamp != note.read || source.dataFolder != dataFolder || source.order != order || !source.wholeList)
+    if (!note.known || source.owner != &index || source.firstJobNo != index.JobNo.data() ||
+        source.size != index.size() || source.stamp != note.read || source.dataFolder != dataFolder ||
+        source.order != order || !source.wholeList)
         return std::nullopt;
     const JobListRecord& record = note.record;
     const bool added = note.lastLines.empty();
@@ -387,12 +388,13 @@ void buildIndex(JobListIndex& index, const JobListFile& list, const std::string&
     buildWholeIndex(index, list, dataFolder, order, row);
 }
 
-void joblistread4(TForm1& main) {
+void joblistread4() {
     startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file,
-                      [&](bool) { joblistread3(main); });
+                      [&](bool) { joblistread3(); });
 }
 
-void joblistread3(TForm1& main) {
+void joblistread3() {
+    const MainJobList main = mainJobList();
     // The whole file is read before anything is emptied: a list that cannot be read (an I/O error on
     // a shared drive) leaves the grid and the index as they were.
     JobListFile list{std::string()};
@@ -404,18 +406,18 @@ void joblistread3(TForm1& main) {
         const std::string path = listPath();
         if (rtl::FileExists(path) || rtl::DirectoryExists(path)) list = JobListFile(rtl::readWholeFile(path));
     } catch (const std::exception& e) {
-        if (!main.JobListReadFaultShown)
+        if (!main.readFaultShown)
             forms::MessageDlg(std::string("The Job List could not be read: ") + e.what(), forms::TMsgDlgType::mtError,
                               forms::mbOK);
-        main.JobListReadFaultShown = true;
+        main.readFaultShown = true;
         return;
     }
-    main.JobListReadFaultShown = false;
-    main.JobListSeenStamp = stamp;
+    main.readFaultShown = false;
+    main.listSeen = stamp;
     const bool unchanged = rtl::fileStamp(listPath()) == stamp;
 
     const DateOrder order = dateOrderOf(startup::settings().dateFormat());
-    const bool whole = buildWholeIndex(main.JobListIndex, list, startup::run().DataFolder, order, nullptr);
+    const bool whole = buildWholeIndex(main.index, list, startup::run().DataFolder, order, nullptr);
     // An index read from a list that changed while it was read stands for no stamp.
     if (unchanged)
         noteIndexSource(main, stamp, order, whole);
@@ -424,15 +426,16 @@ void joblistread3(TForm1& main) {
     showIndex(main);
 }
 
-void joblistreadAfterSave(TForm1& main, const JobListSaveNote& note) {
+void joblistreadAfterSave(const JobListSaveNote& note) {
+    const MainJobList main = mainJobList();
     startup::withLock(startup::kJobListGridLock, startup::run().DataFolder + startup::kJobListGridLock.file, [&](bool) {
         const std::optional<std::vector<std::size_t>> changed = takeSavedRecords(main, note);
         if (!changed) {
-            joblistread3(main);
+            joblistread3();
             return;
         }
-        main.JobListReadFaultShown = false;
-        main.JobListSeenStamp = note.written;
+        main.readFaultShown = false;
+        main.listSeen = note.written;
         showIndex(main, &*changed);
     });
 }
@@ -442,33 +445,36 @@ void forgetJobListSource() {
     gridSource = {};
 }
 
-void noteListFileStamps(TForm1& main) {
-    main.JobListSeenStamp = rtl::fileStamp(listPath());
-    main.FolderFileSeenStamp = rtl::fileStamp(foldersPath());
+void noteListFileStamps() {
+    const MainJobList main = mainJobList();
+    main.listSeen = rtl::fileStamp(listPath());
+    main.foldersSeen = rtl::fileStamp(foldersPath());
 }
 
-void listTimerTick(TForm1& main) {
+void listTimerTick() {
+    const MainJobList main = mainJobList();
     // The welcome window is modal and opened from a tick; ticks that arrive while it is up wait.
-    if (main.TimerTickRunning) return;
+    if (main.tickRunning) return;
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
-    } running(main.TimerTickRunning);
+    } running(main.tickRunning);
 
     // The full modification time and the size: two saves within one second are both seen.
     const rtl::FileStamp list = rtl::fileStamp(listPath());
     if (list.size < 0) return;
     // A list read in full notes its own stamp; one that could not be read is tried again.
-    if (list != main.JobListSeenStamp) main.joblistread3();
+    if (list != main.listSeen) joblistread3();
     // A missing folders.dat has no stamp: the tree stays as it is.
     const rtl::FileStamp folders = rtl::fileStamp(foldersPath());
-    if (folders.size >= 0 && folders != main.FolderFileSeenStamp) {
-        main.folderread();
-        main.FolderFileSeenStamp = folders;
+    if (folders.size >= 0 && folders != main.foldersSeen) {
+        startup::folderread();
+        main.foldersSeen = folders;
     }
-    if (!main.JobSheetOpen && (!main.WelcomeShown || (main.LastPointerY >= 0 && main.LastPointerY <= 20)))
-        Form1a->res();
+    if (!startup::runFlags().JobSheetOpen &&
+        (!main.welcomeShown || (main.lastPointerY >= 0 && main.lastPointerY <= 20)))
+        res();
 }
 
 }  // namespace jobs

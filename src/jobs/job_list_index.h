@@ -9,8 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-class TForm1;
-
 // The main window's in-memory copy of joblist3.dat: one entry per record of every folder, in file
 // order, rebuilt whole by every read of the list. Search, status changes and statistics read it.
 namespace jobs {
@@ -60,13 +58,13 @@ void buildIndex(JobListIndex& index, const JobListFile& list, const std::string&
 // The main window's reads of the list (TForm1.joblistread4 and TForm1.joblistread3): under the
 // joblist3.lok lock, and without it. A list that cannot be read leaves the grid and the index as
 // they were and is reported once, until a read succeeds again; a missing list reads as empty.
-void joblistread4(TForm1& main);
-void joblistread3(TForm1& main);
+void joblistread4();
+void joblistread3();
 
 // The refresh timer's tick (TForm1.Timer1Timer, both timers).
-void listTimerTick(TForm1& main);
+void listTimerTick();
 // Remembers the present modification time and size of joblist3.dat and folders.dat, so that the
 // timer re-reads only what changes after now.
-void noteListFileStamps(TForm1& main);
+void noteListFileStamps();
 
 }  // namespace jobs

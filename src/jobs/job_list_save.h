@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class TForm1;
-
 // The save's own change to joblist3.dat, carried to the main window's copy of the list. A save
 // changes one sheet's records among all the jobs a shop ever saved; the main window's index and
 // grid follow that change without reading and splitting the whole list again, whenever the copy
@@ -34,7 +32,7 @@ JobListSaveNote saveJobListRecordNoted();
 // joblist3.lok lock, the index and the grid become what a read of the whole list would make of
 // them. Where the index is the one built from the list the save read, only the sheet's records
 // are taken anew and the grid is filled from the index; otherwise the whole list is read.
-void joblistreadAfterSave(TForm1& main, const JobListSaveNote& note);
+void joblistreadAfterSave(const JobListSaveNote& note);
 
 // The main window's index was changed apart from the list file (a status shown before it is
 // written): the next read after a save reads the whole list.

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class TForm1;
-
 // The search of quotes and jobs over the job list's index: every record of every folder that
 // passes each criterion given, with the price read from the head of its job file. The search
 // takes no lock; it reads the index in memory and each matching job file as it is on disk.
@@ -79,6 +77,6 @@ SearchResult searchIndex(const JobListIndex& index, const SearchCriteria& criter
 
 // TForm1.searchjobs: reads the criteria from the search window, runs the search with the progress
 // window up (hidden again on every way out) and writes the results grid and the totals.
-void searchjobs(TForm1& main);
+void searchjobs();
 
 }  // namespace jobs

@@ -8,11 +8,10 @@
 #include "forms/form.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "jobs/job_list_view.h"
 #include "jobs/tool_windows_view.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
-#include "windows/main/form1.h"
-#include "windows/main/form64.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,26 +30,26 @@ std::optional<DateKey> boundOf(const forms::TEdit& bound) {
     return key;
 }
 
-SearchCriteria criteriaOf(const TForm64& w) {
+SearchCriteria criteriaOf(const SearchWindow& w) {
     SearchCriteria c;
-    c.jobNo = w.Edit1->Text();
-    c.invoiceNo = w.Edit2->Text();
-    c.initBy = w.ComboBox1->Text();
-    c.folder = w.ComboBox2->Text();
-    c.status = w.ComboBox6->Text();
-    c.company = w.ComboBox3->Text();
-    c.name = w.ComboBox4->Text();
-    c.description = w.Edit3->Text();
-    c.kind = w.ComboBox5->Text();
-    c.raisedFrom = boundOf(*w.Edit10);
-    c.raisedUntil = boundOf(*w.Edit7);
-    c.finishFrom = boundOf(*w.Edit9);
-    c.finishUntil = boundOf(*w.Edit8);
+    c.jobNo = w.jobNo->Text();
+    c.invoiceNo = w.invoiceNo->Text();
+    c.initBy = w.initiatedBy->Text();
+    c.folder = w.folder->Text();
+    c.status = w.status->Text();
+    c.company = w.company->Text();
+    c.name = w.name->Text();
+    c.description = w.description->Text();
+    c.kind = w.kind->Text();
+    c.raisedFrom = boundOf(*w.raisedFrom);
+    c.raisedUntil = boundOf(*w.raisedUntil);
+    c.finishFrom = boundOf(*w.finishFrom);
+    c.finishUntil = boundOf(*w.finishUntil);
     return c;
 }
 
-void writeResults(TForm64& w, const SearchResult& result) {
-    forms::TStringGrid& grid = *w.StringGrid1;
+void writeResults(const SearchWindow& w, const SearchResult& result) {
+    forms::TStringGrid& grid = *w.results;
     grid.setRowCount(std::max<int>(2, static_cast<int>(result.rows.size()) + 1));
     if (result.rows.empty())
         for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 1, "");
@@ -59,11 +58,9 @@ void writeResults(TForm64& w, const SearchResult& result) {
         for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, r, row.cells[static_cast<std::size_t>(c)]);
         ++r;
     }
-    forms::TLabel* const counts[] = {w.Label21, w.Label22, w.Label23, w.Label24, w.Label25};
-    forms::TLabel* const totals[] = {w.Label20, w.Label12, w.Label16, w.Label18, w.Label15};
     for (std::size_t s = 0; s < kSearchStatusCount; ++s) {
-        counts[s]->setCaption(rtl::IntToStr(result.totals.counts[s]));
-        totals[s]->setCaption(rtl::MoneyText(result.totals.totals[s]));
+        w.counts[s]->setCaption(rtl::IntToStr(result.totals.counts[s]));
+        w.totals[s]->setCaption(rtl::MoneyText(result.totals.totals[s]));
     }
 }
 
@@ -77,10 +74,10 @@ struct ProgressShown {
 
 }  // namespace
 
-void searchjobs(TForm1& main) {
-    TForm64& w = *Form64;
+void searchjobs() {
+    const SearchWindow w = searchWindow();
     const SearchCriteria criteria = criteriaOf(w);
-    const JobListIndex& index = main.JobListIndex;
+    const JobListIndex& index = mainJobList().index;
     forms::TProgressBar& bar = *searchProgressWindow().bar;
     bar.setMin(0);
     bar.setMax(static_cast<int>(std::min<std::size_t>(index.size(), INT_MAX)));

@@ -2,6 +2,7 @@
 
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/header_inputs.h"
@@ -13,19 +14,12 @@
 #include "startup/path_file.h"
 #include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <stdexcept>
 
 namespace jobs {
 
 namespace {
-
-// The main window's Edit entries of the items, by slot number: Quote 1 to 6, then Job 1 to 6.
-forms::TMenuItem* TForm1::*const kEditMenuItems[kSlotCount] = {
-    &TForm1::Quote11, &TForm1::Quote21, &TForm1::Quote31, &TForm1::Quote41, &TForm1::Quote51, &TForm1::Quote61,
-    &TForm1::Job11,   &TForm1::Job21,   &TForm1::Job31,   &TForm1::Job41,   &TForm1::Job51,   &TForm1::Job61,
-};
 
 // What an item total box shows when no stored item fills it, as on a new sheet.
 const char* const kEmptyTotal = "0.00";
@@ -146,8 +140,8 @@ void enableCourier() {
 ItemControls itemControls(int slotNumber) {
     if (slotNumber < 1 || slotNumber > kSlotCount) throw std::out_of_range("slot number outside 1 to 12");
     SheetItem item = SheetView::item(slotNumber);
-    return {item.includeBox, item.showButton, item.totalLabel, Form1->*kEditMenuItems[slotNumber - 1],
-            std::move(item.totals)};
+    return {item.includeBox, item.showButton, item.totalLabel,
+            startup::mainMenus().ItemEdits[static_cast<std::size_t>(slotNumber - 1)], std::move(item.totals)};
 }
 
 bool slotPresent(int slotNumber) { return itemControls(slotNumber).includeBox->Checked(); }

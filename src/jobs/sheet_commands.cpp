@@ -10,14 +10,13 @@
 #include "jobs/job_file.h"
 #include "jobs/new_job.h"
 #include "jobs/sheet_view.h"
+#include "jobs/tool_windows_view.h"
 #include "jobs/totals_inputs.h"
 #include "startup/file_helpers.h"
 #include "startup/lock_file.h"
 #include "startup/main_window_view.h"
 #include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/job/form1d.h"
-#include "windows/main/form1.h"
 
 #include <string>
 
@@ -89,7 +88,7 @@ void CloseFile1Click() {
     updtot();
     startup::allpanels();
     startup::run().QuietLocks = true;
-    form1d->Label2->setCaption("");
+    closeConfirmNote().setCaption("");
     SheetView::window().Close();
 }
 

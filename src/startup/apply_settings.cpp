@@ -3,14 +3,15 @@
 #include "costing/item_view.h"
 #include "costing/press_setup.h"
 #include "costing/tallies.h"
+#include "forms/form.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "startup/main_window_view.h"
+#include "startup/settings_file_view.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form4.h"
-#include "windows/settings/form9.h"
+#include "startup/tool_windows_view.h"
 
 #include <stdexcept>
 #include <string>
@@ -119,7 +120,8 @@ void setCostingDefaults(jobs::ItemSlot& slot, int slotNumber) {
 }
 
 void setSlotDefaults(jobs::ItemSlot& slot, int slotNumber) {
-    for (const auto& [field, setting] : settingsDefaults()) slot.setText(field, controlOf(*Form4, setting).Text());
+    for (const auto& [field, setting] : settingsDefaults())
+        slot.setText(field, controlOf(*settingsDetailsForm(), setting).Text());
     for (const ConstantDefault& row : constantDefaults())
         for (const char* field : row.fields) slot.setText(field, row.value);
     for (int r = 1; r <= 12; ++r)
@@ -194,7 +196,8 @@ void writeTaxNotes(const std::string& rate) {
     const std::string longName = startup::settings().taxLongName(), shortName = startup::settings().taxShortName();
     const std::string tail = "% unless otherwise stated";
     const std::string whole = none ? "" : lead + longName + " (" + shortName + ") at " + rate + tail;
-    for (forms::TLabel* label : {settings().taxNote(), Form9->Label7, &jobs::SheetView::taxNote()}) label->setCaption(whole);
+    for (forms::TLabel* label : {settings().taxNote(), costDetailsTaxNote(), &jobs::SheetView::taxNote()})
+        label->setCaption(whole);
     const costing::RunDetailsView runDetails;
     runDetails.label("Label248").setCaption(none ? "" : lead + longName + " (" + shortName + ")");
     runDetails.label("Label121").setCaption(none ? "" : "at " + rate + tail);

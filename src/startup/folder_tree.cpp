@@ -7,7 +7,7 @@
 #include "startup/main_window_view.h"
 #include "startup/run_flags_view.h"
 #include "startup/run_state.h"
-#include "windows/main/form64.h"
+#include "startup/tool_windows_view.h"
 
 namespace startup {
 
@@ -17,11 +17,6 @@ std::string folderFilePath() { return run().DataFolder + kFolderFile; }
 
 // The search window's folder choice: an empty entry, then every folder in tree order. The search
 // window declares the choice with its own controls; until it does there is nothing to fill.
-forms::TComboBox* searchFolderChoice() {
-    if (!Form64) return nullptr;
-    return dynamic_cast<forms::TComboBox*>(Form64->FindComponent("ComboBox2"));
-}
-
 void fillSearchFolderChoice(const forms::TTreeView& tree) {
     forms::TComboBox* choice = searchFolderChoice();
     if (!choice) return;

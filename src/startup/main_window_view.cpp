@@ -29,7 +29,9 @@ MainMenus mainMenus() {
         f.Plates1,
         f.Film1,
         f.PressvaneWebsite1,
-        f.PressDigitalPrinters1};
+        f.PressDigitalPrinters1,
+        {f.Quote11, f.Quote21, f.Quote31, f.Quote41, f.Quote51, f.Quote61, f.Job11, f.Job21, f.Job31, f.Job41, f.Job51,
+         f.Job61}};
 }
 
 forms::TTreeView& folderTree() { return *Form1->tv_eg1; }
@@ -46,9 +48,9 @@ std::string filetrunc(const std::string& path) { return TForm1::filetrunc(path);
 
 void allpanels() { Form1->allpanels(); }
 bool saveroutine() { return Form1->saveroutine(); }
-void joblistread3() { jobs::joblistread3(*Form1); }
-void joblistread4() { jobs::joblistread4(*Form1); }
-void joblistreadAfterSave(const jobs::JobListSaveNote& note) { jobs::joblistreadAfterSave(*Form1, note); }
+void joblistread3() { jobs::joblistread3(); }
+void joblistread4() { jobs::joblistread4(); }
+void joblistreadAfterSave(const jobs::JobListSaveNote& note) { jobs::joblistreadAfterSave(note); }
 void addtoaddressbook() { addressbook::addtoaddressbook(); }
 void saveaddressbook() { addressbook::saveaddressbook(); }
 

@@ -33,6 +33,8 @@ struct MainMenus {
     forms::TMenuItem *CreateUsingGraphicInterfaceRecommended1, *CreateManually1, *CreateUsingWizard1,
         *TextBasedPaperwork1;
     forms::TMenuItem *Ink1, *Ink2, *Plates1, *Film1, *PressvaneWebsite1, *PressDigitalPrinters1;
+    // The Edit entries of the items by slot number: Quote11 to Quote61, then Job11 to Job61.
+    std::array<forms::TMenuItem*, 12> ItemEdits;
 };
 MainMenus mainMenus();
 

@@ -12,6 +12,22 @@ constexpr int kGridDefaultColumnWidth = 90;
 // Widths of columns 0 to 12 for a path.dat line that is empty or missing.
 constexpr std::array<int, 13> kDefaultColumnWidths = {49, 49, 42, 60, 108, 141, 99, 55, 40, 130, 177, 4, 4};
 
+// The twelve report slots of the paperwork, slot N at index N - 1: a title "" is a free slot, a
+// kind "#" a text report and any other kind a graphic one, the variable type "Use Quote
+// Variables" or "Use Job Variables". No control shows them; settings.dat stores them.
+struct ReportSlotTable {
+    std::array<std::string, 12> ReportSlotTitle;
+    std::array<std::string, 12> ReportSlotKind;
+    std::array<std::string, 12> ReportVariableType;
+};
+
+// Cyan, Magenta, Yellow or Black: settled once a settings read found the colour in the ink list
+// or the user gave its cost (cost empty when none was given).
+struct ProcessColour {
+    bool settled = false;
+    std::string cost;
+};
+
 // The values that the whole program shares for one run. A new program starts from
 // resetRunState(), so one test's run leaves nothing behind for the next.
 struct RunState {
@@ -47,6 +63,10 @@ struct RunState {
     // Welcome, About and feedback windows.
     // The program file's version, read whenever a job sheet is set up.
     std::string ProgramVersion;
+
+    // Settings that no control shows, read from and written to settings.dat with the rest.
+    ReportSlotTable ReportSlots;
+    std::array<ProcessColour, 4> ProcessColours{};
 };
 
 RunState& run();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rtl/errors.h"
-#include "windows/settings/form4.h"
+#include "startup/run_state.h"
 
 #include <array>
 #include <string>
@@ -43,14 +43,12 @@ void settingswrite();
 // The four process colours of the ink list, in the order they are asked for.
 constexpr std::array<const char*, 4> kProcessColours = {"Cyan", "Magenta", "Yellow", "Black"};
 
-// What the run knows of each process colour, in the order of kProcessColours. Lasts from
-// start-up to the end of the run; start-up clears it once, before the first settings read.
-using ProcessColour = TForm4::ProcessColour;
+// What the run knows of each process colour (RunState::ProcessColours), in the order of
+// kProcessColours. Start-up clears it once, before the first settings read.
 std::array<ProcessColour, 4>& processColours();
 void clearProcessColours();
 
-// The twelve report slots of the paperwork, held for the whole run and stored in settings.dat.
-using ReportSlotTable = TForm4::ReportSlotTable;
+// The twelve report slots of the paperwork (RunState::ReportSlots), as settings.dat stores them.
 ReportSlotTable& reportSlotTable();
 
 }  // namespace startup

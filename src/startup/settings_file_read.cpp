@@ -9,10 +9,10 @@
 #include "startup/run_state.h"
 #include "startup/settings_file_reader.h"
 #include "startup/settings_file_sections.h"
+#include "startup/settings_file_view.h"
 #include "startup/settings_file_windows.h"
 #include "startup/settings_fill_lists.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form9.h"
 
 #include <algorithm>
 #include <utility>
@@ -105,7 +105,7 @@ void readDefaults(SettingsLines& in, const ListSection& s, SectionRead& read) {
         s.defaults.front()->setText(user);
     }
     if (s.number == kOutworkSection) {
-        Form9->ComboBox10->setText(read.defaults.front());
+        costDetailsOutworkChoice()->setText(read.defaults.front());
         s.defaults.front()->setText("N.A.");
     }
 }

@@ -4,15 +4,16 @@
 #include "forms/std_controls.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
+#include "startup/run_state.h"
 #include "startup/settings_file_reader.h"
+#include "startup/settings_file_view.h"
 #include "startup/settings_view.h"
-#include "windows/settings/form4.h"
 
 namespace startup {
 
 namespace {
 
-std::array<ProcessColour, 4>& colourState() { return Form4->ProcessColours; }
+std::array<ProcessColour, 4>& colourState() { return run().ProcessColours; }
 
 void addInk(const std::string& name, const std::string& price, std::vector<std::string>& names) {
     settings().addInk(name, price);
@@ -45,9 +46,9 @@ void clearProcessColours() { colourState() = {}; }
 namespace settings_reading {
 
 void readInkSection(SettingsLines& in, std::vector<std::string>& names, std::string& dflt) {
-    TForm4& f = *Form4;
-    f.ListBox20->Items().Add("N.A.");
-    f.ListBox20a->Items().Add("0.00");
+    const SettingsFileControls f = settingsFileControls();
+    f.inks->Items().Add("N.A.");
+    f.inkPrices->Items().Add("0.00");
     names.push_back("N.A.");
 
     long double sum = 0;
@@ -82,7 +83,7 @@ void readInkSection(SettingsLines& in, std::vector<std::string>& names, std::str
     dflt = in.next();
     in.skip();
     if (dflt == "CMYK") dflt = "Black";
-    f.ComboBox20->setText(dflt);
+    f.inkDefault->setText(dflt);
 }
 
 }  // namespace settings_reading

@@ -5,17 +5,17 @@
 #include "rtl/text.h"
 #include "startup/settings_file_reader.h"
 #include "startup/settings_file_singles.h"
+#include "startup/settings_file_view.h"
 #include "startup/settings_file_windows.h"
 #include "startup/settings_fill_lists.h"
 #include "startup/settings_view.h"
 #include "startup/unit_captions.h"
-#include "windows/settings/form4.h"
 
 #include <vector>
 
 namespace startup {
 
-ReportSlotTable& reportSlotTable() { return Form4->ReportSlots; }
+ReportSlotTable& reportSlotTable() { return run().ReportSlots; }
 
 }  // namespace startup
 
@@ -38,15 +38,15 @@ int fontSize(const std::string& text) {
 }
 
 void readStockAndFont(SettingsLines& in) {
-    TForm4& f = *Form4;
-    for (forms::TControl* c : std::vector<forms::TControl*>{f.Edit4, f.Edit3, f.Edit5, f.Edit44}) valueThenMark(in, c);
+    const SettingsFileControls f = settingsFileControls();
+    for (forms::TControl* c : f.stockValues) valueThenMark(in, c);
     const std::string font = in.next();
     in.skip();
-    f.ComboBox29->setText(font);
+    f.fontName->setText(font);
     setReportFontName(font);
     const std::string size = in.next();
     in.skip();
-    f.Edit6->setText(size);
+    f.fontSize->setText(size);
     setReportFontSize(size, fontSize(size));
 }
 
@@ -73,15 +73,16 @@ void readTaxMode(SettingsLines& in) {
 }
 
 void readTaxAndLengths(SettingsLines& in) {
-    TForm4& f = *Form4;
-    std::vector<forms::TControl*> controls = {f.Edit7, f.Edit8, f.Edit9, f.ComboBox30, f.ComboBox31};
+    const SettingsFileControls f = settingsFileControls();
+    std::vector<forms::TControl*> controls(f.taxAndDates.begin(), f.taxAndDates.end());
     for (forms::TControl* c : variableLengthsFirst()) controls.push_back(c);
     for (forms::TControl* c : controls) valueThenMark(in, c);
 }
 
 void readUnits(SettingsLines& in) {
-    TForm4& f = *Form4;
-    for (forms::TControl* c : std::vector<forms::TControl*>{f.ComboBox32, f.Edit45, f.Edit46}) valueThenMark(in, c);
+    const SettingsFileControls f = settingsFileControls();
+    valueThenMark(in, f.measurementSystem);
+    for (forms::TControl* c : f.coverageAreas) valueThenMark(in, c);
     applyUnitCaptionSet();
 }
 
@@ -96,19 +97,18 @@ void readShipping(SettingsLines& in) {
 }
 
 void readMarginsAndCountry(SettingsLines& in) {
-    TForm4& f = *Form4;
-    valueThenMark(in, f.ComboBox46);
-    for (forms::TControl* c : std::vector<forms::TControl*>{f.Edit137, f.Edit138, f.Edit139, f.Edit140})
-        c->setText(in.next());
+    const SettingsFileControls f = settingsFileControls();
+    valueThenMark(in, f.overseasTax);
+    for (forms::TControl* c : f.margins) c->setText(in.next());
     in.skip();
-    valueThenMark(in, f.ComboBox47);
-    f.Edit141->setText(in.next());
+    valueThenMark(in, f.invoiceNumberRequired);
+    f.currencyPrefix->setText(in.next());
     const std::string country = in.next();
     in.skip();
-    f.ComboBox50->setText(in.next());
+    f.machineFolds->setText(in.next());
     for (forms::TControl* c : variableLengthsSecond()) c->setText(in.next());
     in.skip();
-    valueThenMark(in, f.Edit159);
+    valueThenMark(in, f.drillLift);
     setJobCountryCode(country);
     applyCountryCode(country);
 }
@@ -133,15 +133,15 @@ std::string costPerItem(const std::string& stored) {
 }
 
 void readCustomProcesses(SettingsLines& in) {
-    TForm4& f = *Form4;
-    for (forms::TListBox* l : {f.ListBox31, f.ListBox31a, f.ListBox31b}) l->Items().Clear();
-    f.ComboBox52->Items().Clear();
+    const SettingsFileControls f = settingsFileControls();
+    for (forms::TListBox* l : {f.customProcesses, f.customSetUp, f.customCostPerItem}) l->Items().Clear();
+    f.customDefault->Items().Clear();
     std::vector<std::string> names;
     auto add = [&](const std::string& name, const std::string& setup, const std::string& cost) {
-        f.ListBox31->Items().Add(name);
-        f.ListBox31a->Items().Add(setup);
-        f.ListBox31b->Items().Add(cost);
-        f.ComboBox52->Items().Add(name);
+        f.customProcesses->Items().Add(name);
+        f.customSetUp->Items().Add(setup);
+        f.customCostPerItem->Items().Add(cost);
+        f.customDefault->Items().Add(name);
         names.push_back(name);
     };
     add("N.A.", "0.00", "0.0000");
@@ -152,26 +152,26 @@ void readCustomProcesses(SettingsLines& in) {
     std::string dflt = in.next();
     in.skip();
     if (dflt.empty()) dflt = "N.A.";
-    f.ComboBox52->setText(dflt);
+    f.customDefault->setText(dflt);
     fillChoiceLists(38, names, {dflt});
 }
 
 void addMedia(const std::vector<std::string>& values, bool metric, std::vector<std::string>& names) {
-    TForm4& f = *Form4;
+    const SettingsFileControls f = settingsFileControls();
     const std::vector<forms::TListBox*> columns = mediaColumns();
     for (std::size_t k = 0; k < columns.size(); ++k) columns[k]->Items().Add(values[k]);
     const std::string name = mediaDisplayName(values[0], values[1], values[2], metric);
-    f.ListBox32->Items().Add(name);
-    f.ComboBox54->Items().Add(name);
+    f.media->Items().Add(name);
+    f.mediaDefault->Items().Add(name);
     names.push_back(name);
 }
 
 void readMedia(SettingsLines& in) {
-    TForm4& f = *Form4;
-    f.ListBox32->Items().Clear();
+    const SettingsFileControls f = settingsFileControls();
+    f.media->Items().Clear();
     for (forms::TListBox* column : mediaColumns()) column->Items().Clear();
-    f.ComboBox54->Items().Clear();
-    const bool metric = f.ComboBox32->Text() == "Metric";
+    f.mediaDefault->Items().Clear();
+    const bool metric = f.measurementSystem->Text() == "Metric";
     std::vector<std::string> names;
     for (std::string type = in.next(); !endsList(type); type = in.next()) {
         std::vector<std::string> values{type};
@@ -183,14 +183,14 @@ void readMedia(SettingsLines& in) {
         for (const auto& media : defaultMedia(metric)) addMedia(media, metric, names);
         dflt = names.back();
     }
-    f.ComboBox54->setText(dflt);
+    f.mediaDefault->setText(dflt);
     fillChoiceLists(40, names, {dflt});
 
     in.skip();
     const std::string markup = in.next();
     in.skip();
-    f.Edit170->setText(markup.empty() ? "0.00" : markup);
-    for (forms::TControl* bleed : std::vector<forms::TControl*>{f.Edit171, f.Edit172, f.Edit173, f.Edit174}) {
+    f.markup->setText(markup.empty() ? "0.00" : markup);
+    for (forms::TControl* bleed : f.bleeds) {
         const std::string line = in.next();
         bleed->setText(!line.empty() ? line : metric ? "0" : "0.0");
     }

@@ -4,21 +4,11 @@
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form3b.h"
 #include "startup/main_window_view.h"
 #include "startup/path_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_file_view.h"
 #include "startup/text_report_view.h"
-#include "windows/job/form20.h"
-#include "windows/main/form18.h"
-#include "windows/main/form64.h"
-#include "windows/settings/form12.h"
-#include "windows/settings/form27.h"
-#include "windows/settings/form28.h"
-#include "windows/settings/form37.h"
-#include "windows/settings/form46.h"
-#include "windows/settings/form7.h"
 
 #include <array>
 
@@ -61,10 +51,6 @@ const Welcome kWelcomes[] = {
      "Other versions which are pre-configured for The United States, UK, Canada, Australia and New Zealand"},
 };
 
-// The welcome window's two text labels come with the welcome window itself; a read before they
-// exist has nothing to set.
-forms::TLabel* welcomeLabel(const char* name) { return dynamic_cast<forms::TLabel*>(Form18->FindComponent(name)); }
-
 std::string editionWord() {
     if (!DigitalEdition()) return "Pressvane";
     return run().ResellerEdition ? "Quellvane" : "Digivane";
@@ -74,23 +60,21 @@ std::string editionWord() {
 
 void fillDialogChoiceLists(int section, const std::vector<std::string>& names,
                            const std::vector<std::string>& defaults) {
+    const DialogChoiceLists lists = dialogChoiceLists();
     switch (section) {
         case kDescriptionsSection:
-            for (forms::TComboBox* c :
-                 {Form37->ComboBox1, Form37->ComboBox2, Form37->ComboBox3, Form37->ComboBox4, Form37->ComboBox5})
-                fill(c, names, "N.A.");
+            for (forms::TComboBox* c : lists.packagingJobTypes) fill(c, names, "N.A.");
             break;
         case kUserNamesSection:
-            fill(Form64->ComboBox1, names, "");
+            fill(lists.searchInitiatedBy, names, "");
             break;
         case kSizesSection:
-            for (forms::TComboBox* c : {Form7->ComboBox1, Form27->ComboBox2, Form28->ComboBox2, Form46->ComboBox2})
-                fill(c, names);
-            Form7->ComboBox1->setText(defaults.front());
+            for (forms::TComboBox* c : lists.sizes) fill(c, names);
+            lists.sizes.front()->setText(defaults.front());
             break;
         case kEnvelopeSizesSection:
-            fill(Form12->ComboBox3, names);
-            Form12->ComboBox3->setText(defaults.front());
+            fill(lists.envelopeSize, names);
+            lists.envelopeSize->setText(defaults.front());
             break;
         default:
             break;
@@ -100,16 +84,17 @@ void fillDialogChoiceLists(int section, const std::vector<std::string>& names,
 void setReportFontName(const std::string& font) {
     const auto bands = textReportBands();
     for (const TextReportBand& band : bands) band.fontName->setText(font);
-    Form14->Fontname->setText(font);
+    const ReportEditWindow report = reportEditWindow();
+    report.fontName->setText(font);
     for (const TextReportBand& band : bands) band.editor->setFontName(font);
-    Form14->RichEdit1->setFontName(font);
+    report.editor->setFontName(font);
 }
 
 void setReportFontSize(const std::string& text, int size) {
     const auto bands = textReportBands();
     for (const TextReportBand& band : bands) band.fontSize->setText(text);
     for (const TextReportBand& band : bands) band.editor->setFontSize(size);
-    Form14->RichEdit1->setFontSize(size);
+    reportEditWindow().editor->setFontSize(size);
     for (const TextReportBand& band : bands) band.upDown->setPosition(size);
 }
 
@@ -131,8 +116,9 @@ void applyCountryCode(const std::string& code) {
         if (thanks) thanks->setCaption("Thank you for downloading " + editionWord() + w.ending);
         if (others) others->setCaption(w.others);
     }
-    Form20->Label7->setEnabled(code == "sa");
-    Form20->Edit7->setEnabled(code == "sa");
+    const VatNumberField vat = contactVatNumber();
+    vat.label->setEnabled(code == "sa");
+    vat.field->setEnabled(code == "sa");
 }
 
 void setEditionNotice() {

@@ -7,11 +7,11 @@
 #include "startup/run_state.h"
 #include "startup/settings_file_sections.h"
 #include "startup/settings_file_singles.h"
+#include "startup/settings_file_view.h"
 #include "startup/settings_fill_lists.h"
 #include "startup/settings_snapshot.h"
 #include "startup/settings_view.h"
 #include "startup/web_export.h"
-#include "windows/settings/form4.h"
 
 namespace startup {
 
@@ -120,8 +120,9 @@ std::string taxModeCode() {
 }
 
 void writeReportsAndTax(Lines& out) {
-    TForm4& f = *Form4;
-    addEachMarked(out, {f.Edit4, f.Edit3, f.Edit5, f.Edit44, f.ComboBox29, f.Edit6});
+    const SettingsFileControls f = settingsFileControls();
+    addEachMarked(out, {f.stockValues.begin(), f.stockValues.end()});
+    addEachMarked(out, {f.fontName, f.fontSize});
     const ReportSlotTable& slots = reportSlotTable();
     for (int n = 0; n < 12; ++n) {
         out.add(slots.ReportSlotTitle[n], "the title of report " + rtl::IntToStr(n + 1));
@@ -133,70 +134,72 @@ void writeReportsAndTax(Lines& out) {
     }
     out.add(taxModeCode(), "");
     out.mark();
-    addEachMarked(out, {f.Edit7, f.Edit8, f.Edit9, f.ComboBox30, f.ComboBox31});
+    addEachMarked(out, {f.taxAndDates.begin(), f.taxAndDates.end()});
     addEachMarked(out, variableLengthsFirst());
-    addEachMarked(out, {f.ComboBox32, f.Edit45, f.Edit46});
+    addEachMarked(out, {f.measurementSystem, f.coverageAreas[0], f.coverageAreas[1]});
 }
 
 void writeShippingToDrill(Lines& out) {
-    TForm4& f = *Form4;
+    const SettingsFileControls f = settingsFileControls();
     addEach(out, shippingControls());
     out.mark();
-    out.add(f.ComboBox46);
+    out.add(f.overseasTax);
     out.mark();
-    addEach(out, {f.Edit137, f.Edit138, f.Edit139, f.Edit140});
+    addEach(out, {f.margins.begin(), f.margins.end()});
     out.mark();
-    out.add(f.ComboBox47);
+    out.add(f.invoiceNumberRequired);
     out.mark();
-    out.add(f.Edit141);
+    out.add(f.currencyPrefix);
     out.add(jobCountryCode(), "the country code");
     out.mark();
-    out.add(f.ComboBox50);
+    out.add(f.machineFolds);
     addEach(out, variableLengthsSecond());
     out.mark();
-    out.add(f.Edit159);
+    out.add(f.drillLift);
     out.mark();
 }
 
 void writeImpressionsAndCustom(Lines& out) {
-    TForm4& f = *Form4;
-    sortSettingsList(*f.ListBox29, {}, SortOrder::Number);
-    for (int row = 0; row < f.ListBox29->Items().Count(); ++row)
-        addItem(out, f.ListBox29, row, {f.ListBox29->Items()[row]});
+    const SettingsFileControls f = settingsFileControls();
+    forms::TListBox* impressions = f.impressionsPerHour;
+    sortSettingsList(*impressions, {}, SortOrder::Number);
+    for (int row = 0; row < impressions->Items().Count(); ++row)
+        addItem(out, impressions, row, {impressions->Items()[row]});
     out.mark();
 
-    sortSettingsList(*f.ListBox31, {f.ListBox31a, f.ListBox31b}, SortOrder::Text);
-    for (int row = 0; row < f.ListBox31->Items().Count(); ++row) {
-        if (f.ListBox31->Items()[row] == "N.A.") continue;
-        addItem(out, f.ListBox31, row,
-                {f.ListBox31->Items()[row], f.ListBox31a->Items()[row],
-                 perThousand(f.ListBox31, row, f.ListBox31b->Items()[row])});
+    forms::TListBox* custom = f.customProcesses;
+    sortSettingsList(*custom, {f.customSetUp, f.customCostPerItem}, SortOrder::Text);
+    for (int row = 0; row < custom->Items().Count(); ++row) {
+        if (custom->Items()[row] == "N.A.") continue;
+        addItem(out, custom, row,
+                {custom->Items()[row], f.customSetUp->Items()[row],
+                 perThousand(custom, row, f.customCostPerItem->Items()[row])});
     }
     out.mark();
-    out.add(f.ComboBox52);
+    out.add(f.customDefault);
     out.mark();
 }
 
 void writeCompanyAndMedia(Lines& out) {
-    TForm4& f = *Form4;
+    const SettingsFileControls f = settingsFileControls();
     addEach(out, companyControls());
     out.mark();
-    out.add(f.ComboBox53);
+    out.add(f.reportMode);
     out.mark();
 
     const std::vector<forms::TListBox*> columns = mediaColumns();
-    sortSettingsList(*f.ListBox32, columns, SortOrder::Text);
-    for (int row = 0; row < f.ListBox32->Items().Count(); ++row) {
+    sortSettingsList(*f.media, columns, SortOrder::Text);
+    for (int row = 0; row < f.media->Items().Count(); ++row) {
         std::vector<std::string> values;
         for (const forms::TListBox* column : columns) values.push_back(column->Items()[row]);
-        addItem(out, f.ListBox32, row, values);
+        addItem(out, f.media, row, values);
     }
     out.mark();
-    out.add(f.ComboBox54);
+    out.add(f.mediaDefault);
     out.mark();
-    out.add(f.Edit170);
+    out.add(f.markup);
     out.mark();
-    addEach(out, {f.Edit171, f.Edit172, f.Edit173, f.Edit174});
+    addEach(out, {f.bleeds.begin(), f.bleeds.end()});
 }
 
 }  // namespace

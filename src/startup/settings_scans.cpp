@@ -15,7 +15,6 @@
 #include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "startup/tool_windows_view.h"
-#include "windows/settings/form63.h"
 
 #include <algorithm>
 #include <functional>
@@ -206,16 +205,16 @@ bool confirmSettingsDelete(const std::string& item, const std::function<bool()>&
     if (!scan())
         return forms::MessageDlg("Do you want to delete " + item + "?", forms::TMsgDlgType::mtConfirmation,
                                  forms::mbYesNo) == forms::mrYes;
-    TForm63& window = *Form63;
-    window.DeleteConfirmed = false;
-    window.setCaption("Deleting Item: " + item);
-    window.Label1->setCaption("The setting \"" + item + "\" is used in the following job(s):");
-    window.Label2->setCaption("While you can delete this item, you will not be able to edit or print details from "
-                              "the jobs above unless you");
-    window.Label4->setCaption("It is only recommended to delete this item if you are unlikely to edit or print any "
-                              "of the above jobs.");
-    if (window.ShowModal() == forms::mrOk) window.OKroutine();
-    return window.DeleteConfirmed;
+    const SettingsInUseWindow window = settingsInUseWindow();
+    window.window->setCaption("Deleting Item: " + item);
+    window.usedIn->setCaption("The setting \"" + item + "\" is used in the following job(s):");
+    window.consequence->setCaption(
+        "While you can delete this item, you will not be able to edit or print details "
+        "from the jobs above unless you");
+    window.advice->setCaption(
+        "It is only recommended to delete this item if you are unlikely to edit or print any "
+        "of the above jobs.");
+    return confirmDeleteInUse();
 }
 
 }  // namespace startup

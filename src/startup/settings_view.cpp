@@ -74,6 +74,13 @@ int SettingsView::findPress(const std::string& name) const {
     return -1;
 }
 
+PressList SettingsView::presses() const {
+    const TForm4& w = f();
+    return {items(w.ListBox6),  items(w.ListBox6a), items(w.ListBox6b), items(w.ListBox6c), items(w.ListBox6d),
+            items(w.ListBox6e), items(w.ListBox6f), items(w.ListBox6g), items(w.ListBox6i), items(w.ListBox6j),
+            items(w.ListBox6h), items(w.ListBox6k), items(w.ListBox6l)};
+}
+
 StockList SettingsView::stock() const {
     const TForm4& w = f();
     return {items(w.ListBox1),  items(w.ListBox1a), items(w.ListBox1b),

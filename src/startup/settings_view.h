@@ -47,6 +47,14 @@ private:
     int index_;
 };
 
+// The press list's columns, in step with press(i).
+struct PressList {
+    const forms::TStringList &names, &impressionsPerHour, &hourlyRate, &colours, &modes, &kind;
+    // The click-rate texts: black and white and colour at 5%, black and white and colour at 100%.
+    const forms::TStringList &blackWhite5, &colour5, &blackWhite100, &colour100;
+    const forms::TStringList &makeReady, &washUpLight, &washUpDark;
+};
+
 struct StockList {
     const forms::TStringList &names, &description, &costPer1000, &size, &impressionsPerHour, &gsm;
 };
@@ -98,6 +106,7 @@ public:
     // The printing method of every press, in list order.
     const forms::TStringList& pressKinds() const;
     Press press(int index) const { return Press(index); }
+    PressList presses() const;
     // The position of a press by name, "Colour" read as "Color" in both texts, the last equal entry
     // winning; -1 when none is equal.
     int findPress(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "startup/text_report_view.h"
 
+#include "paperwork/text/form14.h"
 #include "paperwork/text/form3b.h"
 
 namespace startup {
@@ -11,5 +12,7 @@ std::array<TextReportBand, 3> textReportBands() {
         {Form3b->FontName2, Form3b->FontSize2, Form3b->UpDown3, Form3b->Editor2},
     }};
 }
+
+ReportEditWindow reportEditWindow() { return {Form14->Fontname, Form14->RichEdit1}; }
 
 }  // namespace startup

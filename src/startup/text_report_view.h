@@ -25,4 +25,11 @@ struct TextReportBand {
 // Editor1) and footer (FontName2, FontSize2, UpDown3, Editor2), in that order.
 std::array<TextReportBand, 3> textReportBands();
 
+// The View/Edit Report window (TForm14): its font name box (Fontname) and its editor (RichEdit1).
+struct ReportEditWindow {
+    forms::TComboBox* fontName;
+    forms::TRichEdit* editor;
+};
+ReportEditWindow reportEditWindow();
+
 }  // namespace startup

@@ -6,6 +6,8 @@ namespace forms {
 class TButton;
 class TEdit;
 class TForm;
+class TLabel;
+class TComboBox;
 class TProgressBar;
 class TStringGrid;
 class TTimer;
@@ -32,6 +34,20 @@ struct ScanProgressWindow {
 ScanProgressWindow settingsScanWindow();
 // One row per job that uses the setting looked for.
 forms::TStringGrid& settingsScanGrid();
+// The window that shows that grid before a delete (TForm63): its caption and its three notes
+// (Label1, Label2, Label4).
+struct SettingsInUseWindow {
+    forms::TForm* window;
+    forms::TLabel *usedIn, *consequence, *advice;
+};
+SettingsInUseWindow settingsInUseWindow();
+// Shows that window modally (its OK routine runs after "OK"); true when the user confirmed the
+// delete there.
+bool confirmDeleteInUse();
+
+// The search window's folder choice (TForm64's ComboBox2, which the window declares with its own
+// controls); null until the window has it.
+forms::TComboBox* searchFolderChoice();
 
 // The missing-information dialog: shown modally until the user gives a folder and a name, or
 // declines (false, also when the dialog does not exist).
@@ -43,5 +59,7 @@ std::string missingInformationName();    // Edit1
 // window is created.
 forms::TEdit* prepressHourlyField();
 forms::TButton* costDetailsOkButton();
+// The Cost Details window's tax note (Label7).
+forms::TLabel* costDetailsTaxNote();
 
 }  // namespace startup

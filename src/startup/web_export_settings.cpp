@@ -1,11 +1,12 @@
 #include "startup/web_export.h"
 
+#include "forms/form.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
 #include "rtl/numbers.h"
 #include "startup/settings_file.h"
+#include "startup/settings_file_view.h"
 #include "startup/web_export_php.h"
-#include "windows/settings/form4.h"
 
 #include <string>
 #include <vector>
@@ -41,12 +42,12 @@ struct ListBlock {
     bool tight = false;
 };
 
-forms::TControl* control(const std::string& name) { return namedControl<forms::TControl>(Form4, name); }
+forms::TControl* control(const std::string& name) { return namedControl<forms::TControl>(settingsDetailsForm(), name); }
 
 std::string entry(const std::string& name) { return php::entryName(*control(name)); }
 
 std::string elementValue(const Column& column, int i) {
-    const forms::TStringList& items = namedControl<forms::TListBox>(Form4, column.list)->Items();
+    const forms::TStringList& items = namedControl<forms::TListBox>(settingsDetailsForm(), column.list)->Items();
     const std::string value = i < items.Count() ? items[i] : std::string();
     return column.perThousand ? rtl::MoneyText4(rtl::StrToFloat(value) * 1000) : value;
 }
@@ -56,7 +57,8 @@ void writeBlock(php::Lines& out, const ListBlock& block) {
         for (const Column& c : block.elements) out.declaration(entry(c.list));
     else
         for (const char* name : block.declared) out.declaration(entry(name));
-    const int items = namedControl<forms::TListBox>(Form4, block.elements.front().list)->Items().Count();
+    const int items =
+        namedControl<forms::TListBox>(settingsDetailsForm(), block.elements.front().list)->Items().Count();
     for (int i = 0; i < items; ++i)
         for (const Column& c : block.elements) out.element(entry(c.list), elementValue(c, i), c.kind, block.tight);
     if (block.separator) out.separator();
@@ -139,9 +141,9 @@ const std::vector<ListBlock>& listBlocks() {
 // with none selected the mode is unknown and is written as an empty text.
 std::string taxMode() {
     std::string mode;
-    if (namedControl<forms::TRadioButton>(Form4, "RadioButton1")->Checked()) mode = "1";
-    if (namedControl<forms::TRadioButton>(Form4, "RadioButton2")->Checked()) mode = "2";
-    if (namedControl<forms::TRadioButton>(Form4, "RadioButton3")->Checked()) mode = "3";
+    if (namedControl<forms::TRadioButton>(settingsDetailsForm(), "RadioButton1")->Checked()) mode = "1";
+    if (namedControl<forms::TRadioButton>(settingsDetailsForm(), "RadioButton2")->Checked()) mode = "2";
+    if (namedControl<forms::TRadioButton>(settingsDetailsForm(), "RadioButton3")->Checked()) mode = "3";
     return mode;
 }
 

@@ -67,8 +67,8 @@ TEST(SizeTextTest, TheRunDetailsWindowReadsSizesTheSameWay) {
     TForm2::getinchsizey("A4 (210x297mm)", y);
     EXPECT_EQ(x, "8" + kHalf);
     EXPECT_EQ(y, "11");
-    EXPECT_EQ(TForm2::getmmsizex("Legal (8" + kHalf + "x14\")"), 215);
-    EXPECT_EQ(TForm2::getmmsizey("A4 (210x297mm)"), 297);
+    EXPECT_EQ(costing::getmmsizex("Legal (8" + kHalf + "x14\")"), 215);
+    EXPECT_EQ(costing::getmmsizey("A4 (210x297mm)"), 297);
 }
 
 TEST(SizeTextTest, TheTextTestAcceptsOnlyCompleteSizes) {

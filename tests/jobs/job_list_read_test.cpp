@@ -36,7 +36,7 @@ protected:
         setFolders({"Jobs 2008", "Work"});
         setList(shopList());
         Form1->folderread();
-        jobs::noteListFileStamps(*Form1);
+        jobs::noteListFileStamps();
     }
 
     static std::vector<Rec> shopList() {

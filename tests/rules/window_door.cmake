@@ -3,49 +3,8 @@
 # form*, report*), includes a header of src/windows or reaches a window object (FormN->, any letter
 # case); the views (*_view.cpp) are the one way through.
 #
-# The files listed below broke the rules when they were written down; each list only shrinks. A file
-# that newly breaks a rule fails the test, and so does a listed file that keeps it now (take it off
-# its list, so that it cannot slip back unseen). Failures print the number of uses per file.
+# A file that breaks a rule fails the test; failures print the number of uses per file.
 #   cmake -DSOURCE_DIR=<checkout> -P window_door.cmake
-
-set(kIncludesWindowHeaders
-    src/jobs/job_list_commands.cpp
-    src/jobs/job_list_index.cpp
-    src/jobs/job_search_run.cpp
-    src/jobs/job_sheet.cpp
-    src/jobs/sheet_commands.cpp
-    src/startup/apply_settings.cpp
-    src/startup/cost_tables.cpp
-    src/startup/costs_file.cpp
-    src/startup/digital_edition.cpp
-    src/startup/folder_tree.cpp
-    src/startup/settings_file.h
-    src/startup/settings_file_read.cpp
-    src/startup/settings_file_read_inks.cpp
-    src/startup/settings_file_read_tail.cpp
-    src/startup/settings_file_sections.cpp
-    src/startup/settings_file_singles.cpp
-    src/startup/settings_file_windows.cpp
-    src/startup/settings_file_write.cpp
-    src/startup/settings_scans.cpp
-    src/startup/unit_captions.cpp
-    src/startup/web_export_settings.cpp
-)
-
-set(kReachesWindows
-    src/jobs/job_list_index.cpp
-    src/jobs/job_sheet.cpp
-    src/jobs/sheet_commands.cpp
-    src/startup/apply_settings.cpp
-    src/startup/cost_tables.cpp
-    src/startup/digital_edition.cpp
-    src/startup/folder_tree.cpp
-    src/startup/settings_file_read.cpp
-    src/startup/settings_file_read_inks.cpp
-    src/startup/settings_file_read_tail.cpp
-    src/startup/settings_file_windows.cpp
-    src/startup/unit_captions.cpp
-)
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -85,29 +44,12 @@ foreach(file IN LISTS files)
     endif()
     if(includeCount GREATER 0)
         list(APPEND includersNow "${file}")
-        if(NOT file IN_LIST kIncludesWindowHeaders)
-            message(SEND_ERROR "${file}: includes ${includeCount} header(s) of src/windows; only *_view.cpp files may")
-            math(EXPR failures "${failures} + 1")
-        endif()
+        message(SEND_ERROR "${file}: includes ${includeCount} header(s) of src/windows; only *_view.cpp files may")
+        math(EXPR failures "${failures} + 1")
     endif()
     if(reachCount GREATER 0)
         list(APPEND reachersNow "${file}")
-        if(NOT file IN_LIST kReachesWindows)
-            message(SEND_ERROR "${file}: ${reachCount} use(s) of FormN->; only *_view.cpp files may reach a window")
-            math(EXPR failures "${failures} + 1")
-        endif()
-    endif()
-endforeach()
-
-foreach(file IN LISTS kIncludesWindowHeaders)
-    if(NOT file IN_LIST includersNow)
-        message(SEND_ERROR "${file}: includes no window header now; take it off kIncludesWindowHeaders")
-        math(EXPR failures "${failures} + 1")
-    endif()
-endforeach()
-foreach(file IN LISTS kReachesWindows)
-    if(NOT file IN_LIST reachersNow)
-        message(SEND_ERROR "${file}: reaches no window now; take it off kReachesWindows")
+        message(SEND_ERROR "${file}: ${reachCount} use(s) of FormN->; only *_view.cpp files may reach a window")
         math(EXPR failures "${failures} + 1")
     endif()
 endforeach()

@@ -4,6 +4,7 @@
 // changes there runs that window's colour handler once.
 #include "windows/guided/form48.h"
 
+#include "costing/size_text.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
@@ -75,8 +76,8 @@ std::optional<AmountInputs> readAmountInputs() {
     AmountInputs in;
     const TForm2& run = *Form2;
     try {
-        in.sheetX = TForm2::getmmsizex(run.ComboBox22->Text());
-        in.sheetY = TForm2::getmmsizey(run.ComboBox22->Text());
+        in.sheetX = costing::getmmsizex(run.ComboBox22->Text());
+        in.sheetY = costing::getmmsizey(run.ComboBox22->Text());
     } catch (const rtl::EConvertError&) {
         in.sheetX = 0;
     }

@@ -449,10 +449,6 @@ public:
     bool rl(const std::string& newName);
     // Files the selected rows' records into "Deleted Quotes and Jobs", without a question.
     void todeletefolder();
-    // Opens the job of a list row from its "Filename" cell (the save question, the data folder's
-    // file, the job window); the search window's results open the same way.
-    bool openFromList(const std::string& fileNameCell);
-    void alterjobs(forms::TStringGrid& grid, int status);
     void tv_eg1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
                         bool& Accept);
     void StringGrid1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,

@@ -3,8 +3,8 @@
 
 #include "jobs/job_list_index.h"
 
-void TForm1::joblistread4() { jobs::joblistread4(*this); }
+void TForm1::joblistread4() { jobs::joblistread4(); }
 
-void TForm1::joblistread3() { jobs::joblistread3(*this); }
+void TForm1::joblistread3() { jobs::joblistread3(); }
 
-void TForm1::Timer1Timer(forms::TObject*) { jobs::listTimerTick(*this); }
+void TForm1::Timer1Timer(forms::TObject*) { jobs::listTimerTick(); }

@@ -9,11 +9,9 @@
 #include "startup/folder_tree.h"
 #include "windows/main/form1a.h"
 
-bool TForm1::openFromList(const std::string& fileNameCell) { return jobs::openFromList(fileNameCell); }
-
 void TForm1::Button12DragDrop(forms::TObject*, forms::TObject*, int, int) {
     if (StringGrid1->RowCount() < 2) return;
-    openFromList(StringGrid1->Cells(jobs::kFileNameColumn, StringGrid1->Selection().Top));
+    jobs::openFromList(StringGrid1->Cells(jobs::kFileNameColumn, StringGrid1->Selection().Top));
 }
 
 void TForm1::Button12Click(forms::TObject* Sender) { Button12DragDrop(Sender, Sender, 0, 0); }

@@ -5,7 +5,7 @@
 #include "jobs/job_search.h"
 #include "windows/main/form64.h"
 
-void TForm1::searchjobs() { jobs::searchjobs(*this); }
+void TForm1::searchjobs() { jobs::searchjobs(); }
 
 void TForm1::SearchQuotesJobs2Click(forms::TObject*) {
     allpanels();

@@ -137,7 +137,7 @@ void TForm1::FormShow(forms::TObject*) {
     datedropdown();
     applyTaxTexts();
     applyVariableLengthsMode();
-    jobs::noteListFileStamps(*this);
+    jobs::noteListFileStamps();
     nameYearMenus();
     startTimers(true);
 }

@@ -31,8 +31,6 @@ void statusButton(TForm1& w, int code) {
 
 }  // namespace
 
-void TForm1::alterjobs(forms::TStringGrid& grid, int status) { jobs::alterjobs(*this, grid, status); }
-
 void TForm1::Button3Click(forms::TObject*) { statusButton(*this, 0); }
 void TForm1::Button16Click(forms::TObject*) { statusButton(*this, 1); }
 void TForm1::Button15Click(forms::TObject*) { statusButton(*this, 2); }

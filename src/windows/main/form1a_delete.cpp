@@ -3,4 +3,4 @@
 #include "jobs/job_list_commands.h"
 #include "windows/main/form1.h"
 
-void TForm1a::deletefiles(forms::TStringGrid& grid) { jobs::deletefiles(*Form1, grid); }
+void TForm1a::deletefiles(forms::TStringGrid& grid) { jobs::deletefiles(grid); }

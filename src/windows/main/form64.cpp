@@ -258,4 +258,4 @@ void TForm64::layHeaders() {
     }
 }
 
-void TForm64::updatestatus(forms::TStringGrid& grid, int status) { jobs::updatestatus(*Form1, grid, status); }
+void TForm64::updatestatus(forms::TStringGrid& grid, int status) { jobs::updatestatus(grid, status); }

@@ -5,6 +5,7 @@
 #include "forms/grids.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "jobs/job_list_commands.h"
 #include "jobs/job_search.h"
 #include "rtl/date_time.h"
 #include "rtl/numbers.h"
@@ -164,7 +165,7 @@ void TForm64::Panel15Click(forms::TObject*) {
 void TForm64::OpenFile2Click(forms::TObject*) {
     const std::string path = StringGrid1->Cells(kPathColumn, StringGrid1->Selection().Top);
     if (!path.empty()) {
-        Form1->openFromList(path);
+        jobs::openFromList(path);
         return;
     }
     if (Form1->JobSheetModified) {

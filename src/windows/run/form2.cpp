@@ -146,10 +146,6 @@ void TForm2::nout1(int prompt) { costing::nout1(prompt); }
 
 void TForm2::nout2(int prompt) { costing::nout2(prompt); }
 
-int TForm2::getmmsizex(const std::string& size) { return costing::getmmsizex(size); }
-
-int TForm2::getmmsizey(const std::string& size) { return costing::getmmsizey(size); }
-
 void TForm2::getinchsizex(const std::string& size, std::string& inches) { inches = costing::getinchsizex(size); }
 
 void TForm2::getinchsizey(const std::string& size, std::string& inches) { inches = costing::getinchsizey(size); }

@@ -251,8 +251,6 @@ public:
     // Costing of the open item (costing/number_out.h, costing/size_text.h, costing/size_change.h).
     void nout1(int prompt);
     void nout2(int prompt);
-    static int getmmsizex(const std::string& size);
-    static int getmmsizey(const std::string& size);
     static void getinchsizex(const std::string& size, std::string& inches);
     static void getinchsizey(const std::string& size, std::string& inches);
     // The size boxes' change handlers; ComboBox48Change is also the bleed box's "Refresh".

@@ -240,24 +240,6 @@ public:
     // The shipping price cell of destination row (1..10) and band column (1..9).
     forms::TEdit* priceCell(int row, int column) const;
 
-    // Settings that no control shows, kept here for the whole run with the rest of the store.
-    // The twelve report slots of the paperwork, slot N at index N - 1: a title "" is a free slot,
-    // a kind "#" a text report and any other kind a graphic one, the variable type "Use Quote
-    // Variables" or "Use Job Variables".
-    struct ReportSlotTable {
-        std::array<std::string, 12> ReportSlotTitle;
-        std::array<std::string, 12> ReportSlotKind;
-        std::array<std::string, 12> ReportVariableType;
-    };
-    ReportSlotTable ReportSlots;
-    // Cyan, Magenta, Yellow and Black: settled once a settings read found the colour in the ink
-    // list or the user gave its cost (cost empty when none was given).
-    struct ProcessColour {
-        bool settled = false;
-        std::string cost;
-    };
-    std::array<ProcessColour, 4> ProcessColours{};
-
     // Copies the settings lists into the guided editor's choice lists (form4_combos.cpp); empty
     // until the guided editor's choices are filled from the settings.
     void updatecombos();
@@ -265,8 +247,6 @@ public:
     // Files location: the folder picker and the move of the data folder (form4_folder_move.cpp).
     void Button75Click(forms::TObject* Sender);
     void transferfiles();
-    bool transferfiles2();
-    bool transferfiles3();
     void wireFolderMove();
     // The name-only lists (form4_name_lists.cpp): the Add, Edit and Delete buttons of the
     // nineteen lists that hold item texts alone (Button72Click, Button73Click, Button74Click for

@@ -22,7 +22,3 @@ void TForm4::Button75Click(forms::TObject*) {
 void TForm4::transferfiles() {
     if (startup::transferfiles() && Form1) Form1->Close();
 }
-
-bool TForm4::transferfiles2() { return startup::transferfiles2(startup::normaliseDataFolder(Edit1->Text())); }
-
-bool TForm4::transferfiles3() { return startup::transferfiles3(startup::normaliseDataFolder(Edit1->Text())); }
