@@ -1,6 +1,12 @@
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
 
+#include "forms/form.h"
+#include "forms/rich_edit.h"
+#include "rtl/text_file.h"
+#include "support/app_fixture.h"
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -358,6 +364,38 @@ TEST(RtfWordProcessorTest, KeptGroupsThatNeverCloseAreReadAsOthers) {
     const RichDocument inner = read("{\\*\\pgdsctbl{\\pgdsc0{\\header h}}}b");
     EXPECT_TRUE(inner.keptParts.empty());
     EXPECT_EQ(plainText(inner, 0), "b");
+}
+
+class RichEditForm : public TForm {
+public:
+    explicit RichEditForm(TComponent* owner) : TForm(owner, "TRichEditForm", "RichEditForm") {
+        RichEdit1 = create<TRichEdit>("RichEdit1");
+    }
+    TRichEdit* RichEdit1;
+};
+
+class RtfRichEditSaveTest : public testing_support::AppFixture {};
+
+// A template loaded into the rich edit and saved: nothing the edit cannot show is lost, and the
+// page and language are the settings'.
+TEST_F(RtfRichEditSaveTest, ASavedTemplateKeepsHeaderFooterTableAndHiddenText) {
+    auto* form = createForm<RichEditForm>();
+    testing_support::TempFolder dir;
+    const std::string in = std::string(PRESSVANE_FIXTURES) + "/rtf/quote-letter.rtf";
+    const std::string out = dir.path() + "saved.rtf";
+    form->RichEdit1->LoadFromFile(in);
+    form->RichEdit1->setWriteOptions(rtfWriteOptions({20, 20, 15, 15, false}, "uk"));
+    form->RichEdit1->SaveToFile(out);
+
+    const std::string saved = rtl::readWholeFile(out);
+    const RichDocument original = readRtf(fixture("quote-letter.rtf")).document;
+    for (const RichKeptPart& k : original.keptParts) EXPECT_NE(saved.find(k.source), std::string::npos);
+    EXPECT_NE(saved.find("\\deflang2057"), std::string::npos);
+    const RichDocument d = readRtf(saved).document;
+    EXPECT_EQ(d.page, (RichPageSetup{11906, 16838, 1134, 1134, 850, 850}));
+    EXPECT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(hiddenText(d), U"internal: check credit first ");
+    EXPECT_EQ(d.keptParts, original.keptParts);
 }
 
 }  // namespace
