@@ -23,8 +23,8 @@ forms::RichDocument paperwork() {
     const std::uint32_t note = d.intern({"Arial", 20, 0, forms::clDefault, true});
     forms::RichParaFormat tabs;
     for (int i = 1; i <= 4; ++i)
-        tabs.tabs.push_back({i * 1440, i % 2 ? forms::RichTabKind::Right : forms::RichTabKind::Decimal,
-                             forms::RichTabLeader::Dots});
+        tabs.tabs.push_back(
+            {i * 1440, i % 2 ? forms::RichTabKind::Right : forms::RichTabKind::Decimal, forms::RichTabLeader::Dots});
     forms::RichParaFormat cell;
     cell.inTable = true;
     forms::RichRow row;
@@ -38,8 +38,7 @@ forms::RichDocument paperwork() {
     forms::RichParaFormat centred;
     centred.alignment = forms::RichAlignment::Centre;
     for (int i = 0; i < 50000; ++i) {
-        if (i)
-            d.appendParagraph(i % 4 == 0 ? centred : i % 4 == 1 ? tabs : i % 4 == 2 ? bullet : cell);
+        if (i) d.appendParagraph(i % 4 == 0 ? centred : i % 4 == 1 ? tabs : i % 4 == 2 ? bullet : cell);
         switch (i % 4) {
             case 0:
                 add(U"Estimate for job " + std::u32string(1, U'0' + i % 10) + U" \u2013 caf\u00e9 leaflets", title);

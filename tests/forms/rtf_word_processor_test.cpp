@@ -217,11 +217,8 @@ TEST(RtfWordProcessorTest, BreaksNeverGlueTheWordsAroundThem) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"a\\sect b", {"a", "b"}},
-        {"a\\column b", {"a", "b"}},
-        {"a\\page b", {"a", "b"}},
-        {"a\\par\\page b", {"a", "b"}},
-        {"a\\par\\sect\\sectd b", {"a", "b"}},
+        {"a\\sect b", {"a", "b"}},      {"a\\column b", {"a", "b"}},           {"a\\page b", {"a", "b"}},
+        {"a\\par\\page b", {"a", "b"}}, {"a\\par\\sect\\sectd b", {"a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -250,6 +247,7 @@ TEST(RtfWordProcessorTest, CodePagesAndSymbolFontsReadAsTheirCharacters) {
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\'c0\\'e1\\'e2}", U"\u0410\u0431\u0432"},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\'e8\\f1\\'e8}", U"\u00e8\u010d"},
         {"{\\rtf1\\ansi\\ansicpg1253 \\'e1\\'80}", U"\u03b1\u20ac"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1{\\plain\\'e8}}", U"\u00e8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
@@ -277,9 +275,18 @@ TEST(RtfWordProcessorTest, TheWriterTakesPageAndLanguageFromTheSettings) {
         const char* page;
     };
     const Case cases[] = {
-        {{20, 20, 15, 15, false}, "uk", "\\deflang2057{", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt850\\margb850\\viewkind4"},
-        {{1, 1, 0.5L, 0.5L, true}, "us", "\\deflang1033{", "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt720\\margb720\\viewkind4"},
-        {{-1, 10, 10, 10, false}, "au", "\\deflang3081{", "\\paperw11906\\paperh16838\\margr567\\margt567\\margb567\\viewkind4"},
+        {{20, 20, 15, 15, false},
+         "uk",
+         "\\deflang2057{",
+         "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt850\\margb850\\viewkind4"},
+        {{1, 1, 0.5L, 0.5L, true},
+         "us",
+         "\\deflang1033{",
+         "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt720\\margb720\\viewkind4"},
+        {{-1, 10, 10, 10, false},
+         "au",
+         "\\deflang3081{",
+         "\\paperw11906\\paperh16838\\margr567\\margt567\\margb567\\viewkind4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
