@@ -100,6 +100,34 @@ void RichDocument::appendParagraph(const RichParaFormat& f) {
     paragraphs_.back().format = f;
 }
 
+std::vector<RichRowRange> RichDocument::rows() const {
+    std::vector<RichRowRange> out;
+    RichRowRange open{-1, -1, {}};
+    for (int i = 0; i < paragraphCount(); ++i) {
+        const RichParagraph& p = paragraph_(i);
+        if (p.mark == RichMark::Paragraph && !p.format.inTable) {
+            open = {-1, -1, {}};
+            continue;
+        }
+        if (open.first < 0) open.first = i;
+        if (p.mark == RichMark::Paragraph) continue;
+        open.cellEnds.push_back(i);
+        if (p.mark == RichMark::Row) {
+            open.last = i;
+            out.push_back(std::move(open));
+            open = {-1, -1, {}};
+        }
+    }
+    return out;
+}
+
+void RichDocument::shiftKeptParts(int from, int by) {
+    for (RichKeptPart& k : keptParts) {
+        if (k.position <= from) continue;
+        k.position = by < 0 ? std::max(from, k.position + by) : k.position + by;
+    }
+}
+
 int RichDocument::length() const {
     std::size_t n = paragraphs_.size() - 1;
     for (const RichParagraph& p : paragraphs_) n += p.text.size();
@@ -157,6 +185,7 @@ RichDocument RichDocument::copy(int start, int length) const {
     }
     auto [p, o] = locate(start);
     out.paragraphs_.front().format = paragraph_(p).format;
+    out.paragraphs_.front().listText = paragraph_(p).listText;
     int left = length;
     while (left > 0 && p < paragraphCount()) {
         const RichParagraph& para = paragraph_(p);
@@ -167,7 +196,10 @@ RichDocument RichDocument::copy(int start, int length) const {
             --left;
         }
         if (left > 0 && p + 1 < paragraphCount()) {
+            out.paragraphs_.back().mark = para.mark;
+            out.paragraphs_.back().row = para.row;
             out.appendParagraph(paragraph_(p + 1).format);
+            out.paragraphs_.back().listText = paragraph_(p + 1).listText;
             --left;
         } else {
             break;
@@ -182,6 +214,8 @@ RichDocument RichDocument::copy(int start, int length) const {
 void RichDocument::erase(int start, int length) {
     if (length <= 0) return;
     const int end = std::min(start + length, this->length());
+    // What the edit cannot show is never lost with the text around it: it moves to the cut.
+    if (end > start) shiftKeptParts(start, start - end);
     auto [p1, o1] = locate(start);
     auto [p2, o2] = locate(end);
     RichParagraph& first = paragraphs_[static_cast<std::size_t>(p1)];
@@ -195,10 +229,16 @@ void RichDocument::erase(int start, int length) {
     first.formats.resize(static_cast<std::size_t>(o1));
     first.text.append(last.text, static_cast<std::size_t>(o2));
     first.formats.insert(first.formats.end(), last.formats.begin() + o2, last.formats.end());
+    // The joined paragraph ends where the last one did.
+    first.mark = last.mark;
+    first.row = std::move(last.row);
     paragraphs_.erase(paragraphs_.begin() + p1 + 1, paragraphs_.begin() + p2 + 1);
 }
 
 int RichDocument::insert(int pos, const RichDocument& piece) {
+    pos = std::clamp(pos, 0, length());
+    shiftKeptParts(pos, piece.length());
+    for (const RichKeptPart& k : piece.keptParts) keptParts.push_back({k.kind, k.source, pos + k.position});
     auto [p, o] = locate(pos);
     std::vector<std::uint32_t> map;
     map.reserve(piece.formats_.size());
@@ -209,21 +249,37 @@ int RichDocument::insert(int pos, const RichDocument& piece) {
     at.text.resize(static_cast<std::size_t>(o));
     at.formats.resize(static_cast<std::size_t>(o));
     const RichParaFormat atFormat = at.format;
+    const std::u32string atListText = at.listText;
+    const RichMark atMark = at.mark;
+    RichRow atRow = at.row;
     int q = p;
     for (int i = 0; i < piece.paragraphCount(); ++i) {
         const RichParagraph& src = piece.paragraph_(i);
         if (i > 0) {
             paragraphs_.insert(paragraphs_.begin() + q + 1, RichParagraph{});
+            RichParagraph& before = paragraphs_[static_cast<std::size_t>(q)];
+            before.mark = piece.paragraph_(i - 1).mark;
+            before.row = piece.paragraph_(i - 1).row;
             ++q;
             // A piece that brings whole paragraphs brings their formats.
-            paragraphs_[static_cast<std::size_t>(q)].format = i + 1 < piece.paragraphCount() ? src.format : atFormat;
-            if (i == 1) paragraphs_[static_cast<std::size_t>(p)].format = piece.paragraph_(0).format;
+            RichParagraph& added = paragraphs_[static_cast<std::size_t>(q)];
+            const bool whole = i + 1 < piece.paragraphCount();
+            added.format = whole ? src.format : atFormat;
+            added.listText = whole ? src.listText : atListText;
+            if (i == 1) {
+                paragraphs_[static_cast<std::size_t>(p)].format = piece.paragraph_(0).format;
+                paragraphs_[static_cast<std::size_t>(p)].listText = piece.paragraph_(0).listText;
+            }
         }
         RichParagraph& dst = paragraphs_[static_cast<std::size_t>(q)];
         dst.text += src.text;
         for (std::uint32_t f : src.formats) dst.formats.push_back(map[f]);
     }
     RichParagraph& end = paragraphs_[static_cast<std::size_t>(q)];
+    if (q != p) {
+        end.mark = atMark;
+        end.row = std::move(atRow);
+    }
     const int after = positionOf(q, static_cast<int>(end.text.size()));
     end.text += tailText;
     end.formats.insert(end.formats.end(), tailFormats.begin(), tailFormats.end());
@@ -264,10 +320,14 @@ int RichDocument::find(const std::u32string& what, int start, int end, bool matc
 
 bool RichDocument::operator==(const RichDocument& o) const {
     if (paragraphs_.size() != o.paragraphs_.size()) return false;
+    if (!(page == o.page) || language != o.language || listSource != o.listSource || keptParts != o.keptParts)
+        return false;
     for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
         const RichParagraph& a = paragraphs_[i];
         const RichParagraph& b = o.paragraphs_[i];
-        if (!(a.format == b.format) || a.text != b.text) return false;
+        if (!(a.format == b.format) || a.text != b.text || a.listText != b.listText || a.mark != b.mark ||
+            !(a.row == b.row))
+            return false;
         for (std::size_t k = 0; k < a.formats.size(); ++k)
             if (!(formats_[a.formats[k]] == o.formats_[b.formats[k]])) return false;
     }

@@ -52,8 +52,6 @@ TEST(RtfReaderTest, ReadsCharactersAndSkipsWhatItDoesNotShow) {
         {"a{\\pict\\wmetafile8 0123abcd}b", U"ab"},
         {"a\\bin5 {}{}\\b", U"ab"},
         {"{\\stylesheet{\\s1 Heading;}}a", U"a"},
-        {"\\trowd\\cellx100\\cellx200\\cellx300\\pard\\intbl a\\cell b\\cell c\\cell\\row", U"a\tb\tc"},
-        {"\\intbl a\\cell\\cell c\\cell\\row", U"a\t\tc"},
         {"\\emdash\\~", U"\u2014\u00a0"},
     };
     for (const Case& c : cases) {
@@ -90,7 +88,7 @@ TEST(RtfReaderTest, ListsAndBulletsMarkTheirParagraphs) {
     const RichDocument d =
         forms::readRtf(
             "{\\rtf1 {\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 one\\par"
-            "\\pard\\ls1 two\\par\\pard three\\par}")
+            "\\pard\\ls1{\\listtext\\'95\\tab}two\\par\\pard three\\par}")
             .document;
     ASSERT_EQ(d.paragraphCount(), 3);
     EXPECT_EQ(text(d, 0), U"one");
