@@ -78,10 +78,9 @@ void RichEditPeer::readBack() {
 }
 
 void RichEditPeer::pushSelection() {
-    const forms::RichDocument& d = c_.document();
     QTextCursor cur(editor()->document());
-    cur.setPosition(toQtPosition(d, c_.SelStart()));
-    cur.setPosition(toQtPosition(d, c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);
+    cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart()));
+    cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);
     editor()->setTextCursor(cur);
 }
 
