@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -93,8 +92,15 @@ public:
             }
         }
         flushFontEntry();
+        if (pageBreakPending_ && !endedByPar_) doc_.lastParagraphFormat().pageBreakBefore = true;
         // The last "\par" ended the last paragraph: no paragraph is left open after it.
         if (doc_.paragraphCount() > 1 && endedByPar_) doc_.removeLastParagraph();
+        // List tables may follow the lists: what a list shows is known at the end.
+        const RtfListKinds kinds(doc_.listSource);
+        for (int i = 0; i < doc_.paragraphCount(); ++i) {
+            RichParagraph& p = doc_.paragraphAt(i);
+            if (p.format.listOverride != 0) p.format.bullet = listBullet(kinds, p.format, p.listText);
+        }
         const int length = doc_.length();
         for (RichKeptPart& k : doc_.keptParts) k.position = std::min(k.position, length);
         // Kept source names fonts and colours by the file's numbers, which the writer keeps for it.
@@ -786,9 +792,10 @@ private:
         if (mark != RichMark::Paragraph) p.format.inTable = true;
         if (pageBreakPending_) p.format.pageBreakBefore = true;
         pageBreakPending_ = false;
-        p.listText = std::move(listText_);
+        // Word processors may pad the number with blanks; its place is the paragraph's indents.
+        const std::size_t shown = listText_.find_first_not_of(U' ');
+        p.listText = shown == std::u32string::npos ? std::u32string() : listText_.substr(shown);
         listText_.clear();
-        p.format.bullet = listBullet(p.format, p.listText);
         p.mark = mark;
         doc_.appendParagraph(st().para);
         ++length_;
@@ -809,13 +816,8 @@ private:
 
     // A word processor's list paragraph is a bullet when its list level says so; the old numbering
     // words ("\pn") say it themselves.
-    bool listBullet(const RichParaFormat& f, const std::u32string& shown) {
-        if (f.listOverride == 0) return f.bullet;
-        if (!listKinds_ || listKindsFor_ != doc_.listSource.size()) {
-            listKinds_.emplace(doc_.listSource);
-            listKindsFor_ = doc_.listSource.size();
-        }
-        if (const int* kind = listKinds_->kind(f.listOverride, f.listLevel)) return *kind == kRtfBulletLevel;
+    static bool listBullet(const RtfListKinds& kinds, const RichParaFormat& f, const std::u32string& shown) {
+        if (const int* kind = kinds.kind(f.listOverride, f.listLevel)) return *kind == kRtfBulletLevel;
         if (shown.empty()) return false;
         const char32_t c = shown.front();
         const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -856,8 +858,6 @@ private:
     RichRow row_;
     RichCell cell_;
     BorderTarget border_ = BorderTarget::None;
-    std::optional<RtfListKinds> listKinds_;
-    std::size_t listKindsFor_ = 0;
     int pictures_ = 0;
 };
 

@@ -87,9 +87,10 @@ public:
     }
     // A font whose bytes read as Windows-1252, for text written outside the runs.
     int plainFont() {
+        int lowest = -1;
         for (const RichSourceFont& f : fonts_)
-            if (f.charset == 0) return f.number;
-        return font(RichCharFormat{}.font, false);
+            if (f.charset == 0 && (lowest < 0 || f.number < lowest)) lowest = f.number;
+        return lowest >= 0 ? lowest : font(RichCharFormat{}.font, false);
     }
     // 0 for the automatic colour.
     int color(TColor c) {
