@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -123,17 +124,67 @@ protected:
     TShowForm* form = nullptr;
 };
 
+std::string fixturePath(const std::string& name) { return std::string(PRESSVANE_FIXTURES) + "/rtf/" + name; }
+
+RichDocument fixture(const std::string& name) { return readRtf(rtl::readWholeFile(fixturePath(name))).document; }
+
 TEST_F(RichTextShowTest, TablesHiddenTextTabsAndKeptPartsSurviveTheTripThroughQt) {
-    const RichDocument d = quoteLetter();
-    QTextDocument q;
-    gui::toQTextDocument(d, q);
-    const RichDocument back = gui::fromQTextDocument(q);
-    EXPECT_TRUE(back == d);
-    EXPECT_EQ(back.flatText(), d.flatText());
-    EXPECT_EQ(back.keptParts, d.keptParts);
-    EXPECT_EQ(back.page, d.page);
-    ASSERT_EQ(back.rows().size(), 2u);
-    EXPECT_EQ(back.paragraph(3).row, d.paragraph(3).row);
+    const std::pair<const char*, RichDocument> cases[] = {
+        {"built", quoteLetter()},
+        {"quote-letter.rtf", fixture("quote-letter.rtf")},
+        {"invoice.rtf", fixture("invoice.rtf")},
+    };
+    for (const auto& [name, d] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(d.rows().empty());
+        QTextDocument q;
+        gui::toQTextDocument(d, q);
+        const RichDocument back = gui::fromQTextDocument(q);
+        EXPECT_TRUE(back == d);
+        EXPECT_EQ(back.flatText(), d.flatText());
+        EXPECT_EQ(back.keptParts, d.keptParts);
+        EXPECT_EQ(back.page, d.page);
+        ASSERT_EQ(back.rows().size(), d.rows().size());
+        for (const RichRowRange& r : d.rows()) EXPECT_EQ(back.paragraph(r.last).row, d.paragraph(r.last).row);
+    }
+}
+
+// Opened from a word processor's file, edited on screen and saved: the status line tells once what
+// the editor keeps unshown, and the saved file still has it, byte for byte.
+TEST_F(RichTextShowTest, ALetterOpenedEditedAndSavedKeepsHeaderFooterTableAndHiddenText) {
+    const RichDocument original = fixture("quote-letter.rtf");
+    form->RichEdit1->LoadFromFile(fixturePath("quote-letter.rtf"));
+    showKeptPartsNote(*form->RichEdit1, *form->StatusBar1);
+    auto* status = widget<QStatusBar>(*form->StatusBar1);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "This document's headers, footers, text frames and footnotes are kept but not shown.");
+
+    form->RichEdit1->select(form->RichEdit1->FindText("Thank you", 0, -1, 0), 0);
+    QTest::keyClicks(editor(), "Many thanks. ");
+    form->RichEdit1->select(form->RichEdit1->FindText("Quotation", 0, -1, 0), 0);
+    QTest::keyClicks(editor(), "Our ");
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("saved.rtf").toStdString();
+    form->RichEdit1->SaveToFile(path);
+
+    const std::string saved = rtl::readWholeFile(path);
+    const RichDocument back = readRtf(saved).document;
+    ASSERT_EQ(back.keptParts.size(), original.keptParts.size());
+    for (std::size_t i = 0; i < original.keptParts.size(); ++i) {
+        EXPECT_EQ(back.keptParts[i].kind, original.keptParts[i].kind);
+        EXPECT_EQ(back.keptParts[i].source, original.keptParts[i].source);
+        EXPECT_NE(saved.find(original.keptParts[i].source), std::string::npos) << i;
+    }
+    EXPECT_EQ(back.rows().size(), original.rows().size());
+    EXPECT_EQ(back.page, original.page);
+    std::u32string hidden;
+    for (int p = 0; p < back.paragraphCount(); ++p)
+        for (std::size_t i = 0; i < back.paragraph(p).text.size(); ++i)
+            if (back.charFormat(p, static_cast<int>(i)).hidden) hidden += back.paragraph(p).text[i];
+    EXPECT_EQ(hidden, U"internal: check credit first ");
+    EXPECT_NE(back.flatText().find(U"Many thanks. Thank you"), std::u32string::npos);
+    EXPECT_NE(back.flatText().find(U"Our Quotation"), std::u32string::npos);
 }
 
 TEST_F(RichTextShowTest, TheEditorShowsCellsTabKindsAndListNumbersButNoHiddenText) {
@@ -271,6 +322,20 @@ TEST_F(RichTextShowTest, APrintoutHoldsTheCellsRightAlignedPricesAndPaperButNoHi
     EXPECT_NEAR(at("120.00").xMax, at("9.50").xMax, 0.5);
     EXPECT_NEAR(at("9.50").xMax - at("Posters").xMin, 350, 1);
     EXPECT_LT(at("12.25").xMin, at("1.5").xMin);
+
+    // A word processor's invoice: its page break makes two pages; its hidden cost stays off paper.
+    const QString invoice = dir.filePath("invoice.pdf");
+    printer.setOutputFileName(invoice);
+    ASSERT_EQ(host->printRichText(fixture("invoice.rtf"), "Invoice", 1, {20, 20, 20, 20, false}), "");
+    info.start(pdfinfo, {invoice});
+    info.waitForFinished();
+    const QString invoiceInfo = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(invoiceInfo.contains(QRegularExpression(R"(Pages:\s+2\b)"))) << invoiceInfo.toStdString();
+    EXPECT_TRUE(invoiceInfo.contains("(A4)"));
+    const auto invoiceWords = pdfWords(pdftotext, invoice);
+    for (const char* w : {"Items", "Letterheads,", "500", "Net", "125.50", "Total", "25.10", "Terms"})
+        EXPECT_EQ(invoiceWords.count(w), 1u) << w;
+    for (const char* w : {"cost", "80.00"}) EXPECT_EQ(invoiceWords.count(w), 0u) << w;
 }
 
 }  // namespace
