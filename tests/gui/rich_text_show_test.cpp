@@ -159,6 +159,8 @@ TEST_F(RichTextShowTest, ALetterOpenedEditedAndSavedKeepsHeaderFooterTableAndHid
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->currentMessage().toStdString(),
               "This document's headers, footers, text frames and footnotes are kept but not shown.");
+    QApplication::processEvents();
+    EXPECT_TRUE(editor()->window()->grab().toImage().save(QDir(PRESSVANE_GUI_OUTPUT).filePath("rich_text_letter.png")));
 
     form->RichEdit1->select(form->RichEdit1->FindText("Thank you", 0, -1, 0), 0);
     QTest::keyClicks(editor(), "Many thanks. ");
