@@ -405,6 +405,10 @@ private:
         // Word processors start a row left of the text by its cells' gap; the page's margin is the limit.
         tf.setLeftMargin(units(std::max(edges.front(), 0)));
         tf.setAlignment(toQt(top.alignment));
+        int headings = 0;  // heading rows repeat at the top of each page
+        while (headings < static_cast<int>(rows.size()) && source_.paragraph(rows[headings].last).row.header)
+            ++headings;
+        tf.setHeaderRowCount(headings);
 
         if (fresh_) markSpacer();
         QTextTable* t = cursor_.insertTable(static_cast<int>(rows.size()), columns, tf);
@@ -424,6 +428,7 @@ private:
                 QTextTableCell cell = t->cellAt(static_cast<int>(r), column(spans[r][c].first));
                 QTextTableCellFormat cf = c < row.cells.size() ? cellFormat(row.cells[c]) : QTextTableCellFormat();
                 if (c == 0) cf.setProperty(kRowModel, QVariant::fromValue(row));
+                if (c < row.cells.size()) joinMerged(t, static_cast<int>(r), cell.column(), row.cells[c], cf);
                 cell.setFormat(cf);
                 cursor_ = cell.firstCursorPosition();
                 fresh_ = true;
@@ -443,6 +448,24 @@ private:
         fresh_ = true;
         list_ = nullptr;
         return p;
+    }
+
+    // Merged cells show as one: no line between a cell and the cell it continues.
+    static void joinMerged(QTextTable* t, int row, int column, const forms::RichCell& cell, QTextTableCellFormat& f) {
+        const auto clear = [](QTextTableCell other, auto side) {
+            if (!other.isValid() || other.format().hasProperty(kFillerCell)) return;
+            QTextTableCellFormat of = other.format().toTableCellFormat();
+            side(of);
+            other.setFormat(of);
+        };
+        if (cell.merge == forms::RichMerge::Continue && column > 0) {
+            f.setLeftBorder(0);
+            clear(t->cellAt(row, column - 1), [](QTextTableCellFormat& of) { of.setRightBorder(0); });
+        }
+        if (cell.verticalMerge == forms::RichMerge::Continue && row > 0) {
+            f.setTopBorder(0);
+            clear(t->cellAt(row - 1, column), [](QTextTableCellFormat& of) { of.setBottomBorder(0); });
+        }
     }
 
     static void filler(QTextTable* t, int row, int column, int count) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 
 #include <map>
@@ -226,6 +227,52 @@ TEST_F(RichTextShowTest, TheEditorShowsCellsTabKindsAndListNumbersButNoHiddenTex
     EXPECT_EQ(tabs[1].delimiter, QChar('.'));
     QApplication::processEvents();
     EXPECT_TRUE(editor()->window()->grab().toImage().save(QDir(PRESSVANE_GUI_OUTPUT).filePath("rich_text_table.png")));
+}
+
+// Two heading rows over a cell merged down and a cell merged across: no line inside a merged cell.
+TEST_F(RichTextShowTest, MergedCellsShowNoLineInsideThemAndHeadingRowsRepeat) {
+    RichDocument d;
+    const std::uint32_t f = d.intern(RichCharFormat{});
+    RichParaFormat inCell;
+    inCell.inTable = true;
+    const RichBorder line{RichBorderStyle::Single, 15, clDefault, 0};
+    const auto cell = [&](int edge, RichMerge across, RichMerge down) {
+        RichCell c;
+        c.rightEdge = edge;
+        c.merge = across;
+        c.verticalMerge = down;
+        c.borders = {line, line, line, line};
+        return c;
+    };
+    const RichMerge none = RichMerge::None, first = RichMerge::First, more = RichMerge::Continue;
+    const std::vector<std::vector<RichCell>> rows = {
+        {cell(2000, none, first), cell(4000, first, none), cell(6000, more, none)},
+        {cell(2000, none, more), cell(4000, none, none), cell(6000, none, none)},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (r || c) d.appendParagraph(inCell);
+            d.lastParagraphFormat() = inCell;
+            d.append(U'a' + static_cast<char32_t>(3 * r + c), f);
+            d.lastParagraph().mark = c == 2 ? RichMark::Row : RichMark::Cell;
+            if (c == 2) {
+                d.lastParagraph().row.cells = rows[r];
+                d.lastParagraph().row.header = true;
+            }
+        }
+    QTextDocument q;
+    gui::toQTextDocument(d, q);
+    EXPECT_TRUE(gui::fromQTextDocument(q) == d);
+    auto* table = qobject_cast<QTextTable*>(q.rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->format().headerRowCount(), 2);
+    const auto at = [&](int r, int c) { return table->cellAt(r, c).format().toTableCellFormat(); };
+    EXPECT_EQ(at(0, 0).bottomBorder(), 0);
+    EXPECT_EQ(at(1, 0).topBorder(), 0);
+    EXPECT_EQ(at(0, 1).rightBorder(), 0);
+    EXPECT_EQ(at(0, 2).leftBorder(), 0);
+    EXPECT_GT(at(1, 1).topBorder(), 0);
+    EXPECT_GT(at(0, 1).bottomBorder(), 0);
 }
 
 // Positions count hidden characters and paragraph marks; Qt counts the objects, list numbers and
