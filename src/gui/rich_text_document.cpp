@@ -247,6 +247,60 @@ QTextTableCellFormat cellFormat(const forms::RichCell& cell) {
     return f;
 }
 
+// The columns of a table: each row's cells as left and right edges in twips, and the columns
+// between all the edges of all the rows.
+struct TableGrid {
+    std::vector<std::vector<std::pair<int, int>>> spans;
+    std::vector<int> edges;
+
+    TableGrid(const forms::RichDocument& source, const std::vector<forms::RichRowRange>& rows) {
+        for (const forms::RichRowRange& r : rows) {
+            const forms::RichRow& row = source.paragraph(r.last).row;
+            const std::size_t cells = std::max<std::size_t>(r.cellEnds.size(), 1);
+            std::vector<std::pair<int, int>> s;
+            int left = row.leftIndent;
+            for (std::size_t c = 0; c < cells; ++c) {
+                // A cell the row does not define is an inch wide.
+                int right = c < row.cells.size() ? row.cells[c].rightEdge : left + 1440;
+                if (right <= left) right = left + 1;
+                s.emplace_back(left, right);
+                edges.push_back(left);
+                edges.push_back(right);
+                left = right;
+            }
+            spans.push_back(std::move(s));
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    }
+    int columns() const { return static_cast<int>(edges.size()) - 1; }
+    int column(int edge) const {
+        return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+    }
+};
+
+QTextTableFormat tableFormat(const forms::RichDocument& source, const std::vector<forms::RichRowRange>& rows,
+                             const TableGrid& grid) {
+    const forms::RichRow& top = source.paragraph(rows.front().last).row;
+    QTextTableFormat tf;
+    QList<QTextLength> widths;
+    for (int c = 0; c < grid.columns(); ++c)
+        widths.append(QTextLength(QTextLength::FixedLength, units(grid.edges[c + 1] - grid.edges[c])));
+    tf.setColumnWidthConstraints(widths);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(units(top.gap));
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setMargin(0);
+    // Word processors start a row left of the text by its cells' gap; the page's margin is the limit.
+    tf.setLeftMargin(units(std::max(grid.edges.front(), 0)));
+    tf.setAlignment(toQt(top.alignment));
+    int headings = 0;  // heading rows repeat at the top of each page
+    while (headings < static_cast<int>(rows.size()) && source.paragraph(rows[headings].last).row.header) ++headings;
+    tf.setHeaderRowCount(headings);
+    return tf;
+}
+
 // Fills a Qt document from a rich document at a cursor. A block is "fresh" while it exists but
 // holds no paragraph yet: the empty document's first block, the block Qt puts after a table.
 class Filler {
@@ -366,52 +420,13 @@ private:
             rows.push_back(rowAt_.at(p));
             p = rows.back().last + 1;
         }
-        // Each row's cells as left and right edges; the table's columns lie between all the edges.
-        std::vector<std::vector<std::pair<int, int>>> spans;
-        std::vector<int> edges;
-        for (const forms::RichRowRange& r : rows) {
-            const forms::RichRow& row = source_.paragraph(r.last).row;
-            const std::size_t cells = std::max<std::size_t>(r.cellEnds.size(), 1);
-            std::vector<std::pair<int, int>> s;
-            int left = row.leftIndent;
-            for (std::size_t c = 0; c < cells; ++c) {
-                int right = c < row.cells.size() ? row.cells[c].rightEdge : left + 1440;
-                if (right <= left) right = left + 1;
-                s.emplace_back(left, right);
-                edges.push_back(left);
-                edges.push_back(right);
-                left = right;
-            }
-            spans.push_back(std::move(s));
-        }
-        std::sort(edges.begin(), edges.end());
-        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-        const int columns = static_cast<int>(edges.size()) - 1;
-        const auto column = [&](int edge) {
-            return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
-        };
-
-        const forms::RichRow& top = source_.paragraph(rows.front().last).row;
-        QTextTableFormat tf;
-        QList<QTextLength> widths;
-        for (int c = 0; c < columns; ++c)
-            widths.append(QTextLength(QTextLength::FixedLength, units(edges[c + 1] - edges[c])));
-        tf.setColumnWidthConstraints(widths);
-        tf.setCellSpacing(0);
-        tf.setCellPadding(units(top.gap));
-        tf.setBorder(0);
-        tf.setBorderCollapse(true);
-        tf.setMargin(0);
-        // Word processors start a row left of the text by its cells' gap; the page's margin is the limit.
-        tf.setLeftMargin(units(std::max(edges.front(), 0)));
-        tf.setAlignment(toQt(top.alignment));
-        int headings = 0;  // heading rows repeat at the top of each page
-        while (headings < static_cast<int>(rows.size()) && source_.paragraph(rows[headings].last).row.header)
-            ++headings;
-        tf.setHeaderRowCount(headings);
+        const TableGrid grid(source_, rows);
+        const auto& spans = grid.spans;
+        const int columns = grid.columns();
+        const auto column = [&](int edge) { return grid.column(edge); };
 
         if (fresh_) markSpacer();
-        QTextTable* t = cursor_.insertTable(static_cast<int>(rows.size()), columns, tf);
+        QTextTable* t = cursor_.insertTable(static_cast<int>(rows.size()), columns, tableFormat(source_, rows, grid));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int row = static_cast<int>(r);
             const int first = column(spans[r].front().first), last = column(spans[r].back().second);
@@ -432,6 +447,7 @@ private:
                 cell.setFormat(cf);
                 cursor_ = cell.firstCursorPosition();
                 fresh_ = true;
+                list_ = nullptr;
                 const int end = c < range.cellEnds.size() ? range.cellEnds[c] : range.last;
                 for (; para <= end && para <= range.last; ++para) {
                     startBlock(source_.paragraph(para));
