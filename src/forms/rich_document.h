@@ -210,8 +210,8 @@ public:
     // What the document keeps besides its text. The source fonts and colours are the file's own
     // tables, held only while kept parts or lists refer to them; they are not part of equality.
     RichPageSetup page;
-    int language = 1033;      // the document's language ("\deflang"; US English when not given)
-    std::string listSource;   // the word processor's list tables as read, for the list paragraphs
+    int language = 1033;     // the document's language ("\deflang"; US English when not given)
+    std::string listSource;  // the word processor's list tables as read, for the list paragraphs
     std::vector<RichKeptPart> keptParts;
     std::vector<RichSourceFont> sourceFonts;
     std::vector<TColor> sourceColors;  // entry 0 first; clDefault for an automatic entry

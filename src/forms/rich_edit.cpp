@@ -159,7 +159,7 @@ void TRichEdit::SaveToFile(const std::string& path) {
         Lines().SaveToFile(path);
         return;
     }
-    const std::string rtf = writeRtf(document());
+    const std::string rtf = writeRtf(document(), writeOptions_);
     rtl::atomicRewrite(path, [&](rtl::TextFileWriter& w) { w.write(rtf); });
 }
 

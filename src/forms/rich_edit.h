@@ -2,6 +2,7 @@
 
 #include "forms/page_margins.h"
 #include "forms/rich_document.h"
+#include "forms/rtf_writer.h"
 #include "forms/std_controls.h"
 
 #include <string>
@@ -135,6 +136,10 @@ public:
     void setPrintCopies(int n) { printCopies_ = n; }
     // Prints the document; see printRichText.
     void Print(const std::string& title);
+    // What SaveToFile writes from the settings (paper, margins, language) rather than from the
+    // document; the caller reads them through its view.
+    const RtfWriteOptions& writeOptions() const { return writeOptions_; }
+    void setWriteOptions(const RtfWriteOptions& o) { writeOptions_ = o; }
 
     // Side margins of the formatting rectangle, in pixels inside the control.
     int FormatLeftMargin() const { return formatLeft_; }
@@ -188,6 +193,7 @@ private:
     TTextAttributes defAttributes_{*this, false};
     TParaAttributes paragraph_{*this};
     PageMargins printMargins_;
+    RtfWriteOptions writeOptions_;
     int printCopies_ = 1;
     int formatLeft_ = 0, formatRight_ = 0;
     bool hideSelection_ = true;

@@ -31,7 +31,18 @@ struct GroupState {
 };
 
 // Which border the border words that follow describe.
-enum class BorderTarget { None, ParaTop, ParaLeft, ParaBottom, ParaRight, ParaBox, CellTop, CellLeft, CellBottom, CellRight };
+enum class BorderTarget {
+    None,
+    ParaTop,
+    ParaLeft,
+    ParaBottom,
+    ParaRight,
+    ParaBox,
+    CellTop,
+    CellLeft,
+    CellBottom,
+    CellRight
+};
 
 struct FontEntry {
     std::string name;
@@ -40,9 +51,9 @@ struct FontEntry {
 
 // Groups kept whole as the parts the rich edit does not show.
 const std::map<std::string_view, RichKeptKind> kKeptGroups = {
-    {"header", RichKeptKind::Header},   {"headerl", RichKeptKind::Header},  {"headerr", RichKeptKind::Header},
-    {"headerf", RichKeptKind::Header},  {"footer", RichKeptKind::Footer},   {"footerl", RichKeptKind::Footer},
-    {"footerr", RichKeptKind::Footer},  {"footerf", RichKeptKind::Footer},  {"footnote", RichKeptKind::Footnote},
+    {"header", RichKeptKind::Header},  {"headerl", RichKeptKind::Header}, {"headerr", RichKeptKind::Header},
+    {"headerf", RichKeptKind::Header}, {"footer", RichKeptKind::Footer},  {"footerl", RichKeptKind::Footer},
+    {"footerr", RichKeptKind::Footer}, {"footerf", RichKeptKind::Footer}, {"footnote", RichKeptKind::Footnote},
     {"shp", RichKeptKind::Frame},
 };
 
@@ -51,20 +62,61 @@ const std::map<std::string_view, RichKeptKind> kKeptGroups = {
 constexpr std::size_t kMaxDepth = 4096;
 
 const std::unordered_set<std::string_view> kSkippedDestinations = {
-    "stylesheet",   "info",       "header",    "headerl",
-    "headerr",      "headerf",    "footer",    "footerl",
-    "footerr",      "footerf",    "footnote",  "fldinst",
-    "pntext",       "listtext",   "listtable", "listoverridetable",
-    "rsidtbl",      "xmlnstbl",   "themedata", "colorschememapping",
-    "latentstyles", "datastore",  "revtbl",    "filetbl",
-    "template",     "annotation", "atnid",     "atnauthor",
-    "generator",    "bkmkstart",  "bkmkend",   "nonshppict",
-    "txe",          "xe",         "tc",        "private",
-    "userprops",    "docvar",     "mmathPr",   "fchars",
-    "lchars",       "pgdsctbl",   "author",    "operator",
-    "title",        "subject",    "keywords",  "comment",
-    "doccomm",      "company",    "nonesttables", "listtable",
-    "listoverridetable", "nesttableprops", "shp",
+    "stylesheet",
+    "info",
+    "header",
+    "headerl",
+    "headerr",
+    "headerf",
+    "footer",
+    "footerl",
+    "footerr",
+    "footerf",
+    "footnote",
+    "fldinst",
+    "pntext",
+    "listtext",
+    "listtable",
+    "listoverridetable",
+    "rsidtbl",
+    "xmlnstbl",
+    "themedata",
+    "colorschememapping",
+    "latentstyles",
+    "datastore",
+    "revtbl",
+    "filetbl",
+    "template",
+    "annotation",
+    "atnid",
+    "atnauthor",
+    "generator",
+    "bkmkstart",
+    "bkmkend",
+    "nonshppict",
+    "txe",
+    "xe",
+    "tc",
+    "private",
+    "userprops",
+    "docvar",
+    "mmathPr",
+    "fchars",
+    "lchars",
+    "pgdsctbl",
+    "author",
+    "operator",
+    "title",
+    "subject",
+    "keywords",
+    "comment",
+    "doccomm",
+    "company",
+    "nonesttables",
+    "listtable",
+    "listoverridetable",
+    "nesttableprops",
+    "shp",
 };
 
 class Reader {
@@ -357,9 +409,10 @@ private:
         RichCharFormat& f = s.format;
         const bool on = !hasParam || n != 0;
         auto style = [&](TFontStyle x, bool b) { f.style = b ? (f.style | x) : (f.style & ~x); };
-        if (w == "plain")
+        if (w == "plain") {
             f = defaultFormat();
-        else if (w == "b")
+            s.font = defaultFont_;
+        } else if (w == "b")
             style(fsBold, on);
         else if (w == "i")
             style(fsItalic, on);
@@ -515,21 +568,21 @@ private:
 
     bool borderWord(std::string_view w, int n) {
         static const std::map<std::string_view, BorderTarget> targets = {
-            {"brdrt", BorderTarget::ParaTop},      {"brdrl", BorderTarget::ParaLeft},
-            {"brdrb", BorderTarget::ParaBottom},   {"brdrr", BorderTarget::ParaRight},
-            {"box", BorderTarget::ParaBox},        {"clbrdrt", BorderTarget::CellTop},
-            {"clbrdrl", BorderTarget::CellLeft},   {"clbrdrb", BorderTarget::CellBottom},
-            {"clbrdrr", BorderTarget::CellRight},  {"trbrdrt", BorderTarget::None},
-            {"trbrdrl", BorderTarget::None},       {"trbrdrb", BorderTarget::None},
-            {"trbrdrr", BorderTarget::None},       {"trbrdrh", BorderTarget::None},
-            {"trbrdrv", BorderTarget::None},       {"brdrbtw", BorderTarget::None},
+            {"brdrt", BorderTarget::ParaTop},     {"brdrl", BorderTarget::ParaLeft},
+            {"brdrb", BorderTarget::ParaBottom},  {"brdrr", BorderTarget::ParaRight},
+            {"box", BorderTarget::ParaBox},       {"clbrdrt", BorderTarget::CellTop},
+            {"clbrdrl", BorderTarget::CellLeft},  {"clbrdrb", BorderTarget::CellBottom},
+            {"clbrdrr", BorderTarget::CellRight}, {"trbrdrt", BorderTarget::None},
+            {"trbrdrl", BorderTarget::None},      {"trbrdrb", BorderTarget::None},
+            {"trbrdrr", BorderTarget::None},      {"trbrdrh", BorderTarget::None},
+            {"trbrdrv", BorderTarget::None},      {"brdrbtw", BorderTarget::None},
             {"brdrbar", BorderTarget::None},
         };
         static const std::map<std::string_view, RichBorderStyle> styles = {
-            {"brdrs", RichBorderStyle::Single},   {"brdrth", RichBorderStyle::Thick},
-            {"brdrdb", RichBorderStyle::Double},  {"brdrdot", RichBorderStyle::Dotted},
+            {"brdrs", RichBorderStyle::Single},    {"brdrth", RichBorderStyle::Thick},
+            {"brdrdb", RichBorderStyle::Double},   {"brdrdot", RichBorderStyle::Dotted},
             {"brdrdash", RichBorderStyle::Dashed}, {"brdrhair", RichBorderStyle::Hairline},
-            {"brdrnone", RichBorderStyle::None},  {"brdrnil", RichBorderStyle::None},
+            {"brdrnone", RichBorderStyle::None},   {"brdrnil", RichBorderStyle::None},
         };
         if (auto t = targets.find(w); t != targets.end()) {
             border_ = t->second;
@@ -538,18 +591,35 @@ private:
         auto edit = [&](auto change) {
             RichBorders& para = st().para.borders;
             switch (border_) {
-                case BorderTarget::None: break;
-                case BorderTarget::ParaTop: change(para.top); break;
-                case BorderTarget::ParaLeft: change(para.left); break;
-                case BorderTarget::ParaBottom: change(para.bottom); break;
-                case BorderTarget::ParaRight: change(para.right); break;
+                case BorderTarget::None:
+                    break;
+                case BorderTarget::ParaTop:
+                    change(para.top);
+                    break;
+                case BorderTarget::ParaLeft:
+                    change(para.left);
+                    break;
+                case BorderTarget::ParaBottom:
+                    change(para.bottom);
+                    break;
+                case BorderTarget::ParaRight:
+                    change(para.right);
+                    break;
                 case BorderTarget::ParaBox:
                     for (RichBorder* b : {&para.top, &para.left, &para.bottom, &para.right}) change(*b);
                     break;
-                case BorderTarget::CellTop: change(cell_.borders.top); break;
-                case BorderTarget::CellLeft: change(cell_.borders.left); break;
-                case BorderTarget::CellBottom: change(cell_.borders.bottom); break;
-                case BorderTarget::CellRight: change(cell_.borders.right); break;
+                case BorderTarget::CellTop:
+                    change(cell_.borders.top);
+                    break;
+                case BorderTarget::CellLeft:
+                    change(cell_.borders.left);
+                    break;
+                case BorderTarget::CellBottom:
+                    change(cell_.borders.bottom);
+                    break;
+                case BorderTarget::CellRight:
+                    change(cell_.borders.right);
+                    break;
             }
         };
         if (auto k = styles.find(w); k != styles.end()) {
@@ -570,9 +640,9 @@ private:
     // The paper and margins of the document; a section's own come second and only fill gaps.
     bool pageWord(std::string_view w, int n) {
         static const std::map<std::string_view, int RichPageSetup::*> document = {
-            {"paperw", &RichPageSetup::width},      {"paperh", &RichPageSetup::height},
-            {"margl", &RichPageSetup::marginLeft},  {"margr", &RichPageSetup::marginRight},
-            {"margt", &RichPageSetup::marginTop},   {"margb", &RichPageSetup::marginBottom},
+            {"paperw", &RichPageSetup::width},     {"paperh", &RichPageSetup::height},
+            {"margl", &RichPageSetup::marginLeft}, {"margr", &RichPageSetup::marginRight},
+            {"margt", &RichPageSetup::marginTop},  {"margb", &RichPageSetup::marginBottom},
         };
         static const std::map<std::string_view, int RichPageSetup::*> section = {
             {"pgwsxn", &RichPageSetup::width},        {"pghsxn", &RichPageSetup::height},

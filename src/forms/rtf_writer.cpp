@@ -146,7 +146,7 @@ void appendWord(std::string& out, const char* w, int v) {
 
 void appendBorder(std::string& out, Tables& t, const char* side, const RichBorder& b) {
     if (b == RichBorder{}) return;
-    static const char* const styles[] = {"\\brdrnone", "\\brdrs",   "\\brdrth",  "\\brdrdb",
+    static const char* const styles[] = {"\\brdrnone", "\\brdrs",    "\\brdrth",  "\\brdrdb",
                                          "\\brdrdot",  "\\brdrdash", "\\brdrhair"};
     out += side;
     out += styles[static_cast<int>(b.style)];
@@ -262,7 +262,7 @@ void appendRunWords(std::string& out, Tables& t, const RichCharFormat& cf, int f
 
 void appendPageWords(std::string& out, const RichPageSetup& page) {
     const std::pair<const char*, int> words[] = {
-        {"\\paperw", page.width},     {"\\paperh", page.height},     {"\\margl", page.marginLeft},
+        {"\\paperw", page.width},      {"\\paperh", page.height},   {"\\margl", page.marginLeft},
         {"\\margr", page.marginRight}, {"\\margt", page.marginTop}, {"\\margb", page.marginBottom},
     };
     for (const auto& [w, v] : words)
@@ -364,7 +364,9 @@ std::string writeRtf(const RichDocument& d, const RtfWriteOptions& options) {
             out += '}';
         }
         if (p + 1 == d.paragraphCount()) writeKept(std::numeric_limits<int>::max());
-        out += para.mark == RichMark::Paragraph ? "\\par\r\n" : para.mark == RichMark::Cell ? "\\cell\r\n" : "\\cell\\row\r\n";
+        out += para.mark == RichMark::Paragraph ? "\\par\r\n"
+               : para.mark == RichMark::Cell    ? "\\cell\r\n"
+                                                : "\\cell\\row\r\n";
         start += static_cast<int>(n) + 1;
     }
     out += "}\r\n";

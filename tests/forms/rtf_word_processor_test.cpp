@@ -1,6 +1,12 @@
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
 
+#include "forms/form.h"
+#include "forms/rich_edit.h"
+#include "rtl/text_file.h"
+#include "support/app_fixture.h"
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -211,11 +217,8 @@ TEST(RtfWordProcessorTest, BreaksNeverGlueTheWordsAroundThem) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"a\\sect b", {"a", "b"}},
-        {"a\\column b", {"a", "b"}},
-        {"a\\page b", {"a", "b"}},
-        {"a\\par\\page b", {"a", "b"}},
-        {"a\\par\\sect\\sectd b", {"a", "b"}},
+        {"a\\sect b", {"a", "b"}},      {"a\\column b", {"a", "b"}},           {"a\\page b", {"a", "b"}},
+        {"a\\par\\page b", {"a", "b"}}, {"a\\par\\sect\\sectd b", {"a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -244,6 +247,7 @@ TEST(RtfWordProcessorTest, CodePagesAndSymbolFontsReadAsTheirCharacters) {
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\'c0\\'e1\\'e2}", U"\u0410\u0431\u0432"},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\'e8\\f1\\'e8}", U"\u00e8\u010d"},
         {"{\\rtf1\\ansi\\ansicpg1253 \\'e1\\'80}", U"\u03b1\u20ac"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1{\\plain\\'e8}}", U"\u00e8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
@@ -271,9 +275,18 @@ TEST(RtfWordProcessorTest, TheWriterTakesPageAndLanguageFromTheSettings) {
         const char* page;
     };
     const Case cases[] = {
-        {{20, 20, 15, 15, false}, "uk", "\\deflang2057{", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt850\\margb850\\viewkind4"},
-        {{1, 1, 0.5L, 0.5L, true}, "us", "\\deflang1033{", "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt720\\margb720\\viewkind4"},
-        {{-1, 10, 10, 10, false}, "au", "\\deflang3081{", "\\paperw11906\\paperh16838\\margr567\\margt567\\margb567\\viewkind4"},
+        {{20, 20, 15, 15, false},
+         "uk",
+         "\\deflang2057{",
+         "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt850\\margb850\\viewkind4"},
+        {{1, 1, 0.5L, 0.5L, true},
+         "us",
+         "\\deflang1033{",
+         "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt720\\margb720\\viewkind4"},
+        {{-1, 10, 10, 10, false},
+         "au",
+         "\\deflang3081{",
+         "\\paperw11906\\paperh16838\\margr567\\margt567\\margb567\\viewkind4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -358,6 +371,38 @@ TEST(RtfWordProcessorTest, KeptGroupsThatNeverCloseAreReadAsOthers) {
     const RichDocument inner = read("{\\*\\pgdsctbl{\\pgdsc0{\\header h}}}b");
     EXPECT_TRUE(inner.keptParts.empty());
     EXPECT_EQ(plainText(inner, 0), "b");
+}
+
+class RichEditForm : public TForm {
+public:
+    explicit RichEditForm(TComponent* owner) : TForm(owner, "TRichEditForm", "RichEditForm") {
+        RichEdit1 = create<TRichEdit>("RichEdit1");
+    }
+    TRichEdit* RichEdit1;
+};
+
+class RtfRichEditSaveTest : public testing_support::AppFixture {};
+
+// A template loaded into the rich edit and saved: nothing the edit cannot show is lost, and the
+// page and language are the settings'.
+TEST_F(RtfRichEditSaveTest, ASavedTemplateKeepsHeaderFooterTableAndHiddenText) {
+    auto* form = createForm<RichEditForm>();
+    testing_support::TempFolder dir;
+    const std::string in = std::string(PRESSVANE_FIXTURES) + "/rtf/quote-letter.rtf";
+    const std::string out = dir.path() + "saved.rtf";
+    form->RichEdit1->LoadFromFile(in);
+    form->RichEdit1->setWriteOptions(rtfWriteOptions({20, 20, 15, 15, false}, "uk"));
+    form->RichEdit1->SaveToFile(out);
+
+    const std::string saved = rtl::readWholeFile(out);
+    const RichDocument original = readRtf(fixture("quote-letter.rtf")).document;
+    for (const RichKeptPart& k : original.keptParts) EXPECT_NE(saved.find(k.source), std::string::npos);
+    EXPECT_NE(saved.find("\\deflang2057"), std::string::npos);
+    const RichDocument d = readRtf(saved).document;
+    EXPECT_EQ(d.page, (RichPageSetup{11906, 16838, 1134, 1134, 850, 850}));
+    EXPECT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(hiddenText(d), U"internal: check credit first ");
+    EXPECT_EQ(d.keptParts, original.keptParts);
 }
 
 }  // namespace
