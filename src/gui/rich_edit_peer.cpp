@@ -71,9 +71,12 @@ void RichEditPeer::readBack() {
     const QTextCursor cur = editor()->textCursor();
     const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
     const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
+    const forms::RichDocument before = std::move(shown_);
     shown_ = d;
-    // A document the control did not take (past its MaxLength) goes back to what it kept.
-    if (fromUser([&] { c_.userSetDocument(d, start, end - start); }) && !(c_.document() == d))
+    keepUnshownParts(before, d);
+    // A document the control did not take (past its MaxLength) goes back to what it kept, and one
+    // whose unshown parts came back is shown with them.
+    if (fromUser([&] { c_.userSetDocument(d, start, end - start); }) && !(c_.document() == shown_))
         update(forms::Property::Text);
 }
 

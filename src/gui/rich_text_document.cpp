@@ -690,6 +690,31 @@ void insertRichPiece(const forms::RichDocument& piece, QTextCursor& cursor) {
     cursor.insertFragment(QTextDocumentFragment(&scratch));
 }
 
+void keepUnshownParts(const forms::RichDocument& before, forms::RichDocument& after) {
+    std::vector<forms::RichKeptPart> left = after.keptParts;
+    std::vector<forms::RichKeptPart> parts;
+    bool lost = false;
+    for (const forms::RichKeptPart& b : before.keptParts) {
+        const auto same = std::find_if(left.begin(), left.end(), [&](const forms::RichKeptPart& a) {
+            return a.kind == b.kind && a.source == b.source;
+        });
+        if (same != left.end()) {
+            parts.push_back(*same);
+            left.erase(same);
+            continue;
+        }
+        parts.push_back(b);
+        parts.back().position = std::min(b.position, after.length());
+        lost = true;
+    }
+    if (!lost) return;
+    parts.insert(parts.end(), left.begin(), left.end());  // parts the edit brought in (a paste)
+    std::stable_sort(parts.begin(), parts.end(), [](const forms::RichKeptPart& a, const forms::RichKeptPart& b) {
+        return a.position < b.position;
+    });
+    after.keptParts = std::move(parts);
+}
+
 int toQtPosition(const QTextDocument& d, int pos) {
     int result = -1;
     const int end = walk(d, [&](const Piece& p, const QTextCharFormat&, const QString&) {

@@ -21,6 +21,10 @@ forms::RichDocument fromQTextDocument(const QTextDocument& source);
 // Inserts a piece at the cursor, replacing its selection, as one edit of the user.
 void insertRichPiece(const forms::RichDocument& piece, QTextCursor& cursor);
 
+// The parts the editor does not show cannot be deleted in it: a part of before that an edit took
+// away comes back into after where it stood, or at after's end.
+void keepUnshownParts(const forms::RichDocument& before, forms::RichDocument& after);
+
 // Positions of the rich document and of Qt's document made from it. They differ where Qt counts
 // what the document does not (a list's number text, a table's frame, a part kept unshown, a
 // character outside the Basic Multilingual Plane as two units) and where a run of hidden text is

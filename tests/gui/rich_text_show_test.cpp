@@ -275,6 +275,22 @@ TEST_F(RichTextShowTest, MergedCellsShowNoLineInsideThemAndHeadingRowsRepeat) {
     EXPECT_GT(at(0, 1).bottomBorder(), 0);
 }
 
+TEST_F(RichTextShowTest, DeletingEverythingOnScreenKeepsTheUnshownParts) {
+    const RichDocument letter = quoteLetter();
+    form->RichEdit1->setDocument(letter);
+    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "x");
+    const RichDocument& now = form->RichEdit1->document();
+    EXPECT_EQ(now.flatText(), U"x");
+    ASSERT_EQ(now.keptParts.size(), 2u);
+    EXPECT_EQ(now.keptParts[0].source, letter.keptParts[0].source);
+    EXPECT_EQ(now.keptParts[1].source, letter.keptParts[1].source);
+    // The editor shows them again, so the next edit keeps them too.
+    QTest::keyClicks(editor(), "y");
+    EXPECT_EQ(form->RichEdit1->document().flatText(), U"xy");
+    EXPECT_EQ(form->RichEdit1->document().keptParts.size(), 2u);
+}
+
 // Positions count hidden characters and paragraph marks; Qt counts the objects, list numbers and
 // table frames instead. A selection made on either side selects the same text on the other.
 TEST_F(RichTextShowTest, SelectionsMapAcrossHiddenTextTablesAndListNumbers) {
