@@ -81,6 +81,13 @@ void RichEditPeer::readBack() {
 }
 
 void RichEditPeer::pushSelection() {
+    // A caret where the document has no position of its own (the block Qt keeps after a table
+    // that ends the document) stays where the user put it while it means the same position.
+    const QTextCursor now = editor()->textCursor();
+    const QTextDocument& shown = *editor()->document();
+    if (fromQtPosition(shown, now.selectionStart()) == c_.SelStart() &&
+        fromQtPosition(shown, now.selectionEnd()) == c_.SelStart() + c_.SelLength())
+        return;
     QTextCursor cur(editor()->document());
     cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart()));
     cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);

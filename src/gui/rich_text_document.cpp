@@ -515,7 +515,12 @@ struct CellSpot {
 
 CellSpot cellSpot(const QTextBlock& b) {
     CellSpot s;
-    if (b.blockFormat().hasProperty(kSpacer) && b.length() <= 1) {
+    // A spacer the user wrote in, or split with Enter, is a paragraph like any other.
+    const auto besideTable = [](const QTextBlock& n) {
+        return n.isValid() && qobject_cast<QTextTable*>(QTextCursor(n).currentFrame()) != nullptr;
+    };
+    if (b.blockFormat().hasProperty(kSpacer) && b.length() <= 1 &&
+        (besideTable(b.previous()) || besideTable(b.next()))) {
         s.skip = true;
         return s;
     }

@@ -291,6 +291,37 @@ TEST_F(RichTextShowTest, DeletingEverythingOnScreenKeepsTheUnshownParts) {
     EXPECT_EQ(form->RichEdit1->document().keptParts.size(), 2u);
 }
 
+// Qt needs a block after a table that ends the document; written in, it is a paragraph.
+TEST_F(RichTextShowTest, TextTypedAfterATableThatEndsTheDocumentIsParagraphsOfItsOwn) {
+    RichDocument d;
+    const std::uint32_t f = d.intern(RichCharFormat{});
+    d.lastParagraphFormat().inTable = true;
+    d.append(U'a', f);
+    d.lastParagraph().mark = RichMark::Cell;
+    RichParaFormat inCell;
+    inCell.inTable = true;
+    d.appendParagraph(inCell);
+    d.append(U'b', f);
+    d.lastParagraph().mark = RichMark::Row;
+    d.lastParagraph().row.cells = {RichCell{}, RichCell{}};
+    d.lastParagraph().row.cells[0].rightEdge = 2000;
+    d.lastParagraph().row.cells[1].rightEdge = 4000;
+    form->RichEdit1->setDocument(d);
+    EXPECT_EQ(form->RichEdit1->document().paragraphCount(), 2);
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "x");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    const RichDocument& now = form->RichEdit1->document();
+    ASSERT_EQ(now.paragraphCount(), 4);
+    EXPECT_EQ(now.paragraph(2).text, U"x");
+    EXPECT_FALSE(now.paragraph(2).format.inTable);
+    EXPECT_EQ(now.paragraph(3).text, U"");
+    EXPECT_EQ(form->RichEdit1->SelStart(), now.length());
+    QTest::keyClicks(editor(), "y");
+    EXPECT_EQ(form->RichEdit1->document().flatText(), U"a\rb\rx\ry");
+    EXPECT_EQ(form->RichEdit1->document().rows().size(), 1u);
+}
+
 // Positions count hidden characters and paragraph marks; Qt counts the objects, list numbers and
 // table frames instead. A selection made on either side selects the same text on the other.
 TEST_F(RichTextShowTest, SelectionsMapAcrossHiddenTextTablesAndListNumbers) {
