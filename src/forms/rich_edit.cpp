@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kUndoDepth = 100;
 const char* const kPicturesDropped = "Pictures and embedded objects in this file are not shown and will not be saved.";
+const char* const kKeptNoteEnd = " are kept but not shown.";
 
 std::string documentText(const RichDocument& d) {
     std::string out;
@@ -427,7 +428,7 @@ std::string keptPartsNote(const RichDocument& document) {
     if (names.empty()) return {};
     std::string list = names.front();
     for (std::size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " and " : ", ") + names[i];
-    return "This document's " + list + " are kept but not shown.";
+    return "This document's " + list + kKeptNoteEnd;
 }
 
 void showKeptPartsNote(TRichEdit& edit, TStatusBar& status) {
@@ -435,7 +436,7 @@ void showKeptPartsNote(TRichEdit& edit, TStatusBar& status) {
     const bool panels = status.Panels().Count() > 0;
     const std::string shown = panels ? status.Panels()[0]->Text() : status.SimpleText();
     // An earlier note goes; other texts of the status line stay.
-    if (note.empty() && shown.find(" are kept but not shown.") == std::string::npos) return;
+    if (note.empty() && shown.find(kKeptNoteEnd) == std::string::npos) return;
     if (panels) {
         status.Panels()[0]->setText(note);
     } else {
