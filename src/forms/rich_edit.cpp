@@ -1,6 +1,7 @@
 #include "forms/rich_edit.h"
 
 #include "forms/application.h"
+#include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t kUndoDepth = 100;
 const char* const kPicturesDropped = "Pictures and embedded objects in this file are not shown and will not be saved.";
+const char* const kKeptNoteEnd = " are kept but not shown.";
 
 std::string documentText(const RichDocument& d) {
     std::string out;
@@ -407,6 +409,40 @@ void TRichEdit::userSetDocument(const RichDocument& d, int selStart, int selLeng
 
 void TRichEdit::userSelect(int start, int length) {
     atBoundary([&] { select(start, length); });
+}
+
+std::string keptPartsNote(const RichDocument& document) {
+    struct Kind {
+        RichKeptKind kind;
+        const char* name;
+    };
+    static constexpr Kind kKinds[] = {{RichKeptKind::Header, "headers"},
+                                      {RichKeptKind::Footer, "footers"},
+                                      {RichKeptKind::Frame, "text frames"},
+                                      {RichKeptKind::Footnote, "footnotes"}};
+    std::vector<std::string> names;
+    for (const Kind& k : kKinds)
+        if (std::any_of(document.keptParts.begin(), document.keptParts.end(),
+                        [&](const RichKeptPart& p) { return p.kind == k.kind; }))
+            names.push_back(k.name);
+    if (names.empty()) return {};
+    std::string list = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " and " : ", ") + names[i];
+    return "This document's " + list + kKeptNoteEnd;
+}
+
+void showKeptPartsNote(TRichEdit& edit, TStatusBar& status) {
+    const std::string note = keptPartsNote(edit.document());
+    const bool panels = status.Panels().Count() > 0;
+    const std::string shown = panels ? status.Panels()[0]->Text() : status.SimpleText();
+    // An earlier note goes; other texts of the status line stay.
+    if (note.empty() && shown.find(kKeptNoteEnd) == std::string::npos) return;
+    if (panels) {
+        status.Panels()[0]->setText(note);
+    } else {
+        status.setSimplePanel(true);
+        status.setSimpleText(note);
+    }
 }
 
 void printRichText(const RichDocument& document, const std::string& title, int copies, const PageMargins& margins) {

@@ -11,6 +11,7 @@
 namespace forms {
 
 class TRichEdit;
+class TStatusBar;
 
 enum TSearchType : int { stWholeWord = 1, stMatchCase = 2 };
 using TSearchTypes = int;
@@ -97,6 +98,9 @@ public:
     const RichDocument& document();
     // Replaces the document (as a load does: OnChange, OnSelectionChange, the caret at the start).
     void setDocument(const RichDocument& d);
+    // The document holds parts the editor does not show (headers, footers, text frames,
+    // footnotes); they are kept and saved unchanged.
+    bool holdsKeptParts() { return document().holdsKeptParts(); }
 
     int SelStart();
     void setSelStart(int i);
@@ -194,6 +198,14 @@ private:
     int formatLeft_ = 0, formatRight_ = 0;
     bool hideSelection_ = true;
 };
+
+// The status line's note for a document with parts the editor does not show, naming their kinds
+// ("This document's headers and footers are kept but not shown."), or "" when it has none.
+std::string keptPartsNote(const RichDocument& document);
+// A window that has shown a loaded document tells the user once, in its status line, what the
+// document keeps unshown: the note goes into the first panel, or the simple text of a bar without
+// panels; a document without such parts takes an earlier note away.
+void showKeptPartsNote(TRichEdit& edit, TStatusBar& status);
 
 // Prints a rich document through the host, copies once (the printer's count, never repeated on
 // top of it). Raises "The page margins leave no room to print on this paper." when the margins

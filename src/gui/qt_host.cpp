@@ -19,6 +19,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -254,6 +256,21 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
     pr.setDocName(qs(title));
     const bool toFile = !pr.outputFileName().isEmpty();
     if (toFile) pr.setOutputFormat(QPrinter::PdfFormat);
+    // A document that names its paper prints on it; the printer keeps its own paper for what
+    // prints next.
+    const QPageLayout printerLayout = pr.pageLayout();
+    struct RestoreLayout {
+        QPrinter& printer;
+        const QPageLayout& layout;
+        ~RestoreLayout() { printer.setPageLayout(layout); }
+    } restore{pr, printerLayout};
+    if (document.page.width > 0 && document.page.height > 0) {
+        const bool landscape = document.page.width > document.page.height;
+        const QSizeF portrait(std::min(document.page.width, document.page.height) / 20.0,
+                              std::max(document.page.width, document.page.height) / 20.0);
+        pr.setPageSize(QPageSize(portrait, QPageSize::Point));
+        pr.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
     const int dpi = pr.resolution();
     const QRect printable = pr.pageLayout().paintRectPixels(dpi);
     const auto area = forms::areaInsideMargins(margins, printable.width(), printable.height(), dpi, dpi);
@@ -272,7 +289,7 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
     // Empty paragraphs at the end (a document ending in a paragraph mark) print no page of their own.
     int pages = std::max(text.pageCount(), 1);
     for (QTextBlock block = text.lastBlock(); block.isValid(); block = block.previous())
-        if (!block.text().trimmed().isEmpty()) {
+        if (!block.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty()) {
             const qreal bottom = text.documentLayout()->blockBoundingRect(block).bottom();
             pages = std::clamp(static_cast<int>(std::ceil(bottom / page.height())), 1, pages);
             break;

@@ -71,17 +71,26 @@ void RichEditPeer::readBack() {
     const QTextCursor cur = editor()->textCursor();
     const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
     const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
+    const forms::RichDocument before = std::move(shown_);
     shown_ = d;
-    // A document the control did not take (past its MaxLength) goes back to what it kept.
-    if (fromUser([&] { c_.userSetDocument(d, start, end - start); }) && !(c_.document() == d))
+    keepUnshownParts(before, d);
+    // A document the control did not take (past its MaxLength) goes back to what it kept, and one
+    // whose unshown parts came back is shown with them.
+    if (fromUser([&] { c_.userSetDocument(d, start, end - start); }) && !(c_.document() == shown_))
         update(forms::Property::Text);
 }
 
 void RichEditPeer::pushSelection() {
-    const forms::RichDocument& d = c_.document();
+    // A caret where the document has no position of its own (the block Qt keeps after a table
+    // that ends the document) stays where the user put it while it means the same position.
+    const QTextCursor now = editor()->textCursor();
+    const QTextDocument& shown = *editor()->document();
+    if (fromQtPosition(shown, now.selectionStart()) == c_.SelStart() &&
+        fromQtPosition(shown, now.selectionEnd()) == c_.SelStart() + c_.SelLength())
+        return;
     QTextCursor cur(editor()->document());
-    cur.setPosition(toQtPosition(d, c_.SelStart()));
-    cur.setPosition(toQtPosition(d, c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);
+    cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart()));
+    cur.setPosition(toQtPosition(*editor()->document(), c_.SelStart() + c_.SelLength()), QTextCursor::KeepAnchor);
     editor()->setTextCursor(cur);
 }
 

@@ -1,3 +1,4 @@
+#include "forms/com_controls.h"
 #include "forms/form.h"
 #include "forms/print_job.h"
 #include "forms/rich_edit.h"
@@ -204,6 +205,58 @@ TEST_F(RichTextEditTest, MarginsThatLeaveNoRoomOrAFailedPrintRaise) {
     } catch (const rtl::Exception& e) {
         EXPECT_STREQ(e.what(), "The document could not be printed: the printer is out of paper");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+TEST_F(RichTextEditTest, TheStatusLineNamesWhatADocumentKeepsUnshown) {
+    struct Case {
+        std::vector<RichKeptKind> kinds;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{RichKeptKind::Header}, "This document's headers are kept but not shown."},
+        {{RichKeptKind::Footer, RichKeptKind::Header, RichKeptKind::Footer},
+         "This document's headers and footers are kept but not shown."},
+        {{RichKeptKind::Footnote, RichKeptKind::Frame, RichKeptKind::Footer},
+         "This document's footers, text frames and footnotes are kept but not shown."},
+    };
+    for (const Case& c : cases) {
+        RichDocument d = RichDocument::fromPlainText(U"Dear Sir");
+        for (RichKeptKind k : c.kinds) d.keptParts.push_back({k, "{\\header x}", 0});
+        EXPECT_EQ(keptPartsNote(d), c.note);
+    }
+}
+
+TEST_F(RichTextEditTest, ShowingTheNoteFillsTheFirstPanelOrTheSimpleTextAndAPlainDocumentTakesItAway) {
+    RichDocument kept = RichDocument::fromPlainText(U"Dear Sir");
+    kept.keptParts.push_back({RichKeptKind::Footnote, "{\\footnote x}", 4});
+    const std::string note = "This document's footnotes are kept but not shown.";
+
+    auto* simple = form->create<TStatusBar>("StatusBar1");
+    edit.setDocument(kept);
+    showKeptPartsNote(edit, *simple);
+    EXPECT_TRUE(simple->SimplePanel());
+    EXPECT_EQ(simple->SimpleText(), note);
+
+    auto* panels = form->create<TStatusBar>("StatusBar2");
+    panels->Panels().Add();
+    panels->Panels().Add()->setText("Job No : 1042");
+    showKeptPartsNote(edit, *panels);
+    EXPECT_EQ(panels->Panels()[0]->Text(), note);
+    EXPECT_EQ(panels->Panels()[1]->Text(), "Job No : 1042");
+
+    edit.setDocument(RichDocument::fromPlainText(U"Plain"));
+    showKeptPartsNote(edit, *panels);
+    EXPECT_EQ(panels->Panels()[0]->Text(), "");
+    panels->Panels()[0]->setText("Saved");
+    showKeptPartsNote(edit, *panels);
+    EXPECT_EQ(panels->Panels()[0]->Text(), "Saved");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "paperwork/text/form14.h"
 
+#include "forms/com_controls.h"
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
@@ -11,4 +12,6 @@ TForm14::TForm14(forms::TComponent* owner) : forms::TForm(owner, "TForm14", "For
     const forms::layout::Builder ui(*this);
     Fontname = ui.combo(this, "Fontname", 8, 4, 160);
     RichEdit1 = ui.place<forms::TRichEdit>(this, "RichEdit1", 8, 32, 831, 600);
+    StatusBar1 = ui.place<forms::TStatusBar>(this, "StatusBar1", 0, 460, 640, 20);
+    StatusBar1->setAlign(forms::TAlign::alBottom);
 }

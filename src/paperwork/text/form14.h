@@ -5,6 +5,7 @@
 namespace forms {
 class TComboBox;
 class TRichEdit;
+class TStatusBar;
 }  // namespace forms
 
 // "View/Edit Report": a text report in a document view under a font box; the settings read gives
@@ -16,6 +17,8 @@ public:
     // The font name box of the tool bar and the report's document view.
     forms::TComboBox* Fontname = nullptr;
     forms::TRichEdit* RichEdit1 = nullptr;
+    // The status line under the document: what a loaded document keeps but does not show.
+    forms::TStatusBar* StatusBar1 = nullptr;
 };
 
 extern TForm14* Form14;
