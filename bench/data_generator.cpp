@@ -1,6 +1,8 @@
 #include "data_generator.h"
 
 #include "bench_session.h"
+#include "costing/job_totals.h"
+#include "costing/stored_totals.h"
 #include "costing/tallies.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
@@ -125,7 +127,7 @@ std::string recordLines(const auto& record) {
 }
 
 // One sheet: the new sheet's slots with their press, stock, kind and quantities varied, some
-// slots present (every slot on every fourth sheet), priced in mode "g".
+// slots present (every slot on every fourth sheet), priced in mode "g" with the sheet's totals.
 bool fillSheet(Generator& g, int index, const jobs::SlotStore& fresh) {
     TForm1b& w = *Form1b;
     const TForm4& settings = *Form4;
@@ -167,7 +169,12 @@ bool fillSheet(Generator& g, int index, const jobs::SlotStore& fresh) {
     w.ComboBox4->setText(g.pick(kStatuses));
     Form1->Label88->setCaption(std::string(" ") + g.pick(kFolders) + " Folder");
     try {
+        // Every stored item priced, then each item's total and price and the sheet's totals (the
+        // job price, which the sales statistics add up, among them), as the re-pricing of every
+        // stored item after a new labour rate does.
         costing::etall();
+        costing::estr_ext();
+        costing::est_tally();
         return true;
     } catch (const rtl::Exception&) {
         return false;

@@ -15,8 +15,8 @@ namespace bench {
 
 namespace {
 
-// The generator dates every sheet on the fixed day of its session. Its sheets may price to 0.00,
-// in which case a chart ends with its no-sales message after the same reads.
+// The generator dates every sheet on the fixed day of its session and prices its items, so each
+// chart has sales to draw.
 constexpr std::uint16_t kGeneratedYear = 2024;
 
 enum class Chart { Month, Year, TopTen };
@@ -31,7 +31,7 @@ void BM_Chart(benchmark::State& state, DataFolder folder, Chart chart) {
             const bool drawn = chart == Chart::Month  ? Form1->monthgraph(kGeneratedYear)
                                : chart == Chart::Year ? Form1->yeargraph(kGeneratedYear)
                                                       : Form1->top10comp(0);
-            benchmark::DoNotOptimize(drawn);
+            if (!drawn) throw std::runtime_error("no chart was drawn: the folder's jobs carry no sales");
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());

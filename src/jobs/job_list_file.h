@@ -77,6 +77,10 @@ private:
     std::string bytes_;
 };
 
+// JobListFile::findFileRecords over bytes as they were read, not yet cut at a Ctrl-Z: nothing when
+// they hold one.
+std::optional<JobListFile::FileRecords> findFileRecordsIn(std::string_view bytes, std::string_view fileName);
+
 // The file-name part of the path in a record's line 10 (the part before its first "||").
 std::string_view recordFileNameOf(std::string_view line10);
 

@@ -7,6 +7,7 @@
 #include "jobs/job_list_save.h"
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_view.h"
+#include "rtl/file_bytes.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
@@ -142,27 +143,37 @@ JobListSaveNote saveJobListRecordNoted() {
     const std::string file = rtl::ExtractFileName(startup::sheetFileName());
     const std::string path = listPath();
     note.read = rtl::fileStamp(path);
-    const JobListFile list = JobListFile::read();
+    // The list is read once and written on from its bytes as read; only a list that is not as the
+    // program writes it (a CR without its LF, a Ctrl-Z) is copied and cut first.
+    std::optional<rtl::FileBytes> read;
+    if (rtl::FileExists(path)) read.emplace(path);
+    std::string_view bytes = read ? read->view() : std::string_view();
+    std::optional<JobListFile::FileRecords> found = findFileRecordsIn(bytes, file);
+    std::optional<JobListFile> list;
+    if (!found) {
+        list.emplace(std::string(bytes));
+        bytes = list->bytes();
+        found = list->findFileRecords(file);
+    }
     const bool unchanged = rtl::fileStamp(path) == note.read;
-    const std::optional<JobListFile::FileRecords> found = list.findFileRecords(file);
     rtl::atomicRewrite(path, [&](rtl::TextFileWriter& w) {
         if (found)
-            rewriteFoundRecords(w, list.bytes(), *found, note.record);
+            rewriteFoundRecords(w, bytes, *found, note.record);
         else
-            rewriteWalkingRecords(w, list, file, note.record);
+            rewriteWalkingRecords(w, *list, file, note.record);
     });
     if (!found || !unchanged) return note;
     note.written = rtl::fileStamp(path);
-    std::int64_t size = std::int64_t(list.bytes().size());
+    std::int64_t size = std::int64_t(bytes.size());
     const auto linesSize = [&](std::size_t count) {
-        std::int64_t bytes = 0;
-        for (std::size_t i = 0; i < count; ++i) bytes += std::int64_t(note.record[i].size()) + 2;
-        return bytes;
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < count; ++i) total += std::int64_t(note.record[i].size()) + 2;
+        return total;
     };
     for (const JobListFile::FileRecords::Span& span : found->records) {
         size += linesSize(kRecordLines - 1) - std::int64_t(span.lastLineBegin - span.begin);
         std::size_t at = span.lastLineBegin;
-        note.lastLines.emplace_back(rtl::nextDataLine(list.bytes(), at));
+        note.lastLines.emplace_back(rtl::nextDataLine(bytes, at));
     }
     if (found->records.empty())
         size += linesSize(kRecordLines) +

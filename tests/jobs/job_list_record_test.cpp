@@ -150,6 +150,37 @@ TEST_F(JobListRecordTest, AnyMixOfLineEndsSavesAsEveryLineRewritten) {
     }
 }
 
+// Lists long enough that the search for the file runs through many blocks of bytes and empties its
+// line counters on the way: the sheet's record, a record naming the file in line 9 and an odd byte
+// each moved through every offset within a block, before and after the list's last block.
+TEST_F(JobListRecordTest, LongListsSaveAsEveryLineRewrittenWhereverTheRecordStands) {
+    const std::string name = "Acme - Flyers - 1047.pjf";
+    const std::string line10 = dataFolder() + name + "||Folder";
+    std::string others;
+    for (int r = 0; r < 60; ++r)
+        others += joined(other(std::to_string(2000 + r), "file " + std::to_string(r) + ".pjf"));
+    std::vector<std::string> inLine9 = other("1046", "b.pjf");
+    inLine9[8] = dataFolder() + name;
+    const jobs::JobListRecord record = jobs::jobListRecordOfSheet();
+    const auto check = [&](const std::string& before) {
+        writeBytes(listPath(), before);
+        jobs::saveJobListRecord();
+        EXPECT_EQ(bytesOf(listPath()), testing_support::jobListSavedByLines(before, record, name))
+            << before.size() << " bytes";
+    };
+    for (std::size_t shift = 0; shift <= 70; ++shift) {
+        std::vector<std::string> mine = ours(line10);
+        mine[6] = std::string(shift, 'x');
+        const std::string padded = joined(mine);
+        check(others + padded + others);
+        check(others + joined(inLine9) + others.substr(0, shift * 10) + padded);
+        check(others.substr(0, others.size() - shift * 3) + padded);
+        check(others + padded + std::string(shift, 'y') + "\r\n");
+        check(others.substr(0, 3000 + shift) + "\r" + others.substr(3000 + shift) + padded);
+        check(others.substr(0, 3000 + shift) + "\x1a" + others.substr(3000 + shift) + padded);
+    }
+}
+
 TEST_F(JobListRecordTest, NumberHeldByAnotherFileLooksAtTrimmedNumbersAndFiles) {
     std::vector<std::string> padded = other(" 1047\t", "mine.pjf");
     writeBytes(listPath(), joined(cat({other("#", "x.pjf"), padded, other("1048", "theirs.pjf"), {"1049"}})));
