@@ -6,6 +6,8 @@
 #include "forms/rtf_reader.h"
 #include "forms/std_controls.h"
 #include "paperwork/text/form14.h"
+#include "paperwork/text/form30.h"
+#include "paperwork/text/form36.h"
 #include "paperwork/text/rich_toolbar.h"
 #include "program/program.h"
 #include "startup/run_state.h"
@@ -303,6 +305,40 @@ TEST_F(ViewEditWindowTest, ClearEmptiesTheWholeDocumentAndThePopupOffersTheClipb
     form().PasteFromClipboard1->Click();
     EXPECT_EQ(form().RichEdit1->Text(), "Dear");
     ASSERT_EQ(form().RichEdit1->PopupMenu(), form().PopupMenu1);
+}
+
+TEST_F(ViewEditWindowTest, BothMarginControlsOpenPageMarginsInTheSettingsUnitAndTableElementsGoToTheDocument) {
+    Form4->Edit137->setText("12.5");
+    struct Case {
+        const char* system;
+        forms::TControl* control;
+        const char* unitLine;
+    };
+    const Case cases[] = {{"Metric", form().Button2, "Page Margins are in Millimeters"},
+                          {"Imperial", form().ToolButton1, "Page Margins are in Inches"},
+                          {"", form().Button2, "Page Margins are in Inches"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        Form4->ComboBox32->setText(c.system);
+        std::string unitLine, left;
+        host->onModal("Form36", [&](forms::TForm& f) {
+            unitLine = Form36->Label5->Caption();
+            left = Form36->Edit1->Text();
+            f.setModalResult(forms::mrCancel);
+        });
+        c.control->userClick();
+        EXPECT_EQ(unitLine, c.unitLine);
+        EXPECT_EQ(left, "12.5");
+    }
+
+    std::string target;
+    host->onModal("Form30", [&](forms::TForm& f) {
+        target = Form30->Label1->Caption();
+        f.setModalResult(forms::mrCancel);
+    });
+    form().ToolButton2->userClick();
+    EXPECT_EQ(target, "preview");
+    EXPECT_EQ(Form30->targetEditor(), form().RichEdit1);
 }
 
 }  // namespace

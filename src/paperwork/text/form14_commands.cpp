@@ -7,7 +7,8 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
-#include "paperwork/text/report_dialogs.h"
+#include "paperwork/text/form30.h"
+#include "paperwork/text/form36.h"
 #include "paperwork/text/rich_toolbar.h"
 #include "rtl/numbers.h"
 #include "startup/run_state.h"
@@ -110,8 +111,8 @@ void TForm14::ToolButton52Click(forms::TObject*) {
     RichEdit1->Print(ShortReportTitle);
 }
 
-void TForm14::Button2Click(forms::TObject*) { openPageMarginsForReport(); }
-void TForm14::ToolButton2Click(forms::TObject*) { openTableElementForReport(); }
+void TForm14::Button2Click(forms::TObject*) { Form36->openPageMargins(); }
+void TForm14::ToolButton2Click(forms::TObject*) { Form30->openForTarget("preview"); }
 
 void TForm14::ToolButton18Click(forms::TObject*) { toolbar_->cut(); }
 void TForm14::ToolButton19Click(forms::TObject*) { toolbar_->copy(); }
