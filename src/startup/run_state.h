@@ -67,6 +67,10 @@ struct RunState {
     // Settings that no control shows, read from and written to settings.dat with the rest.
     ReportSlotTable ReportSlots;
     std::array<ProcessColour, 4> ProcessColours{};
+
+    // The report slot being created, modified or printed (1..12); 0 while a saved text paperwork
+    // file is open in the View/Edit Report window, when no merge runs.
+    int CurrentReportSlot = 0;
 };
 
 RunState& run();
