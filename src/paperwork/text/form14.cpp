@@ -1,6 +1,7 @@
 #include "paperwork/text/form14.h"
 
 #include "forms/com_controls.h"
+#include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
@@ -14,4 +15,5 @@ TForm14::TForm14(forms::TComponent* owner) : forms::TForm(owner, "TForm14", "For
     RichEdit1 = ui.place<forms::TRichEdit>(this, "RichEdit1", 8, 32, 831, 600);
     StatusBar1 = ui.place<forms::TStatusBar>(this, "StatusBar1", 0, 460, 640, 20);
     StatusBar1->setAlign(forms::TAlign::alBottom);
+    OnShow = forms::handler(this, &TForm14::FormShow);
 }
