@@ -129,12 +129,15 @@ TEST_F(TextMergeRunTest, SectionsOfTickedSlotsOnlyAndNothingWritten) {
     job.quoteTicked = {true, false, true, false, false, false};
     job.jobTicked = {false, true, false, false, false, false};
     const auto before = rtl::ListFiles(folder.path(), "*");
+    const std::string current = std::filesystem::current_path().string() + "/";
+    const auto currentBefore = rtl::ListFiles(current, "*");
     paperwork::runTextMerge(job, passes(), view);
     EXPECT_EQ(view.holds, TextMergeView::Holds::Joined);
     // Slot 2 has only its job box ticked in a quote report: its copy gets the totals alone.
     EXPECT_EQ(paragraphs(), "Dear Corner Bakery|Qty Q1 99.00|Qty <<QTY>> 99.00|Qty Q3 99.00|Yours Sincerely");
     EXPECT_EQ(calls, (std::vector<std::string>{"job", "quote 1/1", "totals", "totals", "quote 3/3", "totals", "job"}));
     EXPECT_EQ(rtl::ListFiles(folder.path(), "*"), before);
+    EXPECT_EQ(rtl::ListFiles(current, "*"), currentBefore);
 }
 
 TEST_F(TextMergeRunTest, JobReportFillsFromJobSlotsAndEmptyFirstNameCloses) {
