@@ -150,6 +150,10 @@ void TRichEdit::LoadFromFile(const std::string& path) {
         Lines().setText(bytes);
         return;
     }
+    loadRtf(bytes);
+}
+
+void TRichEdit::loadRtf(std::string_view bytes) {
     RtfReadResult r = readRtf(bytes);
     setDocument(r.document);
     if (r.droppedPictures > 0) ShowMessage(kPicturesDropped);

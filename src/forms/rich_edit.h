@@ -6,6 +6,7 @@
 #include "forms/std_controls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -90,6 +91,8 @@ public:
     // with pictures or embedded objects tells the user they are dropped. EInOutError when the file
     // cannot be read.
     void LoadFromFile(const std::string& path);
+    // The document from RTF bytes held in memory, as a Rich Text load of a file reads them.
+    void loadRtf(std::string_view bytes);
     // Plain mode: every line followed by CR LF. Rich mode: RTF. Atomic either way.
     void SaveToFile(const std::string& path);
 

@@ -204,4 +204,5 @@ void TForm14::wire() {
     RichEdit1->OnChange = forms::handler(this, &TForm14::RichEdit1Change);
     RichEdit1->OnKeyPress = forms::handler(this, &TForm14::RichEdit1KeyPress);
     RichEdit1->OnMouseDown = forms::handler(this, &TForm14::RichEdit1MouseDown);
+    OnShow = forms::handler(this, &TForm14::FormShow);
 }

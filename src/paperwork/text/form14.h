@@ -1,9 +1,15 @@
 #pragma once
 
 #include "forms/form.h"
+#include "jobs/item_slot.h"
+#include "paperwork/text/merge_buffer.h"
 
 #include <memory>
 #include <string>
+
+namespace paperwork {
+struct RtfJoinParts;
+}
 
 namespace forms {
 class TButton;
@@ -92,6 +98,25 @@ public:
     void FormPaint(forms::TObject* Sender);
 
     paperwork::RichToolbar& toolbar() { return *toolbar_; }
+
+    // The merge of the report slot into the document, at every showing (form14_merge.cpp).
+    void FormShow(forms::TObject* Sender);
+    // The text being merged, as the substitution routines below see it.
+    paperwork::MergeBuffer MergeText;
+    void replacejob();
+    void replaceall(const std::string& section, jobs::ItemSlot slot);
+    void replace222();
+    void stringreplace10(const std::string& name, const std::string& value);
+    void StringReplace2(const std::string& token, const std::string& value);
+    void StringReplace3(const std::string& token, const std::string& value);
+    void StringReplace4(const std::string& token, const std::string& value, const std::string& kind);
+    void StringReplace5(const std::string& token, const std::string& value);
+    void StringReplace6(const std::string& token, const std::string& value);
+    void StringReplace7(const std::string& token, const std::string& value, const std::string& kind);
+    int getspaceno(const std::string& token);
+    bool testtyp(const std::string& token);
+    // Joins the merged Header, the ticked Individual Jobs copies and the Footer into RichEdit1.
+    void rtfmerge2(paperwork::RtfJoinParts parts);
 
 private:
     void buildToolBar();
