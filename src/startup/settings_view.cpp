@@ -228,4 +228,19 @@ const std::string& SettingsView::variableLengthField(int n) const {
     throw std::invalid_argument("no variable length field Edit" + std::to_string(n));
 }
 
+const std::string& SettingsView::pageMargin(int side) const {
+    switch (side) {
+        case 0:
+            return f().Edit137->Text();
+        case 1:
+            return f().Edit138->Text();
+        case 2:
+            return f().Edit139->Text();
+        case 3:
+            return f().Edit140->Text();
+        default:
+            throw std::invalid_argument("no page margin " + std::to_string(side));
+    }
+}
+
 }  // namespace startup

@@ -193,6 +193,11 @@ public:
     // The text of the "Variable Lengths" field EditN as typed (N is 10 to 43 or 142 to 157); any
     // other N is a programming error: std::invalid_argument.
     const std::string& variableLengthField(int n) const;
+
+    // --- Page margins of the printed paperwork (View/Edit Report printing) ---
+    // The margin as typed, in millimetres or inches by the measurement system: side 0 left,
+    // 1 right, 2 top, 3 bottom (Edit137..Edit140); any other side is std::invalid_argument.
+    const std::string& pageMargin(int side) const;
 };
 
 inline SettingsView settings() { return {}; }

@@ -33,6 +33,7 @@ protected:
         std::filesystem::copy(PRESSVANE_DEFAULT_DATA, dataFolder(), std::filesystem::copy_options::recursive);
         std::filesystem::create_directory(home + "/wexoconfig");
         rtl::writeWholeFile(home + "/wexoconfig/path.dat", dataFolder() + "\r\nanna\r\n");
+        copyMissingConfigFiles(home + "/wexoconfig");
         rtl::setHomeFolderForTests(home);
     }
     ~JourneyTest() override {
@@ -41,6 +42,13 @@ protected:
         rtl::setHomeFolderForTests("");
     }
 
+    // The table element snippets go into the configuration folder as an installation puts them
+    // there: only those it lacks, never over a file it has.
+    static void copyMissingConfigFiles(const std::string& config) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(PRESSVANE_DEFAULT_DATA) + "/../config"))
+            std::filesystem::copy_file(entry.path(), config + "/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::skip_existing);
+    }
     // The program comes up: its main window shows and start-up runs. welcome=false takes the
     // welcome window as seen already, so a journey that is not about it need not wait for it.
     void startProgram(bool welcome = false) {

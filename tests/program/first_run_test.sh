@@ -22,8 +22,15 @@ first="$(head -n 1 "$home/wexoconfig/path.dat")"
 cmp -s "$root/data/default/settings.dat" "$home/Pressvane Data/settings.dat" || fail "no copy of the default data"
 [ "$(wc -l < "$home/wexoconfig/path.dat")" -eq 16 ] || fail "path.dat is not 16 lines"
 
+cmp -s "$root/data/config/topleft.rtf" "$home/wexoconfig/topleft.rtf" || fail "no table element snippets"
+
+# The snippets the configuration lacks come back; one the user has is kept.
+echo "the user's own" > "$home/wexoconfig/horiz.rtf"
+rm "$home/wexoconfig/topleft.rtf"
 before="$(cat "$home/wexoconfig/path.dat")"
 HOME="$home" "$root/scripts/prepare-first-run" "$program" >/dev/null
 [ "$before" = "$(cat "$home/wexoconfig/path.dat")" ] || fail "a second run rewrote path.dat"
 [ ! -e "$home/Pressvane Data 2" ] || fail "a second run copied the data again"
+[ -f "$home/wexoconfig/topleft.rtf" ] || fail "a missing snippet was not copied"
+[ "$(cat "$home/wexoconfig/horiz.rtf")" = "the user's own" ] || fail "a snippet was overwritten"
 echo "first run prepared in $home"

@@ -1,0 +1,42 @@
+#include "startup/settings_change.h"
+
+#include "forms/dialogs.h"
+#include "startup/lock_file.h"
+#include "startup/run_state.h"
+#include "startup/settings_file.h"
+#include "startup/settings_load.h"
+
+namespace startup {
+
+const char* const kSettingsChangeNotSavedText =
+    "The costs and settings are in use by another user, so the change to the settings has not been saved.";
+
+const LockRow& settingsChangeLock() {
+    static const LockRow row = [] {
+        LockRow r = kCostSettingsLock;
+        r.advice =
+            " Please ensure this user has closed their settings or cost settings dialog box, then press 'Yes' if"
+            " this has been done and you want to save the change to the settings, otherwise press 'No'.";
+        r.declineClearsReadWriteMode = false;
+        r.workWithoutLock = false;
+        return r;
+    }();
+    return row;
+}
+
+bool saveSettingsChange(const std::function<bool()>& change) {
+    bool held = false;
+    bool written = false;
+    withLock(settingsChangeLock(), run().DataFolder + settingsChangeLock().file, [&](bool locked) {
+        if (!locked) return;
+        held = true;
+        settingsread2();
+        if (!change()) return;
+        settingswrite();
+        written = true;
+    });
+    if (!held) forms::MessageDlg(kSettingsChangeNotSavedText, forms::TMsgDlgType::mtInformation, forms::mbOK);
+    return written;
+}
+
+}  // namespace startup
