@@ -13,6 +13,7 @@
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report1_p.h"
 #include "paperwork/text/form14.h"
+#include "paperwork/text/form36.h"
 #include "paperwork/text/form3b.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
@@ -45,8 +46,14 @@ bool namesQuoteTotal(int n) {
 
 void showError(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
-// The View/Edit Report window is modal; it merges or keeps its document when it is shown.
-void showViewEditReport() { Form14->ShowModal(); }
+// The View/Edit Report window is modal and merges or keeps its document when it is shown; however
+// it closes, its exit question runs.
+void showViewEditReport() {
+    if (Form14->ShowModal() == forms::mrOk)
+        Form14->OKroutine();
+    else
+        Form14->Cancelroutine();
+}
 
 void setReportTexts(forms::TForm& form, forms::TEdit& name, forms::TComboBox& variableType, const std::string& title,
                     const std::string& type) {
@@ -150,4 +157,7 @@ void TForm1::TextBasedPaperwork1Click(forms::TObject*) {
     showViewEditReport();
 }
 
-void TForm1::btnPrintClick(forms::TObject*) { allpanels(); }
+void TForm1::btnPrintClick(forms::TObject*) {
+    allpanels();
+    Form36->openPageMargins();
+}

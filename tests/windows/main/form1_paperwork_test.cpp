@@ -8,10 +8,12 @@
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report1_p.h"
 #include "paperwork/text/form14.h"
+#include "paperwork/text/form36.h"
 #include "paperwork/text/form3b.h"
 #include "startup/settings_file.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
+#include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>
 
@@ -214,15 +216,36 @@ TEST_F(PaperworkCommandsTest, SavedTextPaperworkOpensAsSlotZeroWithoutAMerge) {
     Form1->TextBasedPaperwork1->userClick();
     EXPECT_EQ(startup::run().CurrentReportSlot, 4);
 
+    // A touched document asks the short exit question of saved paperwork when the window closes.
     host->answerFile(saved);
-    expectViewEditReport(seen);
-    Form1->TextBasedPaperwork1->userClick();
+    host->onModal("TForm14", [&seen](forms::TForm& form) {
+        seen = {true, form.Caption(), Form14->RichEdit1->Text(), startup::run().CurrentReportSlot};
+        Form14->DocumentUnchanged = false;
+        form.setModalResult(forms::mrCancel);
+    });
+    host->answer(forms::mrYes);
+    EXPECT_EQ(host->boxTextsDuring([] { Form1->TextBasedPaperwork1->userClick(); }),
+              std::vector<std::string>{"Do you want to exit without saving?"});
     EXPECT_EQ(seen.caption, "Saved Paperwork - [" + saved + "]");
     EXPECT_EQ(seen.slot, 0);
     EXPECT_EQ(seen.text, "Dear Corner Bakery");
     EXPECT_FALSE(Form14->RichEdit1->PlainText());
     ASSERT_FALSE(host->fileRequests().empty());
     EXPECT_EQ(host->fileRequests().back().filter, "Saved Paperwork Files (*.rtf)|*.rtf");
+}
+
+TEST_F(PaperworkCommandsTest, PageMarginsOpensWithTheSettingsMarginsAndUnit) {
+    Form4->Edit137->setText("12.5");
+    Form4->ComboBox32->setText("Metric");
+    std::string left, unit;
+    host->onModal("Form36", [&](forms::TForm& form) {
+        left = Form36->Edit1->Text();
+        unit = Form36->Label5->Caption();
+        form.setModalResult(forms::mrCancel);
+    });
+    Form1->PrinterSetup1->userClick();
+    EXPECT_EQ(left, "12.5");
+    EXPECT_EQ(unit, "Page Margins are in Millimeters");
 }
 
 }  // namespace
