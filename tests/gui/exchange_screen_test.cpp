@@ -37,7 +37,7 @@ TEST_F(ExchangeScreenTest, TheRebuildExchangeAndExportWindowsOnScreen) {
     };
     for (const auto& w : windows) {
         bool photo = false;
-        QTimer::singleShot(200, [&] {
+        whenShown(*w.form, [&] {
             photo = photograph(*w.form, w.file);
             QTest::mouseClick(gui::widgetOf(*w.close), Qt::LeftButton);
         });

@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +59,21 @@ protected:
         if (!view) return false;
         const QString path = QDir(PRESSVANE_GUI_OUTPUT).filePath(file);
         return view->window()->grab().save(path) && !QImage(path).isNull();
+    }
+
+    // Runs the action once the form is on screen. A fixed delay is not enough: on a loaded machine
+    // the command may take longer than the delay before its window opens, and a click that lands
+    // before the modal loop starts leaves the window waiting for ever.
+    static void whenShown(forms::TForm& f, std::function<void()> action) {
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, &f, action = std::move(action)] {
+            if (!f.Visible() || QApplication::activeModalWidget() == nullptr) return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start();
     }
 
     QTemporaryDir home_;
