@@ -45,7 +45,8 @@ protected:
     // The table element snippets go into the configuration folder as an installation puts them
     // there: only those it lacks, never over a file it has.
     static void copyMissingConfigFiles(const std::string& config) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(PRESSVANE_DEFAULT_DATA) + "/../config"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(PRESSVANE_DEFAULT_DATA) + "/../config"))
             std::filesystem::copy_file(entry.path(), config + "/" + entry.path().filename().string(),
                                        std::filesystem::copy_options::skip_existing);
     }

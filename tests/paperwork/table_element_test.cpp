@@ -145,6 +145,16 @@ TEST_F(TableElementTest, AnElementIsPastedAtTheTargetsCaret) {
     EXPECT_EQ(documentText(*Form14->RichEdit1), U"abcdef");
 }
 
+// A snippet shorter than its button's count gives what it has, without a paragraph break.
+TEST_F(TableElementTest, AShortSnippetGivesWhatItHas) {
+    rtl::writeWholeFile(configFolder() + "/20horiz.rtf",
+                        forms::writeRtf(forms::RichDocument::fromPlainText(U"\u2500\u2500\u2500")));
+    Form3b->Editor2->setText("abcdef");
+    Form3b->Editor2->select(2, 0);
+    press("footer", "Button5");
+    EXPECT_EQ(documentText(*Form3b->Editor2), U"ab\u2500\u2500\u2500cdef");
+}
+
 TEST_F(TableElementTest, AMissingSnippetIsToldAndInsertsNothing) {
     press("preview", "BitBtn1");  // a snippet in the holder, as after any earlier insert
     Form14->RichEdit1->setText("abcdef");

@@ -75,7 +75,7 @@ TForm30::TForm30(forms::TComponent* owner) : forms::TForm(owner, "TForm30", "For
     setPosition(forms::TPosition::poScreenCenter);
     setFontName("Tahoma");
     setFontSize(8);
-    SetBounds(0, 0, 500, 340);
+    SetBounds(0, 0, 500, 304);
     buildGrid();
     buildButtons();
     wire();
@@ -129,7 +129,7 @@ void TForm30::buildButtons() {
 
     Label1 = ui.label(this, "Label1", "preview", kLeft, kGridTop + 4 * kCell - 16, 60);
     Label1->setVisible(false);
-    RichEdit1 = ui.place<forms::TRichEdit>(this, "RichEdit1", kGridLeft, kGridTop + 4 * kCell + 4, 100, 20);
+    RichEdit1 = ui.place<forms::TRichEdit>(this, "RichEdit1", kGridLeft, kGridTop, 100, 20);
     RichEdit1->setVisible(false);
 }
 
