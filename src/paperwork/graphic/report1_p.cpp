@@ -34,11 +34,18 @@ Treport1_p::Treport1_p(forms::TComponent* owner) : forms::TForm(owner, "Treport1
         m->setPen({.Color = forms::clGray, .Style = forms::TPenStyle::psDash});
         *markers[i] = m;
     }
+
+    Edit1 = ui.edit(Panel1, "Edit1", 504, 6, 120);
+    Edit1->setVisible(false);
+    ComboBox1 = ui.combo(Panel1, "ComboBox1", 632, 6, 160);
+    ComboBox1->setVisible(false);
 }
 
 std::vector<forms::TShape*> Treport1_p::pageBreakMarkers() const {
     return {dashed0, dashed1, dashed2, dashed3, dashed4, dashed5, dashed6};
 }
+
+void Treport1_p::readinput(const std::string&) {}
 
 void Treport1_p::buttonenabled(int enabled) { Panel2->setEnabled(enabled == 1); }
 

@@ -8,6 +8,9 @@
 
 namespace forms {
 class TButton;
+class TComboBox;
+class TControl;
+class TEdit;
 class TImage;
 class TLabel;
 class TMemo;
@@ -74,6 +77,16 @@ public:
     void drawlegendbox(int left, int top, forms::TColor colour);
     void drawlegendpair(int left, int top, int size, forms::TColor colour, forms::TColor textColour,
                         const std::string& fontName, const std::string& text);
+
+    // The report being previewed: its name and variable type, kept hidden, taken from the designer
+    // by the paperwork commands; the element picked for editing, none after a new report is
+    // brought in.
+    forms::TEdit* Edit1 = nullptr;
+    forms::TComboBox* ComboBox1 = nullptr;
+    forms::TControl* CurrentElement = nullptr;
+    // Brings in the graphic template at the path, merged with the open job sheet, and shows it;
+    // nothing is read yet.
+    void readinput(const std::string& path);
 
 private:
     // The chart element at the running count: the pool's element there, or a new one appended.

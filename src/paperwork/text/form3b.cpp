@@ -22,4 +22,7 @@ TForm3b::TForm3b(forms::TComponent* owner) : forms::TForm(owner, "TForm3b", "For
     band("", "UpDown1", 40, FontName, FontSize, UpDown1, Editor);
     band("1", "UpDown2", 220, FontName1, FontSize1, UpDown2, Editor1);
     band("2", "UpDown3", 400, FontName2, FontSize2, UpDown3, Editor2);
+
+    Edit1 = ui.edit(this, "Edit1", 8, 8, 200);
+    ComboBox1 = ui.combo(this, "ComboBox1", 216, 8, 160);
 }

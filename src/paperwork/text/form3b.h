@@ -28,6 +28,10 @@ public:
     forms::TRichEdit* Editor = nullptr;
     forms::TRichEdit* Editor1 = nullptr;
     forms::TRichEdit* Editor2 = nullptr;
+
+    // The report's name and variable type; the paperwork commands set them before it is shown.
+    forms::TEdit* Edit1 = nullptr;
+    forms::TComboBox* ComboBox1 = nullptr;
 };
 
 extern TForm3b* Form3b;

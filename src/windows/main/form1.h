@@ -498,6 +498,15 @@ public:
     // Search (form1_search.cpp, jobs/job_search.h): the search window's run over JobListIndex.
     void searchjobs();
 
+    // Paperwork (form1_paperwork.cpp): Print/Edit of report slot N (1..12) with the open job sheet.
+    // printEditSlot runs the Print/Edit command of slot N; reportclick checks the ticked items
+    // for the slot's variable type and hands the slot to whichrep, which shows a text slot ("#") in
+    // the View/Edit Report window and gives any other kind to nr, the graphic preview.
+    void printEditSlot(int n);
+    void reportclick(const std::string& kind, const std::string& title, const std::string& variableType, int n);
+    void whichrep(const std::string& kind, const std::string& title, const std::string& variableType, int n);
+    void nr(const std::string& kind, const std::string& variableType, const std::string& title, int n);
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();

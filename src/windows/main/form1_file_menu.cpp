@@ -110,19 +110,5 @@ void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) { showTransf
 
 void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) { showTransferWindow(*this, kSynchronise); }
 
-// The commands below belong to the job list and paperwork; until those are in place they do nothing.
-void TForm1::btnPrintClick(forms::TObject*) {}
-void TForm1::TextBasedPaperwork1Click(forms::TObject*) {}
+// Opening saved graphic paperwork belongs to the graphic preview; until that is in place it does nothing.
 void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {}
-void TForm1::pep13Click(forms::TObject*) {}
-void TForm1::pep21Click(forms::TObject*) {}
-void TForm1::pep31Click(forms::TObject*) {}
-void TForm1::pep41Click(forms::TObject*) {}
-void TForm1::pep14Click(forms::TObject*) {}
-void TForm1::pep61Click(forms::TObject*) {}
-void TForm1::pep71Click(forms::TObject*) {}
-void TForm1::pep81Click(forms::TObject*) {}
-void TForm1::pep91Click(forms::TObject*) {}
-void TForm1::N4Click(forms::TObject*) {}
-void TForm1::pep111Click(forms::TObject*) {}
-void TForm1::pep121Click(forms::TObject*) {}
