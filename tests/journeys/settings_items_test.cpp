@@ -651,8 +651,10 @@ TEST_F(SettingsItemsTest, EverySettingsEditButtonOpensItsDialogOnTheClickedItem)
             co_await d.hidden(c.dialog());
         }
         d.click(*Form4->Button5);
-        co_await d.settle();
-        // Leaving an Edit button marks the window changed, whatever the dialog did.
+        // Leaving an Edit button marks the window changed, whatever the dialog did. The question
+        // may come up after the input settled, so wait for it or for the window to close.
+        co_await d.until([] { return Driver::boxShowing() || !Form4->Visible(); },
+                         "the question on leaving, or the window closed", 10000, true);
         if (Driver::boxShowing()) {
             EXPECT_EQ(d.boxText(), "Disregard changes to settings?");
             d.answer("Yes");
