@@ -71,6 +71,9 @@ struct RunState {
     // The report slot being created, modified or printed (1..12); 0 while a saved text paperwork
     // file is open in the View/Edit Report window, when no merge runs.
     int CurrentReportSlot = 0;
+    // The editor that receives the next token of an Insert Variable dialog: "Tabsheet1" to
+    // "Tabsheet10", set by the opener before the pick list is filled.
+    std::string InsertVariableTarget;
 };
 
 RunState& run();

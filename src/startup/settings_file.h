@@ -51,4 +51,8 @@ void clearProcessColours();
 // The twelve report slots of the paperwork (RunState::ReportSlots), as settings.dat stores them.
 ReportSlotTable& reportSlotTable();
 
+// A report slot of kind "#" is a text report (three rich-text bands); any other kind ("" or "Y")
+// is a graphic report with its template file.
+bool isTextReport(const std::string& kind);
+
 }  // namespace startup

@@ -17,6 +17,8 @@ namespace startup {
 
 ReportSlotTable& reportSlotTable() { return run().ReportSlots; }
 
+bool isTextReport(const std::string& kind) { return kind == "#"; }
+
 }  // namespace startup
 
 namespace startup::settings_reading {

@@ -3,6 +3,8 @@
 #include "forms/form.h"
 
 namespace forms {
+class TButton;
+class TCheckBox;
 class TComboBox;
 class TEdit;
 }  // namespace forms
@@ -20,6 +22,17 @@ public:
     // or the preview is shown.
     forms::TEdit* Edit1 = nullptr;
     forms::TComboBox* ComboBox1 = nullptr;
+
+    // The Header option "Include page break at bottom" and the "Preview..." button.
+    forms::TCheckBox* CheckBox1 = nullptr;
+    forms::TButton* Button36 = nullptr;
+
+    // Set by the graphic create command: the designer starts with an empty page instead of loading
+    // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
+    bool NewDesign = false;
+
+    // Saves the design into CurrentReportSlot after the designer closed with OK.
+    void OKroutine();
 };
 
 extern Treport1* report1;

@@ -7,6 +7,9 @@
 class TForm13 : public forms::TForm {
 public:
     explicit TForm13(forms::TComponent* owner);
+
+    // Inserts the chosen variable's token into the editor named by InsertVariableTarget.
+    void OKroutine();
 };
 
 extern TForm13* Form13;

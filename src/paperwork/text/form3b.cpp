@@ -26,3 +26,5 @@ TForm3b::TForm3b(forms::TComponent* owner) : forms::TForm(owner, "TForm3b", "For
     Edit1 = ui.edit(this, "Edit1", 8, 8, 200);
     ComboBox1 = ui.combo(this, "ComboBox1", 216, 8, 160);
 }
+
+void TForm3b::OK2() {}

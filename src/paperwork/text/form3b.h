@@ -32,6 +32,10 @@ public:
     // The report's name and variable type; the paperwork commands set them before it is shown.
     forms::TEdit* Edit1 = nullptr;
     forms::TComboBox* ComboBox1 = nullptr;
+
+    // Registers CurrentReportSlot from Edit1 and ComboBox1 as a text slot, with its menu entries;
+    // writes nothing to disk.
+    void OK2();
 };
 
 extern TForm3b* Form3b;

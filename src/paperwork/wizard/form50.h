@@ -6,6 +6,9 @@
 class TForm50 : public forms::TForm {
 public:
     explicit TForm50(forms::TComponent* owner);
+
+    // Run when the wizard closes without Finish.
+    void cancelroutine();
 };
 
 extern TForm50* Form50;

@@ -507,6 +507,12 @@ public:
     void whichrep(const std::string& kind, const std::string& title, const std::string& variableType, int n);
     void nr(const std::string& kind, const std::string& variableType, const std::string& title, int n);
 
+    // Reports (form1_reports.cpp). nextFreeReportSlot sets CurrentReportSlot to the slot after the
+    // last one in use; with all twelve in use it warns and returns false, and the Create command
+    // ends. repppp is the sample-job hint of the report editors for a variable type.
+    bool nextFreeReportSlot();
+    void repppp(const std::string& variableType);
+
 private:
     // Every event the window handles (form1.cpp).
     void wire();

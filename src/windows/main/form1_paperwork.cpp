@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kQuoteVariables = "Use Quote Variables";
 constexpr const char* kJobVariables = "Use Job Variables";
-constexpr const char* kTextKind = "#";
 
 // How many of the six include boxes of one kind are ticked on the job window.
 int tickedItems(bool quote) {
@@ -84,7 +83,7 @@ void TForm1::printEditSlot(int n) {
 void TForm1::reportclick(const std::string& kind, const std::string& title, const std::string& variableType, int n) {
     const bool quoteReport = variableType == kQuoteVariables;
     const int ticked = tickedItems(quoteReport);
-    if (kind == kTextKind && namesQuoteTotal(n) && quoteReport && ticked >= 2 &&
+    if (startup::isTextReport(kind) && namesQuoteTotal(n) && quoteReport && ticked >= 2 &&
         forms::MessageDlg("The report you have selected is not suitable for more than one job, and can be misleading "
                           "with the costs involved as these are totalled. Do you want to continue?",
                           forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) != forms::mrYes)
@@ -103,7 +102,7 @@ void TForm1::reportclick(const std::string& kind, const std::string& title, cons
 }
 
 void TForm1::whichrep(const std::string& kind, const std::string& title, const std::string& variableType, int n) {
-    if (kind == kTextKind) {
+    if (startup::isTextReport(kind)) {
         showViewEditReport();
         return;
     }

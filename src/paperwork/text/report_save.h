@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// One save of a report into its slot, while other copies of the program may be adding reports to
+// the same data folder: the text report editor, the wizard's Finish and the graphic designer all
+// save through it.
+namespace paperwork {
+
+struct ReportToSave {
+    int slot = 0;        // CurrentReportSlot when the editor opened
+    bool isNew = false;  // the slot's edit entry was not in the Reports menu when the editor opened
+    std::string kind;    // "#" for a text report, "Y" for a graphic one
+};
+
+// Under the cost/settings lock (startup::saveSettingsChange), settings.dat is read afresh; a new
+// report whose slot another user took meanwhile moves on to the next free slot, with a message.
+// writeFiles(slot) then writes the report's files for the slot it is given; returning false (after
+// telling the user) stops the save with nothing registered. Only then is the slot registered
+// (TForm3b.OK2 from TForm3b's Edit1 and ComboBox1, which the caller fills), its kind stored and
+// settings.dat written. Returns the slot saved in, or 0 when nothing was saved.
+int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles);
+
+}  // namespace paperwork
