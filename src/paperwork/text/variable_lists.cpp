@@ -111,8 +111,30 @@ struct RunGroups {
     void (*markupAndPrices)(Names&, const ListInputs&);  // groups 7 to 9
     const char* pressSheetSize;                          // group 11 without the digital edition
     void (*sheets)(Names&);                              // group 12
-    void (*finishing)(Names&);                           // group 14
+    bool finishNotesFirst;                               // group 14: where "Finish Notes" stands
 };
+
+// The end of group 12 in both lists.
+void addDocketsAndBooks(Names& out) {
+    out.add({"Type of Paper (Docket Books)", "CB Color (Docket Books)", "CBF Color (Docket Books)",
+             "CF Color (Docket Books)", "No. of Pages (Books, Booklets and Magazines)",
+             "Printing Imposition Size (Books, Booklets and Magazines)", "Stock Notes"});
+}
+
+// Group 14; the two lists differ only in where "Finish Notes" stands.
+void addFinishing(Names& out, bool finishNotesFirst) {
+    out.add({"Ink Notes", "Drill", "Drill Bit Size", "Drill Position", "Lamination", "Crease", "Crease Position",
+             "Binding", "Leaves Per Pad", "Folds", "Perforate", "Perforate Position", "Die Cut", "Round Corner",
+             "Guillotining Setoff"});
+    if (finishNotesFirst) out.add("Finish Notes");
+    out.add({"Guillotining Cut outside Trim Area", "Collating"});
+    if (!finishNotesFirst) out.add("Finish Notes");
+    out.add({"Color Critical", "Screens", "General Detail Notes"});
+    for (int j = 1; j <= 3; ++j) {
+        const std::string c = "Outwork Company " + std::to_string(j);
+        out.add({c, c + " Operation", c + " Cost"});
+    }
+}
 
 std::vector<std::string> runLevelNames(const ListInputs& in, const RunGroups& groups) {
     Names out;
@@ -139,7 +161,7 @@ std::vector<std::string> runLevelNames(const ListInputs& in, const RunGroups& gr
             for (int k = 1; k <= 6; ++k) out.add("Ink " + std::to_string(k) + " - Side " + std::to_string(side));
         out.add({"No. of Dark Color Wash ups", "No. of Light Color Wash ups"});
     }
-    groups.finishing(out);
+    addFinishing(out, groups.finishNotesFirst);
     if (!in.digital) out.add("Tight Registration");
     out.add("Check Job with Proof");
     if (!in.digital) out.add("Press Pass");
@@ -147,35 +169,53 @@ std::vector<std::string> runLevelNames(const ListInputs& in, const RunGroups& gr
     return std::move(out.list());
 }
 
-void addOutworkCompanies(Names& out) {
-    for (int j = 1; j <= 3; ++j) {
-        const std::string c = "Outwork Company " + std::to_string(j);
-        out.add({c, c + " Operation", c + " Cost"});
+// The price names of a run, by the tax mode; none while no mode is chosen.
+void addQuoteRunPrices(Names& out, const ListInputs& in) {
+    if (in.tax == startup::TaxSetting::Unset) return;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string q = std::to_string(n);
+        const std::string price = "Individual Quote " + q + " Price";
+        out.add({"QTY " + q, "(QTY " + q + " Copies)"});
+        switch (in.tax) {
+            case startup::TaxSetting::Including:
+                out.add({price + " (excluding " + in.T + ")", price + " " + in.T + " Component", price});
+                break;
+            case startup::TaxSetting::Excluding:
+                out.add({price + " (including " + in.T + ")", price + " " + in.T + " Component", price});
+                break;
+            case startup::TaxSetting::NotApplicable:
+                out.add(price);
+                break;
+            case startup::TaxSetting::Unset:
+                break;
+        }
+    }
+}
+
+void addJobRunPrices(Names& out, const ListInputs& in) {
+    const std::string price = "Individual Job Price";
+    const std::string excluding = price + " (excluding " + in.T + ")";
+    const std::string including = price + " (including " + in.T + ")";
+    const std::string component = price + " " + in.T + " Component";
+    switch (in.tax) {
+        case startup::TaxSetting::Including:
+            out.add({"QTY", "(QTY Copies)", excluding, component, including, price});
+            break;
+        case startup::TaxSetting::Excluding:
+            out.add({"QTY", "(QTY Copies)", excluding, including, component, price});
+            break;
+        case startup::TaxSetting::NotApplicable:
+            out.add({"QTY", "(QTY Copies)", price});
+            break;
+        case startup::TaxSetting::Unset:
+            break;
     }
 }
 
 const RunGroups kQuoteRunGroups = {
     [](Names& out, const ListInputs& in) {
         out.add({"Embossing", "Embossing Position", "Markup % Quote 1", "Markup % Quote 2", "Markup % Quote 3"});
-        for (int n = 1; n <= 3; ++n) {
-            const std::string q = std::to_string(n);
-            const std::string price = "Individual Quote " + q + " Price";
-            switch (in.tax) {
-                case startup::TaxSetting::Including:
-                    out.add({"QTY " + q, "(QTY " + q + " Copies)", price + " (excluding " + in.T + ")",
-                             price + " " + in.T + " Component", price});
-                    break;
-                case startup::TaxSetting::Excluding:
-                    out.add({"QTY " + q, "(QTY " + q + " Copies)", price + " (including " + in.T + ")",
-                             price + " " + in.T + " Component", price});
-                    break;
-                case startup::TaxSetting::NotApplicable:
-                    out.add({"QTY " + q, "(QTY " + q + " Copies)", price});
-                    break;
-                case startup::TaxSetting::Unset:
-                    break;
-            }
-        }
+        addQuoteRunPrices(out, in);
         addQuoteTotals(out, in);
     },
     "Size of Sheet Through Press/Digital Printer",
@@ -203,114 +243,30 @@ const RunGroups kQuoteRunGroups = {
                  "Numbered",
                  "Numbered From",
                  "No. of Numbering Machines",
-                 "Position of Number",
-                 "Type of Paper (Docket Books)",
-                 "CB Color (Docket Books)",
-                 "CBF Color (Docket Books)",
-                 "CF Color (Docket Books)",
-                 "No. of Pages (Books, Booklets and Magazines)",
-                 "Printing Imposition Size (Books, Booklets and Magazines)",
-                 "Stock Notes"});
+                 "Position of Number"});
+        addDocketsAndBooks(out);
     },
-    [](Names& out) {
-        out.add({"Ink Notes",
-                 "Drill",
-                 "Drill Bit Size",
-                 "Drill Position",
-                 "Lamination",
-                 "Crease",
-                 "Crease Position",
-                 "Binding",
-                 "Leaves Per Pad",
-                 "Folds",
-                 "Perforate",
-                 "Perforate Position",
-                 "Die Cut",
-                 "Round Corner",
-                 "Guillotining Setoff",
-                 "Guillotining Cut outside Trim Area",
-                 "Collating",
-                 "Finish Notes",
-                 "Color Critical",
-                 "Screens",
-                 "General Detail Notes"});
-        addOutworkCompanies(out);
-    },
+    false,
 };
 
 const RunGroups kJobRunGroups = {
     [](Names& out, const ListInputs& in) {
         out.add({"Embossing", "Embossing Position", "Markup %"});
-        const std::string price = "Individual Job Price";
-        switch (in.tax) {
-            case startup::TaxSetting::Including:
-                out.add({"QTY", "(QTY Copies)", price + " (excluding " + in.T + ")", price + " " + in.T + " Component",
-                         price + " (including " + in.T + ")", price});
-                break;
-            case startup::TaxSetting::Excluding:
-                out.add({"QTY", "(QTY Copies)", price + " (excluding " + in.T + ")",
-                         price + " (including " + in.T + ")", price + " " + in.T + " Component", price});
-                break;
-            case startup::TaxSetting::NotApplicable:
-                out.add({"QTY", "(QTY Copies)", price});
-                break;
-            case startup::TaxSetting::Unset:
-                break;
-        }
+        addJobRunPrices(out, in);
         out.add({"Total Job Printing Price", "Total Job Adjustment Price", "Total Job Discount Percent",
                  "Total Job Shipping Price"});
         addTotalPrice(out, "Total Job", in);
     },
     "Size of Sheet Through Press/Printer",
     [](Names& out) {
-        out.add({"No. of Printed Sheets out of Stock Sheet",
-                 "No. of Stock Sheets Required",
-                 "Final Product Sheet Size",
-                 "No. out of Printed Sheet",
-                 "Run Through Press/Printer Each",
-                 "Run Through Press/Printer Total",
-                 "Internal Guillotining Cuts",
-                 "Wastage Percent (For Job)",
-                 "Numbered",
-                 "Numbered From",
-                 "Position of Number",
-                 "No. of Numbering Machines",
-                 "Left Bleed",
-                 "Right Bleed",
-                 "Top Bleed",
-                 "Bottom Bleed",
-                 "Type of Paper (Docket Books)",
-                 "CB Color (Docket Books)",
-                 "CBF Color (Docket Books)",
-                 "CF Color (Docket Books)",
-                 "No. of Pages (Books, Booklets and Magazines)",
-                 "Printing Imposition Size (Books, Booklets and Magazines)",
-                 "Stock Notes"});
+        out.add({"No. of Printed Sheets out of Stock Sheet", "No. of Stock Sheets Required", "Final Product Sheet Size",
+                 "No. out of Printed Sheet", "Run Through Press/Printer Each", "Run Through Press/Printer Total",
+                 "Internal Guillotining Cuts", "Wastage Percent (For Job)", "Numbered", "Numbered From",
+                 "Position of Number", "No. of Numbering Machines", "Left Bleed", "Right Bleed", "Top Bleed",
+                 "Bottom Bleed"});
+        addDocketsAndBooks(out);
     },
-    [](Names& out) {
-        out.add({"Ink Notes",
-                 "Drill",
-                 "Drill Bit Size",
-                 "Drill Position",
-                 "Lamination",
-                 "Crease",
-                 "Crease Position",
-                 "Binding",
-                 "Leaves Per Pad",
-                 "Folds",
-                 "Perforate",
-                 "Perforate Position",
-                 "Die Cut",
-                 "Round Corner",
-                 "Guillotining Setoff",
-                 "Finish Notes",
-                 "Guillotining Cut outside Trim Area",
-                 "Collating",
-                 "Color Critical",
-                 "Screens",
-                 "General Detail Notes"});
-        addOutworkCompanies(out);
-    },
+    true,
 };
 
 // The combos that receive a copy of a list, a run of the wizard's numbered combos or one of the
