@@ -24,16 +24,24 @@ const LockRow& settingsChangeLock() {
     return row;
 }
 
-bool saveSettingsChange(const std::function<bool()>& change) {
+bool saveSettingsChange(const std::function<bool()>& change) { return saveSettingsChange({change, {}, {}}); }
+
+bool saveSettingsChange(const SettingsChangeSteps& steps) {
     bool held = false;
     bool written = false;
     withLock(settingsChangeLock(), run().DataFolder + settingsChangeLock().file, [&](bool locked) {
         if (!locked) return;
         held = true;
         settingsread2();
-        if (!change()) return;
-        settingswrite();
+        if (!steps.change()) return;
+        try {
+            settingswrite();
+        } catch (...) {
+            if (steps.failed) steps.failed();
+            throw;
+        }
         written = true;
+        if (steps.written) steps.written();
     });
     if (!held) forms::MessageDlg(kSettingsChangeNotSavedText, forms::TMsgDlgType::mtInformation, forms::mbOK);
     return written;

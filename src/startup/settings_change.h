@@ -21,6 +21,16 @@ const LockRow& settingsChangeLock();
 // box says so. True when the settings were written.
 bool saveSettingsChange(const std::function<bool()>& change);
 
+// A settings change with work of its own on either side of the write, all under the lock: change
+// as above; written runs once settings.dat holds the change; failed runs when the write throws,
+// before the exception goes on to the caller.
+struct SettingsChangeSteps {
+    std::function<bool()> change;
+    std::function<void()> written;
+    std::function<void()> failed;
+};
+bool saveSettingsChange(const SettingsChangeSteps& steps);
+
 extern const char* const kSettingsChangeNotSavedText;
 
 }  // namespace startup

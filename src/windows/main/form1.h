@@ -33,6 +33,10 @@ class TTreeNode;
 class TTreeView;
 }  // namespace forms
 
+namespace paperwork {
+class SlotFileRenamer;
+}
+
 // The main window, which the program shows when it starts: the job list of one folder, the folder
 // tree, the address list, and the menus and tool bar from which the program is used. Its controls
 // start in the state for no open job sheet; start-up and the job window change that state later.
@@ -512,6 +516,9 @@ public:
     // ends. repppp is the sample-job hint of the report editors for a variable type.
     bool nextFreeReportSlot();
     void repppp(const std::string& variableType);
+
+    // Report slots (form1_reports.cpp): the pictures' part of deleting slot n, run by the Delete Report window.
+    bool dell(int n, paperwork::SlotFileRenamer& renamer);
 
 private:
     // Every event the window handles (form1.cpp).

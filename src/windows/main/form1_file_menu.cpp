@@ -109,6 +109,3 @@ void TForm1::ImportSettingsfromanotherLocation1Click(forms::TObject*) { showTran
 void TForm1::ExportSettingstoanotherLocation1Click(forms::TObject*) { showTransferWindow(*this, kExportSettings); }
 
 void TForm1::SychroniseSettingsJobwithRemoteLocation1Click(forms::TObject*) { showTransferWindow(*this, kSynchronise); }
-
-// Opening saved graphic paperwork belongs to the graphic preview; until that is in place it does nothing.
-void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {}

@@ -3,8 +3,21 @@
 #include "windows/main/form1.h"
 
 #include "forms/dialogs.h"
+#include "forms/ext_controls.h"
 #include "forms/menus.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "paperwork/graphic/report1.h"
+#include "paperwork/graphic/report12.h"
+#include "paperwork/graphic/report1_p.h"
+#include "paperwork/text/form15.h"
+#include "paperwork/text/form3b.h"
+#include "paperwork/text/report15.h"
+#include "paperwork/text/report_slot_files.h"
+#include "paperwork/wizard/form50.h"
 #include "startup/run_state.h"
+#include "startup/settings_file.h"
+#include "windows/job/form1b.h"
 
 #include <array>
 
@@ -42,6 +55,81 @@ void TForm1::rep12Click(forms::TObject*) {}
 
 // ---- Report slots: deleting a report and the wizard and graphic create commands ------------------
 
-void TForm1::CreateUsingGraphicInterfaceRecommended1Click(forms::TObject*) {}
-void TForm1::CreateUsingWizard1Click(forms::TObject*) {}
-void TForm1::DeleteAReport1Click(forms::TObject*) {}
+namespace {
+
+constexpr const char* kNewReport = "Add New Report";
+
+// A new report previews best with a job to merge; said only while no job sheet is open.
+void sampleJobNote() {
+    if (Form1->OpenfromJobList1->Enabled())
+        forms::MessageDlg("Please note it is best to have a sample job open if possible, when previewing reports.",
+                          forms::TMsgDlgType::mtInformation, forms::mbOK);
+}
+
+}  // namespace
+
+void TForm1::CreateUsingWizard1Click(forms::TObject*) {
+    Form3b->setCaption(kNewReport);
+    for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) band->Clear();
+    Form3b->Edit1->setText("");
+    Form3b->ComboBox1->setText("Please Select...");
+    if (!nextFreeReportSlot()) return;
+    sampleJobNote();
+    if (Form50->ShowModal() != forms::mrOk) Form50->cancelroutine();
+}
+
+// The designer is told by its flag, not by its caption, that it starts on an empty page: a report
+// may itself be titled "Add New Report".
+void TForm1::CreateUsingGraphicInterfaceRecommended1Click(forms::TObject*) {
+    Form3b->setCaption(kNewReport);
+    report1->setCaption(kNewReport);
+    Report15->setCaption(kNewReport);
+    report1->CheckBox1->setChecked(true);
+    if (!nextFreeReportSlot()) return;
+    report1->Edit1->setText("");
+    sampleJobNote();
+    if (Report15->ShowModal() != forms::mrOk) return;
+    report1->loadarrays();
+    report1->setCaption(kNewReport);
+    report1->NewDesign = true;
+    if (report1->ShowModal() == forms::mrOk) report1->OKroutine();
+}
+
+void TForm1::DeleteAReport1Click(forms::TObject*) {
+    allpanels();
+    Form15->ComboBox1->Items().Clear();
+    Form15->ComboBox1->setText("Please Select...");
+    for (const std::string& title : startup::reportSlotTable().ReportSlotTitle)
+        if (!title.empty()) Form15->ComboBox1->Items().Add(title);
+    if (Form15->ShowModal() == forms::mrOk) Form15->OKroutine();
+}
+
+bool TForm1::dell(int n, paperwork::SlotFileRenamer& renamer) {
+    return paperwork::dell(n, startup::reportSlotTable(), renamer);
+}
+
+// The job window stays on top of the main window, but must not cover the preview while it is up;
+// it goes back on top however the preview ends.
+void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {
+    allpanels();
+    report1_p->buttonenabled(0);
+    report1_p->setCaption("Open New Report");
+    report1_p->CurrentElement = nullptr;
+    report1_p->ScrollBox1->HorzScrollBar().setPosition(0);
+    report1_p->ScrollBox1->VertScrollBar().setPosition(0);
+    report1_p->Edit1->setText(report1->Edit1->Text());
+    report1_p->ComboBox1->setText(report1->ComboBox1->Text());
+    {
+        const struct CloseLoading {
+            ~CloseLoading() { report12->Close(); }
+        } closeLoading;
+        report12->Show();
+        report1_p->pagebreaks();
+    }
+    report1_p->setCaption("Open Saved Paperwork");
+    Form1b->setFormStyle(forms::TFormStyle::fsNormal);
+    const struct OnTopAgain {
+        ~OnTopAgain() { Form1b->setFormStyle(forms::TFormStyle::fsStayOnTop); }
+    } onTopAgain;
+    if (report1_p->ShowModal() == forms::mrOk) report1_p->OKroutine();
+}

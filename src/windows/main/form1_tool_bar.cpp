@@ -2,6 +2,8 @@
 #include "windows/main/form1.h"
 
 #include "forms/std_controls.h"
+#include "paperwork/text/form57.h"
+#include "paperwork/text/form58.h"
 
 #include <algorithm>
 
@@ -37,6 +39,11 @@ void TForm1::Panel13MouseMove(forms::TObject*, forms::TShiftState, int, int Y) {
 
 void TForm1::StringGrid1MouseMove(forms::TObject*, forms::TShiftState, int, int Y) { LastPointerY = Y; }
 
-// Print Report and Setup Reports do nothing until paperwork and reports are in place.
-void TForm1::Panel4_bClick(forms::TObject*) {}
-void TForm1::Panel3_bClick(forms::TObject*) {}
+// "Print Report" and "Setup Reports": the choosers of the report slots.
+void TForm1::Panel4_bClick(forms::TObject*) {
+    if (Form58->ShowModal() == forms::mrOk) Form58->OKroutine();
+}
+
+void TForm1::Panel3_bClick(forms::TObject*) {
+    if (Form57->ShowModal() == forms::mrOk) Form57->OKroutine();
+}
