@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace paperwork {
 
@@ -49,15 +50,23 @@ int replaceEach(forms::TRichEdit& edit, const std::string& token, const std::str
     }
 }
 
+// Which of a name's three tokens a routine looks for.
+struct Forms {
+    bool plain = true, option = true, quantity = true;
+};
+
 // The three forms of one name. Whether the option token is removed is decided on the value as
 // the job holds it: "0.00" means none whatever the separator it is written with.
 int offerForms(forms::TRichEdit& edit, const std::string& reportKind, const std::string& description,
-               const std::string& name, const std::string& value, bool meansNone) {
-    int replaced = replaceEach(edit, "<<" + name + ">>", plainWritten(value));
-    replaced += replaceEach(edit, "&&" + name + "&&", meansNone ? std::string() : optionText(name, value, description));
+               const std::string& name, const std::string& value, bool meansNone, Forms wanted = {}) {
+    int replaced = 0;
+    if (wanted.plain) replaced += replaceEach(edit, "<<" + name + ">>", plainWritten(value));
+    if (wanted.option)
+        replaced +=
+            replaceEach(edit, "&&" + name + "&&", meansNone ? std::string() : optionText(name, value, description));
     // The quantities are read only for a name that has a quantity token.
     const std::string quantity = "[[" + name + "]]";
-    if (edit.FindText(quantity, 0, -1, forms::stMatchCase) < 0) {
+    if (!wanted.quantity || edit.FindText(quantity, 0, -1, forms::stMatchCase) < 0) {
         edit.setSelStart(0);
         return replaced;
     }
@@ -67,17 +76,43 @@ int offerForms(forms::TRichEdit& edit, const std::string& reportKind, const std:
 
 bool meansNone(const std::string& value) { return isEmptyOptionValue(optionShown(value)); }
 
-// The names the element holds, kept in step with its text.
+// Every text between the delimiters, sorted, without repeats.
+std::vector<std::string> namesBetween(std::string_view text, std::string_view open, std::string_view close) {
+    std::vector<std::string> names;
+    for (std::size_t at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
+        const std::size_t start = at + open.size();
+        const std::size_t end = text.find(close, start);
+        if (end == std::string_view::npos) break;
+        names.emplace_back(text.substr(start, end - start));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+bool holdsName(const std::vector<std::string>& names, std::string_view name) {
+    return std::binary_search(names.begin(), names.end(), name);
+}
+
+// The names the element holds in each form, kept in step with its text; a routine runs only for
+// the forms the element holds.
 class NamesHeld {
 public:
-    explicit NamesHeld(forms::TRichEdit& edit) : edit_(edit), names_(delimitedNames(edit.Text())) {}
-    bool holds(std::string_view name) const { return std::binary_search(names_.begin(), names_.end(), name); }
+    explicit NamesHeld(forms::TRichEdit& edit) : edit_(edit) { rescan(); }
+    Forms formsOf(std::string_view name) const {
+        return {holdsName(plain_, name), holdsName(option_, name), holdsName(quantity_, name)};
+    }
     // A value may have brought a token in.
-    void rescan() { names_ = delimitedNames(edit_.Text()); }
+    void rescan() {
+        const std::string& text = edit_.Text();
+        plain_ = namesBetween(text, "<<", ">>");
+        option_ = namesBetween(text, "&&", "&&");
+        quantity_ = namesBetween(text, "[[", "]]");
+    }
 
 private:
     forms::TRichEdit& edit_;
-    std::vector<std::string> names_;
+    std::vector<std::string> plain_, option_, quantity_;
 };
 
 // One pass: the rows in table order, each name's value computed only when the element holds one
@@ -87,14 +122,15 @@ void offerRows(forms::TRichEdit& edit, const std::vector<Row>& rows, const std::
                const std::string& description, ValueOf valueOf) {
     NamesHeld held(edit);
     for (const Row& row : rows) {
-        if (!held.holds(row.name)) continue;
+        const Forms heldForms = held.formsOf(row.name);
+        if (!heldForms.plain && !heldForms.option && !heldForms.quantity) continue;
         const std::optional<std::string> value = valueOf(row);
         if (!value) continue;
         const std::string name(row.name);
         const std::string written = row.decimal ? decimalConverted(*value, startup::settings().currencyPrefix(),
                                                                    startup::systemDecimalSeparator())
                                                 : *value;
-        if (offerForms(edit, reportKind, description, name, written, meansNone(*value)) > 0) held.rescan();
+        if (offerForms(edit, reportKind, description, name, written, meansNone(*value), heldForms) > 0) held.rescan();
     }
     edit.setSelStart(0);
 }
@@ -217,17 +253,10 @@ std::optional<int> tickedSlot(bool quoteReport, int copy) {
 
 std::vector<std::string> delimitedNames(std::string_view text) {
     std::vector<std::string> names;
-    auto collect = [&](std::string_view open, std::string_view close) {
-        for (std::size_t at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
-            const std::size_t start = at + open.size();
-            const std::size_t end = text.find(close, start);
-            if (end == std::string_view::npos) return;
-            names.emplace_back(text.substr(start, end - start));
-        }
-    };
-    collect("<<", ">>");
-    collect("&&", "&&");
-    collect("[[", "]]");
+    for (const auto& [open, close] : {std::pair{"<<", ">>"}, std::pair{"&&", "&&"}, std::pair{"[[", "]]"}}) {
+        const std::vector<std::string> form = namesBetween(text, open, close);
+        names.insert(names.end(), form.begin(), form.end());
+    }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
