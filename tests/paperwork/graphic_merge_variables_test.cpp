@@ -393,6 +393,15 @@ TEST_F(PricedJobTest, StockSheetsAreAGeneralNumberAndRunsThroughThePressAreCeili
     }
 }
 
+TEST_F(PricedJobTest, PrepressHoursAreSummedAndLabelledInHours) {
+    for (auto [field, hours] : {std::pair{"Edit15", "1"}, {"Edit16", "0.5"}, {"Edit17", "0"}, {"Edit18", "0"}})
+        job(1).setText(field, hours);
+    EXPECT_EQ(copy1("&&Total_Prepress_Time&&|<<Proof_Reading>>"), "Total Prepress Time: 1.50 hrs" + kFive + "|0.5");
+    job(1).setText("Edit15", "0");
+    job(1).setText("Edit16", "0");
+    EXPECT_EQ(copy1("&&Total_Prepress_Time&&|<<Total_Prepress_Time>>"), "|0.00");
+}
+
 TEST_F(PricedJobTest, TaxVariantsOfTheItemPriceFollowTheTaxMode) {
     const std::string element =
         "<<Individual_Job_Price>>|<<Individual_Job_Price_tax_component>>|"
