@@ -8,6 +8,7 @@
 #include "data_folder_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
+#include "graphic_merge_bench.h"
 #include "guided_bench.h"
 #include "search_bench.h"
 #include "item_delete_bench.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         bench::registerSearchBenchmarks(folders);
         bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
         bench::registerTextMergeBenchmarks(folders);
+        bench::registerGraphicMergeBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,6 +37,7 @@ MainMenus mainMenus() {
 forms::TTreeView& folderTree() { return *Form1->tv_eg1; }
 forms::TStringGrid& jobListGrid() { return *Form1->StringGrid1; }
 std::string folderCaption() { return Form1->Label88->Caption(); }
+const std::string& systemDecimalSeparator() { return Form1->SystemDecimalSeparator; }
 forms::TStatusPanels& statusPanels() { return Form1->StatusBar1->Panels(); }
 void setMainCaption(const std::string& caption) { Form1->setCaption(caption); }
 

@@ -70,4 +70,7 @@ void joblistreadAfterSave(const jobs::JobListSaveNote& note);
 void addtoaddressbook();
 void saveaddressbook();
 
+// The decimal separator of the user's number format, as the main window read it at start-up.
+const std::string& systemDecimalSeparator();
+
 }  // namespace startup

@@ -41,28 +41,6 @@ std::string padded(LengthTable table, std::string_view name, const std::string& 
     return isLeftAligned(table, name) ? value + blanks : blanks + value;
 }
 
-bool isColourCount(std::string_view value) {
-    for (int n = 0; n <= 12; ++n)
-        if (value == std::to_string(n)) return true;
-    return false;
-}
-
-std::string trimmedBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string inkShortened(std::string label) {
-    for (char side : {'1', '2'})
-        for (char ink = '1'; ink <= '6'; ++ink) {
-            const std::string longForm = std::string("Ink ") + ink + " - Side " + side;
-            for (std::size_t at = label.find(longForm); at != std::string::npos; at = label.find(longForm, at))
-                label.replace(at, longForm.size(), std::string("Ink ") + ink);
-        }
-    return label;
-}
-
 void optionRoutine(MergeBuffer& buffer, const std::string& token, const std::string& value) {
     const std::string shown = normalised(value);
     if (isEmptyOptionValue(shown)) {
@@ -108,6 +86,28 @@ void paddedOptionRoutine(MergeBuffer& buffer, const std::string& token, const st
 }
 
 }  // namespace
+
+bool isColourCount(std::string_view value) {
+    for (int n = 0; n <= 12; ++n)
+        if (value == std::to_string(n)) return true;
+    return false;
+}
+
+std::string trimmedBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string inkShortened(std::string label) {
+    for (char side : {'1', '2'})
+        for (char ink = '1'; ink <= '6'; ++ink) {
+            const std::string longForm = std::string("Ink ") + ink + " - Side " + side;
+            for (std::size_t at = label.find(longForm); at != std::string::npos; at = label.find(longForm, at))
+                label.replace(at, longForm.size(), std::string("Ink ") + ink);
+        }
+    return label;
+}
 
 bool isEmptyOptionValue(std::string_view value) {
     static constexpr std::array<std::string_view, 9> kNone = {"No",   "None",  "N.A.",   "0", "0.0",

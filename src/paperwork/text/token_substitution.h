@@ -29,6 +29,12 @@ class MergeBuffer;
 bool isEmptyOptionValue(std::string_view value);
 // The name with every "_" turned into a blank.
 std::string OptionLabel(std::string_view name);
+// "Ink 1 - Side 1" to "Ink 6 - Side 2" in a label shortened to the ink number ("Ink 3").
+std::string inkShortened(std::string label);
+// "0" to "12": a count of colours rather than a colour option.
+bool isColourCount(std::string_view value);
+// The text without its leading and trailing blanks.
+std::string trimmedBlanks(const std::string& text);
 
 // An empty name does nothing; otherwise the padded, plain, option and padded option tokens of the
 // name, in that order, each scan starting again at position 0.
