@@ -78,9 +78,9 @@ protected:
         std::size_t first = 0;
         while (first + 1 < lines.size() && !(lines[first] == "Quote" && lines[first + 1] == "Y")) ++first;
         EXPECT_LT(first + 30, lines.size()) << "the report slots of settings.dat";
-        lines[first + 6] = "Quote Letter";
-        lines[first + 7] = "#";
-        lines[first + 30] = "Use Quote Variables";
+        lines.at(first + 6) = "Quote Letter";
+        lines.at(first + 7) = "#";
+        lines.at(first + 30) = "Use Quote Variables";
         rtl::writeWholeFile(dataFolder() + "settings.dat", joinLines(lines));
     }
     // The merged letter's words: the company, the first item's quantity and the line typed in.
