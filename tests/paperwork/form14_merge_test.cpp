@@ -1,3 +1,5 @@
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
 #include "forms/rich_edit.h"
 #include "jobs/jobs_fixture.h"
 #include "jobs/sheet_view.h"
@@ -65,6 +67,25 @@ TEST_F(Form14MergeTest, MergedDocumentWithCaretAtStart) {
     EXPECT_TRUE(newBoxTexts().empty());
 }
 
+TEST_F(Form14MergeTest, TheSaveTitleTheFontBoxAndTheStatusLineFollowTheMergedDocument) {
+    writeBytes(dataFolder() + "admin4a.rtf",
+               "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil Zebra Serif;}}{\\header Page top}\r\n"
+               "\\pard\\f1 Head\\par\r\n}\r\n");
+    writeBytes(dataFolder() + "admin4b.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\r\n\\pard x\\par\r\n}\r\n");
+    writeBytes(dataFolder() + "admin4c.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\r\n\\pard y\\par\r\n}\r\n");
+    Form14->FormShow(nullptr);
+    ASSERT_TRUE(newBoxTexts().empty()) << newBoxTexts()[0];
+    EXPECT_EQ(Form14->SaveDialog1->Title, "Save Quote Letter");
+    EXPECT_EQ(Form14->ToolButton53->Hint(), "Save Quote Letter");
+    EXPECT_GE(Form14->Fontname->Items().IndexOf("Zebra Serif"), 0);
+    EXPECT_EQ(Form14->StatusBar1->SimpleText(), "This document's headers are kept but not shown.");
+
+    // The next document without a page header takes the note away.
+    writeBands("Head", "x", "y");
+    Form14->FormShow(nullptr);
+    EXPECT_EQ(Form14->StatusBar1->SimpleText(), "");
+}
+
 TEST_F(Form14MergeTest, LeftoverTokensWarnOnceAndTheDocumentShows) {
     writeBands("<<UNKNOWN>> ||UNKNOWN|| %%X%% &&Y&&", "x", "y");
     host->answer(forms::mrOk);
@@ -105,6 +126,24 @@ TEST_F(Form14MergeTest, AMissingBandIsToldWithItsPathAndTheHeaderSourceShows) {
     EXPECT_TRUE(Form14->RichEdit1->PlainText());
     EXPECT_TRUE(shown().starts_with("{\\dtf1\\ansi")) << shown();
     EXPECT_NE(shown().find("For A/B Print"), std::string::npos);
+}
+
+// What the window shows is not the finished letter: leaving asks, and the steps after the failing
+// one (the save title among them) did not run.
+TEST_F(Form14MergeTest, AFailedMergeLeavesTheDocumentTouchedAndTheSaveTitleAsItWas) {
+    std::size_t told = 0;
+    for (const char* band : {"admin4a.rtf", "admin4b.rtf", "admin4c.rtf"}) {
+        SCOPED_TRACE(band);
+        writeBands("Head", "x", "y");
+        std::filesystem::remove(dataFolder() + band);
+        Form14->SaveDialog1->Title = "Save Report";
+        host->answer(forms::mrOk);
+        Form14->FormShow(nullptr);
+        ASSERT_EQ(newBoxTexts().size(), ++told);
+        EXPECT_NE(newBoxTexts().back().find(dataFolder() + band), std::string::npos) << newBoxTexts().back();
+        EXPECT_FALSE(Form14->DocumentUnchanged);
+        EXPECT_EQ(Form14->SaveDialog1->Title, "Save Report");
+    }
 }
 
 }  // namespace

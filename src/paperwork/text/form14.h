@@ -125,6 +125,7 @@ private:
     void exitQuestion();
     // The slot's title into ShortReportTitle (slot 0 keeps the last one).
     void takeSlotTitle();
+    void showJoined(const std::string& rtf);
     std::unique_ptr<paperwork::RichToolbar> toolbar_;
 };
 

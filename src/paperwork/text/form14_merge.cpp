@@ -8,6 +8,7 @@
 #include "jobs/sheet_view.h"
 #include "paperwork/text/form14.h"
 #include "paperwork/text/merge_passes.h"
+#include "paperwork/text/rich_toolbar.h"
 #include "paperwork/text/rtf_join.h"
 #include "paperwork/text/text_merge.h"
 #include "paperwork/text/token_substitution.h"
@@ -83,15 +84,14 @@ void TForm14::FormShow(forms::TObject* /*Sender*/) {
     } catch (const std::exception& e) {
         // The window opens all the same, on what the document view held when the step failed.
         if (view.holds == paperwork::TextMergeView::Holds::HeaderSource) RichEdit1->setText(view.text);
-        if (view.holds == paperwork::TextMergeView::Holds::Joined) {
-            RichEdit1->setPlainText(false);
-            RichEdit1->loadRtf(view.text);
-        }
+        if (view.holds == paperwork::TextMergeView::Holds::Joined) showJoined(view.text);
+        // What the window shows is not the finished letter: leaving asks, so a part typed into it
+        // is not lost unasked.
+        DocumentUnchanged = false;
         forms::Application->HandleException(e);
         return;
     }
-    RichEdit1->setPlainText(false);
-    RichEdit1->loadRtf(view.text);
+    showJoined(view.text);
 
     const std::string saveTitle = "Save " + Caption();
     if (auto* dialog = part<forms::TSaveDialog>(*this, "SaveDialog1")) dialog->Title = saveTitle;
@@ -103,6 +103,14 @@ void TForm14::FormShow(forms::TObject* /*Sender*/) {
     RichEdit1->setSelStart(0);
     RichEdit1->SetFocus();
     DocumentUnchanged = true;
+}
+
+// The joined document in the view, its fonts in the font box and its unshown parts told.
+void TForm14::showJoined(const std::string& rtf) {
+    RichEdit1->setPlainText(false);
+    RichEdit1->loadRtf(rtf);
+    toolbar_->listFonts(RichEdit1->Font().Name);
+    forms::showKeptPartsNote(*RichEdit1, *StatusBar1);
 }
 
 void TForm14::replacejob() { paperwork::replacejob(MergeText); }
