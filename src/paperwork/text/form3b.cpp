@@ -12,7 +12,7 @@ TForm3b::TForm3b(forms::TComponent* owner) : forms::TForm(owner, "TForm3b", "For
     setCaption("Form3b");
     setBorderStyle(forms::TBorderStyle::bsDialog);
     setPosition(forms::TPosition::poScreenCenter);
-    SetBounds(0, 0, 664, 560);
+    SetBounds(0, 0, 784, 560);
     buildNameRow();
     buildButtons();
     const paperwork::RichToolbarControls bands[] = {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kToolBarHeight = 29;
 constexpr int kToolButtonHeight = 22;
 constexpr int kPagesTop = 68;
-constexpr int kPagesWidth = 640;
+constexpr int kPagesWidth = 760;
 constexpr int kPagesHeight = 420;
 constexpr int kEditorWidth = kPagesWidth - 16;
 constexpr int kEditorHeight = kPagesHeight - kToolBarHeight - 40;
