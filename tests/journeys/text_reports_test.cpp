@@ -29,12 +29,14 @@ std::string bandText(const std::string& path) {
     return std::string(text.begin(), text.end());
 }
 
-// The Insert Variable dialog's list and its "Ok", by name, as a person picks a name there.
-Journey insertVariable(Driver& d, forms::TToolButton& button, const QString& name) {
+// The Insert Variable dialog: the name picked from its list, the padding ticked or not, "Ok".
+Journey insertVariable(Driver& d, forms::TToolButton& button, const QString& name, bool padded) {
     d.click(button);
     co_await d.shown(*Form13);
-    d.chooseFromList(Driver::widget(*Form13, "ComboBox1"), name);
-    d.click(Driver::widget(*Form13, "Button1"));
+    d.chooseFromList(Driver::widget(*Form13->ComboBox1), name);
+    if (Form13->CheckBox2->Checked() != padded) d.click(*Form13->CheckBox2);
+    co_await d.idle();
+    d.click(*Form13->Button1);
     co_await d.hidden(*Form13);
 }
 
@@ -76,15 +78,10 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         d.type(*Form3b->Edit1, "Quote Letter");
         d.chooseFromList(Driver::widget(*Form3b->ComboBox1), "Use Quote Variables");
         d.type(*Form3b->Editor, "Dear ", false);
-        if (Form13->FindComponent("ComboBox1")) {
-            co_await insertVariable(d, *Form3b->ToolButton3, "First Name");
-        } else {
-            // Until the Insert Variable dialog lands, its token is typed as the dialog would put it.
-            d.type(*Form3b->Editor, "<<First_Name>>", false);
-        }
+        co_await insertVariable(d, *Form3b->ToolButton3, "First Name", false);
         d.chooseTab(*Form3b->PageControl1, "Individual Jobs");
         co_await d.idle();
-        d.type(*Form3b->Editor1, "||QTY_1||", false);
+        co_await insertVariable(d, *Form3b->ToolButton25, "QTY 1", true);
         d.chooseTab(*Form3b->PageControl1, "Footer");
         co_await d.idle();
         d.click(*Form3b->ToolButton21);

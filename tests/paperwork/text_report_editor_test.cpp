@@ -155,46 +155,53 @@ TEST_F(TextReportEditorTest, EveryBandsCutCopyAndUndoButtonsWorkOnTheirOwnBand) 
     EXPECT_EQ(Form3b->Editor1->Text(), "Dear Ann");
 }
 
-TEST_F(TextReportEditorTest, InsertVariableNeedsAVariableTypeAndNamesItsBandBeforeTheDialog) {
+// Each band's Insert Variable: refused before a variable type is chosen; otherwise the band named
+// for the dialog, whose pick goes into that band. A name without a token keeps the selection.
+TEST_F(TextReportEditorTest, InsertVariableNeedsAVariableTypeAndPutsThePickIntoItsOwnBand) {
     struct Case {
         forms::TToolButton* button;
         const char* type;
         const char* target;  // InsertVariableTarget afterwards
-        bool dialog;         // the Insert Variable dialog is shown
+        const char* pick;    // nullptr: no dialog
+        forms::TRichEdit* editor;
+        const char* text;  // the band afterwards, its selection "Ann" before
     };
     const Case cases[] = {
-        {Form3b->ToolButton3, kPleaseSelect, "Tabsheet1", false},
-        {Form3b->ToolButton43, kPleaseSelect, "Tabsheet3", false},
-        {Form3b->ToolButton25, kPleaseSelect, "unchanged", false},
-        {Form3b->ToolButton3, kJob, "Tabsheet1", true},
-        {Form3b->ToolButton25, kQuote, "Tabsheet2", true},
-        {Form3b->ToolButton25, "Use Job Variables ", "Tabsheet2", true},
-        {Form3b->ToolButton43, kQuote, "Tabsheet3", true},
+        {Form3b->ToolButton3, kPleaseSelect, "Tabsheet1", nullptr, Form3b->Editor, "Dear Ann"},
+        {Form3b->ToolButton43, kPleaseSelect, "Tabsheet3", nullptr, Form3b->Editor2, "Dear Ann"},
+        {Form3b->ToolButton25, kPleaseSelect, "unchanged", nullptr, Form3b->Editor1, "Dear Ann"},
+        {Form3b->ToolButton3, kJob, "Tabsheet1", "First Name", Form3b->Editor, "Dear <<First_Name>>"},
+        {Form3b->ToolButton3, kJob, "Tabsheet1", "Your VAT No.", Form3b->Editor, "Dear Ann"},
+        {Form3b->ToolButton43, kQuote, "Tabsheet3", "Your VAT No.", Form3b->Editor2, "Dear Ann"},
+        {Form3b->ToolButton25, kQuote, "Tabsheet2", "QTY 1", Form3b->Editor1, "Dear <<QTY_1>>"},
+        {Form3b->ToolButton25, kQuote, "Tabsheet2", "-----------", Form3b->Editor1, "Dear Ann"},
+        {Form3b->ToolButton25, "Use Job Variables ", "Tabsheet2", "-----------", Form3b->Editor1, "Dear Ann"},
     };
     host->setAutoOk(true);
     for (const Case& c : cases) {
         startup::run().InsertVariableTarget = "unchanged";
         Form3b->ComboBox1->setText(c.type);
-        Form3b->Editor->setText("Dear Ann");
-        Form3b->Editor->userSelect(5, 3);
-        bool shown = false;
-        if (c.dialog)
-            host->onModal("Form13", [&shown](forms::TForm& f) {
-                shown = true;
-                f.setModalResult(forms::mrCancel);
+        for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) {
+            band->setText("Dear Ann");
+            band->userSelect(5, 3);
+        }
+        if (c.pick)
+            host->onModal("Form13", [&c](forms::TForm& f) {
+                Form13->ComboBox1->userSetText(c.pick);
+                Form13->Button1->userClick();
+                if (f.ModalResult() == forms::mrNone) Form13->Button2->userClick();
             });
         const auto boxes = host->boxTextsDuring([&] { c.button->userClick(); });
-        if (c.dialog) {
-            EXPECT_TRUE(boxes.empty()) << c.button->Name();
-        } else {
+        if (c.pick)
+            EXPECT_TRUE(boxes.empty()) << c.button->Name() << c.pick;
+        else
             EXPECT_EQ(boxes,
                       std::vector<std::string>{
                           "Please select a Variable Type first from the selection at the top of this dialog box"})
                 << c.button->Name();
-        }
-        EXPECT_EQ(shown, c.dialog) << c.button->Name();
         EXPECT_EQ(startup::run().InsertVariableTarget, c.target) << c.button->Name();
-        EXPECT_EQ(Form3b->Editor->SelText(), "Ann") << c.button->Name();
+        EXPECT_EQ(c.editor->Text(), c.text) << c.button->Name() << (c.pick ? c.pick : "");
+        if (std::string(c.text) == "Dear Ann") EXPECT_EQ(c.editor->SelText(), "Ann") << c.button->Name();
     }
 }
 
