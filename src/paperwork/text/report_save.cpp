@@ -1,12 +1,83 @@
 #include "paperwork/text/report_save.h"
 
+#include "forms/dialogs.h"
+#include "forms/rich_edit.h"
+#include "forms/rtf_writer.h"
+#include "paperwork/text/form3b.h"
+#include "rtl/errors.h"
+#include "rtl/file_group.h"
+#include "startup/run_state.h"
 #include "startup/settings_change.h"
+#include "startup/settings_file.h"
+
+#include <utility>
 
 namespace paperwork {
 
+const char* const kNoMoreReportsText =
+    "Please note you cannot add any more reports, as you have reached the maximum of 12";
+
+std::string movedReportText(int takenSlot, int savedSlot) {
+    return "Another user has added a report in slot " + std::to_string(takenSlot) + "; this report is saved as slot " +
+           std::to_string(savedSlot) + ".";
+}
+
+namespace {
+
+// The slot after the highest one with a title, as settings.dat now holds them; 13 when all twelve
+// are used.
+int nextFreeSlot() {
+    const startup::ReportSlotTable& table = startup::reportSlotTable();
+    int highest = 0;
+    for (int n = 1; n <= 12; ++n)
+        if (!table.ReportSlotTitle[static_cast<std::size_t>(n - 1)].empty()) highest = n;
+    return highest + 1;
+}
+
+bool slotTaken(int slot) {
+    return slot >= 1 && slot <= 12 &&
+           !startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)].empty();
+}
+
+}  // namespace
+
+// The order keeps a failure harmless: the files first, then the registration, then settings.dat,
+// so that no menu entry or title ever points at files that were not written.
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles) {
-    const bool saved = startup::saveSettingsChange([&] { return writeFiles(report.slot); });
-    return saved ? report.slot : 0;
+    int slot = report.slot;
+    const bool saved = startup::saveSettingsChange([&] {
+        if (report.isNew && slotTaken(slot)) {
+            const int free = nextFreeSlot();
+            if (free > 12) {
+                forms::MessageDlg(kNoMoreReportsText, forms::TMsgDlgType::mtWarning, forms::mbOK);
+                return false;
+            }
+            forms::MessageDlg(movedReportText(slot, free), forms::TMsgDlgType::mtInformation, forms::mbOK);
+            slot = free;
+        }
+        if (!writeFiles(slot)) return false;
+        startup::run().CurrentReportSlot = slot;
+        Form3b->OK2();
+        if (slot >= 1 && slot <= 12)
+            startup::reportSlotTable().ReportSlotKind[static_cast<std::size_t>(slot - 1)] = report.kind;
+        return true;
+    });
+    if (!saved) return 0;
+    startup::run().CurrentReportSlot = slot;
+    return slot;
+}
+
+bool writeReportBands(const std::vector<BandToWrite>& bands) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const BandToWrite& band : bands)
+        files.emplace_back(band.path, forms::writeRtf(band.editor->document(), band.editor->writeOptions()));
+    try {
+        rtl::atomicRewriteGroup(files);
+        return true;
+    } catch (const rtl::Exception& e) {
+        forms::MessageDlg(e.what(), forms::TMsgDlgType::mtError, forms::mbOK);
+        return false;
+    }
 }
 
 }  // namespace paperwork

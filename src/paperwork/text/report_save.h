@@ -2,6 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace forms {
+class TRichEdit;
+}
 
 // One save of a report into its slot, while other copies of the program may be adding reports to
 // the same data folder: the text report editor, the wizard's Finish and the graphic designer all
@@ -19,7 +24,23 @@ struct ReportToSave {
 // writeFiles(slot) then writes the report's files for the slot it is given; returning false (after
 // telling the user) stops the save with nothing registered. Only then is the slot registered
 // (TForm3b.OK2 from TForm3b's Edit1 and ComboBox1, which the caller fills), its kind stored and
-// settings.dat written. Returns the slot saved in, or 0 when nothing was saved.
+// settings.dat written. Returns the slot saved in, or 0 when nothing was saved; CurrentReportSlot
+// names the slot saved in.
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles);
+
+extern const char* const kNoMoreReportsText;
+// "Another user has added a report in slot N; this report is saved as slot M."
+std::string movedReportText(int takenSlot, int savedSlot);
+
+// One band of a text report: the file it goes to and the editor that holds it.
+struct BandToWrite {
+    std::string path;
+    forms::TRichEdit* editor;
+};
+
+// Writes the bands as Rich Text, all or none: each to a scratch file beside its own, renamed over
+// it once every band is written. A failure shows an error box that names the file and leaves the
+// old bands; false then.
+bool writeReportBands(const std::vector<BandToWrite>& bands);
 
 }  // namespace paperwork

@@ -38,20 +38,81 @@ bool TForm1::nextFreeReportSlot() {
 
 // ---- Writing and modifying text reports ---------------------------------------------------------
 
-void TForm1::repppp(const std::string&) {}
-void TForm1::CreateManually1Click(forms::TObject*) {}
-void TForm1::rep1Click(forms::TObject*) {}
-void TForm1::rep2Click(forms::TObject*) {}
-void TForm1::rep3Click(forms::TObject*) {}
-void TForm1::rep4Click(forms::TObject*) {}
-void TForm1::rep5Click(forms::TObject*) {}
-void TForm1::rep6Click(forms::TObject*) {}
-void TForm1::rep7Click(forms::TObject*) {}
-void TForm1::rep8Click(forms::TObject*) {}
-void TForm1::rep9Click(forms::TObject*) {}
-void TForm1::rep10Click(forms::TObject*) {}
-void TForm1::rep11Click(forms::TObject*) {}
-void TForm1::rep12Click(forms::TObject*) {}
+namespace {
+
+constexpr const char* kPleaseSelect = "Please Select...";
+
+void showInformation(const std::string& text) {
+    forms::MessageDlg(text, forms::TMsgDlgType::mtInformation, forms::mbOK);
+}
+
+// Slot N's name and variable type into an editor: the window caption and Edit1 take the title.
+void setEditorTexts(forms::TForm& form, forms::TEdit& name, forms::TComboBox& variableType, const std::string& title,
+                    const std::string& type) {
+    name.setText(title);
+    variableType.setText(type);
+    form.setCaption(title);
+}
+
+// Modify of slot N: a text slot opens in the text report editor, any other in the designer.
+void modifyReportSlot(TForm1& main, int n) {
+    main.allpanels();
+    const startup::ReportSlotTable& slots = startup::reportSlotTable();
+    const auto i = static_cast<std::size_t>(n - 1);
+    const std::string title = slots.ReportSlotTitle[i];
+    const std::string type = slots.ReportVariableType[i];
+    main.repppp(type);
+    startup::run().CurrentReportSlot = n;
+    setEditorTexts(*Form3b, *Form3b->Edit1, *Form3b->ComboBox1, title, type);
+    setEditorTexts(*report1, *report1->Edit1, *report1->ComboBox1, title, type);
+    if (startup::isTextReport(slots.ReportSlotKind[i])) {
+        Form3b->ShowModal();
+        return;
+    }
+    report1->NewDesign = false;
+    report1->loadarrays();
+    if (report1->ShowModal() == forms::mrOk) report1->OKroutine();
+}
+
+}  // namespace
+
+void TForm1::repppp(const std::string& variableType) {
+    const bool noJobOpen = OpenfromJobList1->Enabled();
+    if (noJobOpen)
+        showInformation(variableType == "Use Quote Variables"
+                            ? "Please note it is best to have a sample quote open if possible, so that you can "
+                              "preview your report."
+                            : "Please note it is best to have a sample job open if possible, so that you can preview "
+                              "your report.");
+    report1->Button36->setEnabled(!noJobOpen);
+}
+
+// The editor saves the report itself when its OK passes, so nothing is left to do once it closes.
+// The caption is set after the name field, whose changes the caption follows.
+void TForm1::CreateManually1Click(forms::TObject*) {
+    allpanels();
+    for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) band->Clear();
+    Form3b->Edit1->setText("");
+    Form3b->ComboBox1->setText(kPleaseSelect);
+    Form3b->setCaption("Add New Report");
+    if (!nextFreeReportSlot()) return;
+    if (OpenfromJobList1->Enabled())
+        showInformation("Please note it is best to have a sample job open if possible, when previewing reports.");
+    Form3b->ShowModal();
+}
+
+void TForm1::rep1Click(forms::TObject*) { modifyReportSlot(*this, 1); }
+void TForm1::rep2Click(forms::TObject*) { modifyReportSlot(*this, 2); }
+void TForm1::rep3Click(forms::TObject*) { modifyReportSlot(*this, 3); }
+void TForm1::rep4Click(forms::TObject*) { modifyReportSlot(*this, 4); }
+void TForm1::rep5Click(forms::TObject*) { modifyReportSlot(*this, 5); }
+void TForm1::rep6Click(forms::TObject*) { modifyReportSlot(*this, 6); }
+void TForm1::rep7Click(forms::TObject*) { modifyReportSlot(*this, 7); }
+void TForm1::rep8Click(forms::TObject*) { modifyReportSlot(*this, 8); }
+void TForm1::rep9Click(forms::TObject*) { modifyReportSlot(*this, 9); }
+void TForm1::rep10Click(forms::TObject*) { modifyReportSlot(*this, 10); }
+void TForm1::rep11Click(forms::TObject*) { modifyReportSlot(*this, 11); }
+void TForm1::rep12Click(forms::TObject*) { modifyReportSlot(*this, 12); }
 
 // ---- Report slots: deleting a report and the wizard and graphic create commands ------------------
 

@@ -1,0 +1,150 @@
+#include "journey_fixture.h"
+#include "journey_parts.h"
+
+#include "forms/com_controls.h"
+#include "forms/glyph_bit_btn.h"
+#include "forms/rich_edit.h"
+#include "forms/rtf_reader.h"
+#include "forms/std_controls.h"
+#include "paperwork/text/form13.h"
+#include "paperwork/text/form14.h"
+#include "paperwork/text/form30.h"
+#include "paperwork/text/form3b.h"
+#include "rtl/text.h"
+#include "windows/job/form1b.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+std::string bandText(const std::string& path) {
+    const std::u32string text = forms::readRtf(rtl::readWholeFile(path)).document.flatText();
+    return std::string(text.begin(), text.end());
+}
+
+// The Insert Variable dialog: the name picked from its list, the padding ticked or not, "Ok".
+Journey insertVariable(Driver& d, forms::TToolButton& button, const QString& name, bool padded) {
+    d.click(button);
+    co_await d.shown(*Form13);
+    d.chooseFromList(Driver::widget(*Form13->ComboBox1), name);
+    if (Form13->CheckBox2->Checked() != padded) d.click(*Form13->CheckBox2);
+    co_await d.idle();
+    d.click(*Form13->Button1);
+    co_await d.hidden(*Form13);
+}
+
+// A box that may come (a note or a question about leaving), answered with the button.
+Journey answerIfAsked(Driver& d, const QString& button) {
+    co_await d.settle();
+    if (Driver::boxShowing()) {
+        d.answer(button);
+        co_await d.settle();
+    }
+}
+
+class TextReportsTest : public JourneyTest {
+protected:
+    std::string band(char b) const { return bandText(dataFolder() + "admin4" + b + ".rtf"); }
+
+    // Slot 4's title, kind and variable type as settings.dat holds them: the slot block starts
+    // with slot 1's title, its variable types follow the twelve title and kind pairs.
+    std::array<std::string, 3> slot4InSettings() const {
+        const std::vector<std::string> lines = rtl::readAllLines(dataFolder() + "settings.dat");
+        for (std::size_t i = 0; i + 30 < lines.size(); ++i) {
+            if (lines[i] != "Quote Letter" || i < 6 || lines[i - 6] != "Quote") continue;
+            return {lines[i], lines[i + 1], lines[i - 6 + 24 + 6]};
+        }
+        return {};
+    }
+};
+
+TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouchedUpThroughItsPreview) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    startProgram();
+    Driver d = driver("text_reports");
+    d.run([&](Driver& d) -> Journey {
+        // 1. Reports > Add a Report > "Create Manually...".
+        d.menu(*Form1, {"Reports", "Add a Report", "Create Manually..."});
+        co_await answerIfAsked(d, "OK");
+        co_await d.shown(*Form3b);
+        d.type(*Form3b->Edit1, "Quote Letter");
+        d.chooseFromList(Driver::widget(*Form3b->ComboBox1), "Use Quote Variables");
+        d.type(*Form3b->Editor, "Dear ", false);
+        co_await insertVariable(d, *Form3b->ToolButton3, "First Name", false);
+        d.chooseTab(*Form3b->PageControl1, "Individual Jobs");
+        co_await d.idle();
+        co_await insertVariable(d, *Form3b->ToolButton25, "QTY 1", true);
+        d.chooseTab(*Form3b->PageControl1, "Footer");
+        co_await d.idle();
+        d.click(*Form3b->ToolButton21);
+        co_await d.shown(*Form30);
+        d.click(*Form30->BitBtn1);
+        co_await d.hidden(*Form30);
+        d.step("the three bands");
+        d.click(*Form3b->Button1);
+        co_await d.hidden(*Form3b);
+        EXPECT_NE(band('a').find("Dear <<First_Name>>"), std::string::npos) << band('a');
+        EXPECT_NE(band('b').find("||QTY_1||"), std::string::npos) << band('b');
+        EXPECT_EQ(slot4InSettings(), (std::array<std::string, 3>{"Quote Letter", "#", "Use Quote Variables"}));
+
+        // 2. A quote for Ann, saved and reopened, printed through File > "Print/Edit Quote Letter...".
+        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
+        co_await openFromList(d, "Corner Bakery");
+        d.menu(*Form1, {"File", "Print/Edit Quote Letter..."});
+        co_await d.shown(*Form14);
+        d.step("the merged letter");
+        const QString pdf = QString::fromStdString(dataFolder() + "letter.pdf");
+        d.click(*Form14->Button1);
+        co_await d.until(&Driver::printDialogShowing, "the print dialog");
+        d.answerPrintDialogToFile(pdf);
+        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+        co_await d.until([&pdf] { return QFile::exists(pdf) && QFileInfo(pdf).size() > 0; }, "the printed letter");
+        QProcess run;
+        run.start(pdftotext, {"-layout", pdf, "-"});
+        run.waitForFinished();
+        const QString printed = QString::fromUtf8(run.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains("Dear Ann")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains("1000")) << printed.toStdString();
+        d.click(*Form14->Button3);
+        co_await answerIfAsked(d, "Yes");
+        co_await d.hidden(*Form14);
+
+        // 3. Reports > Modify a Report > "Quote Letter...": a word added, previewed after saving.
+        d.menu(*Form1, {"Reports", "Modify a Report", "Quote Letter..."});
+        co_await d.shown(*Form3b);
+        EXPECT_NE(Form3b->Editor->Text().find("Dear <<First_Name>>"), std::string::npos);
+        EXPECT_NE(Form3b->Editor1->Text().find("||QTY_1||"), std::string::npos);
+        d.type(*Form3b->Editor, "Kindly ", false);
+        d.click(*Form3b->Button4);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "To preview, this needs to be saved. Save Now?");
+        d.answer("Yes");
+        co_await d.shown(*Form14);
+        d.step("the preview");
+        EXPECT_EQ(Form14->Caption(), "Quote Letter");
+        EXPECT_NE(Form14->RichEdit1->Text().find("Ann"), std::string::npos) << Form14->RichEdit1->Text();
+        EXPECT_NE(Form14->RichEdit1->Text().find("Kindly"), std::string::npos) << Form14->RichEdit1->Text();
+        d.click(*Form14->Button3);
+        co_await answerIfAsked(d, "Yes");
+        co_await d.hidden(*Form14);
+        EXPECT_NE(band('a').find("Kindly"), std::string::npos) << band('a');
+        d.click(*Form3b->Button2);
+        co_await d.hidden(*Form3b);
+        d.click(*Form1b->Button29);
+        co_await answerIfAsked(d, "No");
+        co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+}  // namespace
+}  // namespace journeys
