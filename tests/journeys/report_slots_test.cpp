@@ -6,6 +6,7 @@
 #include "forms/std_controls.h"
 #include "paperwork/text/form14.h"
 #include "paperwork/text/form15.h"
+#include "paperwork/text/form3b.h"
 #include "paperwork/text/form57.h"
 #include "paperwork/text/form58.h"
 #include "paperwork/text/report15.h"
@@ -174,6 +175,19 @@ TEST_F(ReportSlotsJourney, SetupReportsLeavesANewDesignUnsavedAndOpensAnExisting
         d.click(*Form57->Button1);
         co_await d.hidden(*Form57);
         co_await d.settle();
+        if (Driver::boxShowing()) {
+            EXPECT_EQ(d.boxText(),
+                      "Please note it is best to have a sample quote open if possible, so that you can preview your "
+                      "report.");
+            d.answer("OK");
+            co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+        }
+        co_await d.shown(*Form3b);
+        d.step("price letter bands");
+        EXPECT_EQ(Form3b->Caption(), "Price Letter");
+        EXPECT_NE(Form3b->Editor->Text().find("Price Letter for <<Company_Name>>"), std::string::npos);
+        d.click(*Form3b->Button2);
+        co_await d.hidden(*Form3b);
     });
     EXPECT_TRUE(Form57->RadioButton[4]->Checked());
 }

@@ -114,6 +114,7 @@ void TForm1::whichrep(const std::string& kind, const std::string& title, const s
 void TForm1::nr(const std::string&, const std::string& variableType, const std::string& title, int n) {
     setReportTexts(*Form3b, *Form3b->Edit1, *Form3b->ComboBox1, title, variableType);
     setReportTexts(*report1, *report1->Edit1, *report1->ComboBox1, title, variableType);
+    report1->NewDesign = false;
     report1->loadarrays();
     report1_p->setCaption(report1->Caption());
     report1_p->Edit1->setText(report1->Edit1->Text());

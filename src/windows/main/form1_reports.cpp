@@ -13,6 +13,7 @@
 #include "paperwork/text/form15.h"
 #include "paperwork/text/form3b.h"
 #include "paperwork/text/report15.h"
+#include "paperwork/text/report_save.h"
 #include "paperwork/text/report_slot_files.h"
 #include "paperwork/wizard/form50.h"
 #include "startup/run_state.h"
@@ -31,8 +32,7 @@ bool TForm1::nextFreeReportSlot() {
         if (entries[static_cast<std::size_t>(n - 1)]->Visible()) highest = n;
     startup::run().CurrentReportSlot = highest + 1;
     if (!rep12->Visible()) return true;
-    forms::MessageDlg("Please note you cannot add any more reports, as you have reached the maximum of 12",
-                      forms::TMsgDlgType::mtWarning, forms::mbOK);
+    forms::MessageDlg(paperwork::kNoMoreReportsText, forms::TMsgDlgType::mtWarning, forms::mbOK);
     return false;
 }
 
