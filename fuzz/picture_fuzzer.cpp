@@ -1,7 +1,7 @@
 #include "forms/canvas.h"
 #include "forms/picture_codec.h"
-#include "support/temp_folder.h"
 #include "rtl/text_file.h"
+#include "support/temp_folder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -41,7 +41,8 @@ void put32(char* p, std::uint32_t v) {
 // and scaled to 0..255, rounded. An empty mask gives 0.
 class Channel {
 public:
-    explicit Channel(std::uint32_t mask) : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), max_(mask >> shift_) {}
+    explicit Channel(std::uint32_t mask)
+        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), max_(mask >> shift_) {}
     int of(std::uint32_t pixel) const {
         if (max_ == 0) return 0;
         const std::uint64_t v = (pixel & mask_) >> shift_;
@@ -65,9 +66,7 @@ struct Layout {
     std::vector<TColor> palette;           // 256 entries, black past the file's
 };
 
-bool knownBitCount(int bits) {
-    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
+bool knownBitCount(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
 
 std::array<std::uint32_t, 3> readMasks(const unsigned char* b, std::int64_t size, std::uint32_t compression, int bits) {
     if (compression != kBitFields) {
@@ -128,29 +127,29 @@ Layout readLayout(std::string_view bytes) {
 void decodeRow(const Layout& l, const unsigned char* src, TColor* dst) {
     const auto width = static_cast<int>(l.width);
     switch (l.bits) {
-    case 1:
-    case 4:
-    case 8: {
-        const int perByte = 8 / l.bits;
-        const int indexMask = (1 << l.bits) - 1;
-        for (int x = 0; x < width; ++x) {
-            const int shift = 8 - l.bits * (x % perByte + 1);
-            dst[x] = l.palette[static_cast<std::size_t>((src[x / perByte] >> shift) & indexMask)];
+        case 1:
+        case 4:
+        case 8: {
+            const int perByte = 8 / l.bits;
+            const int indexMask = (1 << l.bits) - 1;
+            for (int x = 0; x < width; ++x) {
+                const int shift = 8 - l.bits * (x % perByte + 1);
+                dst[x] = l.palette[static_cast<std::size_t>((src[x / perByte] >> shift) & indexMask)];
+            }
+            break;
         }
-        break;
-    }
-    case 24:
-        for (int x = 0; x < width; ++x, src += 3) dst[x] = RGB(src[2], src[1], src[0]);
-        break;
-    default: {
-        const Channel red(l.masks[0]), green(l.masks[1]), blue(l.masks[2]);
-        const int step = l.bits / 8;
-        for (int x = 0; x < width; ++x, src += step) {
-            const std::uint32_t p = step == 2 ? u16(src) : u32(src);
-            dst[x] = RGB(red.of(p), green.of(p), blue.of(p));
+        case 24:
+            for (int x = 0; x < width; ++x, src += 3) dst[x] = RGB(src[2], src[1], src[0]);
+            break;
+        default: {
+            const Channel red(l.masks[0]), green(l.masks[1]), blue(l.masks[2]);
+            const int step = l.bits / 8;
+            for (int x = 0; x < width; ++x, src += step) {
+                const std::uint32_t p = step == 2 ? u16(src) : u32(src);
+                dst[x] = RGB(red.of(p), green.of(p), blue.of(p));
+            }
+            break;
         }
-        break;
-    }
     }
 }
 

@@ -251,7 +251,9 @@ void TPicture::LoadFromFile(const std::string& path) {
     TBitmap loaded;
     if (pictureLoader()) pictureLoader()(path, loaded);
     loaded.setSourceFile(path);
-    Assign(loaded);
+    // Moved, not copied: a large picture's pixels are tens of megabytes.
+    bitmap_ = std::move(loaded);
+    notify();
 }
 
 void TPicture::SaveToFile(const std::string& path) const { rtl::writeWholeFile(path, encodeBmp(bitmap_)); }

@@ -68,7 +68,8 @@ bool decompress(Decoder& d, TColor* pixels) {
     d.cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&d.cinfo);
     const JDIMENSION width = d.cinfo.output_width;
-    if (width != d.cinfo.image_width || d.cinfo.output_height != d.cinfo.image_height || d.cinfo.output_components != 3) {
+    if (width != d.cinfo.image_width || d.cinfo.output_height != d.cinfo.image_height ||
+        d.cinfo.output_components != 3) {
         std::snprintf(d.message, sizeof d.message, "unexpected output layout");
         return false;
     }

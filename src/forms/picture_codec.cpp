@@ -3,17 +3,17 @@
 #include "forms/bmp_codec.h"
 #include "forms/canvas.h"
 #include "forms/jpeg_codec.h"
+#include "rtl/file_bytes.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
-#include "rtl/text_file.h"
 
 namespace forms {
 
 void checkPictureSize(const char* format, std::int64_t width, std::int64_t height) {
     const std::string name(format);
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide)
-        throw EInvalidGraphic(name + " image is not valid: size " + std::to_string(width) + " x " + std::to_string(height) +
-                              " outside 1 to " + std::to_string(kMaxPictureSide));
+        throw EInvalidGraphic(name + " image is not valid: size " + std::to_string(width) + " x " +
+                              std::to_string(height) + " outside 1 to " + std::to_string(kMaxPictureSide));
     if (width * height > kMaxPicturePixels)
         throw EInvalidGraphic(name + " image is not valid: " + std::to_string(width) + " x " + std::to_string(height) +
                               " is more pixels than a picture may have");
@@ -26,11 +26,11 @@ void loadPictureFile(const std::string& path, TBitmap& into) {
     // A file larger than any picture within the limits is refused before it is read.
     if (rtl::FileSize(path) > kMaxPictureFileBytes)
         throw EInvalidGraphic(std::string(bitmap ? "Bitmap" : "JPEG") + " image is not valid: the file is too large");
-    const std::string bytes = rtl::readWholeFile(path);
+    const rtl::FileBytes bytes(path);
     if (bitmap)
-        decodeBmp(bytes, into);
+        decodeBmp(bytes.view(), into);
     else
-        decodeJpeg(bytes, into);
+        decodeJpeg(bytes.view(), into);
 }
 
 }  // namespace forms

@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(PictureCodecTest, BitmapsOfEveryBitCountDecodeToTheirPixels) {
-    for (const char* name : {"bits1", "bits4", "bits8", "bits16", "bits16-565", "bits24", "bits24-topdown", "bits32",
-                             "bits32-v5"}) {
+    for (const char* name :
+         {"bits1", "bits4", "bits8", "bits16", "bits16-565", "bits24", "bits24-topdown", "bits32", "bits32-v5"}) {
         SCOPED_TRACE(name);
         TPicture picture;
         picture.LoadFromFile(fixture(std::string(name) + ".bmp"));
@@ -186,7 +186,7 @@ TEST(PictureFitTest, ThumbnailsFitTheFrameKeepingTheirShape) {
         ThumbnailSize fitted;
     };
     const Case cases[] = {
-        {290, 105, {145, 52}}, {100, 210, {50, 105}}, {300, 100, {145, 48}}, {100, 300, {35, 105}},
+        {290, 105, {145, 52}}, {100, 210, {50, 105}}, {300, 100, {145, 48}},  {100, 300, {35, 105}},
         {100, 50, {145, 72}},  {140, 20, {145, 20}},  {145, 105, {145, 105}}, {0, 50, {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(fitThumbnail(c.width, c.height), c.fitted) << c.width << " x " << c.height;
