@@ -1,8 +1,10 @@
 #include "forms/canvas.h"
 
+#include "forms/bmp_codec.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text.h"
+#include "rtl/text_file.h"
 
 #include <algorithm>
 #include <climits>
@@ -249,8 +251,12 @@ void TPicture::LoadFromFile(const std::string& path) {
     TBitmap loaded;
     if (pictureLoader()) pictureLoader()(path, loaded);
     loaded.setSourceFile(path);
-    Assign(loaded);
+    // Moved, not copied: a large picture's pixels are tens of megabytes.
+    bitmap_ = std::move(loaded);
+    notify();
 }
+
+void TPicture::SaveToFile(const std::string& path) const { rtl::writeWholeFile(path, encodeBmp(bitmap_)); }
 
 void TPicture::Assign(const TPicture& other) {
     if (&other == this) return;

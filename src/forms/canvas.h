@@ -208,6 +208,10 @@ public:
     // picture file extension (.xyz)", a file that cannot be opened "Cannot open file <path>".
     // The installed loader decodes it; without one, only the file's path is kept.
     void LoadFromFile(const std::string& path);
+    // Writes the picture as a 24-bit bitmap file, whatever the extension, replacing the file
+    // atomically; an empty picture, or one past the picture limits, raises EInvalidGraphic and
+    // leaves the file as it was.
+    void SaveToFile(const std::string& path) const;
     void Assign(const TPicture& other);
     void Assign(const TBitmap& bitmap);
     void Clear();

@@ -1,5 +1,7 @@
 #include "program/program.h"
 
+#include "forms/canvas.h"
+#include "forms/picture_codec.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_number.h"
 #include "paperwork/graphic/report1.h"
@@ -297,6 +299,8 @@ Program::Program(std::shared_ptr<forms::Host> host) : app_(std::make_unique<form
     // A new run hands out job numbers until the Next Available Number window holds them back.
     jobs::AutoIncrementAllowed() = true;
     app_->setTitle("Pressvane");
+    // Pictures are decoded by the program's own codecs, in the front end and headless alike.
+    forms::TPicture::setLoader(forms::loadPictureFile);
     createWindows(*app_);
 }
 

@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "forms/canvas.h"
 #include "forms/form.h"
 #include "support/scripted_host.h"
 #include "windows/main/form1.h"
@@ -142,6 +143,15 @@ TEST(ProgramTest, EachProgramHasFreshWindows) {
     program::Program second(std::make_shared<testing_support::ScriptedHost>());
     EXPECT_EQ(Form2->Caption(), "Run Details");
     EXPECT_NE(Form2->Left(), 333);
+}
+
+TEST(ProgramTest, PicturesAreDecodedOnceTheProgramIsBuilt) {
+    forms::TPicture::setLoader(nullptr);
+    program::Program p(std::make_shared<testing_support::ScriptedHost>());
+    forms::TPicture picture;
+    picture.LoadFromFile(std::string(PRESSVANE_FIXTURES) + "/pictures/bits24.bmp");
+    EXPECT_EQ(picture.Width(), 5);
+    EXPECT_EQ(picture.Bitmap().Pixel(4, 0), forms::RGB(200, 0, 95));
 }
 
 }  // namespace
