@@ -251,6 +251,8 @@ TEST_F(TextReportEditorTest, PreviewChecksItsOwnTwoNotesWhatTheJobCannotShowAndR
 TEST_F(TextReportEditorTest, PreviewsYesSavesAndRegistersThenShowsTheMergeUnderTheEditorsCaption) {
     host->setAutoOk(true);
     host->answerWhenAsked("To preview", forms::mrYes);
+    // The merge fails without a job sheet, so the window it leaves asks before closing.
+    host->answerWhenAsked("Do you want to exit without saving?", forms::mrYes);
     Form1->Button12->setEnabled(false);
     Form1->OpenfromJobList1->setEnabled(false);
     host->onModal("Form3b", [this](forms::TForm&) {

@@ -36,11 +36,33 @@ bool TForm1::nextFreeReportSlot() {
     return false;
 }
 
+namespace {
+
+// A new report previews best with a job to merge; said only while no job sheet is open.
+void sampleJobNote() {
+    if (Form1->OpenfromJobList1->Enabled())
+        forms::MessageDlg("Please note it is best to have a sample job open if possible, when previewing reports.",
+                          forms::TMsgDlgType::mtInformation, forms::mbOK);
+}
+
+// The start of Create Manually and Create Using Wizard: the text editor emptied for a new report
+// (its caption set after the name, whose change would otherwise take it), the next free slot and
+// the sample-job note. False when all twelve slots are in use.
+bool startNewTextReport(TForm1& form) {
+    for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) band->Clear();
+    Form3b->Edit1->setText("");
+    Form3b->ComboBox1->setText("Please Select...");
+    Form3b->setCaption("Add New Report");
+    if (!form.nextFreeReportSlot()) return false;
+    sampleJobNote();
+    return true;
+}
+
+}  // namespace
+
 // ---- Writing and modifying text reports ---------------------------------------------------------
 
 namespace {
-
-constexpr const char* kPleaseSelect = "Please Select...";
 
 void showInformation(const std::string& text) {
     forms::MessageDlg(text, forms::TMsgDlgType::mtInformation, forms::mbOK);
@@ -91,14 +113,7 @@ void TForm1::repppp(const std::string& variableType) {
 // The caption is set after the name field, whose changes the caption follows.
 void TForm1::CreateManually1Click(forms::TObject*) {
     allpanels();
-    for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) band->Clear();
-    Form3b->Edit1->setText("");
-    Form3b->ComboBox1->setText(kPleaseSelect);
-    Form3b->setCaption("Add New Report");
-    if (!nextFreeReportSlot()) return;
-    if (OpenfromJobList1->Enabled())
-        showInformation("Please note it is best to have a sample job open if possible, when previewing reports.");
-    Form3b->ShowModal();
+    if (startNewTextReport(*this)) Form3b->ShowModal();
 }
 
 void TForm1::rep1Click(forms::TObject*) { modifyReportSlot(*this, 1); }
@@ -120,22 +135,10 @@ namespace {
 
 constexpr const char* kNewReport = "Add New Report";
 
-// A new report previews best with a job to merge; said only while no job sheet is open.
-void sampleJobNote() {
-    if (Form1->OpenfromJobList1->Enabled())
-        forms::MessageDlg("Please note it is best to have a sample job open if possible, when previewing reports.",
-                          forms::TMsgDlgType::mtInformation, forms::mbOK);
-}
-
 }  // namespace
 
 void TForm1::CreateUsingWizard1Click(forms::TObject*) {
-    Form3b->setCaption(kNewReport);
-    for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2}) band->Clear();
-    Form3b->Edit1->setText("");
-    Form3b->ComboBox1->setText("Please Select...");
-    if (!nextFreeReportSlot()) return;
-    sampleJobNote();
+    if (!startNewTextReport(*this)) return;
     if (Form50->ShowModal() != forms::mrOk) Form50->cancelroutine();
 }
 
