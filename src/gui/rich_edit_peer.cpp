@@ -110,6 +110,8 @@ void RichEditPeer::push(forms::Property p) {
         case forms::Property::Other:
             editor()->setReadOnly(c_.ReadOnly());
             editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+            editor()->setFrameShape(c_.BorderStyle() == forms::TBorderStyle::bsNone ? QFrame::NoFrame
+                                                                                    : QFrame::StyledPanel);
             editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
             break;
         default:
