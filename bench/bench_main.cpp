@@ -6,6 +6,7 @@
 #include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "designer_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "guided_bench.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         bench::registerSearchBenchmarks(folders);
         bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
         bench::registerTextMergeBenchmarks(folders);
+        bench::registerDesignerBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -35,8 +35,8 @@ void expectSameBytes(const std::string& got, const std::string& want) {
     std::size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
     const auto line = std::count(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
-    ADD_FAILURE() << "differs at line " << line << ": \"" << got.substr(at, 40) << "\" where \""
-                  << want.substr(at, 40) << "\" was expected";
+    ADD_FAILURE() << "differs at line " << line << ": \"" << got.substr(at, 40) << "\" where \"" << want.substr(at, 40)
+                  << "\" was expected";
 }
 
 std::size_t lineCount(const std::string& bytes) {
@@ -144,7 +144,8 @@ TEST_F(DesignerTest, TextsAreAnchoredByTheirAlignment) {
     text.setText("Total");
     ASSERT_EQ(text.Width(), 101);
     paperwork::placeAtStored(*header().Shapeend, text, 200, 40);
-    for (const auto& [alignment, anchor] : {std::pair{"left", 200}, std::pair{"centre", 250}, std::pair{"right", 301}}) {
+    for (const auto& [alignment, anchor] :
+         {std::pair{"left", 200}, std::pair{"centre", 250}, std::pair{"right", 301}}) {
         header().TextAlignment[0] = alignment;
         EXPECT_EQ(report1->templateFromPools().sections[0].texts[0].anchor, anchor) << alignment;
     }
@@ -211,19 +212,15 @@ TEST_F(DesignerTest, RenumberingClosesTheGapsOfDeletedTables) {
         std::vector<int> used;
         std::vector<int> expectedFrom;  // table k afterwards holds the lists of this old number, 0 empty
     } cases[] = {
-        {{1, 3}, {1, 3, 0, 0, 0}},
-        {{1, 2, 5}, {1, 2, 5, 0, 0}},
-        {{2, 4}, {2, 4, 0, 0, 0}},
-        {{3}, {3, 0, 0, 0, 0}},
-        {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {{1, 3}, {1, 3, 0, 0, 0}}, {{1, 2, 5}, {1, 2, 5, 0, 0}},       {{2, 4}, {2, 4, 0, 0, 0}},
+        {{3}, {3, 0, 0, 0, 0}},    {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         for (auto& list : report1->TableMemberLists) list.fill(nullptr);
         // Old table t: rule entry t in every section and text entries in the Individual Jobs only.
         for (const int t : c.used) {
             for (int s = 0; s < 3; ++s)
-                report1->TableMemberLists[paperwork::memberListIndex(s, false, t)][t] =
-                    report1->Sections[s].Shape[t];
+                report1->TableMemberLists[paperwork::memberListIndex(s, false, t)][t] = report1->Sections[s].Shape[t];
             report1->TableMemberLists[paperwork::memberListIndex(1, true, t)][t + 10] =
                 report1->Sections[1].RichEdit[t + 10];
         }
@@ -233,8 +230,10 @@ TEST_F(DesignerTest, RenumberingClosesTheGapsOfDeletedTables) {
             for (int s = 0; s < 3; ++s) {
                 const auto& rules = report1->TableMemberLists[paperwork::memberListIndex(s, false, k)];
                 const auto& texts = report1->TableMemberLists[paperwork::memberListIndex(s, true, k)];
-                const int rulesHeld = static_cast<int>(std::count_if(rules.begin(), rules.end(), [](auto* e) { return e; }));
-                const int textsHeld = static_cast<int>(std::count_if(texts.begin(), texts.end(), [](auto* e) { return e; }));
+                const int rulesHeld =
+                    static_cast<int>(std::count_if(rules.begin(), rules.end(), [](auto* e) { return e; }));
+                const int textsHeld =
+                    static_cast<int>(std::count_if(texts.begin(), texts.end(), [](auto* e) { return e; }));
                 EXPECT_EQ(rulesHeld, from ? 1 : 0) << "table " << k << " section " << s;
                 EXPECT_EQ(textsHeld, from && s == 1 ? 1 : 0) << "table " << k << " section " << s;
                 if (from) EXPECT_EQ(rules[from], report1->Sections[s].Shape[from]);

@@ -68,7 +68,8 @@ TEST(GraphicTemplateTest, AnEndMarkInsideATextIsEscapedAndTheTextKeepsItsLines) 
     t.sections[0].texts[0].lines = {"#richedit lines end", "\x7F", "plain"};
     t.sections[0].texts[1].lines = {"second"};
     const std::string bytes = writeGraphicTemplate(t);
-    EXPECT_NE(bytes.find("\r\n\x7F#richedit lines end\r\n\x7F\x7F\r\nplain\r\n#richedit lines end\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n\x7F#richedit lines end\r\n\x7F\x7F\r\nplain\r\n#richedit lines end\r\n"),
+              std::string::npos);
     const paperwork::TemplateParse read = parseGraphicTemplate(bytes);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.model.sections[0].texts[0].lines, t.sections[0].texts[0].lines);
@@ -105,7 +106,8 @@ TEST(GraphicTemplateTest, MemberNamesResolveOnlyToSlotsOfTheirKind) {
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.model.members[static_cast<std::size_t>(footerTexts)][0], 150);
     const auto& rules = read.model.members[static_cast<std::size_t>(headerRules)];
-    EXPECT_EQ((std::vector<int>{rules[0], rules[1], rules[2], rules[3], rules[4]}), (std::vector<int>{0, 0, 0, 0, 100}));
+    EXPECT_EQ((std::vector<int>{rules[0], rules[1], rules[2], rules[3], rules[4]}),
+              (std::vector<int>{0, 0, 0, 0, 100}));
 }
 
 TEST(GraphicTemplateTest, ACutOrMisfilledFileIsDamagedAtItsLineAndNeverHangs) {

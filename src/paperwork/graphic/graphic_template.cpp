@@ -84,7 +84,8 @@ void readMembers(LineCursor& in, GraphicTemplate& t) {
         const bool texts = (list % 10) >= 5;
         in.skip();
         for (int& entry : t.members[static_cast<std::size_t>(list)])
-            entry = texts ? memberSlot(in.text(), "RichEdit", kTemplateTexts) : memberSlot(in.text(), "Shape", kTemplateLines);
+            entry = texts ? memberSlot(in.text(), "RichEdit", kTemplateTexts)
+                          : memberSlot(in.text(), "Shape", kTemplateLines);
     }
 }
 
@@ -252,9 +253,7 @@ int GetByte(forms::TColor value, int shift) {
     return static_cast<int>((static_cast<std::uint32_t>(value) & (255u << shift)) >> shift);
 }
 
-forms::TColor RGBToColor(int r, int g, int b) {
-    return (r & 255) + 256 * (g & 255) + 65536 * (b & 255);
-}
+forms::TColor RGBToColor(int r, int g, int b) { return (r & 255) + 256 * (g & 255) + 65536 * (b & 255); }
 
 TemplateParse parseGraphicTemplate(std::string bytes) {
     TemplateParse result;

@@ -61,9 +61,9 @@ struct TemplateText {
 
 struct TemplateShape {
     int width = 0, height = 0, top = 0, left = 0;
-    std::string kind = "stRectangle";       // "stRectangle", "stRoundRect", "stCircle", "stEllipse"
+    std::string kind = "stRectangle";  // "stRectangle", "stRoundRect", "stCircle", "stEllipse"
     int penWidth = 1;
-    std::string brushStyle = "bsSolid";     // "bsSolid", "bsClear", ... "bsDiagCross"
+    std::string brushStyle = "bsSolid";  // "bsSolid", "bsClear", ... "bsDiagCross"
     forms::TColor penColor = forms::clBlack;
     forms::TColor brushColor = forms::clBlack;
     std::string caption;

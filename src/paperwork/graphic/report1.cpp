@@ -35,10 +35,18 @@ void drawShapeGlyph(forms::TBitmap& glyph, int kind) {
     c.Pen.Color = forms::clBlack;
     c.Brush.Color = forms::clWhite;
     switch (kind) {
-        case 0: c.Rectangle(2, 5, 18, 15); break;
-        case 1: c.RoundRect(2, 5, 18, 15, 6, 6); break;
-        case 2: c.Ellipse(3, 3, 17, 17); break;
-        default: c.Ellipse(1, 5, 19, 15); break;
+        case 0:
+            c.Rectangle(2, 5, 18, 15);
+            break;
+        case 1:
+            c.RoundRect(2, 5, 18, 15, 6, 6);
+            break;
+        case 2:
+            c.Ellipse(3, 3, 17, 17);
+            break;
+        default:
+            c.Ellipse(1, 5, 19, 15);
+            break;
     }
 }
 
@@ -65,8 +73,8 @@ void Treport1::buildTop() {
     Label1->setFontColor(forms::clRed);
     Edit1 = ui.edit(this, "Edit1", 112, 8, 240);
     Label2 = ui.label(this, "Label2", "Variable Type:", 372, 12);
-    ComboBox1 = ui.combo(this, "ComboBox1", 452, 8, 180, {"Use Quote Variables", "Use Job Variables"},
-                         "Please Select...");
+    ComboBox1 =
+        ui.combo(this, "ComboBox1", 452, 8, 180, {"Use Quote Variables", "Use Job Variables"}, "Please Select...");
     Label10 = ui.label(this, "Label10", "To add an item: drag and drop the item from the toolbar.", 8, 38);
     Label9 = ui.label(this, "Label9", "0", 700, 12);
     Label9->setVisible(false);
@@ -173,8 +181,9 @@ void Treport1::buildPools(Section& section) {
     section.Panel1->SetBounds(2, 2, 255, 29);
     section.Panel1->setColor(forms::RGB(255, 255, 170));
     section.Panel1->setAlignment(forms::TAlignment::taLeftJustify);
-    section.Panel1->setCaption("  To edit or delete, use the right button of the mouse\r\n"
-                               "  To move, drag the object across the screen");
+    section.Panel1->setCaption(
+        "  To edit or delete, use the right button of the mouse\r\n"
+        "  To move, drag the object across the screen");
     section.Panel1->setVisible(false);
 }
 

@@ -55,8 +55,9 @@ public:
     // LineRedrawPending, and the Header tab.
     void loadarrays();
     void FormShow(forms::TObject* Sender);
-    // Reads the template into the designer; false (after telling the user) when the file is
-    // missing or damaged. The pools change only after a whole read.
+    // Reads the template into the designer. A missing file is told and gives an empty design; a
+    // damaged or unreadable one is told and gives false, the designer unchanged: the pools change
+    // only after a whole read.
     bool readinput(const std::string& path);
     // Writes the designer's template to path, atomically; throws EInOutError on failure.
     void writeoutput(const std::string& path);

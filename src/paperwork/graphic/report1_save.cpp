@@ -128,11 +128,13 @@ void Treport1::Button36Click(forms::TObject*) {
                         : "Please note this report will not show with any individual jobs, as there is no sample "
                           "file which is open");
     } else if (quotes && Form1b->ListBox1->Items().Count() == 0) {
-        showNote("Please note this report will not display the individual quotes properly, as there are none on "
-                 "your file which is open");
+        showNote(
+            "Please note this report will not display the individual quotes properly, as there are none on "
+            "your file which is open");
     } else if (!quotes && Form1b->ListBox2->Items().Count() == 0) {
-        showNote("Please note this report will not display the individual jobs properly, as there are none on your "
-                 "file which is open");
+        showNote(
+            "Please note this report will not display the individual jobs properly, as there are none on your "
+            "file which is open");
     }
     if (forms::MessageDlg("To preview, this needs to be saved. Save Now?", forms::TMsgDlgType::mtConfirmation,
                           forms::mbYesNo) != forms::mrYes)

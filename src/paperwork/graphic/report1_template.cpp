@@ -11,11 +11,13 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/report12.h"
+#include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -37,10 +39,10 @@ struct BrushWord {
     const char* word;
 };
 constexpr BrushWord kBrushWords[] = {
-    {forms::TBrushStyle::bsSolid, "bsSolid"},         {forms::TBrushStyle::bsClear, "bsClear"},
+    {forms::TBrushStyle::bsSolid, "bsSolid"},           {forms::TBrushStyle::bsClear, "bsClear"},
     {forms::TBrushStyle::bsHorizontal, "bsHorizontal"}, {forms::TBrushStyle::bsVertical, "bsVertical"},
-    {forms::TBrushStyle::bsFDiagonal, "bsFDiagonal"}, {forms::TBrushStyle::bsBDiagonal, "bsBDiagonal"},
-    {forms::TBrushStyle::bsCross, "bsCross"},         {forms::TBrushStyle::bsDiagCross, "bsDiagCross"},
+    {forms::TBrushStyle::bsFDiagonal, "bsFDiagonal"},   {forms::TBrushStyle::bsBDiagonal, "bsBDiagonal"},
+    {forms::TBrushStyle::bsCross, "bsCross"},           {forms::TBrushStyle::bsDiagCross, "bsDiagCross"},
 };
 
 struct AlignWord {
@@ -107,8 +109,9 @@ GraphicTemplate Treport1::templateFromPools() const {
     for (int list = 0; list < paperwork::kMemberLists; ++list) {
         const bool texts = (list % 10) >= 5;
         for (int e = 0; e < paperwork::kMemberEntries; ++e)
-            t.members[static_cast<std::size_t>(list)][static_cast<std::size_t>(e)] = slotNumber(
-                TableMemberLists[static_cast<std::size_t>(list)][static_cast<std::size_t>(e)], texts ? "RichEdit" : "Shape");
+            t.members[static_cast<std::size_t>(list)][static_cast<std::size_t>(e)] =
+                slotNumber(TableMemberLists[static_cast<std::size_t>(list)][static_cast<std::size_t>(e)],
+                           texts ? "RichEdit" : "Shape");
     }
     for (std::size_t s = 0; s < Sections.size(); ++s) {
         const Section& from = Sections[s];
@@ -227,9 +230,9 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
                     c.Paragraph().setAlignment(a->alignment);
                     c.select(0, 0);
                 }
-                const int shift = a->alignment == forms::TAlignment::taCenter       ? c.Width() / 2
+                const int shift = a->alignment == forms::TAlignment::taCenter         ? c.Width() / 2
                                   : a->alignment == forms::TAlignment::taRightJustify ? c.Width()
-                                                                                       : 0;
+                                                                                      : 0;
                 c.setLeft(x.anchor - shift + origin.Left() - 280);
             }
         }
@@ -266,8 +269,7 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
 
 bool Treport1::readinput(const std::string& path) {
     if (!rtl::FileExists(path)) {
-        forms::MessageDlg("The report file \"" + path + "\" does not exist.", forms::TMsgDlgType::mtError,
-                          forms::mbOK);
+        forms::MessageDlg("The report file \"" + path + "\" does not exist.", forms::TMsgDlgType::mtError, forms::mbOK);
         startEmpty();
         return true;
     }
@@ -279,7 +281,15 @@ bool Treport1::readinput(const std::string& path) {
         }
     } hideLoading;
     showLoading(0);
-    paperwork::TemplateParse read = paperwork::parseGraphicTemplate(rtl::readWholeFile(path));
+    std::string bytes;
+    try {
+        bytes = rtl::readWholeFile(path);
+    } catch (const rtl::Exception& e) {
+        report12->Hide();
+        forms::MessageDlg(e.what(), forms::TMsgDlgType::mtError, forms::mbOK);
+        return false;
+    }
+    paperwork::TemplateParse read = paperwork::parseGraphicTemplate(std::move(bytes));
     if (!read.ok) {
         report12->Hide();
         forms::MessageDlg("The report template \"" + path + "\" is damaged (line " + std::to_string(read.damagedLine) +
@@ -374,8 +384,9 @@ void Treport1::renumberTables() {
         bool any = false;
         for (int s = 0; s < paperwork::kTemplateSections; ++s)
             for (const bool texts : {false, true})
-                any = any || listcheck(TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, texts, t))],
-                                       paperwork::kMemberEntries);
+                any = any ||
+                      listcheck(TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, texts, t))],
+                                paperwork::kMemberEntries);
         if (any) used.push_back(t);
     }
     for (std::size_t k = 0; k < used.size(); ++k) {
@@ -383,11 +394,14 @@ void Treport1::renumberTables() {
         const int to = static_cast<int>(k) + 1;
         if (from == to) continue;
         for (int s = 0; s < paperwork::kTemplateSections; ++s) {
-            const MemberEntries rules = TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, false, from))];
-            const MemberEntries texts = TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, true, from))];
+            const MemberEntries rules =
+                TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, false, from))];
+            const MemberEntries texts =
+                TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, true, from))];
             listcopy(rules, rules, paperwork::memberListName(paperwork::memberListIndex(s, false, to)));
             listcopy2(texts, texts, paperwork::memberListName(paperwork::memberListIndex(s, true, to)));
         }
     }
-    for (int t = static_cast<int>(used.size()) + 1; t <= paperwork::kTemplateTables; ++t) nilset("table" + std::to_string(t));
+    for (int t = static_cast<int>(used.size()) + 1; t <= paperwork::kTemplateTables; ++t)
+        nilset("table" + std::to_string(t));
 }
