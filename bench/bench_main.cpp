@@ -6,6 +6,7 @@
 #include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "designer_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "graphic_merge_bench.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         bench::registerItemDeleteBenchmarks(folders, options.scanLimit);
         bench::registerTextMergeBenchmarks(folders);
         bench::registerGraphicMergeBenchmarks(folders);
+        bench::registerDesignerBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -93,11 +93,13 @@ TForm* TControl::OwnerForm() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const bool wasParked = isParked();
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     changed(Property::Geometry);
+    if (wasParked != isParked() && parent_) parent_->changed(Property::Children);
 }
 
 void TControl::setAlign(TAlign a) {

@@ -163,6 +163,13 @@ public:
     TDragMode DragMode() const { return dragMode_; }
     void setDragMode(TDragMode m) { dragMode_ = m; }
 
+    // A parkable control (a slot of a fixed pool) is parked while its Top is below -2000: it stands
+    // nowhere to be seen, and the front end keeps no widget for it. Moving it in or out of the
+    // parking tells its parent's peer (Property::Children).
+    bool Parkable() const { return parkable_; }
+    void setParkable(bool b) { parkable_ = b; }
+    bool isParked() const { return parkable_ && top_ < -2000; }
+
     // Clicks from code run OnClick at once, exceptions going to the caller.
     virtual void Click();
 
@@ -207,6 +214,7 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     TCursor cursor_ = TCursor::crDefault;
     TDragMode dragMode_ = TDragMode::dmManual;
+    bool parkable_ = false;
 };
 
 // A control that can hold other controls and take the focus.

@@ -92,7 +92,8 @@ int TForm::ShowModal() {
     Show();
     while (true) {
         if (!Application) break;
-        Application->host().runModal(*this);
+        // A window whose show handler already gave a result closes without waiting for the user.
+        if (modalResult_ == mrNone) Application->host().runModal(*this);
         if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
         if (modalResult_ == mrNone) continue;
         if (!CloseQuery()) {

@@ -18,6 +18,7 @@ enum class Property {
     Value,      // numeric value, range, position
     Cells,      // grid cells, sizes, tree nodes, canvas record
     Other,      // anything else a peer may show (hint, read-only, styles, images)
+    Children,   // a parkable child came onto the container or was parked (sent to the container)
 };
 
 // A front-end widget attached to a control while the control is shown. All state lives in the

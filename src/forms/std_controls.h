@@ -40,6 +40,9 @@ public:
     void setReadOnly(bool b) { readOnly_ = b; changed(Property::Other); }
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; changed(Property::Other); }
+    // bsSingle draws the field's frame, bsNone leaves the text on the bare background.
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(TBorderStyle b) { borderStyle_ = b; changed(Property::Other); }
     bool Modified() const { return modified_; }
     void setModified(bool b) { modified_ = b; }
     int SelStart() const { return selStart_; }
@@ -58,6 +61,7 @@ protected:
 private:
     bool readOnly_ = false, modified_ = false;
     int maxLength_ = 0, selStart_ = 0, selLength_ = 0;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
 };
 
 class TEdit : public TCustomEdit {

@@ -195,6 +195,11 @@ void FormView::buildChildren(TWinControl& parent) {
     QWidget* holder = childParentOf(&parent);
     for (TControl* c : parent.children()) {
         auto it = peers_.find(c);
+        if (c->isParked()) {
+            // A pool's parked slot has no widget: a thousand of them would cost the window's opening.
+            if (it != peers_.end()) dropPeer(c);
+            continue;
+        }
         if (it == peers_.end()) {
             it = peers_.emplace(c, factory_.make(*c, holder, *this)).first;
         } else if (it->second->widget()->parentWidget() != holder) {
@@ -211,7 +216,7 @@ void FormView::chainTabOrder(TWinControl& parent) {
     std::vector<TWinControl*> stops;
     for (TControl* c : parent.children()) {
         auto* w = dynamic_cast<TWinControl*>(c);
-        if (!w) continue;
+        if (!w || !peers_.count(w)) continue;
         QWidget* widget = peers_.at(w)->widget();
         if (widget->focusPolicy() != Qt::NoFocus)
             widget->setFocusPolicy(w->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -229,7 +234,7 @@ void FormView::stackGraphicsBelow(TWinControl& parent) {
     // siblings, as the class library draws them.
     const auto& kids = parent.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (!dynamic_cast<TWinControl*>(*it)) peers_.at(*it)->widget()->lower();
+        if (!dynamic_cast<TWinControl*>(*it) && peers_.count(*it)) peers_.at(*it)->widget()->lower();
 }
 
 void FormView::dropGhosts() {
@@ -246,6 +251,29 @@ void FormView::dropGhosts() {
         w->deleteLater();
         it = peers_.erase(it);
     }
+}
+
+void FormView::dropPeer(const TControl* control) {
+    auto it = peers_.find(control);
+    if (it == peers_.end()) return;
+    if (it->second->isAttached()) it->second->detach();
+    QWidget* w = it->second->widget();
+    w->hide();
+    w->deleteLater();
+    peers_.erase(it);
+}
+
+// Widgets come and go with the parkable children while the window is shown; a hidden window
+// builds them when it is shown next.
+void FormView::childrenChanged(TWinControl& parent) {
+    if (!window_ || !window_->isVisible()) {
+        for (TControl* c : parent.children())
+            if (c->isParked()) dropPeer(c);
+        return;
+    }
+    buildChildren(parent);
+    for (TControl* c : parent.children())
+        if (auto it = peers_.find(c); it != peers_.end() && !it->second->isAttached()) it->second->attach();
 }
 
 void FormView::setOwner(QWidget* owner) {

@@ -57,11 +57,13 @@ public:
     bool isLive(const forms::TControl& control) const override;
     void place(forms::TControl& control) override;
     void visibilityChanged(forms::TControl& control) override;
+    void childrenChanged(forms::TWinControl& parent) override;
 
 private:
     void focusChosenWhileInactive();
     void buildChildren(forms::TWinControl& parent);
     void dropGhosts();
+    void dropPeer(const forms::TControl* control);
     void stackGraphicsBelow(forms::TWinControl& parent);
     void chainTabOrder(forms::TWinControl& parent);
     void applyWindowState();

@@ -110,6 +110,17 @@ void RichEditPeer::push(forms::Property p) {
         case forms::Property::Other:
             editor()->setReadOnly(c_.ReadOnly());
             editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+            editor()->setFrameShape(c_.BorderStyle() == forms::TBorderStyle::bsNone ? QFrame::NoFrame
+                                                                                    : QFrame::StyledPanel);
+            if (c_.BorderStyle() == forms::TBorderStyle::bsNone) {
+                // A borderless text (a designer's element) shows exactly the scroll bars it asks
+                // for; framed editors keep the editor's own bars as their text needs them.
+                const auto s = c_.ScrollBars();
+                const bool h = s == forms::TScrollStyle::ssHorizontal || s == forms::TScrollStyle::ssBoth;
+                const bool v = s == forms::TScrollStyle::ssVertical || s == forms::TScrollStyle::ssBoth;
+                editor()->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                editor()->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            }
             editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
             break;
         default:

@@ -102,6 +102,7 @@ void EditPeer::push(Property p) {
             edit()->setMaxLength(c_.MaxLength() > 0 ? c_.MaxLength() : 32767);
             edit()->setEchoMode(c_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
             edit()->setAlignment(toQtAlignment(c_.Alignment()) | Qt::AlignVCenter);
+            edit()->setFrame(c_.BorderStyle() != forms::TBorderStyle::bsNone);
             break;
         default: break;
     }
@@ -125,6 +126,8 @@ void MemoPeer::push(Property p) {
         case Property::Other: {
             memo()->setReadOnly(c_.ReadOnly());
             memo()->setLineWrapMode(c_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            memo()->setFrameShape(c_.BorderStyle() == forms::TBorderStyle::bsNone ? QFrame::NoFrame
+                                                                                  : QFrame::StyledPanel);
             const auto s = c_.ScrollBars();
             const bool h = s == forms::TScrollStyle::ssHorizontal || s == forms::TScrollStyle::ssBoth;
             const bool v = s == forms::TScrollStyle::ssVertical || s == forms::TScrollStyle::ssBoth;

@@ -152,6 +152,9 @@ void WidgetPeer::update(Property p) {
         case Property::Geometry:
             site_.place(control_);
             break;
+        case Property::Children:
+            if (auto* container = dynamic_cast<forms::TWinControl*>(&control_)) site_.childrenChanged(*container);
+            break;
         case Property::Visible:
             widget_->setVisible(control_.Visible());
             site_.visibilityChanged(control_);

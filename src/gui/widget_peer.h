@@ -26,6 +26,8 @@ public:
     virtual void place(forms::TControl& control) = 0;
     // The control was shown or hidden: aligned siblings take up the room it leaves.
     virtual void visibilityChanged(forms::TControl& control) = 0;
+    // A parkable child of the container came out of the parking or went into it.
+    virtual void childrenChanged(forms::TWinControl&) {}
 };
 
 // The Qt widget of one control. The peer mirrors the control and keeps no state of its own: every

@@ -1,38 +1,167 @@
 #pragma once
 
 #include "forms/form.h"
+#include "paperwork/graphic/graphic_template.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace forms {
 class TButton;
 class TCheckBox;
 class TComboBox;
+class TControl;
 class TEdit;
+class TGlyphBitBtn;
+class TImage;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TRichEdit;
+class TScrollBox;
+class TShape;
+class TStatusBar;
+class TTabSheet;
 }  // namespace forms
 
-// "Report Editor": the designer of graphic reports; a stand-in with its caption only.
+// "Report Editor": the designer of graphic reports. The report menus set CurrentReportSlot, the
+// name and the variable type, call loadarrays and show it modally; FormShow reads the slot's
+// template (unless NewDesign), and OK saves it back through OKroutine. Each of the three section
+// canvases owns a fixed pool of elements that are never created or freed while the program runs:
+// adding takes a free slot onto the canvas, deleting parks it far above it (Top below -2000).
 class Treport1 : public forms::TForm {
 public:
     explicit Treport1(forms::TComponent* owner);
 
-    // Reads the report element tables that the designer and the preview share; nothing to read
-    // until reports are designed here.
-    void loadarrays();
+    // One section's canvas and its pools, each slot reached by number (1-based in the file,
+    // 0-based here). The controls are owned by the canvas, so their names repeat per canvas.
+    struct Section {
+        forms::TScrollBox* frame = nullptr;
+        forms::TShape* Shapeend = nullptr;  // the origin marker, 345 x 8 at 280, 1180 unscrolled
+        forms::TPanel* Panel1 = nullptr;    // the hint, yellow, two lines
+        forms::TPanel* Panel2 = nullptr;    // its black outline, hidden
+        std::array<forms::TShape*, paperwork::kTemplateLines> Shape{};
+        std::array<forms::TRichEdit*, paperwork::kTemplateTexts> RichEdit{};
+        std::array<forms::TImage*, paperwork::kTemplateImages> Image{};
+        std::array<forms::TShape*, paperwork::kTemplateShapes> Shapec{};
+        std::array<forms::TLabel*, paperwork::kTemplateShapes> Labelc{};
+        // The alignment of each text, "left", "centre" or "right".
+        std::array<std::string, paperwork::kTemplateTexts> TextAlignment;
+    };
+    std::array<Section, paperwork::kTemplateSections> Sections;
 
-    // The report's name and variable type; the paperwork commands set them before the designer
-    // or the preview is shown.
+    // Binds the pools, parks every slot at Top -3000, sets both member cursors to 1, Label9 to "0",
+    // LineRedrawPending, and the Header tab.
+    void loadarrays();
+    void FormShow(forms::TObject* Sender);
+    // Reads the template into the designer. A missing file is told and gives an empty design; a
+    // damaged or unreadable one is told and gives false, the designer unchanged: the pools change
+    // only after a whole read.
+    bool readinput(const std::string& path);
+    // Writes the designer's template to path, atomically; throws EInOutError on failure.
+    void writeoutput(const std::string& path);
+    // Saves the design into CurrentReportSlot after the designer closed with OK, or from Preview.
+    void OKroutine();
+    // The checks of "OK"; closes the window with OK when they pass.
+    void Button1routine(int mode);
+    void Button21Click(forms::TObject* Sender);
+    void Button36Click(forms::TObject* Sender);
+    void Edit1Change(forms::TObject* Sender);
+    void ComboBox1Change(forms::TObject* Sender);
+    // Every pool text's change: fits its box to its text.
+    void Frame22RichEdit1Change(forms::TObject* Sender);
+
+    // The model of the designer's contents, and the designer filled from a model.
+    paperwork::GraphicTemplate templateFromPools() const;
+    void applyTemplate(const paperwork::GraphicTemplate& model);
+
+    // TableMemberLists: for each member list index (paperwork::memberListIndex) 100 entries, each a
+    // pool slot of that list's section or nullptr.
+    using MemberEntries = std::array<forms::TControl*, paperwork::kMemberEntries>;
+    std::array<MemberEntries, paperwork::kMemberLists> TableMemberLists{};
+    // TableRegistry: one record of 36 fields per table, table k at k - 1.
+    std::vector<paperwork::TableRecord> TableRegistry;
+    int RuleMemberCursor = 1;
+    int TextMemberCursor = 1;
+    bool LineRedrawPending = false;
+    forms::TControl* CurrentElement = nullptr;
+
+    // True when any entry refers to an element.
+    static bool listcheck(const MemberEntries& list, int count);
+    // Copies source into the rule (text) list named name, keeping only line (text) entries; a name
+    // that is no list changes nothing.
+    void listcopy(const MemberEntries& destination, const MemberEntries& source, const std::string& name);
+    void listcopy2(const MemberEntries& destination, const MemberEntries& source, const std::string& name);
+    // Empties all six lists of "table1" .. "table5".
+    void nilset(const std::string& table);
+    // Gives the tables in use the numbers 1 to m in the order of their old numbers.
+    void renumberTables();
+
+    // Auto-size of text k of a section (Sender of the change handler).
+    void fitText(forms::TRichEdit& text);
+
+    forms::TLabel* Label1 = nullptr;
+    forms::TLabel* Label2 = nullptr;
     forms::TEdit* Edit1 = nullptr;
     forms::TComboBox* ComboBox1 = nullptr;
-
-    // The Header option "Include page break at bottom" and the "Preview..." button.
+    forms::TLabel* Label10 = nullptr;
+    forms::TLabel* Label9 = nullptr;
+    forms::TPageControl* PageControl1 = nullptr;
+    forms::TTabSheet* TabSheet1 = nullptr;
+    forms::TTabSheet* TabSheet2 = nullptr;
+    forms::TTabSheet* TabSheet3 = nullptr;
+    // The section toolbars.
+    forms::TPanel* Panel1 = nullptr;
+    forms::TPanel* Panel2 = nullptr;
+    forms::TPanel* Panel3 = nullptr;
+    forms::TScrollBox* Frame22 = nullptr;
+    forms::TScrollBox* Frame23 = nullptr;
+    forms::TScrollBox* Frame24 = nullptr;
+    // "Insert Text/Variable...", "Insert Image..." and "Insert Table..." of each toolbar.
+    forms::TButton *Button14 = nullptr, *Button25 = nullptr, *Button30 = nullptr;
+    forms::TButton *Button17 = nullptr, *Button24 = nullptr, *Button29 = nullptr;
+    forms::TButton *Button4 = nullptr, *Button26 = nullptr, *Button31 = nullptr;
+    // BitBtn1 .. BitBtn42 at [0] .. [41]: the line buttons (1-10 Header, 11-20 Individual Jobs,
+    // 21-30 Footer) and the shape buttons (39-42 Header, 31-34 Individual Jobs, 35-38 Footer).
+    std::array<forms::TGlyphBitBtn*, 42> BitBtn{};
+    // The Header and Individual Jobs option "Include page break at bottom".
     forms::TCheckBox* CheckBox1 = nullptr;
+    forms::TCheckBox* CheckBox2 = nullptr;
+    forms::TStatusBar* StatusBar1 = nullptr;
+    forms::TPanel* Panel4 = nullptr;
     forms::TButton* Button36 = nullptr;
+    forms::TButton* Button21 = nullptr;
+    forms::TButton* Button22 = nullptr;
+    forms::TLabel* Label88 = nullptr;
 
     // Set by the graphic create command: the designer starts with an empty page instead of loading
     // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
     bool NewDesign = false;
 
-    // Saves the design into CurrentReportSlot after the designer closed with OK.
-    void OKroutine();
+private:
+    void buildTop();
+    void buildSection(int s, forms::TTabSheet* sheet);
+    void buildToolbar(int s, forms::TPanel* bar);
+    void buildPools(Section& section);
+    void buildBottom();
+    void wire();
+    // A new design: no tables, no page break for Individual Jobs, no picture in any image slot.
+    void startEmpty();
+    bool writeSlotFiles(int slot);
+    // Whether the slot being edited was registered when the designer was shown.
+    bool slotIsNew_ = false;
 };
 
 extern Treport1* report1;
+
+namespace paperwork {
+
+// A pool slot is free while its Top is below -2000 (the canvas's scrolled coordinates).
+bool isFreeSlot(const forms::TControl& slot);
+// Stored (unscrolled) position of a control on its canvas, through the canvas's origin marker.
+forms::TPoint storedPosition(const forms::TControl& origin, const forms::TControl& c);
+// Places a control at a stored position through the canvas's origin marker.
+void placeAtStored(const forms::TControl& origin, forms::TControl& c, int x, int y);
+
+}  // namespace paperwork
