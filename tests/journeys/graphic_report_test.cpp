@@ -7,14 +7,13 @@
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/text/form3b.h"
+#include "paperwork/text/report15.h"
 #include "rtl/file_system.h"
 #include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
 #include "startup/settings_load.h"
 #include "windows/main/form1.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,29 +27,30 @@ using journey::Journey;
 
 std::string fixture() { return rtl::readWholeFile(std::string(PRESSVANE_FIXTURES) + "/graphic_template/admin_1.dat"); }
 
-// The designer opened as the report menus open it: a new report in the next free slot, or slot n
-// with its saved layout; OK saves. The Reports menu's own commands call these same steps.
-void openDesigner(int existing) {
-    QTimer::singleShot(0, [existing] {
-        startup::run().CurrentReportSlot = existing;
-        report1->NewDesign = existing == 0;
-        if (existing == 0) {
-            Form1->nextFreeReportSlot();
-            report1->Edit1->setText("");
-            report1->CheckBox1->setChecked(true);
-        } else {
-            // Until the shared save registers slots, the designer keeps the name and type it had.
-            const auto& table = startup::reportSlotTable();
-            const auto n = static_cast<std::size_t>(existing - 1);
-            if (!table.ReportSlotTitle[n].empty()) {
-                report1->Edit1->setText(table.ReportSlotTitle[n]);
-                report1->ComboBox1->setText(table.ReportVariableType[n]);
-            }
-        }
-        report1->loadarrays();
-        if (existing == 0) report1->setCaption("Add New Report");
-        if (report1->ShowModal() == forms::mrOk) report1->OKroutine();
-    });
+// A note a report command shows while no job sheet is open, answered.
+Journey answerNote(Driver& d, const std::string& text) {
+    co_await d.settle();
+    if (Driver::boxShowing()) {
+        EXPECT_EQ(d.boxText(), text);
+        d.answer("OK");
+        co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+    }
+}
+
+// Reports > Add a Report > Create Using Graphic Interface (Recommended): the sample-job note, then
+// "Next" on the Report Setup page.
+Journey newGraphicReport(Driver& d) {
+    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Graphic Interface (Recommended)"});
+    co_await answerNote(d, "Please note it is best to have a sample job open if possible, when previewing reports.");
+    co_await d.shown(*Report15);
+    d.click(*Report15->Button1);
+}
+
+// Reports > Modify a Report > the report's title: the sample-quote note, then the designer.
+Journey modifyReport(Driver& d, const std::string& title) {
+    d.menu(*Form1, {"Reports", "Modify a Report", QString::fromStdString(title + "...")});
+    co_await answerNote(
+        d, "Please note it is best to have a sample quote open if possible, so that you can preview your report.");
 }
 
 class GraphicReportTest : public JourneyTest {};
@@ -59,11 +59,11 @@ TEST_F(GraphicReportTest, ANewGraphicReportIsSavedAndItsLayoutComesBackWhole) {
     startProgram();
     std::string dat, bak;
     int slot = 0;
-    bool unregistered = false;
     auto d = driver("graphic_report");
     d.run([&](Driver& d) -> Journey {
-        openDesigner(0);
+        co_await newGraphicReport(d);
         co_await d.shown(*report1);
+        EXPECT_TRUE(report1->NewDesign);
         // The next free slot after the default shop's reports.
         slot = startup::run().CurrentReportSlot;
         dat = dataFolder() + "admin_" + std::to_string(slot) + ".dat";
@@ -91,17 +91,15 @@ TEST_F(GraphicReportTest, ANewGraphicReportIsSavedAndItsLayoutComesBackWhole) {
         EXPECT_TRUE(saved.model.tables.empty());
         startup::settingsread2();
         const auto n = static_cast<std::size_t>(slot - 1);
-        unregistered = startup::reportSlotTable().ReportSlotTitle[n].empty();
-        if (!unregistered) {
-            EXPECT_EQ(startup::reportSlotTable().ReportSlotTitle[n], "Quote Sheet");
-            EXPECT_EQ(startup::reportSlotTable().ReportSlotKind[n], "Y");
-            EXPECT_TRUE(startup::mainMenus().rep[n]->Visible());
-            EXPECT_EQ(startup::mainMenus().rep[n]->Caption(), "Quote Sheet...");
-        }
+        EXPECT_EQ(startup::reportSlotTable().ReportSlotTitle[n], "Quote Sheet");
+        EXPECT_EQ(startup::reportSlotTable().ReportSlotKind[n], "Y");
+        EXPECT_TRUE(startup::mainMenus().rep[n]->Visible());
+        EXPECT_EQ(startup::mainMenus().rep[n]->Caption(), "Quote Sheet...");
 
         rtl::writeWholeFile(dat, fixture());
-        openDesigner(slot);
+        co_await modifyReport(d, "Quote Sheet");
         co_await d.shown(*report1);
+        EXPECT_FALSE(report1->NewDesign);
         d.step("header");
         d.chooseTab(*report1->PageControl1, "Individual Jobs");
         co_await d.idle();
@@ -116,15 +114,15 @@ TEST_F(GraphicReportTest, ANewGraphicReportIsSavedAndItsLayoutComesBackWhole) {
         co_await d.idle();
         EXPECT_TRUE(rtl::readWholeFile(dat) == fixture()) << "Cancel changed " << dat;
 
-        openDesigner(slot);
+        co_await modifyReport(d, "Quote Sheet");
         co_await d.shown(*report1);
+        EXPECT_FALSE(report1->NewDesign);
         d.click(*report1->Button21);
         co_await d.hidden(*report1);
         co_await d.idle();
         EXPECT_TRUE(rtl::readWholeFile(dat) == fixture()) << dat << " differs from the fixture";
         EXPECT_TRUE(rtl::readWholeFile(bak) == fixture()) << bak << " differs from the fixture";
     });
-    if (unregistered) GTEST_SKIP() << "the shared report save does not register the slot yet";
 }
 
 }  // namespace

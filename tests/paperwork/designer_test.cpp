@@ -399,7 +399,6 @@ TEST_F(DesignerTest, TheSaveRegistersTheSlotAsAGraphicReport) {
     startup::settingsread2();
     const auto& slots = startup::reportSlotTable();
     const auto n = static_cast<std::size_t>(slot_ - 1);
-    if (slots.ReportSlotTitle[n].empty()) GTEST_SKIP() << "the shared report save does not register the slot yet";
     EXPECT_EQ(slots.ReportSlotTitle[n], "Quote Sheet");
     EXPECT_EQ(slots.ReportSlotKind[n], "Y");
     EXPECT_EQ(slots.ReportVariableType[n], "Use Quote Variables");
