@@ -137,6 +137,13 @@ TScrollBox::TScrollBox(TComponent* owner, std::string name) : TWinControl(owner,
     setTabStop(false);
 }
 
+bool TScrollBox::userMouseWheel(bool up, TShiftState shift, int x, int y) {
+    const TMouseWheelUpDownEvent& handler = up ? OnMouseWheelUp : OnMouseWheelDown;
+    bool handled = false;
+    if (handler) handler(this, shift, x, y, handled);
+    return handled;
+}
+
 void TScrollBox::ScrollBy(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     for (TControl* c : children()) c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());

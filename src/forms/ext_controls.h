@@ -146,6 +146,11 @@ public:
     // Scrolls just enough to show the control.
     void ScrollInView(TControl* c);
 
+    // The mouse wheel turned up or down over the box: true when a handler took it, so the box must
+    // not scroll.
+    TMouseWheelUpDownEvent OnMouseWheelUp, OnMouseWheelDown;
+    bool userMouseWheel(bool up, TShiftState shift, int x, int y);
+
 private:
     friend class TControlScrollBar;
     TControlScrollBar horz_{*this, TScrollBarKind::sbHorizontal};

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace gui {
 
@@ -126,6 +127,21 @@ ScrollBoxPeer::ScrollBoxPeer(forms::TScrollBox& c, QWidget* parent, PeerSite& si
     connect(area()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         fromUser([&] { c_.VertScrollBar().setPosition(v); });
     });
+    area()->viewport()->installEventFilter(this);
+}
+
+// A wheel turn over the box, or over a child that leaves it to the box, goes to the control's
+// handlers first; one that takes it keeps the box from scrolling.
+bool ScrollBoxPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched == area()->viewport() && reachable()) {
+        auto* we = static_cast<QWheelEvent*>(event);
+        const QPoint pos = we->position().toPoint();
+        const int delta = we->angleDelta().y() != 0 ? we->angleDelta().y() : we->angleDelta().x();
+        bool handled = false;
+        if (delta != 0) fromUser([&] { handled = c_.userMouseWheel(delta > 0, 0, pos.x(), pos.y()); });
+        if (handled) return true;
+    }
+    return WidgetPeer::eventFilter(watched, event);
 }
 
 QAbstractScrollArea* ScrollBoxPeer::area() const { return static_cast<QAbstractScrollArea*>(widget()); }

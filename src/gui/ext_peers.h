@@ -74,6 +74,7 @@ public:
 
 private:
     void push(forms::Property p) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void pushBars();
     QAbstractScrollArea* area() const;
     forms::TScrollBox& c_;

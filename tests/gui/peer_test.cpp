@@ -3,6 +3,7 @@
 #include "test_forms.h"
 #include "rtl/text.h"
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace gui_testing {
 namespace {
@@ -544,6 +546,54 @@ TEST_F(WorkPeerTest, DrawnControlsPaintTheirCanvasRecords) {
     const QImage shape = widget<QWidget>(*form->Shape1)->grab().toImage();
     EXPECT_EQ(shape.pixelColor(30, 20), QColor(Qt::white));
     EXPECT_NE(shape.pixelColor(0, 0), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace gui_testing
+
+namespace gui_testing {
+namespace {
+
+// A scroll box whose content reaches far below its bottom edge.
+class TWheelForm : public forms::TForm {
+public:
+    explicit TWheelForm(forms::TComponent* owner) : TForm(owner, "TWheelForm", "WheelForm") {
+        SetBounds(20, 20, 300, 220);
+        Box->setParent(this);
+        Box->SetBounds(0, 0, 200, 150);
+        Far->setParent(Box);
+        Far->SetBounds(0, 1000, 50, 20);
+    }
+    forms::TScrollBox* Box = create<forms::TScrollBox>("Box");
+    forms::TPanel* Far = create<forms::TPanel>("Far");
+};
+
+// The wheel scrolls a scroll box unless a wheel handler takes the turn.
+TEST_F(GuiTest, AWheelHandlerThatTakesTheTurnKeepsTheScrollBoxStill) {
+    TWheelForm* form = nullptr;
+    app->CreateForm(form);
+    form->Show();
+    QApplication::processEvents();
+    auto* area = widget<QAbstractScrollArea>(*form->Box);
+    const auto turnDown = [area] {
+        QWheelEvent down(QPointF(50, 50), area->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &down);
+        QApplication::processEvents();
+    };
+    turnDown();
+    EXPECT_GT(form->Box->VertScrollBar().Position(), 0);
+
+    form->Box->VertScrollBar().setPosition(0);
+    int turns = 0;
+    form->Box->OnMouseWheelDown = [&turns](forms::TObject*, forms::TShiftState, int, int, bool& handled) {
+        ++turns;
+        handled = true;
+    };
+    turnDown();
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(form->Box->VertScrollBar().Position(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

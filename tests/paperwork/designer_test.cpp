@@ -9,6 +9,7 @@
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/report12.h"
 #include "paperwork/text/form3b.h"
+#include "paperwork/text/report_save.h"
 #include "rtl/file_system.h"
 #include "startup/main_window_view.h"
 #include "startup/settings_file.h"
@@ -403,6 +404,35 @@ TEST_F(DesignerTest, TheSaveRegistersTheSlotAsAGraphicReport) {
     EXPECT_EQ(slots.ReportSlotKind[n], "Y");
     EXPECT_EQ(slots.ReportVariableType[n], "Use Quote Variables");
     EXPECT_TRUE(startup::mainMenus().rep[n]->Visible());
+}
+
+// Another copy registered a report in this new report's slot after this copy read the settings:
+// the design is saved in the next slot, with the message, and both reports stay.
+TEST_F(DesignerTest, ANewReportWhoseSlotAnotherCopyTookIsSavedInTheNextSlot) {
+    const auto taken = static_cast<std::size_t>(slot_ - 1);
+    startup::reportSlotTable().ReportSlotTitle[taken] = "Delivery Note";
+    startup::reportSlotTable().ReportSlotKind[taken] = "#";
+    startup::reportSlotTable().ReportVariableType[taken] = "Use Job Variables";
+    const std::string theirs = startup::settingsFileContent();
+    startup::settingsread2();
+    rtl::writeWholeFile(dataFolder() + "settings.dat", theirs);
+
+    report1->NewDesign = true;
+    host->setAutoOk(true);
+    EXPECT_EQ(show([this] {
+                  nameAndType("Quote Sheet", "Use Quote Variables");
+                  report1->Button21->userClick();
+              }),
+              forms::mrOk);
+    EXPECT_EQ(host->boxTextsDuring([] { report1->OKroutine(); }),
+              std::vector<std::string>{paperwork::movedReportText(slot_, slot_ + 1)});
+    EXPECT_TRUE(rtl::FileExists(templatePath(slot_ + 1)));
+    EXPECT_FALSE(rtl::FileExists(templatePath(slot_)));
+    startup::settingsread2();
+    const auto& slots = startup::reportSlotTable();
+    EXPECT_EQ(slots.ReportSlotTitle[taken], "Delivery Note");
+    EXPECT_EQ(slots.ReportSlotTitle[taken + 1], "Quote Sheet");
+    EXPECT_EQ(slots.ReportSlotKind[taken + 1], "Y");
 }
 
 }  // namespace

@@ -216,7 +216,15 @@ void Treport1::wire() {
     for (Section& section : Sections)
         for (forms::TRichEdit* text : section.RichEdit)
             text->OnChange = forms::handler(this, &Treport1::Frame22RichEdit1Change);
+    for (forms::TScrollBox* frame : {Frame22, Frame23, Frame24}) {
+        frame->OnMouseWheelUp = forms::handler(this, &Treport1::Frame22MouseWheelUp);
+        frame->OnMouseWheelDown = forms::handler(this, &Treport1::Frame22MouseWheelDown);
+    }
 }
+
+void Treport1::Frame22MouseWheelUp(forms::TObject*, forms::TShiftState, int, int, bool& Handled) { Handled = true; }
+
+void Treport1::Frame22MouseWheelDown(forms::TObject*, forms::TShiftState, int, int, bool& Handled) { Handled = true; }
 
 void Treport1::loadarrays() {
     PageControl1->setActivePage(TabSheet1);

@@ -71,6 +71,9 @@ public:
     void ComboBox1Change(forms::TObject* Sender);
     // Every pool text's change: fits its box to its text.
     void Frame22RichEdit1Change(forms::TObject* Sender);
+    // No canvas scrolls with the mouse wheel: both handlers take the turn and do nothing.
+    void Frame22MouseWheelUp(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y, bool& Handled);
+    void Frame22MouseWheelDown(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y, bool& Handled);
 
     // The model of the designer's contents, and the designer filled from a model.
     paperwork::GraphicTemplate templateFromPools() const;
