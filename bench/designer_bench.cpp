@@ -52,14 +52,20 @@ paperwork::GraphicTemplate largeDesign() {
     return t;
 }
 
+// Starts the session with the large design as slot 1's template; returns the template's path.
+std::string startWithLargeDesign(Session& session) {
+    session.start();
+    startup::run().CurrentReportSlot = 1;
+    const std::string path = session.dataFolder() + "admin_1.dat";
+    rtl::writeWholeFile(path, paperwork::writeGraphicTemplate(largeDesign()));
+    return path;
+}
+
 // The designer's read of the template and the filling of its pools, as the show handler runs it.
 void BM_DesignerOpen(benchmark::State& state, DataFolder folder) {
     try {
         Session session(folder.path, "bench");
-        session.start();
-        startup::run().CurrentReportSlot = 1;
-        const std::string path = session.dataFolder() + "admin_1.dat";
-        rtl::writeWholeFile(path, paperwork::writeGraphicTemplate(largeDesign()));
+        const std::string path = startWithLargeDesign(session);
         for (auto _ : state) {
             report1->loadarrays();
             if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
@@ -73,10 +79,7 @@ void BM_DesignerOpen(benchmark::State& state, DataFolder folder) {
 void BM_DesignerSave(benchmark::State& state, DataFolder folder) {
     try {
         Session session(folder.path, "bench");
-        session.start();
-        startup::run().CurrentReportSlot = 1;
-        const std::string path = session.dataFolder() + "admin_1.dat";
-        rtl::writeWholeFile(path, paperwork::writeGraphicTemplate(largeDesign()));
+        const std::string path = startWithLargeDesign(session);
         report1->loadarrays();
         if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
         for (auto _ : state) report1->writeoutput(path);
