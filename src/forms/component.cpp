@@ -167,6 +167,17 @@ void TControl::setText(const std::string& s) {
     changed(Property::Text);
 }
 
+void TControl::BeginDrag(bool) {
+    dragging_ = true;
+    changed(Property::Other);
+}
+
+void TControl::EndDrag(bool) {
+    if (!dragging_) return;
+    dragging_ = false;
+    changed(Property::Other);
+}
+
 void TControl::setCursor(TCursor c) {
     if (c == cursor_) return;
     cursor_ = c;

@@ -162,6 +162,10 @@ public:
     TDragDropEvent OnDragDrop;
     TDragMode DragMode() const { return dragMode_; }
     void setDragMode(TDragMode m) { dragMode_ = m; }
+    // A drag of this control begun from code, ended by a drop or by the program.
+    void BeginDrag(bool immediate = true);
+    void EndDrag(bool drop);
+    bool Dragging() const { return dragging_; }
 
     // A parkable control (a slot of a fixed pool) is parked while its Top is below -2000: it stands
     // nowhere to be seen, and the front end keeps no widget for it. Moving it in or out of the
@@ -214,6 +218,7 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     TCursor cursor_ = TCursor::crDefault;
     TDragMode dragMode_ = TDragMode::dmManual;
+    bool dragging_ = false;
     bool parkable_ = false;
 };
 

@@ -339,17 +339,6 @@ void TStringGrid::paint() {
     });
 }
 
-void TStringGrid::BeginDrag(bool) {
-    dragging_ = true;
-    changed(Property::Other);
-}
-
-void TStringGrid::EndDrag(bool) {
-    if (!dragging_) return;
-    dragging_ = false;
-    changed(Property::Other);
-}
-
 void TStringGrid::userSelectCell(int col, int row) {
     atBoundary([&] {
         if (!inGrid(col, row) || col < fixedCols_ || row < fixedRows_) return;

@@ -121,9 +121,6 @@ public:
     void paint();
 
     // Starts a drag from this grid; the front end follows it with the pointer.
-    void BeginDrag(bool immediate = true);
-    void EndDrag(bool drop);
-    bool Dragging() const { return dragging_; }
 
     TSelectCellEvent OnSelectCell;
     TSetEditEvent OnSetEditText;
@@ -163,7 +160,6 @@ private:
     TRect selection_{1, 1, 1, 1};
     bool defaultDrawing_ = true;
     TCanvas canvas_;
-    bool dragging_ = false;
 };
 
 }  // namespace forms

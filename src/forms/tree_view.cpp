@@ -326,17 +326,6 @@ void TTreeView::LoadFromFile(const std::string& path) {
     }
 }
 
-void TTreeView::BeginDrag(bool) {
-    dragging_ = true;
-    changed(Property::Other);
-}
-
-void TTreeView::EndDrag(bool) {
-    if (!dragging_) return;
-    dragging_ = false;
-    changed(Property::Other);
-}
-
 bool TTreeView::askExpand(TTreeNode* node, bool expand) {
     if (isLoading()) return true;
     bool allow = true;

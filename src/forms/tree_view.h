@@ -189,9 +189,6 @@ public:
     // "Invalid level (%d) for item "%s"", the nodes read up to it staying in the tree.
     void LoadFromFile(const std::string& path);
 
-    void BeginDrag(bool immediate = true);
-    void EndDrag(bool drop);
-    bool Dragging() const { return dragging_; }
 
     TTVChangingEvent OnChanging;
     TTVChangedEvent OnChange;
@@ -228,7 +225,6 @@ private:
     bool readOnly_ = false, hideSelection_ = true, showLines_ = true, showRoot_ = true, showButtons_ = true;
     bool autoExpand_ = false;
     int indent_ = 19;
-    bool dragging_ = false;
 };
 
 }  // namespace forms

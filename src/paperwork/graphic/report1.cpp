@@ -220,6 +220,10 @@ void Treport1::wire() {
         frame->OnMouseWheelUp = forms::handler(this, &Treport1::Frame22MouseWheelUp);
         frame->OnMouseWheelDown = forms::handler(this, &Treport1::Frame22MouseWheelDown);
     }
+    wireLines();
+    wireTexts();
+    wireImages();
+    wireTables();
 }
 
 void Treport1::Frame22MouseWheelUp(forms::TObject*, forms::TShiftState, int, int, bool& Handled) { Handled = true; }
@@ -228,7 +232,7 @@ void Treport1::Frame22MouseWheelDown(forms::TObject*, forms::TShiftState, int, i
 
 void Treport1::loadarrays() {
     PageControl1->setActivePage(TabSheet1);
-    LineRedrawPending = true;
+    LineNormalisePending = true;
     RuleMemberCursor = 1;
     TextMemberCursor = 1;
     Label9->setCaption("0");

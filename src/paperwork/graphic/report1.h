@@ -52,7 +52,7 @@ public:
     std::array<Section, paperwork::kTemplateSections> Sections;
 
     // Binds the pools, parks every slot at Top -3000, sets both member cursors to 1, Label9 to "0",
-    // LineRedrawPending, and the Header tab.
+    // LineNormalisePending, and the Header tab.
     void loadarrays();
     void FormShow(forms::TObject* Sender);
     // Reads the template into the designer. A missing file is told and gives an empty design; a
@@ -87,8 +87,27 @@ public:
     std::vector<paperwork::TableRecord> TableRegistry;
     int RuleMemberCursor = 1;
     int TextMemberCursor = 1;
-    bool LineRedrawPending = false;
+    // Set when the lines of the canvases are to be normalised (negative sizes turned) on the next
+    // pointer move.
+    bool LineNormalisePending = false;
+    // The element last pressed (the menus act on it) and the element the pointer last rested on.
     forms::TControl* CurrentElement = nullptr;
+    forms::TControl* HoveredElement = nullptr;
+
+    // Placing a new line or shape: 0 nothing placed, 1 dragged from its button onto a canvas,
+    // 2 being stretched by the pointer until the closing click. NewLine is the element being placed
+    // (a line, or a new shape, which is dragged the same way), NewLineDirection 1 horizontal,
+    // 2 vertical, and LastPointerPos the pointer's last point on a canvas.
+    int LineSizingState = 0;
+    forms::TShape* NewLine = nullptr;
+    int NewLineDirection = 0;
+    forms::TPoint LastPointerPos;
+
+    // The table the canvas or text menu found the current element in (1-based, 0 none).
+    int CurrentTableNumber = 0;
+    // "Edit Table..." and "Delete Table..." of the canvas and text menus.
+    void EditTable1Click(forms::TObject* Sender);
+    void DeleteTable1Click(forms::TObject* Sender);
 
     // True when any entry refers to an element.
     static bool listcheck(const MemberEntries& list, int count);
@@ -149,6 +168,12 @@ private:
     void buildPools(Section& section);
     void buildBottom();
     void wire();
+    // Each kind of element binds its own handlers: lines, the canvases and the canvas menu; texts
+    // and shapes; images; tables.
+    void wireLines();
+    void wireTexts();
+    void wireImages();
+    void wireTables();
     // A new design: no tables, no page break for Individual Jobs, no picture in any image slot.
     void startEmpty();
     bool writeSlotFiles(int slot);
