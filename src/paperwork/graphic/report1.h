@@ -161,6 +161,38 @@ public:
     // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
     bool NewDesign = false;
 
+    // Tables: inserting, building, editing and deleting them as a whole.
+    // "Insert Table..." of each toolbar (Button4, Button26, Button31), on a press of any mouse button.
+    void Button4MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    // One rule of the table being built, from builder coordinates (x counted with the page's left
+    // edge at 280, y from the section's top), in the first free line slot 2..100 of the section of
+    // the part code (1..3, or 4..6 for the active tab); no free slot: nothing. With reg 1 the rule is
+    // entered at RuleMemberCursor of the table's list (tables 1..5), the cursor advancing for any table.
+    void addshapeh(int x1, int y1, int x2, int y2, int reg, int part);
+    void addshapev(int x1, int y1, int x2, int y2, int reg, int part);
+    // A header text (the header font) and a cell's text (the remaining-text font) in the first free
+    // text slot; alignment "left" or "right" (anchored at x: a right header text ends 4 pixels left
+    // of it, a right cell 2). The builder's room check makes sure a slot is free.
+    void addheadtext(int x, int y, const std::string& text, int reg, int part, const std::string& alignment);
+    void addremtext(int x, int y, const forms::TRichEdit& cell, int reg, int part, const std::string& alignment);
+    void remtextpos(int x, int y, const forms::TRichEdit& cell, int part);
+    // Reading a table's texts back into the table dialog: CellReadPosition (0-based) skips empty
+    // entries, stopping after entry 100; setuptableheader fills the header edits, remmtext one row.
+    void inctbno(const MemberEntries& list);
+    void setuptableheader(const MemberEntries& list);
+    void remmtext(const MemberEntries& list, forms::TRichEdit* c1, forms::TRichEdit* c2, forms::TRichEdit* c3,
+                  forms::TRichEdit* c4);
+    // The edited table's header and cell texts from TableSnapshot into the table dialog.
+    void loadTableTexts();
+    // A colour field "r,g,b" of the registry.
+    static forms::TColor explode(const std::string& separator, const std::string& text, int limit);
+    // The section (0..2) of a part code: 1..3 name it, 4..6 the active tab.
+    int tableSection(int part) const;
+    // Table CurrentTableNumber's three text lists (Header, Individual Jobs, Footer), as "Edit Table..."
+    // found them.
+    std::array<MemberEntries, paperwork::kTemplateSections> TableSnapshot{};
+    int CellReadPosition = 0;
+
 private:
     void buildTop();
     void buildSection(int s, forms::TTabSheet* sheet);
