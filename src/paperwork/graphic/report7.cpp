@@ -14,9 +14,11 @@
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
 #include "startup/run_state.h"
+#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 Treport7* report7 = nullptr;
 
@@ -85,11 +87,15 @@ std::string Treport7::headerText(int column) const {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
+// The font lists hold the screen's fonts and the settings' report font, which "Insert Table..."
+// presets: a shop whose report font this machine lacks can still finish a table.
 void Treport7::FormShow(forms::TObject*) {
-    const std::vector<std::string> fonts = forms::Screen->Fonts();
+    std::set<std::string> fonts;
+    for (const std::string& f : forms::Screen->Fonts()) fonts.insert(f);
+    if (!Form4->ComboBox29->Text().empty()) fonts.insert(Form4->ComboBox29->Text());
     for (forms::TComboBox* c : {ComboBox4, ComboBox8}) {
         const std::string name = c->Text();
-        c->Items().Assign(fonts);
+        c->Items().Assign(std::vector<std::string>(fonts.begin(), fonts.end()));
         c->setText(name);
     }
     TimerPaintDone = false;
