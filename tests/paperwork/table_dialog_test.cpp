@@ -164,6 +164,19 @@ TEST_F(TableDialogTest, ASingleSectionPreviewHasRowRulesAndNoClosingHeight) {
     });
 }
 
+TEST_F(TableDialogTest, ARepaintOfTheBoxReplaysTheLastPictureAndAsksNothing) {
+    whileOpen(true, [this](Treport7& t) {
+        const std::size_t drawn = t.PaintBox1->Canvas().ops().size();
+        ASSERT_GT(drawn, 0u);
+        t.PaintBox1->paint();
+        EXPECT_EQ(t.PaintBox1->Canvas().ops().size(), drawn);
+        t.Edit14->setText("abc");
+        t.PreviewPainted = false;
+        EXPECT_TRUE(boxesDuring([&] { t.PaintBox1->paint(); }).empty());
+        EXPECT_EQ(t.PaintBox1->Canvas().ops().size(), drawn);
+    });
+}
+
 TEST_F(TableDialogTest, CountsOutsideTheItemsDrawNoRulesOrCells) {
     whileOpen(false, [](Treport7& t) {
         t.cell(1, 1)->setText("A1");
