@@ -8,7 +8,6 @@
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report7.h"
 #include "paperwork/graphic/table_geometry.h"
-#include "startup/run_state.h"
 
 Treport14c* report14c = nullptr;
 
@@ -107,14 +106,7 @@ void presetSpan(const std::string& span, int section, bool spanning) {
     t.ComboBox6->setText(spanning ? "1" : "6");
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{t.ComboBox6, t.Label16, t.Label9})
         c->setEnabled(!spanning);
-    forms::TLabel* const captions[] = {t.Label1, t.Label2, t.Label3};
-    constexpr int spanningTops[] = {192, 296, 440};
-    for (int k = 0; k < 3; ++k) {
-        captions[k]->setVisible(spanning || k == section);
-        captions[k]->setTop(spanning ? spanningTops[k] : 200);
-    }
-    static const char* const targets[] = {"Tabsheet8", "Tabsheet9", "Tabsheet10"};
-    startup::run().InsertVariableTarget = spanning ? "Tabsheet9" : targets[section];
+    t.showSpan(spanning, section);
 }
 
 }  // namespace

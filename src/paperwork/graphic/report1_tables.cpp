@@ -15,7 +15,6 @@
 #include "paperwork/graphic/report7.h"
 #include "paperwork/graphic/table_geometry.h"
 #include "rtl/numbers.h"
-#include "startup/run_state.h"
 #include "windows/settings/form4.h"
 
 #include <cmath>
@@ -108,15 +107,22 @@ void Treport1::addshapev(int x1, int y1, int, int y2, int reg, int part) {
 
 namespace {
 
-// The first free text slot of the section, entered in the table's list with reg 1; nullptr when
-// the section has none (the builder's room check keeps that from happening).
-forms::TRichEdit* takeText(Treport1& d, int section, int reg, std::size_t& index) {
+// The first free text slot of the section, entered in the table's list with reg 1, holding the
+// text in the font and alignment; nullptr when the section has none (the builder's room check
+// keeps that from happening).
+forms::TRichEdit* takeText(Treport1& d, int section, int reg, const forms::TFont& font, const std::string& text,
+                           const std::string& alignment) {
     Treport1::Section& s = d.Sections[static_cast<std::size_t>(section)];
-    for (index = 0; index < s.RichEdit.size(); ++index)
-        if (paperwork::isFreeSlot(*s.RichEdit[index])) break;
+    std::size_t index = 0;
+    while (index < s.RichEdit.size() && !paperwork::isFreeSlot(*s.RichEdit[index])) ++index;
     if (index == s.RichEdit.size()) return nullptr;
-    if (reg == 1) enterMember(section, true, s.RichEdit[index], d.TextMemberCursor);
-    return s.RichEdit[index];
+    forms::TRichEdit* c = s.RichEdit[index];
+    if (reg == 1) enterMember(section, true, c, d.TextMemberCursor);
+    s.TextAlignment[index] = alignment;
+    c->setFont(font);
+    c->setText(text);
+    alignText(*c, alignment);
+    return c;
 }
 
 // Sizes and places a table text anchored at builder point (x, y): left-aligned texts start there,
@@ -135,13 +141,8 @@ void placeText(Treport1& d, int section, forms::TRichEdit& text, int width, int 
 
 void Treport1::addheadtext(int x, int y, const std::string& text, int reg, int part, const std::string& alignment) {
     const int s = tableSection(part);
-    std::size_t k = 0;
-    forms::TRichEdit* c = takeText(*this, s, reg, k);
+    forms::TRichEdit* c = takeText(*this, s, reg, report7->headerFont(), text, alignment);
     if (!c) return;
-    Sections[static_cast<std::size_t>(s)].TextAlignment[k] = alignment;
-    c->setFont(report7->headerFont());
-    c->setText(text);
-    alignText(*c, alignment);
     forms::TCanvas measure;
     measure.Font = c->Font();
     const int width = (c->Font().Size / 10) * (measure.TextWidth(text) + 15);
@@ -151,13 +152,8 @@ void Treport1::addheadtext(int x, int y, const std::string& text, int reg, int p
 void Treport1::addremtext(int x, int y, const forms::TRichEdit& cell, int reg, int part, const std::string& alignment) {
     report6->Label2->setCaption("");
     const int s = tableSection(part);
-    std::size_t k = 0;
-    forms::TRichEdit* c = takeText(*this, s, reg, k);
+    forms::TRichEdit* c = takeText(*this, s, reg, report7->remainingFont(), cell.Text(), alignment);
     if (!c) return;
-    Sections[static_cast<std::size_t>(s)].TextAlignment[k] = alignment;
-    c->setFont(report7->remainingFont());
-    c->setText(cell.Text());
-    alignText(*c, alignment);
     forms::TCanvas measure;
     measure.Font = c->Font();
     int widest = 10;
@@ -340,15 +336,7 @@ void Treport1::EditTable1Click(forms::TObject*) {
     forms::TCheckBox* const remaining[] = {t.CheckBox6, t.CheckBox7, t.CheckBox8, t.CheckBox9};
     for (int k = 0; k < 4; ++k) remaining[k]->setChecked(isTrue(f[static_cast<std::size_t>(24 + k)]));
 
-    const int own = span == "Header Only" ? 0 : span == "Footer Only" ? 2 : 1;
-    forms::TLabel* const captions[] = {t.Label1, t.Label2, t.Label3};
-    constexpr int spanningTops[] = {192, 296, 440};
-    for (int k = 0; k < 3; ++k) {
-        captions[k]->setVisible(spanning || k == own);
-        captions[k]->setTop(spanning ? spanningTops[k] : 200);
-    }
-    static const char* const targets[] = {"Tabsheet8", "Tabsheet9", "Tabsheet10"};
-    startup::run().InsertVariableTarget = spanning ? "Tabsheet9" : targets[own];
+    t.showSpan(spanning, span == "Header Only" ? 0 : span == "Footer Only" ? 2 : 1);
     for (forms::TRichEdit* e : {t.Edit1b, t.Edit2b, t.Edit3b}) e->setEnabled(true);
     t.setWidth(873);
     loadTableTexts();

@@ -333,6 +333,17 @@ void Treport7::Button8Click(forms::TObject* Sender) {
             if (cellButton(r, c) == Sender) return showtextdia(*cell(r, c));
 }
 
+void Treport7::showSpan(bool spanning, int section) {
+    forms::TLabel* const captions[] = {Label1, Label2, Label3};
+    constexpr int spanningTops[] = {192, 296, 440};
+    for (int k = 0; k < 3; ++k) {
+        captions[k]->setVisible(spanning || k == section);
+        captions[k]->setTop(spanning ? spanningTops[k] : 200);
+    }
+    static const char* const targets[] = {"Tabsheet8", "Tabsheet9", "Tabsheet10"};
+    startup::run().InsertVariableTarget = spanning ? "Tabsheet9" : targets[section];
+}
+
 // The cell is edited in "Text Properties" in its reduced cell mode; its OK writes the lines back.
 void Treport7::showtextdia(forms::TRichEdit& cell) {
     int number = 0;

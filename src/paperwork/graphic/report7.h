@@ -143,6 +143,10 @@ public:
     // remaining-text (sstyle2) fields.
     void sstyle();
     void sstyle2();
+    // The preview's section captions and the Insert Variable target for a spanning table or one
+    // of section (0 Header, 1 Individual Jobs, 2 Footer): all three captions at their bands, or
+    // the table's own at 200.
+    void showSpan(bool spanning, int section);
     // Opens "Text Properties" in cell mode on one of the cells.
     void showtextdia(forms::TRichEdit& cell);
     // The builder: the table described by the fields into the designer's pools and registry.
