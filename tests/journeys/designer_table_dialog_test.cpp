@@ -1,5 +1,7 @@
 #include "journey_fixture.h"
 
+#include "designer_table_parts.h"
+
 #include "forms/com_controls.h"
 #include "forms/ext_controls.h"
 #include "forms/glyph_bit_btn.h"
@@ -10,10 +12,8 @@
 #include "paperwork/graphic/report14c.h"
 #include "paperwork/graphic/report6.h"
 #include "paperwork/graphic/report7.h"
-#include "paperwork/text/report15.h"
 #include "rtl/file_system.h"
 #include "startup/run_state.h"
-#include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -24,31 +24,6 @@ namespace {
 
 using journey::Driver;
 using journey::Journey;
-
-// Reports > Add a Report > Create Using Graphic Interface (Recommended), the sample-job note
-// answered, "Next" on the Report Setup page; then a name and quote variables in the designer.
-Journey newQuoteReport(Driver& d, const QString& name) {
-    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Graphic Interface (Recommended)"});
-    co_await d.settle();
-    if (Driver::boxShowing()) {
-        d.answer("OK");
-        co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
-    }
-    co_await d.shown(*Report15);
-    d.click(*Report15->Button1);
-    co_await d.shown(*report1);
-    d.chooseFromList(Driver::widget(*report1->ComboBox1), "Use Quote Variables");
-    d.type(*report1->Edit1, name);
-    co_await d.idle();
-}
-
-// The "OK" of "Text Properties", which closes it with OK.
-forms::TButton* textPropertiesOk() {
-    for (int k = 0; k < report6->ComponentCount(); ++k)
-        if (auto* b = dynamic_cast<forms::TButton*>(report6->Components(k)))
-            if (b->Caption() == "OK" || b->ModalResult() == forms::mrOk) return b;
-    return nullptr;
-}
 
 class DesignerTableDialogTest : public JourneyTest {};
 
