@@ -1,3 +1,4 @@
+#include "forms/application.h"
 #include "paperwork/graphic/report6.h"
 #include "startup/run_state.h"
 #include "table_fixture.h"
@@ -174,6 +175,25 @@ TEST_F(TableDialogTest, ARepaintOfTheBoxReplaysTheLastPictureAndAsksNothing) {
         t.PreviewPainted = false;
         EXPECT_TRUE(boxesDuring([&] { t.PaintBox1->paint(); }).empty());
         EXPECT_EQ(t.PaintBox1->Canvas().ops().size(), drawn);
+    });
+}
+
+TEST_F(TableDialogTest, TheTimerPaintsOnItsFirstTickAfterAShowingOnly) {
+    whileOpen(false, [this](Treport7& t) {
+        EXPECT_TRUE(t.Timer1->Enabled());
+        EXPECT_FALSE(t.TimerPaintDone);
+        t.Edit15->setText("200");
+        clock->advance(499);
+        forms::Application->ProcessMessages();
+        EXPECT_EQ(t.Geometry.HeaderBandHeight, 87 + 15);
+        clock->advance(1);
+        forms::Application->ProcessMessages();
+        EXPECT_TRUE(t.TimerPaintDone);
+        EXPECT_EQ(t.Geometry.HeaderBandHeight, 100 + 15);
+        t.Edit15->setText("300");
+        clock->advance(500);
+        forms::Application->ProcessMessages();
+        EXPECT_EQ(t.Geometry.HeaderBandHeight, 100 + 15);
     });
 }
 
