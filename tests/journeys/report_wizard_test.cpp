@@ -34,7 +34,8 @@ Journey openWizard(Driver& d) {
     d.menu(*Form1, {"Reports", "Add a Report", "Create Using Wizard..."});
     co_await d.settle();
     if (Driver::boxShowing()) {
-        EXPECT_EQ(d.boxText(), "Please note it is best to have a sample job open if possible, when previewing reports.");
+        EXPECT_EQ(d.boxText(),
+                  "Please note it is best to have a sample job open if possible, when previewing reports.");
         d.answer("OK");
         co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
     }
@@ -71,8 +72,8 @@ TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnC
 
         co_await openWizard(d);
         EXPECT_EQ(Form50->Edit1->Text(), "");
-        for (forms::TPanel* tile : {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6,
-                                    Form50->Panel7})
+        for (forms::TPanel* tile :
+             {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6, Form50->Panel7})
             EXPECT_EQ(tile->BevelOuter(), forms::TBevelCut::bvRaised);
         d.click(*Form50->Button17);
         co_await d.box();

@@ -153,7 +153,8 @@ TEST_F(WizardTest, WidthsAreCheckedColumnByColumnHiddenOnesIncluded) {
         {{"14", "15", "15", "15"}, forms::mrNo, ask30, "14"},
         {{"", "15", "15", "15"}, 0, "Invalid Input for Column 1 Width", ""},
         {{"abc", "15", "15", "15"}, 0, "Invalid Input for Column 1 Width", "abc"},
-        {{"30", "15", "14", "15"}, forms::mrNo,
+        {{"30", "15", "14", "15"},
+         forms::mrNo,
          "It is recommended to have a minimum width of 15 characters for Column 3, as some variables may not fit in "
          "the column. Do you want to increase the width to 15 characters??",
          "30"},
@@ -287,8 +288,8 @@ TEST_F(WizardTest, EveryOpeningStartsAlike) {
     start();
     EXPECT_EQ(step(), "Report Type");
     EXPECT_EQ(Form50->Edit1->Text(), "");
-    for (forms::TPanel* tile : {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6,
-                                Form50->Panel7})
+    for (forms::TPanel* tile :
+         {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6, Form50->Panel7})
         EXPECT_EQ(tile->BevelOuter(), forms::TBevelCut::bvRaised);
     EXPECT_TRUE(Form50->RadioButton5->Checked());
     EXPECT_EQ(Form50->Caption(), "Report Wizard");

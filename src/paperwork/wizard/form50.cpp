@@ -81,9 +81,12 @@ void TForm50::wire() {
     Edit1->OnExit = handler(this, &TForm50::Edit1Exit);
     Edit24->OnExit = handler(this, &TForm50::Edit24Exit);
     Edit4->OnChange = handler(this, &TForm50::Edit4Change);
-    for (forms::TRadioButton* b : {RadioButton4, RadioButton26}) b->OnClick = handler(this, &TForm50::RadioButton4Click);
-    for (forms::TRadioButton* b : {RadioButton5, RadioButton27}) b->OnClick = handler(this, &TForm50::RadioButton5Click);
-    for (forms::TRadioButton* b : {RadioButton6, RadioButton28}) b->OnClick = handler(this, &TForm50::RadioButton6Click);
+    for (forms::TRadioButton* b : {RadioButton4, RadioButton26})
+        b->OnClick = handler(this, &TForm50::RadioButton4Click);
+    for (forms::TRadioButton* b : {RadioButton5, RadioButton27})
+        b->OnClick = handler(this, &TForm50::RadioButton5Click);
+    for (forms::TRadioButton* b : {RadioButton6, RadioButton28})
+        b->OnClick = handler(this, &TForm50::RadioButton6Click);
     RadioButton7->OnClick = handler(this, &TForm50::RadioButton7Click);
     RadioButton8->OnClick = handler(this, &TForm50::RadioButton8Click);
     RadioButton12->OnClick = handler(this, &TForm50::RadioButton12Click);
@@ -95,6 +98,12 @@ void TForm50::wire() {
     RadioButton21->OnClick = handler(this, &TForm50::RadioButton21Click);
     RadioButton22->OnClick = handler(this, &TForm50::RadioButton22Click);
     Button4->OnClick = handler(this, &TForm50::Button3Click);
+    Button5->OnClick = handler(this, &TForm50::Button5Click);
+    Button9->OnClick = handler(this, &TForm50::Button9Click);
+    Button6->OnClick = handler(this, &TForm50::Button6Click);
+    Button7->OnClick = handler(this, &TForm50::Button7Click);
+    Button8->OnClick = handler(this, &TForm50::Button8Click);
+    Button14->OnClick = handler(this, &TForm50::Button14Click);
     // A click anywhere on a tile, its picture or its captions chooses it.
     const std::array<std::pair<forms::TPanel*, void (TForm50::*)(forms::TObject*)>, 6> tiles{{
         {Panel2, &TForm50::Panel2Click},

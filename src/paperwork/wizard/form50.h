@@ -120,8 +120,8 @@ public:
     forms::TRichEdit *RichEdit2 = nullptr, *RichEdit3 = nullptr, *RichEdit6 = nullptr, *RichEdit6a = nullptr,
                      *RichEdit8 = nullptr;
     // The fonts of header title, header items, individual items, footer table, footer text.
-    forms::TFontDialog *FontDialog1 = nullptr, *FontDialog2 = nullptr, *FontDialog3 = nullptr,
-                       *FontDialog4 = nullptr, *FontDialog5 = nullptr;
+    forms::TFontDialog *FontDialog1 = nullptr, *FontDialog2 = nullptr, *FontDialog3 = nullptr, *FontDialog4 = nullptr,
+                       *FontDialog5 = nullptr;
 
     // The variable combos of the header and footer lines (1 to 19), the run columns (21 to 34, 36
     // to 43) and the detail lines (44 to 52, 54 to 71).
@@ -159,13 +159,12 @@ public:
     forms::TEdit *FontSize = nullptr, *Edit52 = nullptr, *Edit65 = nullptr;
     forms::TUpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown4 = nullptr;
     forms::TToolButton *CutButton = nullptr, *CopyButton = nullptr, *UndoButton = nullptr, *PasteButton = nullptr,
-                       *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr,
-                       *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr,
-                       *BulletsButton = nullptr, *ToolButton3 = nullptr;
-    forms::TToolButton *ToolButton4 = nullptr, *ToolButton5 = nullptr, *ToolButton6 = nullptr,
-                       *ToolButton7 = nullptr, *ToolButton13 = nullptr, *ToolButton14 = nullptr,
-                       *ToolButton17 = nullptr, *ToolButton19 = nullptr, *ToolButton21 = nullptr,
-                       *ToolButton22 = nullptr, *ToolButton24 = nullptr, *ToolButton26 = nullptr;
+                       *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr, *LeftAlign = nullptr,
+                       *CenterAlign = nullptr, *RightAlign = nullptr, *BulletsButton = nullptr, *ToolButton3 = nullptr;
+    forms::TToolButton *ToolButton4 = nullptr, *ToolButton5 = nullptr, *ToolButton6 = nullptr, *ToolButton7 = nullptr,
+                       *ToolButton13 = nullptr, *ToolButton14 = nullptr, *ToolButton17 = nullptr,
+                       *ToolButton19 = nullptr, *ToolButton21 = nullptr, *ToolButton22 = nullptr,
+                       *ToolButton24 = nullptr, *ToolButton26 = nullptr;
     forms::TToolButton *ToolButton47 = nullptr, *ToolButton48 = nullptr, *ToolButton49 = nullptr,
                        *ToolButton50 = nullptr, *ToolButton54 = nullptr, *ToolButton55 = nullptr,
                        *ToolButton56 = nullptr, *ToolButton58 = nullptr, *ToolButton59 = nullptr,
@@ -262,6 +261,13 @@ public:
     void Panel5Click(forms::TObject* Sender);
     void Panel6Click(forms::TObject* Sender);
     void Panel7Click(forms::TObject* Sender);
+    // "Insert Variable..." of the header and footer text pages; "Font..." of H5, I5, F4, F5.
+    void Button5Click(forms::TObject* Sender);
+    void Button9Click(forms::TObject* Sender);
+    void Button6Click(forms::TObject* Sender);
+    void Button7Click(forms::TObject* Sender);
+    void Button8Click(forms::TObject* Sender);
+    void Button14Click(forms::TObject* Sender);
     // "Font..." of the header title page (Button4).
     void Button3Click(forms::TObject* Sender);
 

@@ -56,7 +56,8 @@ void TForm50::sell(const std::string& step) {
     if (WizardReportType == 6) text += " > Variable Type";
     text += " > Structure";
     if (CheckBox1->Checked()) text += " > H1 > H2 > H3 > H4 > H5 > H6";
-    if (CheckBox2->Checked()) text += RunColumnCount() == "0" ? " > I1 > I2 > I3 > I5 > I6" : " > I1 > I2 > I3 > I4 > I5 > I6";
+    if (CheckBox2->Checked())
+        text += RunColumnCount() == "0" ? " > I1 > I2 > I3 > I5 > I6" : " > I1 > I2 > I3 > I4 > I5 > I6";
     if (CheckBox3->Checked()) text += CheckBox4->Checked() ? " > F1 > F2 > F3 > F4 > F5 > F6" : " > F1 > F5 > F6";
     text += " > Finish";
     RichEdit7->setText(text);
@@ -207,8 +208,7 @@ bool TForm50::nextFromPage(const std::string& step) {
         return moveOn("I3");
     }
     if (step == "I3") {
-        if (!variablesValid(std::vector<int>(wizard::kDetailCombos.begin(), wizard::kDetailCombos.end())))
-            return false;
+        if (!variablesValid(std::vector<int>(wizard::kDetailCombos.begin(), wizard::kDetailCombos.end()))) return false;
         paperwork::variableset1a();
         layoutRunColumns();
         if (n != "0") {
@@ -254,8 +254,15 @@ bool TForm50::nextFromPage(const std::string& step) {
     if (step == "F4") {
         if (WizardReportType == 5) {
             const std::array<const char*, 9> lines{
-                "Delivery: <<Delivery>>", "", "Keep Samples: <<Keep_Samples>>      Time to Print: <<Time_To_Print>>",
-                "", "Notes: <<Notes>>", "", "Extra Instructions:", "", "<<Extra_Instructions>>"};
+                "Delivery: <<Delivery>>",
+                "",
+                "Keep Samples: <<Keep_Samples>>      Time to Print: <<Time_To_Print>>",
+                "",
+                "Notes: <<Notes>>",
+                "",
+                "Extra Instructions:",
+                "",
+                "<<Extra_Instructions>>"};
             forms::TStringList& text = RichEdit4->Lines();
             for (int i = 0; i < 9 && i < text.Count(); ++i) text.setStrings(i, lines[static_cast<std::size_t>(i)]);
         }
@@ -395,9 +402,9 @@ void TForm50::showColumnBoxes() {
 void TForm50::columnProposal() {
     const std::string n = RunColumnCount();
     const bool invoice = WizardReportType == 4;
-    const std::array<std::string, 4> headers =
-        invoice ? std::array<std::string, 4>{"Details", "Total Cost", "", ""}
-                : std::array<std::string, 4>{"Details", "Run 1", "Run 2", "Run 3"};
+    const std::array<std::string, 4> headers = invoice
+                                                   ? std::array<std::string, 4>{"Details", "Total Cost", "", ""}
+                                                   : std::array<std::string, 4>{"Details", "Run 1", "Run 2", "Run 3"};
     for (std::size_t k = 0; k < 4; ++k) {
         columnHeaders[k]->setText(headers[k]);
         footerHeaders[k]->setText(headers[k]);
@@ -439,12 +446,26 @@ void TForm50::detailLineProposal() {
                      "Total no. of Colors (both sides)/Digital Printer Color Option", "No. of Sides"};
     } else if (WizardReportType == 5) {
         const bool us = Form1b->Label7->Caption() == "us";
-        prefixes = {"Job Description: ", "Digital Printer: ", "Stock:", "No. of Sides: ",
-                    us ? "Color Option:  " : "Colour Option: ", "QTY: ", "Run Through Press Each: ",
-                    "Run Through Press Total: ", "Leaves Per Pad/Item: ", "Packaging: "};
-        variables = {"Description", "Press/Digital Printer", "Stock/Envelope Stock", "No. of Sides",
-                     "Digital Printer Color Option", "QTY", "Run Through Press/Printer Each",
-                     "Run Through Press/Printer Total", "Leaves Per Pad", "Packaging"};
+        prefixes = {"Job Description: ",
+                    "Digital Printer: ",
+                    "Stock:",
+                    "No. of Sides: ",
+                    us ? "Color Option:  " : "Colour Option: ",
+                    "QTY: ",
+                    "Run Through Press Each: ",
+                    "Run Through Press Total: ",
+                    "Leaves Per Pad/Item: ",
+                    "Packaging: "};
+        variables = {"Description",
+                     "Press/Digital Printer",
+                     "Stock/Envelope Stock",
+                     "No. of Sides",
+                     "Digital Printer Color Option",
+                     "QTY",
+                     "Run Through Press/Printer Each",
+                     "Run Through Press/Printer Total",
+                     "Leaves Per Pad",
+                     "Packaging"};
         for (int i = 0; i < 10; ++i)
             labels[static_cast<std::size_t>(i)] =
                 i % 2 == 1 ? std::string("Continued") : "Line " + std::to_string(i / 2 + 1) + ":";
@@ -478,10 +499,15 @@ void TForm50::layoutRunColumns() {
             if (shown[r]) ++column;
         }
     };
-    lay(56, 168, [](std::size_t r) { return std::vector<int>(wizard::kRunCombos[r].begin(), wizard::kRunCombos[r].end()); },
+    lay(
+        56, 168,
+        [](std::size_t r) { return std::vector<int>(wizard::kRunCombos[r].begin(), wizard::kRunCombos[r].end()); },
         runHeadings);
-    lay(248, 336,
-        [](std::size_t r) { return std::vector<int>(wizard::kFooterCombos[r].begin(), wizard::kFooterCombos[r].end()); },
+    lay(
+        248, 336,
+        [](std::size_t r) {
+            return std::vector<int>(wizard::kFooterCombos[r].begin(), wizard::kFooterCombos[r].end());
+        },
         footerRunHeadings);
 }
 

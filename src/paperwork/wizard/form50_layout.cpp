@@ -3,11 +3,11 @@
 // form50_toolbars.cpp.
 #include "paperwork/wizard/form50.h"
 
+#include "forms/dialogs.h"
 #include "forms/ext_controls.h"
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "forms/dialogs.h"
 #include "paperwork/wizard/form50_pages.h"
 #include "paperwork/wizard/wizard_tiles.h"
 
@@ -91,17 +91,20 @@ void TForm50::buildButtons() {
     FontDialog4 = create<forms::TFontDialog>("FontDialog4");
     FontDialog5 = create<forms::TFontDialog>("FontDialog5");
     // The hidden editors: the quote letter's opening, an empty text and the join's work editors.
-    for (auto [member, name] : {std::pair{&TForm50::RichEdit2, "RichEdit2"}, {&TForm50::RichEdit3, "RichEdit3"},
-                                {&TForm50::RichEdit6, "RichEdit6"}, {&TForm50::RichEdit6a, "RichEdit6a"},
+    for (auto [member, name] : {std::pair{&TForm50::RichEdit2, "RichEdit2"},
+                                {&TForm50::RichEdit3, "RichEdit3"},
+                                {&TForm50::RichEdit6, "RichEdit6"},
+                                {&TForm50::RichEdit6a, "RichEdit6a"},
                                 {&TForm50::RichEdit8, "RichEdit8"}}) {
         this->*member = ui.place<forms::TRichEdit>(this, name, 700, 16, 100, 40);
         (this->*member)->setVisible(false);
     }
     RichEdit2->setPlainText(true);
-    RichEdit2->Lines().Assign(std::vector<std::string>{"Dear <<First_Name>>", "", "Quote for Printing", "",
-                               "Thank you for your interest in our printing services. We are pleased to quote for "
-                               "the following: ",
-                               ""});
+    RichEdit2->Lines().Assign(
+        std::vector<std::string>{"Dear <<First_Name>>", "", "Quote for Printing", "",
+                                 "Thank you for your interest in our printing services. We are pleased to quote for "
+                                 "the following: ",
+                                 ""});
     RichEdit3->setPlainText(true);
     wizard::makePage(*this, &TForm50::Panel8, "Panel8");
     auto* title = ui.label(Panel8, nullptr, "Header Title", 16, kTitleTop);
@@ -122,10 +125,10 @@ void TForm50::buildReportTypePage() {
     const forms::layout::Builder ui(*this);
     forms::TPanel* p = wizard::makePage(*this, &TForm50::Panel1, "Panel1");
     ui.label(p, nullptr, "Please select a type of Report:", 16, 56);
-    const std::array<forms::TPanel* TForm50::*, 6> tiles{&TForm50::Panel2, &TForm50::Panel3, &TForm50::Panel4,
-                                                         &TForm50::Panel5, &TForm50::Panel6, &TForm50::Panel7};
-    const std::array<forms::TImage* TForm50::*, 6> images{&TForm50::Image1, &TForm50::Image2, &TForm50::Image3,
-                                                          &TForm50::Image4, &TForm50::Image5, &TForm50::Image6};
+    const std::array<forms::TPanel * TForm50::*, 6> tiles{&TForm50::Panel2, &TForm50::Panel3, &TForm50::Panel4,
+                                                          &TForm50::Panel5, &TForm50::Panel6, &TForm50::Panel7};
+    const std::array<forms::TImage * TForm50::*, 6> images{&TForm50::Image1, &TForm50::Image2, &TForm50::Image3,
+                                                           &TForm50::Image4, &TForm50::Image5, &TForm50::Image6};
     for (int i = 0; i < 6; ++i) {
         const wizard::Tile& t = wizard::kTiles[i];
         auto* tile = ui.place<forms::TPanel>(p, t.panel, 16 + i * 94, 80, 88, 112);
@@ -200,7 +203,7 @@ void TForm50::buildHeaderPages() {
                        1);
     fontRow(ui, h1, 168, Edit5, "Edit5", Button4, "Button4");
 
-    const std::array<std::pair<forms::TPanel* TForm50::*, const char*>, 2> sides{
+    const std::array<std::pair<forms::TPanel * TForm50::*, const char*>, 2> sides{
         {{&TForm50::Panel11, "Panel11"}, {&TForm50::Panel12, "Panel12"}}};
     for (int side = 0; side < 2; ++side) {
         forms::TPanel* p = wizard::makePage(*this, sides[side].first, sides[side].second);
@@ -223,8 +226,7 @@ void TForm50::buildHeaderPages() {
     Button5 = ui.button(h4, "Button5", "Insert Variable...", 16, 312, 112);
 
     forms::TPanel* h5 = wizard::makePage(*this, &TForm50::Panel15, "Panel15");
-    justificationFrame(ui, h5, "GroupBox3", "Text Justification:", 56,
-                       {&RadioButton9, &RadioButton10, &RadioButton11},
+    justificationFrame(ui, h5, "GroupBox3", "Text Justification:", 56, {&RadioButton9, &RadioButton10, &RadioButton11},
                        {"RadioButton9", "RadioButton10", "RadioButton11"}, 0);
     textLines(ui, h5, 16, 116,
               {"Please choose a font from below. If you want everything in the",
@@ -272,8 +274,8 @@ void TForm50::buildIndividualPages() {
                        {&RadioButton16, &RadioButton17, &RadioButton18},
                        {"RadioButton16", "RadioButton17", "RadioButton18"}, 0);
     textLines(ui, i5, 16, 116,
-              {"Please choose a font from below. If you want the table", "to line up, please choose a proportional font",
-               "like Courier New."});
+              {"Please choose a font from below. If you want the table",
+               "to line up, please choose a proportional font", "like Courier New."});
     fontRow(ui, i5, 168, Edit51, "Edit51", Button7, "Button7");
 }
 
@@ -337,7 +339,7 @@ void TForm50::buildFooterPages() {
 void TForm50::buildFinishPage() {
     const forms::layout::Builder ui(*this);
     forms::TPanel* p = wizard::makePage(*this, &TForm50::Panel32, "Panel32");
-    ui.label(p, nullptr, "The report has been created, and can be previewed using any quote/job that may be open.",
-             16, 64);
+    ui.label(p, nullptr, "The report has been created, and can be previewed using any quote/job that may be open.", 16,
+             64);
     Button10 = ui.button(p, "Button10", "Preview Report...", 16, 96, 120);
 }

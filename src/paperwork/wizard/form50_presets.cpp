@@ -67,7 +67,7 @@ void TForm50::tileClicked(int type) {
     const std::array<forms::TPanel*, 6> tiles{Panel2, Panel3, Panel4, Panel5, Panel6, Panel7};
     for (int i = 0; i < 6; ++i)
         tiles[static_cast<std::size_t>(i)]->setBevelOuter(i == type - 1 ? forms::TBevelCut::bvLowered
-                                                                         : forms::TBevelCut::bvRaised);
+                                                                        : forms::TBevelCut::bvRaised);
     Edit24->setText(preset.runColumns);
     Form3b->ComboBox1->setText(WizardVariableType);
     if (type <= 5) paperwork::variableset1a();
@@ -91,8 +91,8 @@ void TForm50::tileClicked(int type) {
         return;
     }
     columnWidths[0]->setText("50");
-    const std::array<std::array<const char*, 2>, 3> left{{{"Job:", "Job"}, {"Company Name:", "Company Name"},
-                                                          {"Init By:", "Initiated By"}}};
+    const std::array<std::array<const char*, 2>, 3> left{
+        {{"Job:", "Job"}, {"Company Name:", "Company Name"}, {"Init By:", "Initiated By"}}};
     const std::array<std::array<const char*, 2>, 3> right{
         {{"Job No:", "Job No."}, {"Date:", "Date"}, {"Payment:", "Payment"}}};
     for (std::size_t i = 0; i < 9; ++i) {

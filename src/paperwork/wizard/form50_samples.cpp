@@ -62,24 +62,20 @@ struct Band {
 
 // Lines and bands per style: horizontal line, double lines, none.
 const std::vector<int> kBlockLines[3] = {{144, 152, 208, 265}, {144, 146, 152, 154, 208, 210, 263, 265}, {}};
-const std::vector<Band> kBlockBands[3] = {
-    {{145, 151, Row::Header}, {153, 207, Row::Items}, {209, 264, Row::Items}},
-    {{145, 145, Row::Header},
-     {147, 151, Row::Header},
-     {153, 153, Row::Items},
-     {155, 208, Row::Items},
-     {209, 209, Row::Items},
-     {211, 262, Row::Items},
-     {264, 264, Row::Items}},
-    {{144, 264, Row::All}}};
+const std::vector<Band> kBlockBands[3] = {{{145, 151, Row::Header}, {153, 207, Row::Items}, {209, 264, Row::Items}},
+                                          {{145, 145, Row::Header},
+                                           {147, 151, Row::Header},
+                                           {153, 153, Row::Items},
+                                           {155, 208, Row::Items},
+                                           {209, 209, Row::Items},
+                                           {211, 262, Row::Items},
+                                           {264, 264, Row::Items}},
+                                          {{144, 264, Row::All}}};
 const std::vector<int> kFooterLines[3] = {{272, 303, 311}, {272, 274, 304, 306, 314, 316}, {}};
-const std::vector<Band> kFooterBands[3] = {{{273, 303, Row::All}, {304, 310, Row::All}},
-                                           {{273, 273, Row::All},
-                                            {275, 303, Row::All},
-                                            {305, 305, Row::All},
-                                            {307, 313, Row::All},
-                                            {315, 315, Row::All}},
-                                           {{272, 313, Row::All}}};
+const std::vector<Band> kFooterBands[3] = {
+    {{273, 303, Row::All}, {304, 310, Row::All}},
+    {{273, 273, Row::All}, {275, 303, Row::All}, {305, 305, Row::All}, {307, 313, Row::All}, {315, 315, Row::All}},
+    {{272, 313, Row::All}}};
 
 void paint(forms::TShape& s, forms::TColor fill, forms::TColor outline) {
     forms::TBrush b = s.Brush();

@@ -110,9 +110,15 @@ void TForm50::FormShow(forms::TObject*) {
     for (forms::TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setChecked(true);
 
     // The left-hand header: the customer's name and address, the phone.
-    const std::array<const char*, 9> customer{
-        "First Name & Surname", "Company Name", "Address Line 1", "Address Line 2", "Address Line 3",
-        "Address Line 4",       "Phone",        "",               ""};
+    const std::array<const char*, 9> customer{"First Name & Surname",
+                                              "Company Name",
+                                              "Address Line 1",
+                                              "Address Line 2",
+                                              "Address Line 3",
+                                              "Address Line 4",
+                                              "Phone",
+                                              "",
+                                              ""};
     for (std::size_t i = 0; i < 9; ++i) {
         leftPrefixes[i]->setText(i == 6 ? "Tel: " : "");
         variableCombo(wizard::kLeftHeaderCombos[i]).setText(customer[i]);

@@ -53,10 +53,18 @@ struct SummaryParts {
     std::array<MenuRow, 4> menu;
 };
 
-constexpr std::array<const char*, 12> kHints{
-    "Cut Selected Item", "Copy Selected Item to Clipboard", "Undo the Last Action", "Paste Contents of Clipboard",
-    "Bold",              "Italic",                          "Underline",            "Align Left",
-    "Align Center",      "Align Right",                     "Bullets",              "Insert Variable"};
+constexpr std::array<const char*, 12> kHints{"Cut Selected Item",
+                                             "Copy Selected Item to Clipboard",
+                                             "Undo the Last Action",
+                                             "Paste Contents of Clipboard",
+                                             "Bold",
+                                             "Italic",
+                                             "Underline",
+                                             "Align Left",
+                                             "Align Center",
+                                             "Align Right",
+                                             "Bullets",
+                                             "Insert Variable"};
 constexpr std::array<const char*, 4> kMenuCaptions{"Clear", "Cut To Clipboard", "Copy To Clipboard",
                                                    "Paste From Clipboard"};
 
