@@ -7,10 +7,10 @@
 #include "paperwork/text/form3b.h"
 #include "paperwork/wizard/form50.h"
 #include "startup/main_window_view.h"
-#include "startup/settings_load.h"
-#include "startup/startup_fixture.h"
 #include "windows/job/form1b.h"
 #include "windows/settings/form4.h"
+
+#include "wizard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,44 +19,8 @@
 
 namespace {
 
-// The wizard over the default shop's settings, opened as "Create Using Wizard..." opens it: its
-// start runs and the Report Type page shows.
-class WizardTest : public startup_test::StartupTest {
+class WizardPagesTest : public wizard_test::WizardTest {
 protected:
-    WizardTest() {
-        writeBytes(dataFolder() + "settings.dat", bytesOf(std::string(PRESSVANE_DEFAULT_DATA) + "/settings.dat"));
-        startup::settingsread2();
-        Form4->RadioButton2->setChecked(true);
-        Form4->Edit7->setText("Value Added Tax");
-        Form4->Edit8->setText("VAT");
-        Form4->ComboBox29->setText("Arial");
-        Form4->Edit6->setText("10");
-        Form1b->Label7->setCaption("uk");
-        host->setAutoOk(true);
-    }
-
-    void start() { Form50->FormShow(Form50); }
-    // A press of "Next >"; the texts of the boxes it brought up.
-    std::vector<std::string> next() {
-        return host->boxTextsDuring([] { Form50->Button1->Click(); });
-    }
-    static std::string step() { return Form50->currentStep(); }
-    // The Report Type page passed with a title and a tile.
-    void pastReportType(int tile = 1) {
-        start();
-        const std::array<forms::TPanel*, 6> tiles{Form50->Panel2, Form50->Panel3, Form50->Panel4,
-                                                  Form50->Panel5, Form50->Panel6, Form50->Panel7};
-        if (tile == 5) host->answer(forms::mrOk);
-        tiles[static_cast<std::size_t>(tile - 1)]->Click();
-        // The default shop already has reports titled as some presets.
-        Form50->Edit1->setText("A New Report");
-        next();
-    }
-    // Presses "Next >" until the page of the step shows (answering the H6 note on the way).
-    void nextUntil(const std::string& target) {
-        for (int i = 0; i < 30 && step() != target; ++i) next();
-        ASSERT_EQ(step(), target);
-    }
     static std::string indicator() { return Form50->RichEdit7->Text(); }
     // The text of the step indicator in red.
     static std::string redText() {
@@ -70,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(WizardTest, TheReportTypePageChecksTitleNameAndTileInThatOrder) {
+TEST_F(WizardPagesTest, TheReportTypePageChecksTitleNameAndTileInThatOrder) {
     start();
     EXPECT_EQ(next(), std::vector<std::string>{"Invalid Input Report Title"});
     EXPECT_EQ(Form50->ActiveControl(), Form50->Edit1);
@@ -92,7 +56,7 @@ TEST_F(WizardTest, TheReportTypePageChecksTitleNameAndTileInThatOrder) {
     EXPECT_TRUE(Form50->Button2->Enabled());
 }
 
-TEST_F(WizardTest, TypeOtherGoesByTheVariableTypePage) {
+TEST_F(WizardPagesTest, TypeOtherGoesByTheVariableTypePage) {
     start();
     Form50->Panel7->Click();
     EXPECT_EQ(next(), std::vector<std::string>{"Invalid Input Report Title"});
@@ -121,7 +85,7 @@ TEST_F(WizardTest, TypeOtherGoesByTheVariableTypePage) {
     EXPECT_FALSE(Form50->Button2->Enabled());
 }
 
-TEST_F(WizardTest, TheStepIndicatorFollowsTheAnswersAndMarksTheStepInRed) {
+TEST_F(WizardPagesTest, TheStepIndicatorFollowsTheAnswersAndMarksTheStepInRed) {
     pastReportType(1);
     Form50->Edit24->setText("0");
     Form50->CheckBox2->userToggle();
@@ -136,7 +100,7 @@ TEST_F(WizardTest, TheStepIndicatorFollowsTheAnswersAndMarksTheStepInRed) {
     EXPECT_EQ(indicator(), "Report Type > Structure > I1 > I2 > I3 > I5 > I6 > F1 > F5 > F6 > Finish");
 }
 
-TEST_F(WizardTest, WidthsAreCheckedColumnByColumnHiddenOnesIncluded) {
+TEST_F(WizardPagesTest, WidthsAreCheckedColumnByColumnHiddenOnesIncluded) {
     pastReportType(1);
     nextUntil("I2");
     struct Case {
@@ -176,7 +140,7 @@ TEST_F(WizardTest, WidthsAreCheckedColumnByColumnHiddenOnesIncluded) {
     EXPECT_EQ(step(), "I3");
 }
 
-TEST_F(WizardTest, VariableBoxesMustHoldAnEntryOfTheirList) {
+TEST_F(WizardPagesTest, VariableBoxesMustHoldAnEntryOfTheirList) {
     pastReportType(1);
     nextUntil("H2");
     Form50->ComboBox3->setText("Not A Variable");
@@ -202,7 +166,7 @@ TEST_F(WizardTest, VariableBoxesMustHoldAnEntryOfTheirList) {
     EXPECT_EQ(next(), std::vector<std::string>{"Invalid Input for Variable, Line 2, Run 2"});
 }
 
-TEST_F(WizardTest, StructureWritesTheFooterProposalEveryTime) {
+TEST_F(WizardPagesTest, StructureWritesTheFooterProposalEveryTime) {
     pastReportType(1);
     next();
     EXPECT_EQ(Form50->footerPrefixes[4]->Text(), "Total Price excluding VAT:");
@@ -221,7 +185,7 @@ TEST_F(WizardTest, StructureWritesTheFooterProposalEveryTime) {
     EXPECT_EQ(Form50->ComboBox48->Text(), "Total Quote 1 Price");
 }
 
-TEST_F(WizardTest, AJobSheetInTheUsSpellsColorAndContinuesItsLines) {
+TEST_F(WizardPagesTest, AJobSheetInTheUsSpellsColorAndContinuesItsLines) {
     Form1b->Label7->setCaption("us");
     pastReportType(5);
     nextUntil("I3");
@@ -235,7 +199,7 @@ TEST_F(WizardTest, AJobSheetInTheUsSpellsColorAndContinuesItsLines) {
     EXPECT_EQ(step(), "I3");
 }
 
-TEST_F(WizardTest, WithNoSectionTheFinishPageAsksOnTheNextPress) {
+TEST_F(WizardPagesTest, WithNoSectionTheFinishPageAsksOnTheNextPress) {
     pastReportType(1);
     for (forms::TCheckBox* c : {Form50->CheckBox1, Form50->CheckBox2, Form50->CheckBox3}) c->setChecked(false);
     EXPECT_TRUE(next().empty());
@@ -249,7 +213,7 @@ TEST_F(WizardTest, WithNoSectionTheFinishPageAsksOnTheNextPress) {
     EXPECT_EQ(step(), "Structure");
 }
 
-TEST_F(WizardTest, FromTheFooterSummaryOnePressFinishesAndAsks) {
+TEST_F(WizardPagesTest, FromTheFooterSummaryOnePressFinishesAndAsks) {
     pastReportType(4);
     nextUntil("F6");
     host->answer(forms::mrYes);
@@ -267,7 +231,7 @@ TEST_F(WizardTest, FromTheFooterSummaryOnePressFinishesAndAsks) {
     EXPECT_EQ(Form50->Button1->Caption(), "Next >");
 }
 
-TEST_F(WizardTest, CancelAsksAndTheTitleBarCloseDoesNot) {
+TEST_F(WizardPagesTest, CancelAsksAndTheTitleBarCloseDoesNot) {
     start();
     host->answer(forms::mrNo);
     EXPECT_EQ(host->boxTextsDuring([] { Form50->Button17->Click(); }),
@@ -282,7 +246,7 @@ TEST_F(WizardTest, CancelAsksAndTheTitleBarCloseDoesNot) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WizardTest, EveryOpeningStartsAlike) {
+TEST_F(WizardPagesTest, EveryOpeningStartsAlike) {
     pastReportType(1);
     Form50->RadioButton6->userCheck();
     start();
@@ -313,7 +277,7 @@ TEST_F(WizardTest, EveryOpeningStartsAlike) {
     }
 }
 
-TEST_F(WizardTest, TheRightHandHeaderFollowsTheCountry) {
+TEST_F(WizardPagesTest, TheRightHandHeaderFollowsTheCountry) {
     struct Case {
         const char* code;
         int dateLine;  // 0: nothing preset
@@ -341,7 +305,7 @@ TEST_F(WizardTest, TheRightHandHeaderFollowsTheCountry) {
     EXPECT_EQ(Form50->footerPrefixes[6]->Text(), "Total Price including (Inc Value Added Tax)");
 }
 
-TEST_F(WizardTest, TheSampleDrawingsFollowRunColumnsTitleAndJustification) {
+TEST_F(WizardPagesTest, TheSampleDrawingsFollowRunColumnsTitleAndJustification) {
     start();
     const TForm50::SampleReport& i1 = *Form50->sampleReport("I1");
     Form50->Edit24->setText("3");
@@ -391,7 +355,7 @@ TEST_F(WizardTest, TheSampleDrawingsFollowRunColumnsTitleAndJustification) {
     EXPECT_TRUE(Form50->RadioButton5->Checked());
 }
 
-TEST_F(WizardTest, LeavingTheRunColumnsChoosesTheTableStyle) {
+TEST_F(WizardPagesTest, LeavingTheRunColumnsChoosesTheTableStyle) {
     start();
     Form50->Edit24->setText("0");
     Form50->Edit24Exit(Form50->Edit24);

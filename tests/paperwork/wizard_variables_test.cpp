@@ -5,10 +5,10 @@
 #include "paperwork/wizard/form13a.h"
 #include "paperwork/wizard/form50.h"
 #include "paperwork/wizard/wizard_token_name.h"
-#include "startup/settings_load.h"
-#include "startup/startup_fixture.h"
 #include "windows/job/form1b.h"
 #include "windows/settings/form4.h"
+
+#include "wizard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,19 +40,11 @@ TEST(WizardTokenName, MapsAddressesTaxPhrasesAndTheMergesOwnNames) {
     for (const Case& c : cases) EXPECT_EQ(wizard::tokenName(c.display, "VAT"), c.token) << c.display;
 }
 
-class WizardVariablesTest : public startup_test::StartupTest {
+class WizardVariablesTest : public wizard_test::WizardTest {
 protected:
     WizardVariablesTest() {
-        writeBytes(dataFolder() + "settings.dat", bytesOf(std::string(PRESSVANE_DEFAULT_DATA) + "/settings.dat"));
-        startup::settingsread2();
-        Form4->RadioButton2->setChecked(true);
-        Form4->Edit7->setText("Value Added Tax");
-        Form4->Edit8->setText("VAT");
-        Form4->ComboBox29->setText("Arial");
-        Form4->Edit6->setText("10");
         Form1b->Label7->setCaption("sa");
-        host->setAutoOk(true);
-        Form50->FormShow(Form50);
+        start();
     }
     // "Insert Variable..." of the header text page answered with the entry typed or chosen.
     std::vector<std::string> insertIntoHeader(const std::string& entry) {

@@ -46,7 +46,7 @@ void TForm13::OKroutine() {
     forms::TRichEdit* editor = receivingEditor(target);
     if (!editor) return;
     const paperwork::TokenScope scope{paperwork::TokenConverter::TextEditors, Form3b->ComboBox1->Text(),
-                                      target == "Tabsheet2"};
+                                      target == "Tabsheet2" || target == "Tabsheet5"};
     insertToken(*editor, optionDelimiters(*this),
                 paperwork::tokenName(ComboBox1->Text(), scope, startup::settings().taxShortName()));
 }

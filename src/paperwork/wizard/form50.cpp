@@ -5,6 +5,7 @@
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/text/rich_toolbar.h"
 #include "paperwork/wizard/form50_pages.h"
 #include "rtl/errors.h"
 
@@ -65,6 +66,8 @@ TForm50::TForm50(forms::TComponent* owner) : forms::TForm(owner, "TForm50", "For
     wire();
 }
 
+TForm50::~TForm50() = default;
+
 void TForm50::wire() {
     using forms::handler;
     OnCreate = handler(this, &TForm50::FormCreate);
@@ -104,6 +107,7 @@ void TForm50::wire() {
     Button7->OnClick = handler(this, &TForm50::Button7Click);
     Button8->OnClick = handler(this, &TForm50::Button8Click);
     Button14->OnClick = handler(this, &TForm50::Button14Click);
+    wireSummaries();
     // A click anywhere on a tile, its picture or its captions chooses it.
     const std::array<std::pair<forms::TPanel*, void (TForm50::*)(forms::TObject*)>, 6> tiles{{
         {Panel2, &TForm50::Panel2Click},

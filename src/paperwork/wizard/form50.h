@@ -3,6 +3,7 @@
 #include "forms/form.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ class TToolButton;
 class TUpDown;
 class TPopupMenu;
 class TMenuItem;
+class TTextAttributes;
 }  // namespace forms
+
+namespace paperwork {
+class RichToolbar;
+}
 
 // "Report Wizard": builds a new text report page by page from the answers to its questions; shown
 // modally by the main window's "Create Using Wizard..." (which runs cancelroutine after Cancel).
@@ -33,6 +39,7 @@ class TMenuItem;
 class TForm50 : public forms::TForm {
 public:
     explicit TForm50(forms::TComponent* owner);
+    ~TForm50() override;
 
     // The pages, all at (16, 16); one is shown at a time. Panel8 is an unused page.
     forms::TPanel *Panel1 = nullptr, *Panel8 = nullptr, *Panel9 = nullptr, *Panel10 = nullptr, *Panel11 = nullptr,
@@ -271,6 +278,75 @@ public:
     // "Font..." of the header title page (Button4).
     void Button3Click(forms::TObject* Sender);
 
+    // The summary editors' tool bars and context menus: header (Editor4), individual (editor5),
+    // footer (editor6).
+    void CutButtonClick(forms::TObject* Sender);
+    void CutToClipboard1Click(forms::TObject* Sender);
+    void CopyButtonClick(forms::TObject* Sender);
+    void CopyToClipboard1Click(forms::TObject* Sender);
+    void PasteButtonClick(forms::TObject* Sender);
+    void PasteFromClipboard1Click(forms::TObject* Sender);
+    void UndoButtonClick(forms::TObject* Sender);
+    void Delete1Click(forms::TObject* Sender);
+    void FontNameChange(forms::TObject* Sender);
+    void FontSizeChange(forms::TObject* Sender);
+    void BoldButtonClick(forms::TObject* Sender);
+    void ItalicButtonClick(forms::TObject* Sender);
+    void UnderlineButtonClick(forms::TObject* Sender);
+    void LeftAlignClick(forms::TObject* Sender);
+    void CenterAlignClick(forms::TObject* Sender);
+    void RightAlignClick(forms::TObject* Sender);
+    void BulletsButtonClick(forms::TObject* Sender);
+    void ToolButton3Click(forms::TObject* Sender);
+    void Editor4SelectionChange(forms::TObject* Sender);
+    forms::TTextAttributes& CurrText_4();
+
+    void ToolButton4Click(forms::TObject* Sender);
+    void MenuItem6Click(forms::TObject* Sender);
+    void ToolButton5Click(forms::TObject* Sender);
+    void MenuItem7Click(forms::TObject* Sender);
+    void ToolButton7Click(forms::TObject* Sender);
+    void MenuItem8Click(forms::TObject* Sender);
+    void ToolButton6Click(forms::TObject* Sender);
+    void MenuItem5Click(forms::TObject* Sender);
+    void ComboBox35Change(forms::TObject* Sender);
+    void Edit52Change(forms::TObject* Sender);
+    void ToolButton13Click(forms::TObject* Sender);
+    void ToolButton14Click(forms::TObject* Sender);
+    void ToolButton17Click(forms::TObject* Sender);
+    void ToolButton19Click(forms::TObject* Sender);
+    void ToolButton21Click(forms::TObject* Sender);
+    void ToolButton22Click(forms::TObject* Sender);
+    void ToolButton24Click(forms::TObject* Sender);
+    void ToolButton26Click(forms::TObject* Sender);
+    void editor5SelectionChange(forms::TObject* Sender);
+    forms::TTextAttributes& CurrText_5();
+
+    void ToolButton47Click(forms::TObject* Sender);
+    void MenuItem2Click(forms::TObject* Sender);
+    void ToolButton48Click(forms::TObject* Sender);
+    void MenuItem3Click(forms::TObject* Sender);
+    void ToolButton50Click(forms::TObject* Sender);
+    void MenuItem4Click(forms::TObject* Sender);
+    void ToolButton49Click(forms::TObject* Sender);
+    void MenuItem1Click(forms::TObject* Sender);
+    void ComboBox73Change(forms::TObject* Sender);
+    void Edit65Change(forms::TObject* Sender);
+    void ToolButton54Click(forms::TObject* Sender);
+    void ToolButton55Click(forms::TObject* Sender);
+    void ToolButton56Click(forms::TObject* Sender);
+    void ToolButton58Click(forms::TObject* Sender);
+    void ToolButton59Click(forms::TObject* Sender);
+    void ToolButton60Click(forms::TObject* Sender);
+    void ToolButton62Click(forms::TObject* Sender);
+    void ToolButton64Click(forms::TObject* Sender);
+    void editor6SelectionChange(forms::TObject* Sender);
+    forms::TTextAttributes& CurrText_6();
+
+    // ToolbarUpdating of a summary editor (0 header, 1 individual, 2 footer): true only while its
+    // tool bar is being set from the selection.
+    bool ToolbarUpdating(int summary) const;
+
     // ---- Routines ----------------------------------------------------------------------------
     // Rebuilds the step indicator and marks the step.
     void sell(const std::string& step);
@@ -312,6 +388,7 @@ private:
     void buildIndividualPages();
     void buildFooterPages();
     void buildSummaryPages();
+    void wireSummaries();
     void buildFinishPage();
     void buildSamples();
     void placeVariableCombos();
@@ -348,6 +425,15 @@ private:
     void followTitlePlace();
     void tileClicked(int type);
 
+    // The summary editors' commands: 0 header, 1 individual, 2 footer.
+    paperwork::RichToolbar& summaryToolbar(int summary) { return *toolbars_[static_cast<std::size_t>(summary)]; }
+    forms::TTextAttributes& currentAttributes(int summary);
+    void summaryFontName(int summary);
+    void summaryFontSize(int summary);
+    void summaryStyle(int summary, const forms::TToolButton& button);
+    void summaryInsertVariable(int summary);
+
+    std::array<std::unique_ptr<paperwork::RichToolbar>, 3> toolbars_;
     std::vector<SampleReport> samples_;
     int blockStyle_ = -1;   // -1 "Table", else 0 horizontal, 1 double, 2 none
     int footerStyle_ = -1;  // the same for the footer table

@@ -51,6 +51,8 @@ const SenderBlock* senderBlock(const std::string& code) {
 
 void TForm50::FormCreate(forms::TObject*) {
     for (forms::TComboBox* box : {FontName, ComboBox35, ComboBox73}) box->Items().Assign(forms::Screen->Fonts());
+    Editor4SelectionChange(Editor4);
+    editor5SelectionChange(editor5);
 }
 
 void TForm50::FormPaint(forms::TObject*) { SetEditRect(); }
