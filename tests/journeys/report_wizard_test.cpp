@@ -1,13 +1,17 @@
 #include "journey_fixture.h"
 
+#include "forms/com_controls.h"
 #include "forms/menus.h"
+#include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/wizard/form13a.h"
 #include "paperwork/wizard/form50.h"
 #include "rtl/file_system.h"
 #include "startup/main_window_view.h"
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -84,6 +88,104 @@ TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnC
     EXPECT_EQ(files(), filesBefore);
     EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
     EXPECT_EQ(printCaptions(), captionsBefore);
+}
+
+// "Next >" pressed until the page shows; the note before the header summary answered on the way.
+Journey nextTo(Driver& d, const forms::TPanel& page) {
+    for (int i = 0; i < 20 && !page.Visible(); ++i) {
+        d.click(*Form50->Button1);
+        co_await d.settle();
+        if (Driver::boxShowing()) {
+            EXPECT_EQ(d.boxText(),
+                      "Please note on the following dialog box the columns on the right hand side will not line up "
+                      "due to the differing variable widths. This is perfectly normal.");
+            d.answer("OK");
+            co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+        }
+    }
+    EXPECT_TRUE(page.Visible()) << page.Name();
+}
+
+// The job sheet's note, every time its tile is clicked.
+Journey jobSheetTile(Driver& d) {
+    d.click(*Form50->Panel6);
+    co_await d.box();
+    EXPECT_EQ(d.boxText(),
+              "Please note this wizard will only make a basic job sheet. For a comprehensive job sheet it is best to "
+              "use the example supplied with this software, then adjusted to suit.");
+    d.answer("OK");
+    co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+}
+
+TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFormattedSummary) {
+    startProgram();
+    const std::string settingsBefore = bytesOf("settings.dat");
+    const std::vector<std::string> filesBefore = files();
+    auto d = driver("report_wizard_quote");
+    d.run([&](Driver& d) -> Journey {
+        co_await openWizard(d);
+        d.click(*Form50->Panel2);
+        co_await d.until([] { return Form50->Panel2->BevelOuter() == forms::TBevelCut::bvLowered; },
+                         "the Quote Letter tile lowered");
+        d.step("six tiles");
+        d.type(*Form50->Edit1, "Wizard Quote Letter");
+        co_await d.idle();
+        co_await nextTo(d, *Form50->Panel10);
+        co_await nextTo(d, *Form50->Panel12);
+        d.step("right hand header proposal");
+        co_await nextTo(d, *Form50->Panel13);
+
+        // Insert Variable at the end of the header text.
+        d.click(*Form50->RichEdit1);
+        d.click(*Form50->Button5);
+        co_await d.shown(*Form13a);
+        d.step("insert variable");
+        d.chooseFromList(Driver::widget(*Form13a->ComboBox1), QStringLiteral("Address Line 2"));
+        co_await d.idle();
+        d.click(*Form13a->Button1);
+        co_await d.hidden(*Form13a);
+        co_await d.until([] { return Form50->RichEdit1->Text().find("<<Address2>>") != std::string::npos; },
+                         "the token in the header text");
+
+        // A word typed in the header summary, made bold and centred with the tool bar.
+        co_await nextTo(d, *Form50->Panel16);
+        d.type(*Form50->Editor4, "Welcome");
+        co_await d.until([] { return Form50->Editor4->Text() == "Welcome"; }, "the word in the summary");
+        // The word selected with the keys, as a person does: to the start, then Shift+End.
+        co_await d.idle();
+        QWidget* summary = Driver::widget(*Form50->Editor4);
+        QTest::keyClick(summary, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(summary, Qt::Key_End, Qt::ShiftModifier);
+        co_await d.until([] { return Form50->Editor4->SelLength() == 7; }, "the word selected");
+        d.click(*Form50->BoldButton);
+        co_await d.idle();
+        d.click(*Form50->CenterAlign);
+        co_await d.until([] { return Form50->CenterAlign->Down(); }, "Align Center pressed");
+        EXPECT_TRUE(Form50->BoldButton->Down());
+        EXPECT_TRUE(Form50->Editor4->SelAttributes().Style() & forms::fsBold);
+        EXPECT_EQ(Form50->Editor4->Paragraph().Alignment(), forms::TAlignment::taCenter);
+        d.step("formatted summary");
+
+        co_await nextTo(d, *Form50->Panel20);
+        d.step("table details with sample report");
+
+        // Back to the first page: the job sheet tile tells its note every time.
+        for (int i = 0; i < 20 && !Form50->Panel1->Visible(); ++i) {
+            d.click(*Form50->Button2);
+            co_await d.idle();
+        }
+        EXPECT_TRUE(Form50->Panel1->Visible());
+        co_await jobSheetTile(d);
+        co_await jobSheetTile(d);
+
+        d.click(*Form50->Button17);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Are you sure you want to cancel?");
+        d.answer("Yes");
+        co_await d.hidden(*Form50);
+    });
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
 }
 
 }  // namespace

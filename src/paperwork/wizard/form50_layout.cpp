@@ -72,7 +72,6 @@ forms::TPanel* wizard::makePage(TForm50& form, forms::TPanel* TForm50::*member, 
     if (row) {
         auto* title = ui.label(panel, nullptr, row->title, 16, kTitleTop);
         title->setFontStyle(forms::fsBold);
-        title->setFontSize(10);
         title->setWidth(forms::layout::Builder::captionWidth(row->title) + 24);
     }
     return panel;

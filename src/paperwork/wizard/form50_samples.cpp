@@ -9,6 +9,7 @@
 #include "forms/std_controls.h"
 #include "paperwork/wizard/form50_pages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -102,6 +103,13 @@ int textWidth(const forms::TLabel& label) {
     forms::TCanvas measure;
     measure.Font = label.Font();
     return measure.TextWidth(label.Caption());
+}
+
+// The height the label's font takes, so that a large title is not cut.
+int textHeight(const forms::TLabel& label) {
+    forms::TCanvas measure;
+    measure.Font = label.Font();
+    return std::max(13, measure.TextHeight("Hg"));
 }
 
 }  // namespace
@@ -209,7 +217,7 @@ void TForm50::buildSamples() {
 
 void TForm50::centreLabel(forms::TLabel& label) {
     const int width = textWidth(label);
-    label.SetBounds(kTitleCentre - width / 2, label.Top(), width, label.Height());
+    label.SetBounds(kTitleCentre - width / 2, label.Top(), width, textHeight(label));
 }
 
 void TForm50::centreTitles() {
@@ -217,9 +225,9 @@ void TForm50::centreTitles() {
         if (!s.titleCentre) continue;
         centreLabel(*s.titleCentre);
         const int leftWidth = textWidth(*s.titleLeft);
-        s.titleLeft->SetBounds(kTitleLeft, kTitleTop, leftWidth, s.titleLeft->Height());
+        s.titleLeft->SetBounds(kTitleLeft, kTitleTop, leftWidth, textHeight(*s.titleLeft));
         const int rightWidth = textWidth(*s.titleRight);
-        s.titleRight->SetBounds(kTitleRight - rightWidth, kTitleTop, rightWidth, s.titleRight->Height());
+        s.titleRight->SetBounds(kTitleRight - rightWidth, kTitleTop, rightWidth, textHeight(*s.titleRight));
     }
 }
 
@@ -251,6 +259,7 @@ void TForm50::setTitleFont(const forms::TFont& font) {
         if (s.titleCentre)
             for (forms::TLabel* l : {s.titleLeft, s.titleCentre, s.titleRight}) l->setFont(shown);
     Label11->setFont(shown);
+    centreLabel(*Label11);
     centreTitles();
 }
 

@@ -104,6 +104,8 @@ void TForm50::FormShow(forms::TObject*) {
         f.Name = dialog->Font.Name;
         f.Size = dialog->Font.Size;
         editor->setFont(f);
+        editor->DefAttributes().setName(f.Name);
+        editor->DefAttributes().setSize(f.Size);
     }
     FontDialog1->Font.Style = forms::fsBold;
     setTitleFont(FontDialog1->Font);

@@ -119,19 +119,23 @@ void TForm50::buildSummaryPages() {
                  "to the differing variable",
                  16, 68);
         ui.label(p, nullptr, parts.noteEnd, 16, 81);
-        auto* bar = ui.place<forms::TToolBar>(p, parts.barName, 16, 98, wizard::kPageWidth - 32, kToolBarHeight);
+        // A tool bar lies along the top of its parent: a strip of the page holds it.
+        auto* strip = ui.place<forms::TPanel>(p, nullptr, 16, 98, wizard::kPageWidth - 32, kToolBarHeight);
+        strip->setBevelOuter(forms::TBevelCut::bvNone);
+        auto* bar = ui.place<forms::TToolBar>(strip, parts.barName, 0, 0, wizard::kPageWidth - 32, kToolBarHeight);
+        bar->setAlign(forms::TAlign::alTop);
         this->*parts.bar = bar;
         bar->setFlat(true);
         bar->setShowHint(true);
         int left = 4;
         const auto advance = [&left](forms::TControl* c, bool separatorAfter) {
             c->SetBounds(left, 2, c->Width(), c->Height());
-            left += c->Width() + 1 + (separatorAfter ? 8 : 0);
+            left += c->Width() + (separatorAfter ? 6 : 0);
         };
         const auto addButton = [&](int i, forms::TToolButtonStyle style, int tag, bool separatorAfter) {
             const ButtonRow& r = parts.buttons[static_cast<std::size_t>(i)];
             auto* b = ui.place<forms::TToolButton>(
-                bar, r.name, 0, 0, forms::layout::Builder::captionWidth(r.caption) + 10, kToolButtonHeight);
+                bar, r.name, 0, 0, forms::layout::Builder::captionWidth(r.caption) + 4, kToolButtonHeight);
             b->setCaption(r.caption);
             b->setHint(kHints[static_cast<std::size_t>(i)]);
             b->setShowHint(true);
@@ -144,7 +148,7 @@ void TForm50::buildSummaryPages() {
         constexpr auto kButton = forms::TToolButtonStyle::tbsButton;
         constexpr auto kCheck = forms::TToolButtonStyle::tbsCheck;
         for (int i = 0; i < 4; ++i) addButton(i, kButton, 0, i == 3)->setEnabled(i == 3);
-        auto* fontName = ui.combo(bar, parts.fontNameName, 0, 0, 140);
+        auto* fontName = ui.combo(bar, parts.fontNameName, 0, 0, 100);
         fontName->setDropDownCount(10);
         fontName->setHint("Select Font Name");
         fontName->setShowHint(true);
