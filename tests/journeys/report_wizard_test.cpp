@@ -33,16 +33,20 @@ protected:
     }
 };
 
-// Reports > Add a Report > Create Using Wizard..., past the sample-job note.
-Journey openWizard(Driver& d) {
-    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Wizard..."});
+// A note the last input brought up, if any, read and answered with OK.
+Journey passNote(Driver& d, const std::string& text) {
     co_await d.settle();
     if (Driver::boxShowing()) {
-        EXPECT_EQ(d.boxText(),
-                  "Please note it is best to have a sample job open if possible, when previewing reports.");
+        EXPECT_EQ(d.boxText(), text);
         d.answer("OK");
         co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
     }
+}
+
+// Reports > Add a Report > Create Using Wizard..., past the sample-job note.
+Journey openWizard(Driver& d) {
+    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Wizard..."});
+    co_await passNote(d, "Please note it is best to have a sample job open if possible, when previewing reports.");
     co_await d.shown(*Form50);
 }
 
@@ -94,14 +98,9 @@ TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnC
 Journey nextTo(Driver& d, const forms::TPanel& page) {
     for (int i = 0; i < 20 && !page.Visible(); ++i) {
         d.click(*Form50->Button1);
-        co_await d.settle();
-        if (Driver::boxShowing()) {
-            EXPECT_EQ(d.boxText(),
-                      "Please note on the following dialog box the columns on the right hand side will not line up "
-                      "due to the differing variable widths. This is perfectly normal.");
-            d.answer("OK");
-            co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
-        }
+        co_await passNote(d,
+                          "Please note on the following dialog box the columns on the right hand side will not line up "
+                          "due to the differing variable widths. This is perfectly normal.");
     }
     EXPECT_TRUE(page.Visible()) << page.Name();
 }
@@ -110,11 +109,9 @@ Journey nextTo(Driver& d, const forms::TPanel& page) {
 Journey jobSheetTile(Driver& d) {
     d.click(*Form50->Panel6);
     co_await d.box();
-    EXPECT_EQ(d.boxText(),
-              "Please note this wizard will only make a basic job sheet. For a comprehensive job sheet it is best to "
-              "use the example supplied with this software, then adjusted to suit.");
-    d.answer("OK");
-    co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+    co_await passNote(d,
+                      "Please note this wizard will only make a basic job sheet. For a comprehensive job sheet it is "
+                      "best to use the example supplied with this software, then adjusted to suit.");
 }
 
 TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFormattedSummary) {

@@ -275,6 +275,10 @@ TEST_F(WizardPagesTest, EveryOpeningStartsAlike) {
         ASSERT_EQ(e->Paragraph().TabCount(), 7);
         EXPECT_EQ(e->Paragraph().Tab(6), 700);
     }
+    // Each paint keeps the header summary's side margins.
+    Form50->FormPaint(Form50);
+    EXPECT_EQ(Form50->Editor4->FormatLeftMargin(), 6);
+    EXPECT_EQ(Form50->Editor4->FormatRightMargin(), 6);
 }
 
 TEST_F(WizardPagesTest, TheRightHandHeaderFollowsTheCountry) {

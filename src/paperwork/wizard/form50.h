@@ -418,6 +418,7 @@ private:
     void showBlockStyle(int style);
     void showFooterStyle(int style);
     void hideFooterTable();
+    void showFooterDrawing(int style);
     void highlightI3Body(bool whole);
     // A centred title label put back with its centre at x = 443.
     void centreLabel(forms::TLabel& label);

@@ -17,6 +17,8 @@ namespace {
 constexpr forms::TColor kHighlight = forms::RGB(255, 255, 170);
 constexpr int kTitleCentre = 443, kTitleLeft = 360, kTitleRight = 532, kTitleTop = 53;
 constexpr int kBlockLeft = 376, kBlockWidth = 145, kFooterLeft = 392, kFooterWidth = 114;
+// A footer drawing that is none of the styles: the table hidden.
+constexpr int kNoDrawing = 3;
 // Far to the right of the page: where a removed run-column stack waits.
 constexpr int kAway = 1000;
 
@@ -180,31 +182,28 @@ void TForm50::buildSamples() {
                          shape(kBlockLeft, 208, 105, 57)};
         for (std::size_t k = 0; k < 2; ++k)
             s.stacks[k] = {shape(462, 144, 20, 9), shape(462, 152, 20, 57), shape(462, 208, 20, 57)};
-        if (showsStyles(step))
+        // The style drawings of a table: per style its bands, then its 1-pixel black lines.
+        const auto styleDrawings = [&](int left, int width, const std::vector<Band>* bands,
+                                       const std::vector<int>* lines, auto& bandShapes, auto& lineShapes) {
             for (std::size_t style = 0; style < 3; ++style) {
-                for (const Band& b : kBlockBands[style])
-                    s.blockBands[style].push_back(shape(kBlockLeft, b.top, kBlockWidth, b.bottom - b.top + 1));
-                for (int y : kBlockLines[style]) {
-                    forms::TShape* line = shape(kBlockLeft, y, kBlockWidth, 1);
+                for (const Band& b : bands[style])
+                    bandShapes[style].push_back(shape(left, b.top, width, b.bottom - b.top + 1));
+                for (int y : lines[style]) {
+                    forms::TShape* line = shape(left, y, width, 1);
                     paint(*line, forms::clBlack, forms::clBlack);
-                    s.blockLines[style].push_back(line);
+                    lineShapes[style].push_back(line);
                 }
             }
+        };
+        if (showsStyles(step))
+            styleDrawings(kBlockLeft, kBlockWidth, kBlockBands, kBlockLines, s.blockBands, s.blockLines);
 
         // The footer.
         if (sp.kind == Kind::Footer) {
             if (step == "F5") s.footerStrip = shape(353, 316, 187, 20);
             s.footerDetail = {shape(kFooterLeft, 272, 89, 33), shape(kFooterLeft, 304, 89, 9)};
             for (std::size_t r = 0; r < 3; ++r) s.footerRuns[r] = {shape(kAway, 272, 20, 33), shape(kAway, 304, 20, 9)};
-            for (std::size_t style = 0; style < 3; ++style) {
-                for (const Band& b : kFooterBands[style])
-                    s.footerBands[style].push_back(shape(kFooterLeft, b.top, kFooterWidth, b.bottom - b.top + 1));
-                for (int y : kFooterLines[style]) {
-                    forms::TShape* line = shape(kFooterLeft, y, kFooterWidth, 1);
-                    paint(*line, forms::clBlack, forms::clBlack);
-                    s.footerLines[style].push_back(line);
-                }
-            }
+            styleDrawings(kFooterLeft, kFooterWidth, kFooterBands, kFooterLines, s.footerBands, s.footerLines);
             s.footerCaption = small("Footer Text", 376, 320);
         } else {
             s.footerCaption = small("Footer Text Details", 376, 280);
@@ -410,28 +409,22 @@ void TForm50::showBlockStyle(int style) {
 
 void TForm50::showFooterStyle(int style) {
     footerStyle_ = style;
+    showFooterDrawing(style);
+}
+
+void TForm50::hideFooterTable() { showFooterDrawing(kNoDrawing); }
+
+// The footer table of the footer pages in one style ("Table" -1, else 0 to 2), or none at all.
+void TForm50::showFooterDrawing(int style) {
     for (SampleReport& s : samples_) {
         if (!s.footerDetail[0]) continue;
         for (int k = 0; k < 3; ++k) {
             for (forms::TShape* b : s.footerBands[k]) b->setVisible(k == style);
             for (forms::TShape* l : s.footerLines[k]) l->setVisible(k == style);
         }
-        for (forms::TShape* cell : s.footerDetail) cell->setVisible(style < 0);
+        for (forms::TShape* cell : s.footerDetail) cell->setVisible(style == -1);
         for (auto& run : s.footerRuns)
-            for (forms::TShape* cell : run) cell->setVisible(style < 0);
-    }
-}
-
-void TForm50::hideFooterTable() {
-    for (SampleReport& s : samples_) {
-        if (!s.footerDetail[0]) continue;
-        for (int k = 0; k < 3; ++k) {
-            for (forms::TShape* b : s.footerBands[k]) b->setVisible(false);
-            for (forms::TShape* l : s.footerLines[k]) l->setVisible(false);
-        }
-        for (forms::TShape* cell : s.footerDetail) cell->setVisible(false);
-        for (auto& run : s.footerRuns)
-            for (forms::TShape* cell : run) cell->setVisible(false);
+            for (forms::TShape* cell : run) cell->setVisible(style == -1);
     }
 }
 
