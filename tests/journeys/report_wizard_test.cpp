@@ -50,6 +50,15 @@ Journey openWizard(Driver& d) {
     co_await d.shown(*Form50);
 }
 
+// "Cancel", and "Yes" to its question: the wizard closes.
+Journey cancelWizard(Driver& d) {
+    d.click(*Form50->Button17);
+    co_await d.box();
+    EXPECT_EQ(d.boxText(), "Are you sure you want to cancel?");
+    d.answer("Yes");
+    co_await d.hidden(*Form50);
+}
+
 // "Next >" pressed and the error box it brings up answered.
 Journey nextRefused(Driver& d, const std::string& text) {
     d.click(*Form50->Button1);
@@ -83,11 +92,7 @@ TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnC
         for (forms::TPanel* tile :
              {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6, Form50->Panel7})
             EXPECT_EQ(tile->BevelOuter(), forms::TBevelCut::bvRaised);
-        d.click(*Form50->Button17);
-        co_await d.box();
-        EXPECT_EQ(d.boxText(), "Are you sure you want to cancel?");
-        d.answer("Yes");
-        co_await d.hidden(*Form50);
+        co_await cancelWizard(d);
     });
     EXPECT_EQ(files(), filesBefore);
     EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
@@ -118,6 +123,7 @@ TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFor
     startProgram();
     const std::string settingsBefore = bytesOf("settings.dat");
     const std::vector<std::string> filesBefore = files();
+    const std::vector<std::string> captionsBefore = printCaptions();
     auto d = driver("report_wizard_quote");
     d.run([&](Driver& d) -> Journey {
         co_await openWizard(d);
@@ -175,14 +181,11 @@ TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFor
         co_await jobSheetTile(d);
         co_await jobSheetTile(d);
 
-        d.click(*Form50->Button17);
-        co_await d.box();
-        EXPECT_EQ(d.boxText(), "Are you sure you want to cancel?");
-        d.answer("Yes");
-        co_await d.hidden(*Form50);
+        co_await cancelWizard(d);
     });
     EXPECT_EQ(files(), filesBefore);
     EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
+    EXPECT_EQ(printCaptions(), captionsBefore);
 }
 
 }  // namespace
