@@ -77,8 +77,7 @@ TEST_F(InsertVariableDialogTest, TheTokenReplacesTheSelectionOfTheTargetsEditorO
         forms::TRichEdit* editor;
     } cases[] = {
         {"Tabsheet1", Form3b->Editor},  {"Tabsheet3", Form3b->Editor2}, {"Tabsheet4", Form50->Editor4},
-        {"Tabsheet5", Form50->editor5}, {"Tabsheet6", Form50->editor6}, {"Tabsheet7", nullptr},
-        {"Tabsheet8", nullptr},
+        {"Tabsheet6", Form50->editor6}, {"Tabsheet7", nullptr},         {"Tabsheet8", nullptr},
     };
     for (const Case& c : cases) {
         for (forms::TRichEdit* e : {Form3b->Editor, Form3b->Editor2, Form50->Editor4, Form50->editor5, Form50->editor6})
@@ -91,11 +90,13 @@ TEST_F(InsertVariableDialogTest, TheTokenReplacesTheSelectionOfTheTargetsEditorO
     }
 }
 
-// The wizard's Individual Details summary converts like a header: job-level names, no run names.
-TEST_F(InsertVariableDialogTest, TheWizardsDetailsSummaryConvertsJobLevelNamesOnly) {
+// The wizard's Individual Details summary becomes the Individual Jobs band: it offers and converts
+// the run-level names, as that band does.
+TEST_F(InsertVariableDialogTest, TheWizardsDetailsSummaryConvertsRunLevelNames) {
     startup::run().InsertVariableTarget = "Tabsheet5";
-    for (const auto& [name, inserted] : {std::pair{"Job No.", "<<Job_No.>>"}, std::pair{"QTY 1", ""},
-                                         std::pair{"Computer Time", ""}, std::pair{"Run Notes", "<<Run_Notes>>"}}) {
+    for (const auto& [name, inserted] :
+         {std::pair{"Job No.", ""}, std::pair{"QTY 1", "<<QTY_1>>"}, std::pair{"Computer Time", "<<Computer_Time>>"},
+          std::pair{"Run Notes", "<<Run_Notes>>"}}) {
         Form50->editor5->setText("");
         Form13->ComboBox1->setText(name);
         Form13->OKroutine();

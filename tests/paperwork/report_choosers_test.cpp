@@ -186,7 +186,8 @@ TEST_F(ReportChoosersTest, CreateCommandsWarnWithTwelveReportsAndNoteASampleJobO
     host->onModal("Form50", [](forms::TForm& f) {
         EXPECT_EQ(Form3b->Caption(), "Add New Report");
         EXPECT_EQ(Form3b->Edit1->Text(), "");
-        EXPECT_EQ(Form3b->ComboBox1->Text(), "Please Select...");
+        // The wizard's start gives the editor its own variable type.
+        EXPECT_EQ(Form3b->ComboBox1->Text(), "Use Job Variables");
         f.setModalResult(forms::mrCancel);
     });
     EXPECT_EQ(host->boxTextsDuring([&] { showChooser(Form57, "Form57", 14, true); }),

@@ -45,8 +45,9 @@ void TForm13::OKroutine() {
     const std::string& target = startup::run().InsertVariableTarget;
     forms::TRichEdit* editor = receivingEditor(target);
     if (!editor) return;
+    // The wizard's Individual Details summary becomes an Individual Jobs band and offers its names.
     const paperwork::TokenScope scope{paperwork::TokenConverter::TextEditors, Form3b->ComboBox1->Text(),
-                                      target == "Tabsheet2"};
+                                      target == "Tabsheet2" || target == "Tabsheet5"};
     insertToken(*editor, optionDelimiters(*this),
                 paperwork::tokenName(ComboBox1->Text(), scope, startup::settings().taxShortName()));
 }

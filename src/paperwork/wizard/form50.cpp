@@ -1,8 +1,12 @@
 #include "paperwork/wizard/form50.h"
 
+#include "forms/ext_controls.h"
+#include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/text/rich_toolbar.h"
+#include "paperwork/wizard/form50_pages.h"
 #include "rtl/errors.h"
 
 #include <string>
@@ -42,21 +46,80 @@ const VariableComboRow kVariableCombos[] = {
 
 TForm50::TForm50(forms::TComponent* owner) : forms::TForm(owner, "TForm50", "Form50") {
     setCaption("Report Wizard");
-    buildVariableCombos();
-    const forms::layout::Builder ui(*this);
-    Editor4 = ui.place<forms::TRichEdit>(this, "Editor4", 8, 320, 240, 120);
-    editor5 = ui.place<forms::TRichEdit>(this, "editor5", 256, 320, 240, 120);
-    editor6 = ui.place<forms::TRichEdit>(this, "editor6", 504, 320, 240, 120);
+    setBorderStyle(forms::TBorderStyle::bsSingle);
+    setPosition(forms::TPosition::poScreenCenter);
+    SetBounds(0, 0, 630, 462);
+    // Every variable combo exists before the pages place them.
+    for (const VariableComboRow& row : kVariableCombos)
+        this->*row.combo = create<forms::TComboBox>("ComboBox" + std::to_string(row.number));
+    buildButtons();
+    buildReportTypePage();
+    buildVariableTypePage();
+    buildStructurePage();
+    buildHeaderPages();
+    buildIndividualPages();
+    buildFooterPages();
+    buildSummaryPages();
+    buildFinishPage();
+    buildSamples();
+    buildStepIndicator();
+    wire();
 }
 
-// Stand-in places: a grid of small combos in number order, until the wizard's pages take them.
-void TForm50::buildVariableCombos() {
-    const forms::layout::Builder ui(*this);
-    int i = 0;
-    for (const VariableComboRow& row : kVariableCombos) {
-        this->*row.combo =
-            ui.combo(this, "ComboBox" + std::to_string(row.number), 8 + (i % 6) * 124, 8 + (i / 6) * 26, 120);
-        ++i;
+TForm50::~TForm50() = default;
+
+void TForm50::wire() {
+    using forms::handler;
+    OnCreate = handler(this, &TForm50::FormCreate);
+    OnShow = handler(this, &TForm50::FormShow);
+    OnPaint = handler(this, &TForm50::FormPaint);
+    Button1->OnClick = handler(this, &TForm50::Button1Click);
+    Button2->OnClick = handler(this, &TForm50::Button2Click);
+    Button17->OnClick = handler(this, &TForm50::Button17Click);
+    Button10->OnClick = handler(this, &TForm50::Button10Click);
+    CheckBox1->OnClick = handler(this, &TForm50::CheckBox1Click);
+    CheckBox2->OnClick = handler(this, &TForm50::CheckBox2Click);
+    CheckBox3->OnClick = handler(this, &TForm50::CheckBox3Click);
+    CheckBox4->OnClick = handler(this, &TForm50::CheckBox4Click);
+    Edit1->OnExit = handler(this, &TForm50::Edit1Exit);
+    Edit24->OnExit = handler(this, &TForm50::Edit24Exit);
+    Edit4->OnChange = handler(this, &TForm50::Edit4Change);
+    for (forms::TRadioButton* b : {RadioButton4, RadioButton26})
+        b->OnClick = handler(this, &TForm50::RadioButton4Click);
+    for (forms::TRadioButton* b : {RadioButton5, RadioButton27})
+        b->OnClick = handler(this, &TForm50::RadioButton5Click);
+    for (forms::TRadioButton* b : {RadioButton6, RadioButton28})
+        b->OnClick = handler(this, &TForm50::RadioButton6Click);
+    RadioButton7->OnClick = handler(this, &TForm50::RadioButton7Click);
+    RadioButton8->OnClick = handler(this, &TForm50::RadioButton8Click);
+    RadioButton12->OnClick = handler(this, &TForm50::RadioButton12Click);
+    RadioButton13->OnClick = handler(this, &TForm50::RadioButton13Click);
+    RadioButton14->OnClick = handler(this, &TForm50::RadioButton14Click);
+    RadioButton15->OnClick = handler(this, &TForm50::RadioButton15Click);
+    RadioButton19->OnClick = handler(this, &TForm50::RadioButton19Click);
+    RadioButton20->OnClick = handler(this, &TForm50::RadioButton20Click);
+    RadioButton21->OnClick = handler(this, &TForm50::RadioButton21Click);
+    RadioButton22->OnClick = handler(this, &TForm50::RadioButton22Click);
+    Button4->OnClick = handler(this, &TForm50::Button3Click);
+    Button5->OnClick = handler(this, &TForm50::Button5Click);
+    Button9->OnClick = handler(this, &TForm50::Button9Click);
+    Button6->OnClick = handler(this, &TForm50::Button6Click);
+    Button7->OnClick = handler(this, &TForm50::Button7Click);
+    Button8->OnClick = handler(this, &TForm50::Button8Click);
+    Button14->OnClick = handler(this, &TForm50::Button14Click);
+    wireSummaries();
+    // A click anywhere on a tile, its picture or its captions chooses it.
+    const std::array<std::pair<forms::TPanel*, void (TForm50::*)(forms::TObject*)>, 6> tiles{{
+        {Panel2, &TForm50::Panel2Click},
+        {Panel3, &TForm50::Panel3Click},
+        {Panel4, &TForm50::Panel4Click},
+        {Panel5, &TForm50::Panel5Click},
+        {Panel6, &TForm50::Panel6Click},
+        {Panel7, &TForm50::Panel7Click},
+    }};
+    for (const auto& [tile, method] : tiles) {
+        tile->OnClick = handler(this, method);
+        for (int i = 0; i < tile->ControlCount(); ++i) tile->Controls(i)->OnClick = handler(this, method);
     }
 }
 
@@ -66,4 +129,24 @@ forms::TComboBox& TForm50::variableCombo(int number) {
     throw rtl::EListError("List index out of bounds (" + std::to_string(number) + ")");
 }
 
-void TForm50::cancelroutine() {}
+std::string TForm50::RunColumnCount() const { return Edit24->Text(); }
+
+forms::TPanel* TForm50::page(const std::string& step) const {
+    for (const wizard::StepPage& p : wizard::kStepPages)
+        if (step == p.step) return this->*p.page;
+    return nullptr;
+}
+
+std::string TForm50::currentStep() const {
+    for (const wizard::StepPage& p : wizard::kStepPages)
+        if ((this->*p.page)->Visible()) return p.step;
+    return {};
+}
+
+const TForm50::SampleReport* TForm50::sampleReport(const std::string& step) const {
+    for (const SampleReport& s : samples_)
+        if (s.step == step) return &s;
+    return nullptr;
+}
+
+void TForm50::cancelroutine() { TableLineWork.clear(); }

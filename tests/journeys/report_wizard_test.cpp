@@ -1,0 +1,192 @@
+#include "journey_fixture.h"
+
+#include "forms/com_controls.h"
+#include "forms/menus.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "paperwork/wizard/form13a.h"
+#include "paperwork/wizard/form50.h"
+#include "rtl/file_system.h"
+#include "startup/main_window_view.h"
+#include "windows/main/form1.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+class ReportWizardJourney : public JourneyTest {
+protected:
+    std::string bytesOf(const std::string& name) const { return rtl::readWholeFile(dataFolder() + name); }
+    std::vector<std::string> files() const { return rtl::ListFiles(dataFolder(), "*"); }
+    static std::vector<std::string> printCaptions() {
+        std::vector<std::string> captions;
+        for (forms::TMenuItem* item : startup::mainMenus().pep) captions.push_back(item->Caption());
+        return captions;
+    }
+};
+
+// A note the last input brought up, if any, read and answered with OK.
+Journey passNote(Driver& d, const std::string& text) {
+    co_await d.settle();
+    if (Driver::boxShowing()) {
+        EXPECT_EQ(d.boxText(), text);
+        d.answer("OK");
+        co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
+    }
+}
+
+// Reports > Add a Report > Create Using Wizard..., past the sample-job note.
+Journey openWizard(Driver& d) {
+    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Wizard..."});
+    co_await passNote(d, "Please note it is best to have a sample job open if possible, when previewing reports.");
+    co_await d.shown(*Form50);
+}
+
+// "Cancel", and "Yes" to its question: the wizard closes.
+Journey cancelWizard(Driver& d) {
+    d.click(*Form50->Button17);
+    co_await d.box();
+    EXPECT_EQ(d.boxText(), "Are you sure you want to cancel?");
+    d.answer("Yes");
+    co_await d.hidden(*Form50);
+}
+
+// "Next >" pressed and the error box it brings up answered.
+Journey nextRefused(Driver& d, const std::string& text) {
+    d.click(*Form50->Button1);
+    co_await d.box();
+    EXPECT_EQ(d.boxText(), text);
+    d.answer("OK");
+    co_await d.until([] { return !Driver::boxShowing(); }, "the error to close");
+}
+
+TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnCancel) {
+    startProgram();
+    const std::string settingsBefore = bytesOf("settings.dat");
+    const std::vector<std::string> filesBefore = files();
+    const std::vector<std::string> captionsBefore = printCaptions();
+    auto d = driver("report_wizard");
+    d.run([&](Driver& d) -> Journey {
+        co_await openWizard(d);
+        EXPECT_TRUE(Form50->Panel1->Visible());
+        d.step("report type");
+        co_await nextRefused(d, "Invalid Input Report Title");
+        d.type(*Form50->Edit1, "Wizard Letter");
+        co_await d.idle();
+        co_await nextRefused(d, "Please select a Type of Report");
+
+        // The title bar's close: Cancel without a question.
+        d.closeWindow(*Form50);
+        co_await d.hidden(*Form50);
+
+        co_await openWizard(d);
+        EXPECT_EQ(Form50->Edit1->Text(), "");
+        for (forms::TPanel* tile :
+             {Form50->Panel2, Form50->Panel3, Form50->Panel4, Form50->Panel5, Form50->Panel6, Form50->Panel7})
+            EXPECT_EQ(tile->BevelOuter(), forms::TBevelCut::bvRaised);
+        co_await cancelWizard(d);
+    });
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
+    EXPECT_EQ(printCaptions(), captionsBefore);
+}
+
+// "Next >" pressed until the page shows; the note before the header summary answered on the way.
+Journey nextTo(Driver& d, const forms::TPanel& page) {
+    for (int i = 0; i < 20 && !page.Visible(); ++i) {
+        d.click(*Form50->Button1);
+        co_await passNote(d,
+                          "Please note on the following dialog box the columns on the right hand side will not line up "
+                          "due to the differing variable widths. This is perfectly normal.");
+    }
+    EXPECT_TRUE(page.Visible()) << page.Name();
+}
+
+// The job sheet's note, every time its tile is clicked.
+Journey jobSheetTile(Driver& d) {
+    d.click(*Form50->Panel6);
+    co_await d.box();
+    co_await passNote(d,
+                      "Please note this wizard will only make a basic job sheet. For a comprehensive job sheet it is "
+                      "best to use the example supplied with this software, then adjusted to suit.");
+}
+
+TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFormattedSummary) {
+    startProgram();
+    const std::string settingsBefore = bytesOf("settings.dat");
+    const std::vector<std::string> filesBefore = files();
+    const std::vector<std::string> captionsBefore = printCaptions();
+    auto d = driver("report_wizard_quote");
+    d.run([&](Driver& d) -> Journey {
+        co_await openWizard(d);
+        d.click(*Form50->Panel2);
+        co_await d.until([] { return Form50->Panel2->BevelOuter() == forms::TBevelCut::bvLowered; },
+                         "the Quote Letter tile lowered");
+        d.step("six tiles");
+        d.type(*Form50->Edit1, "Wizard Quote Letter");
+        co_await d.idle();
+        co_await nextTo(d, *Form50->Panel10);
+        co_await nextTo(d, *Form50->Panel12);
+        d.step("right hand header proposal");
+        co_await nextTo(d, *Form50->Panel13);
+
+        // Insert Variable at the end of the header text.
+        d.click(*Form50->RichEdit1);
+        d.click(*Form50->Button5);
+        co_await d.shown(*Form13a);
+        d.step("insert variable");
+        d.chooseFromList(Driver::widget(*Form13a->ComboBox1), QStringLiteral("Address Line 2"));
+        co_await d.idle();
+        d.click(*Form13a->Button1);
+        co_await d.hidden(*Form13a);
+        co_await d.until([] { return Form50->RichEdit1->Text().find("<<Address2>>") != std::string::npos; },
+                         "the token in the header text");
+
+        // A word typed in the header summary, made bold and centred with the tool bar.
+        co_await nextTo(d, *Form50->Panel16);
+        d.type(*Form50->Editor4, "Welcome");
+        co_await d.until([] { return Form50->Editor4->Text() == "Welcome"; }, "the word in the summary");
+        // The word selected with the keys, as a person does: to the start, then Shift+End.
+        co_await d.idle();
+        QWidget* summary = Driver::widget(*Form50->Editor4);
+        QTest::keyClick(summary, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(summary, Qt::Key_End, Qt::ShiftModifier);
+        co_await d.until([] { return Form50->Editor4->SelLength() == 7; }, "the word selected");
+        d.click(*Form50->BoldButton);
+        co_await d.idle();
+        d.click(*Form50->CenterAlign);
+        co_await d.until([] { return Form50->CenterAlign->Down(); }, "Align Center pressed");
+        EXPECT_TRUE(Form50->BoldButton->Down());
+        EXPECT_TRUE(Form50->Editor4->SelAttributes().Style() & forms::fsBold);
+        EXPECT_EQ(Form50->Editor4->Paragraph().Alignment(), forms::TAlignment::taCenter);
+        d.step("formatted summary");
+
+        co_await nextTo(d, *Form50->Panel20);
+        d.step("table details with sample report");
+
+        // Back to the first page: the job sheet tile tells its note every time.
+        for (int i = 0; i < 20 && !Form50->Panel1->Visible(); ++i) {
+            d.click(*Form50->Button2);
+            co_await d.idle();
+        }
+        EXPECT_TRUE(Form50->Panel1->Visible());
+        co_await jobSheetTile(d);
+        co_await jobSheetTile(d);
+
+        co_await cancelWizard(d);
+    });
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
+    EXPECT_EQ(printCaptions(), captionsBefore);
+}
+
+}  // namespace
+}  // namespace journeys
