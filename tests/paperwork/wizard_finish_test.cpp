@@ -6,6 +6,7 @@
 #include "paperwork/wizard/wizard_finish.h"
 #include "paperwork/wizard/wizard_writers.h"
 #include "rtl/file_system.h"
+#include "startup/lock_file.h"
 #include "startup/settings_view.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
@@ -173,6 +174,20 @@ TEST_F(WizardFinishTest, ATemplateThatCannotBeWrittenSavesNothingAndRegistersNot
     EXPECT_EQ(bytesOf(settingsPath()), settingsBefore);
     for (char b : {'a', 'b', 'c'}) EXPECT_FALSE(rtl::FileExists(bandPath(4, b)));
     EXPECT_EQ(dataFiles(), std::vector<std::string>{"settings.dat"});
+}
+
+// The settings lock held by another user and not broken: nothing is saved, the wizard stays.
+TEST_F(WizardFinishTest, ALockNotTakenSavesNothing) {
+    const std::string settingsBefore = bytesOf(settingsPath());
+    const startup::LockGuard held = startup::LockGuard::tryTake(dataFolder() + startup::kCostSettingsLock.file,
+                                                                startup::LockLine("Costs", "ben", rtl::Now()));
+    ASSERT_TRUE(held.held());
+    for (int i = 0; i < 4; ++i) host->answer(forms::mrNo);
+    const WizardAnswers a = presetAnswers(1);
+    EXPECT_EQ(wizardFinish(a, built(a)), 0);
+    EXPECT_FALSE(Form1->rep4->Visible());
+    EXPECT_EQ(bytesOf(settingsPath()), settingsBefore);
+    for (char b : {'a', 'b', 'c'}) EXPECT_FALSE(rtl::FileExists(bandPath(4, b)));
 }
 
 // Another copy of the program registered slot 4 and added a stock after this copy read the
