@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include "forms/dialogs.h"
 #include "forms/rtf_writer.h"
@@ -21,7 +21,7 @@ namespace {
 
 using namespace paperwork;
 
-class WizardFinishTest : public WizardTest {
+class WizardFinishTest : public WizardAnswersTest {
 protected:
     WizardFinishTest() {
         host->setAutoOk(true);

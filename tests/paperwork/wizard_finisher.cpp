@@ -10,7 +10,7 @@
 #include "paperwork/wizard/wizard_finish.h"
 #include "paperwork/wizard/wizard_writers.h"
 #include "rtl/clock.h"
-#include "wizard_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include <unistd.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTries = 20;
 
-class WizardFinisher : public paperwork_test::WizardTest {
+class WizardFinisher : public paperwork_test::WizardAnswersTest {
 public:
     bool finish(const std::string& folder, int type, const std::string& readyFile) {
         rtl::setClock(nullptr);  // lock polls wait in real time: the other copy must get to finish

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include "paperwork/text/variable_lengths.h"
 #include "paperwork/wizard/wizard_lines.h"
@@ -9,7 +9,7 @@ namespace {
 
 using namespace paperwork;
 
-class WizardLinesTest : public WizardTest {
+class WizardLinesTest : public WizardAnswersTest {
 protected:
     WizardLinesTest() {
         answers.columnWidths = {"4", "2", "3", "1"};
@@ -45,24 +45,19 @@ TEST_F(WizardLinesTest, PaddedTokensFillTheWidthOnTheSideTheMergeLeavesFree) {
     EXPECT_EQ(sr2("Company Name", "VAT"), "<<Company_Name>>");
 }
 
-TEST_F(WizardLinesTest, TokenNamesShortenAddressesAndTaxNamesOfTheCurrentTax) {
+TEST_F(WizardLinesTest, TokensTakeTheMergeNamesAndKeepTypedTextFromTheStructure) {
     struct Case {
         const char* display;
         const char* token;
     } cases[] = {
-        {"Address Line 3", "Address3"},
-        {"Total Job Price (including VAT)", "Total_Job_Price_including_tax"},
-        {"Total Quote 2 Price (excluding VAT)", "Total_Quote_2_Price_excluding_tax"},
-        {"Total Job Price VAT Component", "Total_Job_Price_tax_component"},
-        {"Total Job Price (including GST)", "Total_Job_Price_(including_GST)"},  // not the current tax
-        {"(QTY 1 Copies)", "(QTY_1_Copies)"},
-        {"Job Total Price", "Total_Job_Price"},
-        {"No. of Dark Color Wash ups", "No._of_Dark_Color_Washups"},
-        {"No. of Light Color Wash ups", "No._of_Light_Color_Washups"},
+        {"Address Line 3", "<<Address3>>"},
+        {"Total Job Price (including VAT)", "<<Total_Job_Price_including_tax>>"},
+        {"Total Job Price (including GST)", "<<Total_Job_Price_(including_GST)>>"},  // not the current tax
+        {"Job Total Price", "<<Total_Job_Price>>"},
+        {"A{B}\\C", "<<A\\{B\\}\\\\C>>"},  // typed text cannot open or close a group
     };
-    for (const Case& c : cases) EXPECT_EQ(wizardTokenName(c.display, "VAT"), c.token) << c.display;
-    // Typed text cannot open or close a group.
-    EXPECT_EQ(sr2("A{B}\\C", "VAT"), "<<A\\{B\\}\\\\C>>");
+    for (const Case& c : cases) EXPECT_EQ(sr2(c.display, "VAT"), c.token) << c.display;
+    EXPECT_EQ(sr("Address Line 3", 0, "VAT"), "||Address3||");
 }
 
 TEST_F(WizardLinesTest, BorderLinesHaveAColumnPerPresentRunAndTheLeftPieceOnlyWithRunOne) {

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
@@ -56,7 +56,7 @@ std::string tableShape(const std::string& doc) {
     return shape;
 }
 
-class WizardWritersTest : public WizardTest {};
+class WizardWritersTest : public WizardAnswersTest {};
 
 TEST_F(WizardWritersTest, HeaderWithOneFontWritesOneEntryAndOnlyTheFilledLines) {
     WizardAnswers a = presetAnswers(1);

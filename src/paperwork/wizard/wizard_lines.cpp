@@ -2,10 +2,10 @@
 
 #include "forms/rtf_writer.h"
 #include "paperwork/text/variable_lengths.h"
+#include "paperwork/wizard/wizard_token_name.h"
 #include "rtl/numbers.h"
 #include "rtl/text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace paperwork {
@@ -59,24 +59,6 @@ std::string escaped(const std::string& text) { return forms::rtfEscapeText(text)
 
 }  // namespace
 
-std::string wizardTokenName(const std::string& displayName, const std::string& shortTaxName) {
-    if (displayName == "No. of Dark Color Wash ups") return "No._of_Dark_Color_Washups";
-    if (displayName == "No. of Light Color Wash ups") return "No._of_Light_Color_Washups";
-    if (displayName == "Job Total Price") return "Total_Job_Price";
-    std::string name = displayName;
-    for (char k = '1'; k <= '4'; ++k)
-        name = rtl::StringReplaceAll(name, std::string("Address Line ") + k, std::string("Address") + k);
-    if (!shortTaxName.empty()) {
-        name = rtl::StringReplaceAll(name, "including " + shortTaxName, "including tax");
-        name = rtl::StringReplaceAll(name, "excluding " + shortTaxName, "excluding tax");
-        name = rtl::StringReplaceAll(name, shortTaxName + " Component", "tax component");
-    }
-    name = rtl::StringReplaceAll(name, "(including tax)", "including tax");
-    name = rtl::StringReplaceAll(name, "(excluding tax)", "excluding tax");
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-}
-
 std::string StringReplace2a(const std::string& paddedToken, int width) {
     const int shortfall = width - getspaceno(paddedToken);
     return shortfall >= 1 && shortfall <= 50 ? blanks(shortfall) : std::string();
@@ -85,7 +67,7 @@ std::string StringReplace2a(const std::string& paddedToken, int width) {
 std::string StringReplace2b(const std::string& paddedToken) { return testtyp(paddedToken) ? "after" : "before"; }
 
 std::string sr(const std::string& displayName, int width, const std::string& shortTaxName) {
-    const std::string token = "||" + wizardTokenName(displayName, shortTaxName) + "||";
+    const std::string token = "||" + wizard::tokenName(displayName, shortTaxName) + "||";
     const std::string fill = StringReplace2a(token, width);
     if (displayName.empty()) return fill;
     const std::string written = escaped(token);
@@ -94,7 +76,7 @@ std::string sr(const std::string& displayName, int width, const std::string& sho
 
 std::string sr2(const std::string& displayName, const std::string& shortTaxName) {
     if (displayName.empty()) return {};
-    return escaped("<<" + wizardTokenName(displayName, shortTaxName) + ">>");
+    return escaped("<<" + wizard::tokenName(displayName, shortTaxName) + ">>");
 }
 
 std::string rtfline(const WizardAnswers& answers, const std::string& left, const std::string& fill,
@@ -132,7 +114,7 @@ std::string rtfline2(const WizardAnswers& answers, const std::string& left, cons
     const std::string& tax = answers.shortTaxName;
     std::string line = left + b.on;
     if (answers.runColumnCount == "0") {
-        if (!prefix.empty()) line += escaped("<<" + wizardTokenName(prefix, tax) + ">>");
+        if (!prefix.empty()) line += escaped("<<" + wizard::tokenName(prefix, tax) + ">>");
     } else {
         line += escaped(prefix) + sr(variable, widthOf(answers, selector, 0) - textLength(prefix), tax);
     }

@@ -27,11 +27,6 @@ inline constexpr const char* kDoubleHorizontal = "\\u9552?";
 // Every table line ends so: "\par", a line feed, a carriage return.
 inline constexpr const char* kTableLineEnd = "\\par\n\r";
 
-// The token name of a display name as the pick lists offer it: the address lines and the tax
-// price names shortened, blanks as "_". Three list names whose plain conversion the text merge
-// does not know map to the merge's own names.
-std::string wizardTokenName(const std::string& displayName, const std::string& shortTaxName);
-
 // The fill blanks of a padded token "||name||" for a width: the width minus the name's variable
 // length, when that is 1 to 50; none otherwise.
 std::string StringReplace2a(const std::string& paddedToken, int width);

@@ -14,9 +14,9 @@ namespace paperwork_test {
 paperwork::WizardAnswers presetAnswers(int reportType);
 
 // A program over the default shop, its short tax name "VAT", for the wizard's writers.
-class WizardTest : public TextReportEditorTest {
+class WizardAnswersTest : public TextReportEditorTest {
 protected:
-    WizardTest();
+    WizardAnswersTest();
     // The length field of "Description" set, so its padded token has that variable length.
     static void setDescriptionLength(const std::string& length);
 };

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include "windows/settings/form4.h"
 
@@ -156,8 +156,8 @@ WizardAnswers presetAnswers(int type) {
     return a;
 }
 
-WizardTest::WizardTest() { Form4->Edit8->setText("VAT"); }
+WizardAnswersTest::WizardAnswersTest() { Form4->Edit8->setText("VAT"); }
 
-void WizardTest::setDescriptionLength(const std::string& length) { Form4->Edit33->setText(length); }
+void WizardAnswersTest::setDescriptionLength(const std::string& length) { Form4->Edit33->setText(length); }
 
 }  // namespace paperwork_test
