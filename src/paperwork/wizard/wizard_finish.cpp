@@ -1,15 +1,10 @@
 #include "paperwork/wizard/wizard_finish.h"
 
 #include "forms/rich_document.h"
-#include "forms/rich_edit.h"
 #include "forms/rtf_reader.h"
 #include "forms/rtf_writer.h"
-#include "forms/std_controls.h"
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form3b.h"
 #include "paperwork/text/rtf_join.h"
 #include "paperwork/wizard/wizard_writers.h"
-#include "startup/run_state.h"
 
 #include <utility>
 
@@ -52,25 +47,6 @@ WizardTemplates wizardTemplates(const WizardAnswers& answers, const WizardSectio
         out.footer = asWritten(wizardFooterDocument(bare));
     }
     return out;
-}
-
-int wizardFinish(const WizardAnswers& answers, const WizardSections& sections) {
-    const WizardTemplates templates = wizardTemplates(answers, sections);
-    Form3b->Edit1->setText(answers.title);
-    Form3b->ComboBox1->setText(answers.variableType);
-    Form3b->Editor->loadRtf(templates.header);
-    Form3b->Editor1->loadRtf(templates.items);
-    Form3b->Editor2->loadRtf(templates.footer);
-    if (!Form3b->OKroutine()) return 0;
-    return startup::run().CurrentReportSlot;
-}
-
-void wizardPreview(const std::string& title) {
-    Form14->setCaption(title);
-    if (Form14->ShowModal() == forms::mrOk)
-        Form14->OKroutine();
-    else
-        Form14->Cancelroutine();
 }
 
 }  // namespace paperwork
