@@ -1,0 +1,108 @@
+#include "forms/rtf_reader.h"
+#include "paperwork/text/report_save.h"
+#include "rtl/file_system.h"
+#include "rtl/text_file.h"
+#include "startup/settings_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// One wizard_finisher process: its standard input is the shared start signal.
+struct Finisher {
+    int type = 0;
+    std::string output, errors, ready;
+    pid_t pid = -1;
+
+    void start(const std::string& dataFolder, int goFd) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, goFd, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string program = PRESSVANE_WIZARD_FINISHER;
+        std::string folder = dataFolder;
+        std::string typeText = std::to_string(type);
+        char* argv[] = {program.data(), folder.data(), typeText.data(), ready.data(), nullptr};
+        EXPECT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    int wait() const {
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+bool allReady(const std::array<Finisher, 2>& finishers) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        if (rtl::FileExists(finishers[0].ready) && rtl::FileExists(finishers[1].ready)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Both copies opened the wizard on the same free slot 4; the one that saves second finds it taken
+// under the settings lock and moves on to slot 5. Each slot holds its own report.
+TEST(WizardRaceTest, TwoCopiesFinishingAtOnceForOneSlotKeepBothReports) {
+    testing_support::TempFolder scratch;
+    const std::string data = scratch.path() + "data/";
+    rtl::ForceDirectories(data);
+    rtl::CopyFile(std::string(PRESSVANE_DEFAULT_DATA) + "/settings.dat", data + "settings.dat", false);
+    const std::vector<std::string> before = rtl::ListFiles(data, "*");
+
+    std::array<Finisher, 2> finishers;
+    int go[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+    for (int i = 0; i < 2; ++i) {
+        const int type = i == 0 ? 1 : 4;
+        const std::string name = scratch.path() + "type" + std::to_string(type);
+        finishers[i] = {type, name + ".out", name + ".err", name + ".ready"};
+        finishers[i].start(data, go[0]);
+    }
+    ::close(go[0]);
+    const bool ready = allReady(finishers);
+    ::close(go[1]);
+    const std::array<int, 2> exits{finishers[0].wait(), finishers[1].wait()};
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(exits, (std::array<int, 2>{0, 0}))
+        << rtl::readWholeFile(finishers[0].errors) << rtl::readWholeFile(finishers[1].errors);
+
+    const std::string slots[] = {rtl::readWholeFile(finishers[0].output), rtl::readWholeFile(finishers[1].output)};
+    ASSERT_TRUE((slots[0] == "4" && slots[1] == "5") || (slots[0] == "5" && slots[1] == "4")) << slots[0] << slots[1];
+    const char* titles[] = {"Quote Letter for 3 Different Runs", "Tax Invoice"};
+    const char32_t* headerTitles[] = {U"Printing Quote\r", U"Tax Invoice\r"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string header = data + "admin" + slots[i] + "a.rtf";
+        EXPECT_EQ(forms::readRtf(rtl::readWholeFile(header)).document.flatText().rfind(headerTitles[i], 0), 0u);
+        const std::string errors = rtl::readWholeFile(finishers[i].errors);
+        EXPECT_EQ(errors.find(paperwork::movedReportText(4, 5)) != std::string::npos, slots[i] == "5") << errors;
+    }
+    // settings.dat holds both, each with its own title.
+    const std::string settings = rtl::readWholeFile(data + "settings.dat");
+    for (const char* title : titles) EXPECT_NE(settings.find(title), std::string::npos) << title;
+    // No scratch file, lock or template of another slot is left.
+    for (const std::string& name : rtl::ListFiles(data, "*")) {
+        if (std::find(before.begin(), before.end(), name) != before.end()) continue;
+        const bool settingsCopy = name.rfind("settings", 0) == 0 || name == "wexo_settings.php";
+        const bool templateFile =
+            name.size() == 11 && name.rfind("admin", 0) == 0 && (name[5] == '4' || name[5] == '5');
+        EXPECT_TRUE(settingsCopy || templateFile) << name;
+    }
+}
+
+}  // namespace
