@@ -161,6 +161,10 @@ public:
     // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
     bool NewDesign = false;
 
+    // The preview of the saved design. After "Preview..." saved: the design published with the open
+    // job sheet into the preview, which keeps its own current element.
+    void showPreview();
+
 private:
     void buildTop();
     void buildSection(int s, forms::TTabSheet* sheet);
