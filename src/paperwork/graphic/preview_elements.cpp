@@ -51,6 +51,14 @@ int PreviewElementLists::lowestBottom() const {
     return bottom;
 }
 
+bool PreviewElementLists::holds(const forms::TControl* c) const {
+    const auto in = [c](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [c](const auto& e) { return e.get() == c; });
+    };
+    return in(PreviewLines) || in(PreviewTexts) || in(PreviewImages) || in(PreviewShapes) || in(PreviewCaptions) ||
+           in(ChartLabels);
+}
+
 void rebuildLists(PreviewElementLists& lists, PreviewElementLists&& made) {
     takeOver(lists.PreviewLines, made.PreviewLines);
     takeOver(lists.PreviewTexts, made.PreviewTexts);

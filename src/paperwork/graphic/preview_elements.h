@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace forms {
+class TControl;
 class TImage;
 class TLabel;
 class TRichEdit;
@@ -38,6 +39,8 @@ struct PreviewElementLists {
     // Lowest bottom (Top + Height) of the lines, pictures, texts and shapes on the page; 0 when
     // none is. Captions and chart labels never count.
     int lowestBottom() const;
+    // Whether the control is an element of one of the lists.
+    bool holds(const forms::TControl* c) const;
 };
 
 // Takes the elements a publication made over into the lists: a kind it made keeps exactly its new

@@ -22,8 +22,6 @@ Treport1_p* report1_p = nullptr;
 namespace {
 
 constexpr int kToolbarHeight = 33;
-// A chart has no open and save buttons: every other tool stands this much further left.
-constexpr int kChartShift = 52;
 constexpr int kMarkerHeight = 17;
 
 // The picture of a page-break marker: a dashed line across the page.
@@ -93,17 +91,16 @@ void Treport1_p::buildToolbar() {
 }
 
 void Treport1_p::placeTools(bool chart) {
-    const int shift = chart ? kChartShift : 0;
     BitBtn11->setVisible(!chart);
     BitBtn12->setVisible(!chart);
     BitBtn11->setLeft(4);
     BitBtn12->setLeft(28);
-    BitBtn13->setLeft(52 - shift);
-    BitBtn14->setLeft(76 - shift);
-    Button14->setLeft(104 - shift);
-    Button17->setLeft(223 - shift);
+    BitBtn13->setLeft(chart ? 4 : 52);
+    BitBtn14->setLeft(chart ? 28 : 76);
+    Button14->setLeft(chart ? 56 : 104);
+    Button17->setLeft(chart ? 171 : 223);
     for (std::size_t k = 0; k < ToolButtons.size(); ++k)
-        ToolButtons[k]->setLeft(316 + 24 * static_cast<int>(k) - shift);
+        ToolButtons[k]->setLeft((chart ? 264 : 316) + 24 * static_cast<int>(k));
 }
 
 void Treport1_p::buildCanvas() {

@@ -128,6 +128,7 @@ private:
     void wire();
     // The toolbar's Left positions for a document or a chart.
     void placeTools(bool chart);
+    void forgetDestroyedElement();
     // The chart element at the running count: the list's element there, or a new one appended.
     forms::TLabel* nextChartLabel();
     forms::TShape* nextChartShape();

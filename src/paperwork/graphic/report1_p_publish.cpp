@@ -52,6 +52,11 @@ void setPageBreakBoxes(const paperwork::GraphicTemplate& t) {
 
 }  // namespace
 
+// The current element is kept across a publication only while it is still an element of the page.
+void Treport1_p::forgetDestroyedElement() {
+    if (!holds(CurrentElement)) CurrentElement = nullptr;
+}
+
 void Treport1_p::readinput3(const std::string& path) {
     if (const std::optional<paperwork::GraphicTemplate> t = readTemplate(path)) setPageBreakBoxes(*t);
 }
@@ -84,6 +89,7 @@ void Treport1_p::readinput(const std::string& path) {
             leftover = paperwork::publishPage(*t, target, job, made);
         } catch (const rtl::Exception& e) {
             paperwork::rebuildLists(*this, std::move(made));
+            forgetDestroyedElement();
             parkElements();
             report12->Hide();
             showError(e.what());
@@ -91,6 +97,7 @@ void Treport1_p::readinput(const std::string& path) {
         }
         paperwork::rebuildLists(*this, std::move(made));
         setPageBreakBoxes(*t);
+        forgetDestroyedElement();
     }
     pagebreaks();
     if (leftover) forms::MessageDlg(paperwork::kLeftoverTokenWarning, forms::TMsgDlgType::mtWarning, forms::mbOK);
