@@ -404,6 +404,18 @@ TEST_F(PublishTest, ToolsFollowButtonenabledButOpenNeverDoes) {
     for (forms::TControl* c : report1_p->ToolButtons) EXPECT_TRUE(c->Enabled());
 }
 
+TEST_F(PublishTest, EitherMouseButtonOnTheMarginsButtonOpensPageMargins) {
+    for (const forms::TMouseButton button : {forms::TMouseButton::mbLeft, forms::TMouseButton::mbRight}) {
+        bool shown = false;
+        host->onModal("Form36", [&shown](forms::TForm& f) {
+            shown = true;
+            f.setModalResult(forms::mrCancel);
+        });
+        report1_p->BitBtn14->userMouseDown(button, 0, 2, 2);
+        EXPECT_TRUE(shown);
+    }
+}
+
 // No element of the page belongs to a table: the table items never show, also before any press.
 TEST_F(PublishTest, TheMenusNeverOfferTableCommands) {
     for (forms::TPopupMenu* menu : {report1_p->PopupMenu1, report1_p->PopupMenu2}) menu->Popup(10, 10);

@@ -12,6 +12,7 @@
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "paperwork/graphic/toolbar_glyphs.h"
+#include "paperwork/text/form36.h"
 #include "paperwork/text/form3b.h"
 #include "startup/run_state.h"
 
@@ -204,6 +205,7 @@ void Treport1_p::wire() {
     ComboBox1->OnChange = forms::handler(this, &Treport1_p::ComboBox1Change);
     PopupMenu1->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
     PopupMenu2->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
+    BitBtn14->OnMouseDown = forms::handler(this, &Treport1_p::BitBtn14MouseDown);
 }
 
 std::vector<forms::TControl*> Treport1_p::pageBreakMarkers() const {
@@ -255,6 +257,10 @@ void Treport1_p::ComboBox1Change(forms::TObject*) { Form3b->ComboBox1->setText(C
 
 void Treport1_p::PopupMenu1Popup(forms::TObject*) {
     for (forms::TMenuItem* item : {EditTable1, DeleteTable1, MenuItem2, MenuItem4}) item->setVisible(false);
+}
+
+void Treport1_p::BitBtn14MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    Form36->openPageMargins();
 }
 
 void Treport1_p::buttonenabled(bool on) {

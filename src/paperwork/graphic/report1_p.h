@@ -78,6 +78,8 @@ public:
     // Hides the table items of the text and page menus whenever they open: no element of the
     // page belongs to a table.
     void PopupMenu1Popup(forms::TObject* Sender);
+    // The page margins, with any mouse button.
+    void BitBtn14MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
 
     // Enables (true) or disables the editing tools; open is never disabled.
     void buttonenabled(bool on);
