@@ -7,6 +7,7 @@
 #include "bench_session.h"
 #include "data_folder_bench.h"
 #include "designer_bench.h"
+#include "publish_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "graphic_merge_bench.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         bench::registerTextMergeBenchmarks(folders);
         bench::registerGraphicMergeBenchmarks(folders);
         bench::registerDesignerBenchmarks(folders);
+        bench::registerPublishBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -47,7 +47,7 @@ TEST_F(StatisticsChartScreenTest, MonthlyChartInThePreview) {
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
                 if (shot.pixelColor(x, y) == QColor(255, 0, 0)) ++redPixels;
-        QTest::mouseClick(gui::widgetOf(*report1_p->Button1), Qt::LeftButton);
+        QTest::mouseClick(gui::widgetOf(*report1_p->Button21), Qt::LeftButton);
     });
     Form1->statsyear(2014, TForm1::kSalesPerMonth);
     EXPECT_TRUE(photo);

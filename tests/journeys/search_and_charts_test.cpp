@@ -49,7 +49,7 @@ std::vector<std::string> resultColumn(int column) {
 
 // The chart labels on the page (those moved off it by an earlier chart left out).
 bool chartShows(const std::string& text) {
-    for (const forms::TLabel* label : report1_p->ChartLabels)
+    for (const auto& label : report1_p->ChartLabels)
         if (label->Top() > -1000 && label->Visible() && label->Caption() == text) return true;
     return false;
 }
@@ -209,7 +209,7 @@ TEST_F(SearchAndChartsTest, TheSearchFindsACompanysJobsWithTheirPricesAndTheChar
         EXPECT_TRUE(chartShows("Harbour Florist"));
         EXPECT_TRUE(chartShows(currency + rtl::MoneyText(total)));
         EXPECT_FALSE(windowShowing("Loading Report"));
-        d.click(*report1_p->Button1);
+        d.click(*report1_p->Button21);
         co_await d.hidden(*report1_p);
         EXPECT_FALSE(windowShowing("Loading Report"));
 

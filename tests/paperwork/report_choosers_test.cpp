@@ -199,14 +199,14 @@ TEST_F(ReportChoosersTest, CreateCommandsWarnWithTwelveReportsAndNoteASampleJobO
 // The job window stays on top of the main window except while the preview is up.
 TEST_F(ReportChoosersTest, SavedGraphicPaperworkShowsThePreviewWithTheJobWindowNotOnTop) {
     report1->Edit1->setText("Quote");
-    report1_p->buttonenabled(1);
+    report1_p->buttonenabled(true);
     for (const int answer : {forms::mrOk, forms::mrCancel}) {
         Form1b->setFormStyle(forms::TFormStyle::fsStayOnTop);
         host->onModal("report1_p", [answer](forms::TForm& f) {
             EXPECT_EQ(f.Caption(), "Open Saved Paperwork");
             EXPECT_EQ(Form1b->FormStyle(), forms::TFormStyle::fsNormal);
             EXPECT_FALSE(report12->Visible());
-            EXPECT_FALSE(report1_p->Panel2->Enabled());
+            EXPECT_FALSE(report1_p->Button14->Enabled());
             EXPECT_EQ(report1_p->Edit1->Text(), "Quote");
             f.setModalResult(answer);
         });

@@ -7,6 +7,7 @@
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/toolbar_glyphs.h"
 
 Treport1* report1 = nullptr;
 
@@ -16,39 +17,6 @@ constexpr int kToolbarHeight = 33;
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
 constexpr int kParked = -3000;
-constexpr int kGlyph = 20;
-
-// The picture of a line button: a horizontal or vertical bar of its thickness.
-void drawLineGlyph(forms::TBitmap& glyph, bool horizontal, int thickness) {
-    glyph.SetSize(kGlyph, kGlyph);
-    forms::TCanvas& c = glyph.Canvas();
-    c.Brush.Color = forms::clBlack;
-    const int from = (kGlyph - thickness) / 2;
-    c.FillRect(horizontal ? forms::TRect{2, from, kGlyph - 2, from + thickness}
-                          : forms::TRect{from, 2, from + thickness, kGlyph - 2});
-}
-
-// The picture of a shape button, in the kinds' order: rectangle, rounded rectangle, circle, ellipse.
-void drawShapeGlyph(forms::TBitmap& glyph, int kind) {
-    glyph.SetSize(kGlyph, kGlyph);
-    forms::TCanvas& c = glyph.Canvas();
-    c.Pen.Color = forms::clBlack;
-    c.Brush.Color = forms::clWhite;
-    switch (kind) {
-        case 0:
-            c.Rectangle(2, 5, 18, 15);
-            break;
-        case 1:
-            c.RoundRect(2, 5, 18, 15, 6, 6);
-            break;
-        case 2:
-            c.Ellipse(3, 3, 17, 17);
-            break;
-        default:
-            c.Ellipse(1, 5, 19, 15);
-            break;
-    }
-}
 
 }  // namespace
 
@@ -118,7 +86,7 @@ void Treport1::buildToolbar(int s, forms::TPanel* bar) {
     for (int k = 0; k < 10; ++k) {
         const int number = 10 * s + k + 1;
         auto* b = ui.place<forms::TGlyphBitBtn>(bar, "BitBtn" + std::to_string(number), 330 + 27 * k, 4, 25, 25);
-        drawLineGlyph(b->Glyph(), k < 5, k % 5 + 1);
+        paperwork::drawLineGlyph(b->Glyph(), k < 5, k % 5 + 1);
         b->glyphChanged();
         BitBtn[static_cast<std::size_t>(number - 1)] = b;
     }
@@ -126,7 +94,7 @@ void Treport1::buildToolbar(int s, forms::TPanel* bar) {
     for (int k = 0; k < 4; ++k) {
         const int number = firstShape[s] + k;
         auto* b = ui.place<forms::TGlyphBitBtn>(bar, "BitBtn" + std::to_string(number), 606 + 27 * k, 4, 25, 25);
-        drawShapeGlyph(b->Glyph(), k);
+        paperwork::drawShapeGlyph(b->Glyph(), k);
         b->glyphChanged();
         BitBtn[static_cast<std::size_t>(number - 1)] = b;
     }

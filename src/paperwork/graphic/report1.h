@@ -251,6 +251,9 @@ public:
     // The one text showing the hover border, which the next pointer move over a bare canvas takes
     // away (BorderStyle back to none).
     forms::TRichEdit* HoverBorderText = nullptr;
+    // The preview of the saved design. After "Preview..." saved: the design published with the open
+    // job sheet into the preview, which keeps its own current element.
+    void showPreview();
 
 private:
     void buildTop();

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/types.h"
+#include "paperwork/graphic/preview_elements.h"
 
 #include <string>
 #include <vector>
@@ -11,56 +12,93 @@ class TButton;
 class TComboBox;
 class TControl;
 class TEdit;
+class TGlyphBitBtn;
 class TImage;
 class TLabel;
-class TMemo;
+class TMenuItem;
+class TPageControl;
 class TPanel;
+class TPopupMenu;
 class TScrollBox;
 class TShape;
+class TStatusBar;
+class TTabSheet;
 }  // namespace forms
 
-// "Report Editor": the preview in which graphic reports and charts are viewed and printed, shown
-// modally. Its page is a canvas inside a scrolling frame; every element on it (lines, shapes,
-// pictures, text boxes with their frames, labels) is created at run time and kept in a pool, so
-// that a report or a chart adds elements and later showings move, reuse or edit them. The sales
-// charts draw themselves here from labels and rectangles.
-class Treport1_p : public forms::TForm {
+// "Report Editor": the preview in which a published graphic report, a reopened saved page or a
+// statistics chart is looked at, edited and printed, shown modally by the paperwork commands, the
+// designer's "Preview..." and the charts. Its page is the canvas Frame31, a column of pages 1180
+// pixels apart; every element on it is made at run time and kept in the element lists, parked
+// (Top -3000) when it leaves the page. The window is made once and reused for every document.
+class Treport1_p : public forms::TForm, public paperwork::PreviewElementLists {
 public:
     explicit Treport1_p(forms::TComponent* owner);
 
-    // The bar above the page: the button that closes the preview (with OK) and the editing tool
-    // bar Panel2.
-    forms::TPanel *Panel1 = nullptr, *Panel2 = nullptr;
-    forms::TButton* Button1 = nullptr;
-    // The canvas frame: its scroll bars scroll the page.
-    forms::TScrollBox* ScrollBox1 = nullptr;
-    // The page-end marker, standing at page position (kPageEndLeft, kPageEndTop); labels are
-    // placed relative to it.
+    forms::TLabel* Label10 = nullptr;
+    forms::TPageControl* PageControl1 = nullptr;
+    forms::TTabSheet* TabSheet1 = nullptr;
+    // The toolbar: open and save, print and margins, add a text, a picture, lines and shapes.
+    forms::TPanel* Panel1 = nullptr;
+    forms::TGlyphBitBtn *BitBtn11 = nullptr, *BitBtn12 = nullptr, *BitBtn13 = nullptr, *BitBtn14 = nullptr;
+    forms::TButton *Button14 = nullptr, *Button17 = nullptr, *Button4 = nullptr;
+    // BitBtn1 .. BitBtn10 (lines) at [0] .. [9], BitBtn39 .. BitBtn42 (shapes) at [10] .. [13].
+    std::vector<forms::TGlyphBitBtn*> ToolButtons;
+    // The page, scrolled in both directions; Shapeend is the origin of stored positions, at
+    // (280, 1180) of the unscrolled page.
+    forms::TScrollBox* Frame31 = nullptr;
     forms::TShape* Shapeend = nullptr;
-    // The page-break markers; pagebreaks shows one at each page boundary above the page end.
-    forms::TShape *dashed0 = nullptr, *dashed1 = nullptr, *dashed2 = nullptr, *dashed3 = nullptr, *dashed4 = nullptr,
+    forms::TImage *dashed0 = nullptr, *dashed1 = nullptr, *dashed2 = nullptr, *dashed3 = nullptr, *dashed4 = nullptr,
                   *dashed5 = nullptr, *dashed6 = nullptr;
+    forms::TShape* shapefinal = nullptr;
+    // The hint shown beside the element under the pointer, and its outline.
+    forms::TPanel *HintPanel = nullptr, *HintOutline = nullptr;
+    forms::TPanel* Panel4 = nullptr;
+    forms::TButton* Button21 = nullptr;
+    forms::TStatusBar* StatusBar1 = nullptr;
+    // The menus of texts, of the page, of pictures and of shape captions.
+    forms::TPopupMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu5 = nullptr;
+    forms::TMenuItem *EditTable1 = nullptr, *DeleteTable1 = nullptr, *MenuItem2 = nullptr, *MenuItem4 = nullptr;
 
-    // The element pools, in the order the elements were made.
-    std::vector<forms::TShape*> Lines, Shapes, TextBoxFrames;
-    std::vector<forms::TImage*> Images;
-    std::vector<forms::TMemo*> TextBoxes;
-    std::vector<forms::TLabel*> ChartLabels;
-    // The chart labels and chart shapes drawn since the program started; they only grow, so a
-    // second chart makes new elements rather than taking over the first one's.
-    int ChartLabelCount = 0, ChartShapeCount = 0;
+    // The document's title and variable type, hidden; the openers fill them.
+    forms::TEdit* Edit1 = nullptr;
+    forms::TComboBox* ComboBox1 = nullptr;
+    // The element the last press selected; none after a new document is brought in.
+    forms::TControl* CurrentElement = nullptr;
+    // True from the showing until an element is added or the pointer passes over a text, picture
+    // or shape; decides whether "Close" asks.
+    bool PreviewUnchanged = true;
 
     static constexpr int kPageEndLeft = 280, kPageEndTop = 1180;
-    // The page height in preview pixels (A4 at 96 pixels per inch).
-    static constexpr int kPageHeight = 1123;
 
-    // 1 enables the editing tool bar, anything else disables it.
-    void buttonenabled(int enabled);
-    // Puts a break marker at each page boundary above the page end; the others stay off the page.
+    void FormShow(forms::TObject* Sender);
+    void Button21Click(forms::TObject* Sender);
+    void FormCloseQuery(forms::TObject* Sender, bool& CanClose);
+    void Edit1Change(forms::TObject* Sender);
+    void ComboBox1Change(forms::TObject* Sender);
+    // Hides the table items of the text and page menus whenever they open: no element of the
+    // page belongs to a table.
+    void PopupMenu1Popup(forms::TObject* Sender);
+    // The page margins, with any mouse button.
+    void BitBtn14MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+
+    // Enables (true) or disables the editing tools; open is never disabled.
+    void buttonenabled(bool on);
+    // The page count: the lowest element's bottom div 1180, plus 1.
+    int no_of_pages() const;
+    // A marker at the foot of every page, seven at most; the others wait off the page.
     void pagebreaks();
-    // Runs after the preview closes with OK; it keeps nothing yet.
     void OKroutine();
-    std::vector<forms::TShape*> pageBreakMarkers() const;
+    // 1 closes the window with OK; anything else clears the modal result.
+    void Button1routine(int flag);
+    // The save command of the page (BitBtn12, ".rpt"): true when it saved.
+    bool saveDocument();
+    std::vector<forms::TControl*> pageBreakMarkers() const;
+
+    // Publishing (report1_p_publish.cpp): the template at path merged with the open job sheet, the
+    // page shown until the user closes it. readinput3 is the first pass: the section heights and
+    // the designer's two page-break boxes.
+    void readinput(const std::string& path);
+    void readinput3(const std::string& path);
 
     // Sales bar charts (report1_p_chart.cpp). Values are number texts, drawn as given behind the
     // currency prefix; mode 0 writes the names under the bars, mode 1 in a legend.
@@ -77,19 +115,23 @@ public:
     void drawlegendbox(int left, int top, forms::TColor colour);
     void drawlegendpair(int left, int top, int size, forms::TColor colour, forms::TColor textColour,
                         const std::string& fontName, const std::string& text);
+    // The chart labels and chart bars drawn since the program started; they only grow, so a
+    // second chart makes new elements rather than taking over the first one's.
+    int ChartLabelCount = 0, ChartShapeCount = 0;
 
-    // The report being previewed: its name and variable type, kept hidden, taken from the designer
-    // by the paperwork commands; the element picked for editing, none after a new report is
-    // brought in.
-    forms::TEdit* Edit1 = nullptr;
-    forms::TComboBox* ComboBox1 = nullptr;
-    forms::TControl* CurrentElement = nullptr;
-    // Brings in the graphic template at the path, merged with the open job sheet, and shows it;
-    // nothing is read yet.
-    void readinput(const std::string& path);
+    static forms::TColor RGBToColor(int r, int g, int b);
+    static int GetByte(forms::TColor colour, int shift);
 
 private:
-    // The chart element at the running count: the pool's element there, or a new one appended.
+    void buildToolbar();
+    void buildCanvas();
+    void buildBottom();
+    void buildMenus();
+    void wire();
+    // The toolbar's Left positions for a document or a chart.
+    void placeTools(bool chart);
+    void forgetDestroyedElement();
+    // The chart element at the running count: the list's element there, or a new one appended.
     forms::TLabel* nextChartLabel();
     forms::TShape* nextChartShape();
 };

@@ -37,25 +37,30 @@ long double valueOf(const std::string& text) {
 forms::TLabel* Treport1_p::nextChartLabel() {
     forms::TLabel* label = nullptr;
     if (ChartLabelCount < static_cast<int>(ChartLabels.size())) {
-        label = ChartLabels[ChartLabelCount];
+        label = ChartLabels[static_cast<std::size_t>(ChartLabelCount)].get();
     } else {
-        label = create<forms::TLabel>("LabelX" + std::to_string(ChartLabelCount + 1));
-        label->setParent(ScrollBox1);
-        label->setTransparent(true);
-        ChartLabels.push_back(label);
+        auto made = std::make_unique<forms::TLabel>(nullptr, "LabelX" + std::to_string(ChartLabelCount + 1));
+        made->setParkable(true);
+        made->setParent(Frame31);
+        made->setTransparent(true);
+        label = made.get();
+        ChartLabels.push_back(std::move(made));
     }
     ++ChartLabelCount;
     return label;
 }
 
+// Bars, shadows and grid lines are lines of the page.
 forms::TShape* Treport1_p::nextChartShape() {
     forms::TShape* shape = nullptr;
-    if (ChartShapeCount < static_cast<int>(Shapes.size())) {
-        shape = Shapes[ChartShapeCount];
+    if (ChartShapeCount < static_cast<int>(PreviewLines.size())) {
+        shape = PreviewLines[static_cast<std::size_t>(ChartShapeCount)].get();
     } else {
-        shape = create<forms::TShape>("ShapeX" + std::to_string(ChartShapeCount + 1));
-        shape->setParent(ScrollBox1);
-        Shapes.push_back(shape);
+        auto made = std::make_unique<forms::TShape>(nullptr, "ShapeX" + std::to_string(ChartShapeCount + 1));
+        made->setParkable(true);
+        made->setParent(Frame31);
+        shape = made.get();
+        PreviewLines.push_back(std::move(made));
     }
     ++ChartShapeCount;
     return shape;
@@ -81,7 +86,7 @@ void Treport1_p::drawlabel(int x, int y, int size, forms::TColor colour, const s
 void Treport1_p::drawlabelbold(int x, int y, int size, forms::TColor colour, const std::string& fontName,
                                const std::string& text) {
     drawlabel(x, y, size, colour, fontName, text);
-    forms::TLabel* label = ChartLabels[ChartLabelCount - 1];
+    forms::TLabel* label = ChartLabels[static_cast<std::size_t>(ChartLabelCount - 1)].get();
     label->setFontStyle(forms::fsBold);
     forms::TCanvas measure;
     measure.Font = label->Font();
@@ -133,7 +138,7 @@ void Treport1_p::drawlegendpair(int left, int top, int size, forms::TColor colou
 void Treport1_p::drawbargraph(const std::string& title, const std::vector<std::string>& values,
                               const std::vector<std::string>& names, int count, int mode) {
     setCaption(title);
-    buttonenabled(1);
+    buttonenabled(true);
 
     count = std::clamp(std::min(count, static_cast<int>(values.size())), 0, kMaxBars);
     long double largest = 0;

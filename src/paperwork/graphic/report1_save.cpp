@@ -141,6 +141,7 @@ void Treport1::Button36Click(forms::TObject*) {
         return;
     OKroutine();
     CurrentElement = nullptr;
+    showPreview();
 }
 
 // ---- Saving --------------------------------------------------------------------------------------

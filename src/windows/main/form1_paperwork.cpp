@@ -68,7 +68,7 @@ void TForm1::printEditSlot(int n) {
     const std::string& title = slots.ReportSlotTitle[static_cast<std::size_t>(n - 1)];
     const std::string& kind = slots.ReportSlotKind[static_cast<std::size_t>(n - 1)];
     const std::string& type = slots.ReportVariableType[static_cast<std::size_t>(n - 1)];
-    report1_p->buttonenabled(1);
+    report1_p->buttonenabled(true);
     allpanels();
     // The job sheet report lists every job of the sheet, so its boxes follow the job list.
     if (n == 6) Form1b->checkb();
@@ -120,8 +120,8 @@ void TForm1::nr(const std::string&, const std::string& variableType, const std::
     report1_p->Edit1->setText(report1->Edit1->Text());
     report1_p->ComboBox1->setText(report1->ComboBox1->Text());
     report1_p->CurrentElement = nullptr;
-    report1_p->ScrollBox1->HorzScrollBar().setPosition(0);
-    report1_p->ScrollBox1->VertScrollBar().setPosition(0);
+    report1_p->Frame31->HorzScrollBar().setPosition(0);
+    report1_p->Frame31->VertScrollBar().setPosition(0);
     const std::string path = startup::run().DataFolder + "admin_" + std::to_string(n) + ".dat";
     if (!startup::fileexists2(path)) {
         showError("The report file \"" + path + "\" does not exist.");

@@ -176,11 +176,11 @@ bool TForm1::dell(int n, paperwork::SlotFileRenamer& renamer) {
 // it goes back on top however the preview ends.
 void TForm1::GraphicBasedPaperwork1Click(forms::TObject*) {
     allpanels();
-    report1_p->buttonenabled(0);
+    report1_p->buttonenabled(false);
     report1_p->setCaption("Open New Report");
     report1_p->CurrentElement = nullptr;
-    report1_p->ScrollBox1->HorzScrollBar().setPosition(0);
-    report1_p->ScrollBox1->VertScrollBar().setPosition(0);
+    report1_p->Frame31->HorzScrollBar().setPosition(0);
+    report1_p->Frame31->VertScrollBar().setPosition(0);
     report1_p->Edit1->setText(report1->Edit1->Text());
     report1_p->ComboBox1->setText(report1->ComboBox1->Text());
     {

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kOffPage = -3000;
 
 int currentYear() {
     int year = 0, month = 0, day = 0;
@@ -46,18 +45,6 @@ jobs::SalesScanEvents scanEvents() {
                     report12->ProgressBar1->setPosition(percent);
                     forms::Application->ProcessPaintEvents();
                 }};
-}
-
-void moveOffPage(forms::TControl* c) { c->setTop(kOffPage); }
-
-// Every element of the preview's pools leaves the page; a new chart appends its own.
-void clearPreviewPage() {
-    for (auto* e : report1_p->Lines) moveOffPage(e);
-    for (auto* e : report1_p->Shapes) moveOffPage(e);
-    for (auto* e : report1_p->Images) moveOffPage(e);
-    for (auto* e : report1_p->TextBoxes) moveOffPage(e);
-    for (auto* e : report1_p->TextBoxFrames) moveOffPage(e);
-    for (auto* e : report1_p->ChartLabels) moveOffPage(e);
 }
 
 const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -84,11 +71,11 @@ void TForm1::statsyear(std::uint16_t year, int kind) {
     Form1b->checkb();
     report12->setFormStyle(forms::TFormStyle::fsStayOnTop);
     report1->loadarrays();
-    clearPreviewPage();
+    report1_p->parkElements();
     report12->ProgressBar1->setPosition(0);
     report12->Show();
-    report1_p->ScrollBox1->VertScrollBar().setPosition(0);
-    report1_p->ScrollBox1->HorzScrollBar().setPosition(0);
+    report1_p->Frame31->VertScrollBar().setPosition(0);
+    report1_p->Frame31->HorzScrollBar().setPosition(0);
 
     bool drawn = false;
     {
@@ -103,7 +90,6 @@ void TForm1::statsyear(std::uint16_t year, int kind) {
     }
     if (!drawn) return;
 
-    for (forms::TShape* marker : report1_p->pageBreakMarkers()) marker->setLeft(3000);
     report1_p->pagebreaks();
     if (report1_p->ShowModal() == forms::mrOk) report1_p->OKroutine();
 }

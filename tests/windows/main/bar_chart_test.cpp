@@ -50,8 +50,8 @@ protected:
         Form4->Edit6->setText("9");
     }
     static forms::TLabel* label(const std::string& text) {
-        for (forms::TLabel* l : report1_p->ChartLabels)
-            if (l->Caption() == text) return l;
+        for (const auto& l : report1_p->ChartLabels)
+            if (l->Caption() == text) return l.get();
         return nullptr;
     }
     static Box box(const forms::TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
@@ -63,17 +63,17 @@ TEST_F(BarChartTest, MonthlyChartDrawsGridBarsShadowsAndLabelsWhereTheyBelong) {
     report1_p->drawbargraph("Total Monthly Sales for 2014", values, names, 12, 0);
 
     EXPECT_EQ(report1_p->Caption(), "Total Monthly Sales for 2014");
-    EXPECT_TRUE(report1_p->Panel2->Enabled());
+    EXPECT_TRUE(report1_p->Button14->Enabled());
 
     // Grid: six lines from the baseline up, each with its amount 50 left and 10 up.
     const Texts amounts = {"$0", "$2000", "$4000", "$6000", "$8000", "$10000"};
-    const std::vector<forms::TShape*>& shapes = report1_p->Shapes;
+    const auto& shapes = report1_p->PreviewLines;
     for (int k = 0; k < 6; ++k) {
-        const forms::TLabel* l = report1_p->ChartLabels[static_cast<std::size_t>(k)];
+        const forms::TLabel* l = report1_p->ChartLabels[static_cast<std::size_t>(k)].get();
         EXPECT_EQ(l->Caption(), amounts[static_cast<std::size_t>(k)]);
         EXPECT_EQ(l->Left(), 10);
         EXPECT_EQ(l->Top(), 390 - 60 * k);
-        const forms::TShape* line = shapes[static_cast<std::size_t>(k)];
+        const forms::TShape* line = shapes[static_cast<std::size_t>(k)].get();
         EXPECT_EQ(box(line), (Box{60, 400 - 60 * k, 700, 1}));
         EXPECT_EQ(line->Brush().Color, forms::RGB(210, 210, 210));
         EXPECT_EQ(line->Pen().Mode, forms::TPenMode::pmMask);
@@ -81,19 +81,19 @@ TEST_F(BarChartTest, MonthlyChartDrawsGridBarsShadowsAndLabelsWhereTheyBelong) {
 
     // Bar 0: 9999.99 of 10000 is 299 pixels, its shadow first; bar 1 (0) has no shadow and no
     // height; bar 4 (1 of 10000) is 0 pixels high too.
-    const forms::TShape* shadow0 = shapes[6];
-    const forms::TShape* bar0 = shapes[7];
+    const forms::TShape* shadow0 = shapes[6].get();
+    const forms::TShape* bar0 = shapes[7].get();
     EXPECT_EQ(box(shadow0), (Box{95, 400 - 299 + 7, 7, 292}));
     EXPECT_EQ(shadow0->Brush().Style, forms::TBrushStyle::bsSolid);
     EXPECT_EQ(box(bar0), (Box{60, 101, 35, 299}));
     EXPECT_EQ(bar0->Brush(), (forms::TBrush{forms::RGB(255, 0, 0), forms::TBrushStyle::bsFDiagonal}));
     EXPECT_EQ(bar0->Pen(), (forms::TPen{.Color = forms::clBlack, .Width = 3, .Mode = forms::TPenMode::pmMask}));
-    const forms::TShape* bar1 = shapes[8];
+    const forms::TShape* bar1 = shapes[8].get();
     EXPECT_EQ(box(bar1), (Box{118, 400, 35, 0}));
     EXPECT_EQ(bar1->Brush().Color, forms::RGB(0, 255, 0));
     // Bar 2: 20 is 0.6 pixels, cut to 0; bar 3: 100 is 3 pixels, 7 or less: no shadow.
-    EXPECT_EQ(box(shapes[9]), (Box{176, 400, 35, 0}));
-    EXPECT_EQ(box(shapes[10]), (Box{234, 397, 35, 3}));
+    EXPECT_EQ(box(shapes[9].get()), (Box{176, 400, 35, 0}));
+    EXPECT_EQ(box(shapes[10].get()), (Box{234, 397, 35, 3}));
     EXPECT_EQ(shapes[10]->Brush().Color, forms::RGB(0, 0, 255));
     // Twelve bars (shadow + bar for bar 0 only), no thirteenth for the extra name.
     EXPECT_EQ(shapes.size(), 6u + 1u + 12u);
@@ -108,7 +108,7 @@ TEST_F(BarChartTest, MonthlyChartDrawsGridBarsShadowsAndLabelsWhereTheyBelong) {
     EXPECT_EQ(label("Dec")->Left(), 60 + 58 * 11);
 
     // The title last, bold and 16, everything in the chart font and text colour.
-    const forms::TLabel* title = report1_p->ChartLabels.back();
+    const forms::TLabel* title = report1_p->ChartLabels.back().get();
     EXPECT_EQ(title->Caption(), "Total Monthly Sales for 2014");
     EXPECT_EQ(box(title).left, 60);
     EXPECT_EQ(box(title).top, 30);
@@ -131,7 +131,7 @@ TEST_F(BarChartTest, LegendChartListsOnlyCompaniesWithSalesAtTheirBarsLine) {
     EXPECT_NE(label("$500"), nullptr);
     EXPECT_NE(label("$100"), nullptr);
     // The legend boxes: 25 square, hatched in the bar's colour.
-    const forms::TShape* legend = report1_p->Shapes.back();
+    const forms::TShape* legend = report1_p->PreviewLines.back().get();
     EXPECT_EQ(box(legend), (Box{780, 120, 25, 25}));
     EXPECT_EQ(legend->Brush().Color, forms::RGB(255, 255, 0));
 }

@@ -171,20 +171,21 @@ TEST_F(PaperworkCommandsTest, SlotSixReticksTheJobBoxesFromTheJobList) {
 TEST_F(PaperworkCommandsTest, AGraphicSlotGoesToThePreviewAndAMissingTemplateIsTold) {
     defineSlot(2, "Tax Invoice", "Y", kJob);
     tick(7);
-    report1_p->ScrollBox1->VertScrollBar().setRange(5000);
-    report1_p->ScrollBox1->VertScrollBar().setPosition(300);
+    report1_p->Frame31->VertScrollBar().setRange(5000);
+    report1_p->Frame31->VertScrollBar().setPosition(300);
     const std::string path = dataFolder() + "admin_2.dat";
     EXPECT_EQ(printEdit(2), std::vector<std::string>{"The report file \"" + path + "\" does not exist."});
     for (forms::TEdit* name : {Form3b->Edit1, report1->Edit1, report1_p->Edit1}) EXPECT_EQ(name->Text(), "Tax Invoice");
     for (forms::TComboBox* type : {Form3b->ComboBox1, report1->ComboBox1, report1_p->ComboBox1})
         EXPECT_EQ(type->Text(), kJob);
     EXPECT_EQ(report1_p->Caption(), "Tax Invoice");
-    EXPECT_EQ(report1_p->ScrollBox1->VertScrollBar().Position(), 0);
+    EXPECT_EQ(report1_p->Frame31->VertScrollBar().Position(), 0);
     EXPECT_FALSE(report1_p->Edit1->Visible());
     EXPECT_EQ(startup::run().CurrentReportSlot, 2);
 
     writeBytes(path, "");
-    EXPECT_TRUE(printEdit(2).empty());
+    EXPECT_EQ(printEdit(2),
+              std::vector<std::string>{"The report template \"" + path + "\" is damaged (line 1) and cannot be opened."});
 }
 
 TEST_F(PaperworkCommandsTest, AnUnreadableBandOrAFailedSheetCheckPrintsNothing) {

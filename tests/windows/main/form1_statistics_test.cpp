@@ -63,7 +63,7 @@ protected:
     void expectPreview() {
         host->onModal("report1_p", [this](forms::TForm& f) {
             shown_.caption = f.Caption();
-            for (forms::TLabel* l : report1_p->ChartLabels)
+            for (const auto& l : report1_p->ChartLabels)
                 if (l->Top() > -1000) shown_.labels[l->Caption()] = {l->Left(), l->Top()};
             ++shown_.count;
             f.setModalResult(forms::mrOk);
@@ -225,20 +225,23 @@ TEST_F(StatisticsTest, SecondChartMakesNewElementsAndMovesTheFirstOffThePage) {
     setSales({{"03/03/14", "ACME", "5.00"}});
     expectPreview();
     Form1->statsyear(2014, TForm1::kSalesPerMonth);
-    const std::size_t labels = report1_p->ChartLabels.size(), shapes = report1_p->Shapes.size();
+    const std::size_t labels = report1_p->ChartLabels.size(), shapes = report1_p->PreviewLines.size();
     EXPECT_EQ(report1_p->ChartLabels.front()->Name(), "LabelX1");
-    EXPECT_EQ(report1_p->Shapes.front()->Name(), "ShapeX1");
+    EXPECT_EQ(report1_p->PreviewLines.front()->Name(), "ShapeX1");
 
     expectPreview();
     Form1->statsyear(2014, TForm1::kSalesPerMonth);
     ASSERT_EQ(report1_p->ChartLabels.size(), 2 * labels);
-    ASSERT_EQ(report1_p->Shapes.size(), 2 * shapes);
+    ASSERT_EQ(report1_p->PreviewLines.size(), 2 * shapes);
     EXPECT_EQ(report1_p->ChartLabels[labels]->Name(), "LabelX" + std::to_string(labels + 1));
     for (std::size_t i = 0; i < labels; ++i) EXPECT_EQ(report1_p->ChartLabels[i]->Top(), -3000);
-    for (std::size_t i = 0; i < shapes; ++i) EXPECT_EQ(report1_p->Shapes[i]->Top(), -3000);
-    EXPECT_EQ(report1_p->ChartLabels.back()->Top(), 30);  // the title
-    // The page holds one page boundary above its end; the other markers wait off the page.
-    EXPECT_EQ(report1_p->dashed0->Top(), Treport1_p::kPageHeight);
+    for (std::size_t i = 0; i < shapes; ++i) EXPECT_EQ(report1_p->PreviewLines[i]->Top(), -3000);
+    EXPECT_EQ(shown_.labels.at(report1_p->ChartLabels.back()->Caption()).second, 30);  // the title
+    // Closed, the page keeps nothing: every element is parked.
+    EXPECT_EQ(report1_p->ChartLabels.back()->Top(), -3000);
+    EXPECT_EQ(report1_p->PreviewLines.back()->Top(), -3000);
+    // A chart fits one page: one marker at its foot; the other markers wait off the page.
+    EXPECT_EQ(report1_p->dashed0->Top(), 1180);
     EXPECT_EQ(report1_p->dashed0->Left(), 0);
     EXPECT_EQ(report1_p->dashed1->Left(), 3000);
 }
