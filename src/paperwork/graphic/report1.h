@@ -16,8 +16,10 @@ class TEdit;
 class TGlyphBitBtn;
 class TImage;
 class TLabel;
+class TMenuItem;
 class TPageControl;
 class TPanel;
+class TPopupMenu;
 class TRichEdit;
 class TScrollBox;
 class TShape;
@@ -161,6 +163,18 @@ public:
     // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
     bool NewDesign = false;
 
+    // Images: "Insert Image..." of the Header and Footer toolbars, the pool images' mouse handlers
+    // and their menu PopupMenu3.
+    forms::TPopupMenu* PopupMenu3 = nullptr;
+    forms::TMenuItem* EditImage1 = nullptr;
+    forms::TMenuItem* DeleteImage1 = nullptr;
+    void Button17MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void Frame22Image10MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void Frame22Image1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void EditImage1Click(forms::TObject* Sender);
+    void DeleteImage1Click(forms::TObject* Sender);
+
 private:
     void buildTop();
     void buildSection(int s, forms::TTabSheet* sheet);
@@ -179,6 +193,11 @@ private:
     bool writeSlotFiles(int slot);
     // Whether the slot being edited was registered when the designer was shown.
     bool slotIsNew_ = false;
+    // The report's pictures beside its template, <N>_img<j>.bmp: written for every image slot that
+    // holds a picture, read for every placed slot whose file exists. A file that fails is told
+    // once and the rest go on.
+    void writeSlotPictures(int slot);
+    void readSlotPictures(int slot);
 };
 
 extern Treport1* report1;
