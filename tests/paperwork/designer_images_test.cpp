@@ -55,6 +55,12 @@ protected:
         c.SetBounds(0, 0, c.Picture().Width(), c.Picture().Height());
         paperwork::placeAtStored(*section(s).Shapeend, c, x, y);
     }
+    // A new report, named and typed, ready to save.
+    static void newReport() {
+        report1->NewDesign = true;
+        report1->Edit1->userSetText("Logo Sheet");
+        report1->ComboBox1->setText("Use Quote Variables");
+    }
     forms::TPoint stored(int s, int k) { return paperwork::storedPosition(*section(s).Shapeend, image(s, k)); }
 
     // "Insert Image..." of a section's toolbar, the dialog answered by the script.
@@ -265,9 +271,7 @@ TEST_F(DesignerImagesTest, TheHintStandsBesideTheImageWhereTheCanvasHasRoom) {
 
 // Header image k is file k, Individual Jobs 10 + k, Footer 20 + k.
 TEST_F(DesignerImagesTest, TheSaveWritesEveryPictureAndLeavesSlotsWithoutOneAlone) {
-    report1->NewDesign = true;
-    report1->Edit1->userSetText("Logo Sheet");
-    report1->ComboBox1->setText("Use Quote Variables");
+    newReport();
     place(0, 2, 400, 20, "bits24.bmp");
     place(1, 3, 10, 10, "bits8.bmp");
     place(2, 3, 30, 30, "bits4.bmp");
@@ -314,9 +318,7 @@ TEST_F(DesignerImagesTest, TheReadLoadsThePicturesOfPlacedSlotsAndGoesOnPastABad
 }
 
 TEST_F(DesignerImagesTest, ASavedReportOpensWithTheSamePictures) {
-    report1->NewDesign = true;
-    report1->Edit1->userSetText("Logo Sheet");
-    report1->ComboBox1->setText("Use Quote Variables");
+    newReport();
     place(0, 1, 400, 20, "photo.jpg");
     place(2, 10, 5, 5, "bits32.bmp");
     const forms::TBitmap photo = image(0, 1).Picture().Bitmap();
