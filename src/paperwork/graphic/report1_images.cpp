@@ -18,11 +18,6 @@ constexpr int kParked = -3000;
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
 
-Treport1::Section& activeSection(Treport1& designer) {
-    const int s = std::clamp(designer.PageControl1->ActivePageIndex(), 0, paperwork::kTemplateSections - 1);
-    return designer.Sections[static_cast<std::size_t>(s)];
-}
-
 // The canvas section that owns a pool control.
 Treport1::Section* sectionOf(Treport1& designer, const forms::TControl& c) {
     for (Treport1::Section& s : designer.Sections)
@@ -56,7 +51,7 @@ void Treport1::wireImages() {
 // until the drag that starts on OK drops it.
 void Treport1::Button17MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
     report5->prepareNew();
-    Section& section = activeSection(*this);
+    Section& section = activeSection();
     const auto free = std::find_if(section.Image.begin(), section.Image.end(),
                                    [](const forms::TImage* c) { return paperwork::isFreeSlot(*c); });
     if (free == section.Image.end()) {
@@ -112,7 +107,7 @@ void Treport1::Frame22Image1MouseMove(forms::TObject* Sender, forms::TShiftState
 void Treport1::EditImage1Click(forms::TObject*) {
     auto* image = dynamic_cast<forms::TImage*>(CurrentElement);
     if (!image) return;
-    const forms::TPoint at = paperwork::storedPosition(*activeSection(*this).Shapeend, *image);
+    const forms::TPoint at = paperwork::storedPosition(*activeSection().Shapeend, *image);
     report5->prepareExisting(*image, at.X, at.Y);
     if (report5->ShowModal() == forms::mrOk) report5->OKroutine();
 }

@@ -154,8 +154,7 @@ void Treport5::Button1Click(forms::TObject*) {
 void Treport5::OKroutine() {
     auto* image = dynamic_cast<forms::TImage*>(report1->CurrentElement);
     if (!image) return;
-    const int section = std::clamp(report1->PageControl1->ActivePageIndex(), 0, paperwork::kTemplateSections - 1);
-    const forms::TControl& origin = *report1->Sections[static_cast<std::size_t>(section)].Shapeend;
+    const forms::TControl& origin = *report1->activeSection().Shapeend;
     int left = 0, top = 0, width = 0, height = 0;
     rtl::TryStrToInt(Edit2->Text(), left);
     rtl::TryStrToInt(Edit1->Text(), top);
