@@ -87,6 +87,7 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
         d.clickAt(*report1->Frame22, QPoint(400, 20));
         co_await d.idle();
         d.step("placed");
+        EXPECT_FALSE(logo->Dragging());
 
         d.popupMenuItemAt(*logo, QPoint(2, 1), "Edit Image...");
         co_await d.shown(*report5);
@@ -94,11 +95,8 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
         EXPECT_TRUE(report5->Edit1->Enabled());
         co_await chooseFile(d, picture("photo.jpg"));
         co_await d.until([&] { return report5->Edit3->Text() == std::to_string(photo.Width()); }, "the photo to load");
-        // Until the canvas takes the dragged image, the dialog places it where the drop would.
-        if (report5->Edit2->Text() != "400" || report5->Edit1->Text() != "20") {
-            d.type(*report5->Edit2, "400");
-            d.type(*report5->Edit1, "20");
-        }
+        EXPECT_EQ(report5->Edit2->Text(), "400");
+        EXPECT_EQ(report5->Edit1->Text(), "20");
         d.step("photo chosen");
         d.click(*report5->Button1);
         co_await d.hidden(*report5);

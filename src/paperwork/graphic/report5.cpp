@@ -104,11 +104,12 @@ void Treport5::prepareExisting(const forms::TImage& image, int storedLeft, int s
 // thumbnail and the fields as they were.
 void Treport5::Button3Click(forms::TObject*) {
     if (!OpenDialog1->Execute()) return;
+    const bool stretched = Image1->Stretch();
     Image1->setStretch(false);
     try {
         Image1->Picture().LoadFromFile(OpenDialog1->FileName);
     } catch (const rtl::Exception&) {
-        Image1->setStretch(true);
+        Image1->setStretch(stretched);
         OpenDialog1->FileName = chosenFile_;
         forms::MessageDlg("There is a problem reading the Image File", forms::TMsgDlgType::mtWarning, forms::mbOK);
         return;
