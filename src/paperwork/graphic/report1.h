@@ -255,6 +255,18 @@ public:
     // job sheet into the preview, which keeps its own current element.
     void showPreview();
 
+    // Images: "Insert Image..." of the Header and Footer toolbars, the pool images' mouse handlers
+    // and their menu PopupMenu3.
+    forms::TPopupMenu* PopupMenu3 = nullptr;
+    forms::TMenuItem* EditImage1 = nullptr;
+    forms::TMenuItem* DeleteImage1 = nullptr;
+    void Button17MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void Frame22Image10MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void Frame22Image1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void EditImage1Click(forms::TObject* Sender);
+    void DeleteImage1Click(forms::TObject* Sender);
+
 private:
     void buildTop();
     void buildSection(int s, forms::TTabSheet* sheet);
@@ -277,6 +289,12 @@ private:
     // Lines and the canvases.
     void buildCanvasMenu();
     void setStatusPosition(int x, int y);
+
+    // Images: the report's pictures beside its template, <N>_img<j>.bmp: written for every image
+    // slot that holds a picture, read for every placed slot whose file exists. A file that fails is
+    // told once and the rest go on.
+    void writeSlotPictures(int slot);
+    void readSlotPictures(int slot);
 };
 
 extern Treport1* report1;

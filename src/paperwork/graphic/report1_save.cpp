@@ -157,11 +157,12 @@ void Treport1::OKroutine() {
     slotIsNew_ = false;
 }
 
-// The former template goes to admin_<N>.bak first (a failed copy is passed over), then the
-// template is rewritten whole; both steps replace their file in one step.
+// The former template goes to admin_<N>.bak first (a failed copy is passed over), the pictures
+// are written next, then the template is rewritten whole; each file is replaced in one step.
 bool Treport1::writeSlotFiles(int slot) {
     const std::string path = templatePath(slot);
     if (rtl::FileExists(path)) rtl::CopyFile(path, path.substr(0, path.size() - 4) + ".bak", false);
+    writeSlotPictures(slot);
     try {
         writeoutput(path);
     } catch (const rtl::Exception& e) {

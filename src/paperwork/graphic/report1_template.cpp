@@ -14,6 +14,7 @@
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
+#include "startup/run_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -299,6 +300,7 @@ bool Treport1::readinput(const std::string& path) {
     }
     showLoading(25);
     applyTemplate(read.model);
+    readSlotPictures(startup::run().CurrentReportSlot);
     showLoading(90);
     renumberTables();
     return true;
