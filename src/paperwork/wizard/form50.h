@@ -367,15 +367,15 @@ public:
     // Run when the wizard closes without Finish.
     void cancelroutine();
 
-    // The writers and the Finish step, filled by the template writer's files: the header scratch
-    // file written and loaded into Editor4 (entering H6), Editor4 saved back (leaving H6), the
-    // individual scratch files written and loaded into editor5 (entering I6), the footer scratch
-    // file written and loaded into editor6 (entering F6), and the Finish step.
+    // The writers and the Finish step: the header document written and loaded into Editor4
+    // (entering H6), Editor4 kept as it is (leaving H6), the individual documents into editor5
+    // (entering I6), the footer document into editor6 (entering F6), and the Finish step, which
+    // gives false when it saved nothing.
     void writeHeaderSummary();
     void saveHeaderSummary();
     void writeIndividualSummary();
     void writeFooterSummary();
-    void finishStep();
+    bool finishStep();
 
 private:
     void wire();

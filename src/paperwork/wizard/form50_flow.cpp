@@ -6,7 +6,7 @@
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form14.h"
+#include "paperwork/wizard/wizard_finish.h"
 #include "paperwork/text/form3b.h"
 #include "paperwork/text/variable_lists.h"
 #include "paperwork/wizard/form50_pages.h"
@@ -96,10 +96,12 @@ bool TForm50::nextFromPage(const std::string& step) {
         Button2->setEnabled(true);
         return true;
     };
+    // A Finish that saved nothing (the lock not taken, a file not written) leaves the wizard on
+    // the page it was on.
     const auto toFinish = [this] {
+        if (!finishStep()) return true;
         panelhide();
         sell("Finish");
-        finishStep();
         Panel32->setVisible(true);
         Button2->setEnabled(true);
         return true;
@@ -275,10 +277,10 @@ bool TForm50::nextFromPage(const std::string& step) {
     }
     if (step == "F6") {
         // The press goes on to the Finish page's step.
+        if (!finishStep()) return true;
         Button1->setCaption("Finish");
         panelhide();
         sell("Finish");
-        finishStep();
         Panel32->setVisible(true);
         Button2->setEnabled(true);
         return false;
@@ -556,13 +558,7 @@ void TForm50::Button17Click(forms::TObject*) {
     if (confirmed("Are you sure you want to cancel?")) setModalResult(forms::mrCancel);
 }
 
-void TForm50::Button10Click(forms::TObject*) {
-    Form14->setCaption(Edit1->Text());
-    if (Form14->ShowModal() == forms::mrOk)
-        Form14->OKroutine();
-    else
-        Form14->Cancelroutine();
-}
+void TForm50::Button10Click(forms::TObject*) { paperwork::wizardPreview(Edit1->Text()); }
 
 void TForm50::CheckBox1Click(forms::TObject*) { sell("Structure"); }
 void TForm50::CheckBox2Click(forms::TObject*) { sell("Structure"); }

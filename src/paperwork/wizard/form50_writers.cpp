@@ -114,7 +114,7 @@ void TForm50::writeFooterSummary() {
 
 // Finish comes only after the summary page of every ticked section was passed in this run, so the
 // editors hold this run's sections; a section not ticked is written fresh.
-void TForm50::finishStep() {
+bool TForm50::finishStep() {
     const paperwork::WizardAnswers answers = answersOf(*this);
     paperwork::WizardSections sections;
     if (answers.header) sections.header = written(*Editor4);
@@ -123,5 +123,5 @@ void TForm50::finishStep() {
         sections.items = written(*editor5);
     }
     if (answers.footer) sections.footer = written(*editor6);
-    paperwork::wizardFinish(answers, sections);
+    return paperwork::wizardFinish(answers, sections) != 0;
 }
