@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -675,6 +676,10 @@ void Driver::popupMenuAt(QAbstractItemView* view, int row, int column, const QSt
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
         QApplication::sendEvent(target->viewport(), &request);
     });
+    clickPopupItem(item);
+}
+
+void Driver::clickPopupItem(const QString& item) {
     // Runs inside the menu's own loop.
     post([this, item] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -816,5 +821,102 @@ void Driver::answerInput(const QString& text) {
 }
 
 bool Driver::inputShowing() { return visibleInput() != nullptr; }
+
+// The mouse.
+
+namespace {
+
+// The widget a control's points are counted in: a scroll box's controls lie on its viewport.
+QWidget* surfaceOf(QWidget* w) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && !qobject_cast<QAbstractItemView*>(w))
+        return area->viewport();
+    return w;
+}
+
+}  // namespace
+
+QWidget* Driver::under(QWidget* w, QPoint at, QPoint& local) {
+    w = surfaceOf(w);
+    QWidget* child = w->childAt(at);
+    QWidget* target = child ? child : w;
+    local = target->mapFrom(w, at);
+    return target;
+}
+
+void Driver::moveTo(QWidget* w, QPoint at) {
+    const QPoint global = surfaceOf(w)->mapToGlobal(at);
+    if (held_) {
+        // The press grabbed the pointer: its widget gets the moves wherever the pointer is.
+        QMouseEvent move(QEvent::MouseMove, held_->mapFromGlobal(global), global, Qt::NoButton, heldButton_,
+                         Qt::NoModifier);
+        QApplication::sendEvent(held_, &move);
+        return;
+    }
+    QPoint local;
+    QWidget* target = under(w, at, local);
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+void Driver::pointTo(QWidget* w, QPoint at) {
+    QPointer<QWidget> target(w);
+    post([this, target, at] {
+        if (target) moveTo(target, at);
+    });
+}
+
+void Driver::press(QWidget* w, QPoint at, Qt::MouseButton button) {
+    QPointer<QWidget> target(w);
+    post([this, target, at, button] {
+        if (!target || !pressOn(target)) return;
+        if (held_) {
+            fail(report(QStringLiteral("a press while a button is still held")));
+            return;
+        }
+        moveTo(target, at);
+        QPoint local;
+        QWidget* on = under(target, at, local);
+        held_ = on;
+        heldButton_ = button;
+        QTest::mousePress(on, button, {}, local);
+    });
+}
+
+void Driver::release(QWidget* w, QPoint at) {
+    QPointer<QWidget> target(w);
+    post([this, target, at] {
+        if (!target) return;
+        if (!held_) {
+            fail(report(QStringLiteral("a held button to let go")));
+            return;
+        }
+        moveTo(target, at);
+        QPointer<QWidget> on = held_;
+        const Qt::MouseButton button = heldButton_;
+        held_ = nullptr;
+        heldButton_ = Qt::NoButton;
+        if (on) QTest::mouseRelease(on, button, {}, on->mapFromGlobal(surfaceOf(target)->mapToGlobal(at)));
+    });
+}
+
+void Driver::clickAt(QWidget* w, QPoint at, Qt::MouseButton button) {
+    press(w, at, button);
+    release(w, at);
+}
+
+void Driver::popupMenuItemAt(const forms::TControl& control, QPoint at, const QString& item) {
+    QPointer<QWidget> target(required(control));
+    post([this, target, at] {
+        if (!target || !pressOn(target)) return;
+        moveTo(target, at);
+        QPoint local;
+        QWidget* on = under(target, at, local);
+        QTest::mouseClick(on, Qt::RightButton, {}, local);
+        // The window system follows the right button with a request for the context menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, local, on->mapToGlobal(local));
+        QApplication::sendEvent(on, &request);
+    });
+    clickPopupItem(item);
+}
 
 }  // namespace journey

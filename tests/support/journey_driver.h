@@ -2,9 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QPointer>
-#include <QTableView>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 
 #include <coroutine>
 #include <exception>
@@ -215,6 +215,31 @@ public:
     void answerInput(const QString& text);
     static bool inputShowing();
 
+    // The mouse, as a hand moves it: the pointer moved to a point of a widget, a button pressed there
+    // and held while the pointer crosses other widgets, then let go. Points are in the widget's own
+    // coordinates; a scroll box's points are those of the area its controls lie on.
+    // Moves the pointer to the point. With a button held the window system sends the move to the
+    // widget the press began on; with none, to the widget under the point.
+    void pointTo(QWidget* w, QPoint at);
+    void pointTo(const forms::TControl& control, QPoint at) { pointTo(required(control), at); }
+    // Moves the pointer there and presses the button, which stays held until release.
+    void press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void press(const forms::TControl& control, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        press(required(control), at, button);
+    }
+    // Moves the pointer there with the button held and lets it go.
+    void release(QWidget* w, QPoint at);
+    void release(const forms::TControl& control, QPoint at) { release(required(control), at); }
+    // A press and a release at one point.
+    void clickAt(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void clickAt(const forms::TControl& control, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        clickAt(required(control), at, button);
+    }
+    // Moves the pointer to the point of the control's widget, clicks the right button there and
+    // clicks the item of that caption on the pop-up menu that opens (the menu of whichever control
+    // takes the request: the one under the point or, without a menu of its own, its parent).
+    void popupMenuItemAt(const forms::TControl& control, QPoint at, const QString& item);
+
 private:
     friend class Until;
     QWidget* required(const forms::TControl& control);
@@ -239,6 +264,12 @@ private:
     // A right click on the view's cell opens its pop-up menu; the item of that caption is clicked.
     void popupMenuAt(QAbstractItemView* view, int row, int column, const QString& item);
     bool closeWhatIsLeft();
+    // Clicks the item of that caption on the pop-up menu showing.
+    void clickPopupItem(const QString& item);
+    // The mouse's own parts, run inside posted actions: the move to a global point and the widget
+    // that takes a press at a point of w (the deepest one showing there).
+    void moveTo(QWidget* w, QPoint at);
+    static QWidget* under(QWidget* w, QPoint at, QPoint& local);
 
     QString folder_;
     QString name_;
@@ -263,6 +294,9 @@ private:
     QString leftOpen_;
     int closings_ = 0;
     int boxPolls_ = 0;
+    // The widget a held button was pressed on, and the button.
+    QPointer<QWidget> held_;
+    Qt::MouseButton heldButton_ = Qt::NoButton;
 };
 
 }  // namespace journey
