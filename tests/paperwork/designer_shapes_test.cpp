@@ -115,6 +115,7 @@ TEST_F(ShapeDialogTest, OkReportsTheChoicesButNotTheNumbersBehindThem) {
 
 TEST_F(ShapeDialogTest, ANewShapeTakesTheDialogAndIsDraggedWithItsCaptionInside) {
     Form4->Edit6->setText("9");
+    Form4->ComboBox29->setText("Verdana");  // the shop's font, which this machine lacks
     std::string presetSize;
     addShape(1, 0, [&] {
         presetSize = report17->ComboBox5->Text();
@@ -123,6 +124,7 @@ TEST_F(ShapeDialogTest, ANewShapeTakesTheDialogAndIsDraggedWithItsCaptionInside)
         ok();
     });
     EXPECT_EQ(presetSize, "10");
+    EXPECT_TRUE(host->boxTexts().empty());
     forms::TShape& shape = *section(1).Shapec[0];
     forms::TLabel& caption = *section(1).Labelc[0];
     EXPECT_EQ(paperwork::storedPosition(*section(1).Shapeend, shape), (forms::TPoint{0, 0}));
@@ -133,6 +135,7 @@ TEST_F(ShapeDialogTest, ANewShapeTakesTheDialogAndIsDraggedWithItsCaptionInside)
     EXPECT_EQ(report1->NewLine, &shape);
     EXPECT_TRUE(shape.Dragging());
     EXPECT_EQ(caption.Caption(), "Total");
+    EXPECT_EQ(caption.Font().Name, "Verdana");
     EXPECT_TRUE(caption.Visible());
     EXPECT_EQ(caption.Color(), forms::clWhite);
     const forms::TPoint at = paperwork::captionPosition(

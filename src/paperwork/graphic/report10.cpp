@@ -47,7 +47,8 @@ Treport10::Treport10(forms::TComponent* owner) : forms::TForm(owner, "Treport10"
         p->setBevelOuter(forms::TBevelCut::bvNone);
     }
     Label7 = ui.label(Panel1, "Label7", "<<Total_Quote_1_Price_excluding_tax>>", 8, kRowTop[0] - 32, 248);
-    Label8 = ui.label(Panel1, "Label8", "&&Total_Quote_1_Price_excluding_tax&&", 8, kRowTop[1] - 32, 248);
+    // A label shows "&&" as one "&": the token's four ampersands are written twice.
+    Label8 = ui.label(Panel1, "Label8", "&&&&Total_Quote_1_Price_excluding_tax&&&&", 8, kRowTop[1] - 32, 248);
     Label9 = ui.label(Panel1, "Label9", "[[Total_Quote_1_Price_excluding_tax]]", 8, kRowTop[2] - 32, 248);
     Label10 = ui.label(Panel2, "Label10", "104.60", 8, kRowTop[0] - 32, 248);
     Label11 = ui.label(Panel2, "Label11", "Total Quote 1 Price excluding tax: 104.60", 8, kRowTop[1] - 32, 248);

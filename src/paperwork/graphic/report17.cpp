@@ -11,6 +11,7 @@
 #include "paperwork/graphic/shape_properties.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"
+#include "windows/settings/form4.h"
 
 Treport17* report17 = nullptr;
 
@@ -161,7 +162,7 @@ void Treport17::complain(const char* message, forms::TWinControl* focus) {
 
 void Treport17::FormShow(forms::TObject*) {
     const std::string font = ComboBox4->Text();
-    ComboBox4->Items().Assign(forms::Screen->Fonts());
+    ComboBox4->Items().Assign(paperwork::fontChoices(forms::Screen->Fonts(), Form4->ComboBox29->Text()));
     ComboBox4->setText(font);
     Label8->setFontSize(number(ComboBox5->Text(), Label8->Font().Size));
     if (paperwork::isAddingCaption(Caption())) {

@@ -11,8 +11,10 @@
 #include "forms/std_controls.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report10.h"
+#include "paperwork/graphic/shape_properties.h"
 #include "paperwork/text/form13.h"
 #include "rtl/numbers.h"
+#include "windows/settings/form4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int kToolBarHeight = 29;
 constexpr int kToolButtonHeight = 22;
-constexpr int kWidth = 568;
+constexpr int kWidth = 690;
 
 // Sets a flag for as long as it lives, however the scope ends.
 class Updating {
@@ -126,6 +128,8 @@ void Treport6::buildToolbar() {
     LeftAlign->setDown(true);
     left += 4;
     button(ToolButton3, "ToolButton3", "Variable", "Insert Variable", kPlain);
+    // Cut and Copy wait for a selection, Undo for the first change.
+    for (forms::TToolButton* b : {CutButton, CopyButton, UndoButton}) b->setEnabled(false);
 }
 
 void Treport6::buildVariables() {
@@ -189,7 +193,7 @@ void Treport6::FormShow(forms::TObject*) {
     PendingVariable = false;
     ComboBox3->setText("Please Select...");
     const std::string font = FontName->Text();
-    FontName->Items().Assign(forms::Screen->Fonts());
+    FontName->Items().Assign(paperwork::fontChoices(forms::Screen->Fonts(), Form4->ComboBox29->Text()));
     FontName->setText(font);
     {
         const Updating guard(updating_);

@@ -2,6 +2,8 @@
 
 #include "rtl/numbers.h"
 
+#include <set>
+
 namespace paperwork {
 
 std::optional<forms::TShapeType> shapeKindOf(const std::string& name) {
@@ -101,6 +103,12 @@ std::vector<ShapeEntryFailure> shapeEntryFailures(const ShapeEntries& e) {
         }
     }
     return failures;
+}
+
+std::vector<std::string> fontChoices(const std::vector<std::string>& screenFonts, const std::string& defaultFont) {
+    std::set<std::string> names(screenFonts.begin(), screenFonts.end());
+    if (!defaultFont.empty()) names.insert(defaultFont);
+    return {names.begin(), names.end()};
 }
 
 forms::TPoint captionExtent(const forms::TFont& font, const std::string& text) {

@@ -82,6 +82,11 @@ struct ShapeEntryFailure {
 // while everything before them passed, and the first of them that fails ends the checks.
 std::vector<ShapeEntryFailure> shapeEntryFailures(const ShapeEntries& entries);
 
+// The fonts a font box offers: the screen's, and the settings' default report font even where this
+// machine lacks it, so that a text or caption in the shop's own font passes the box's checks.
+// Sorted, each once.
+std::vector<std::string> fontChoices(const std::vector<std::string>& screenFonts, const std::string& defaultFont);
+
 // A caption label takes the size of its one line of text in its own font.
 forms::TPoint captionExtent(const forms::TFont& font, const std::string& text);
 
