@@ -1,6 +1,7 @@
 #include "designer_bench.h"
 
 #include "bench_session.h"
+#include "forms/ext_controls.h"
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/report1.h"
 #include "rtl/text_file.h"
@@ -89,6 +90,22 @@ void BM_DesignerSave(benchmark::State& state, DataFolder folder) {
     }
 }
 
+// One pointer move over the bare Header canvas of the full design with nothing to change: the
+// readout, the hints already away, no line being placed or waiting to be normalised.
+void BM_CanvasPointerMove(benchmark::State& state, DataFolder folder) {
+    try {
+        Session session(folder.path, "bench");
+        const std::string path = startWithLargeDesign(session);
+        report1->loadarrays();
+        if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
+        forms::TControl& canvas = *report1->Frame22;
+        canvas.userMouseMove(0, 700, 400);
+        for (auto _ : state) canvas.userMouseMove(0, 700, 400);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 }  // namespace
 
 void registerDesignerBenchmarks(const std::vector<DataFolder>& folders) {
@@ -98,6 +115,9 @@ void registerDesignerBenchmarks(const std::vector<DataFolder>& folders) {
         ->UseRealTime();
     benchmark::RegisterBenchmark("DesignerOpenSave/write", BM_DesignerSave, folders.front())
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("CanvasPointerMove", BM_CanvasPointerMove, folders.front())
+        ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
 }
 

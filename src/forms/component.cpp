@@ -169,13 +169,13 @@ void TControl::setText(const std::string& s) {
 
 void TControl::BeginDrag(bool) {
     dragging_ = true;
-    changed(Property::Other);
+    if (Application) Application->host().dragStarted(*this);
 }
 
 void TControl::EndDrag(bool) {
     if (!dragging_) return;
     dragging_ = false;
-    changed(Property::Other);
+    if (Application) Application->host().dragEnded(*this);
 }
 
 void TControl::setCursor(TCursor c) {

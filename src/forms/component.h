@@ -162,7 +162,8 @@ public:
     TDragDropEvent OnDragDrop;
     TDragMode DragMode() const { return dragMode_; }
     void setDragMode(TDragMode m) { dragMode_ = m; }
-    // A drag of this control begun from code, ended by a drop or by the program.
+    // A drag of this control begun from code, ended by a drop or by the program. The host carries
+    // it (Host::dragStarted), so a control with no widget yet (a parked slot) can be dragged too.
     void BeginDrag(bool immediate = true);
     void EndDrag(bool drop);
     bool Dragging() const { return dragging_; }

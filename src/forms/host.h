@@ -8,6 +8,7 @@
 
 namespace forms {
 
+class TControl;
 class TForm;
 class TApplication;
 class RichDocument;
@@ -99,6 +100,13 @@ public:
     virtual void runLoop(TApplication& app) = 0;
     // Handles the pending input and timers once.
     virtual void processMessages(TApplication& app) = 0;
+
+    // A control began a drag (TControl::BeginDrag) or its drag was ended by the program (EndDrag).
+    // A host with a screen carries the control with the pointer, asks the controls under it
+    // (userDragOver) and drops it on release (userDragDrop, then EndDrag). Hosts without a screen
+    // do nothing: tests drive the drag themselves.
+    virtual void dragStarted(TControl& source) { (void)source; }
+    virtual void dragEnded(TControl& source) { (void)source; }
 
     virtual std::vector<std::string> screenFonts() { return {"Arial", "Courier New", "Tahoma", "Times New Roman"}; }
     virtual int pixelsPerInch() { return 96; }

@@ -85,7 +85,9 @@ enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHel
 using TBorderIcons = int;
 constexpr TBorderIcons kAllBorderIcons = biSystemMenu | biMinimize | biMaximize;
 // The mouse pointer over a control or a whole window.
-enum class TCursor { crDefault, crArrow, crHandPoint, crHourGlass, crIBeam, crCross, crNo };
+// crDrag: something is carried by a drag; crSizeWE and crSizeNS: a size being pulled left-right
+// and up-down.
+enum class TCursor { crDefault, crArrow, crHandPoint, crHourGlass, crIBeam, crCross, crNo, crDrag, crSizeWE, crSizeNS };
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;

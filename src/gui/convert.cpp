@@ -122,6 +122,12 @@ Qt::CursorShape toQtCursor(forms::TCursor c) {
             return Qt::CrossCursor;
         case forms::TCursor::crNo:
             return Qt::ForbiddenCursor;
+        case forms::TCursor::crDrag:
+            return Qt::DragMoveCursor;
+        case forms::TCursor::crSizeWE:
+            return Qt::SizeHorCursor;
+        case forms::TCursor::crSizeNS:
+            return Qt::SizeVerCursor;
         case forms::TCursor::crArrow:
         case forms::TCursor::crDefault:
             break;

@@ -11,35 +11,49 @@ class TControl;
 
 namespace gui {
 
-// A drag of a control's items, started by the control (BeginDrag) while the left mouse button is
-// held on it: while the button stays down, the control under the pointer is asked whether it
-// takes the drop (its OnDragOver) and the pointer shows the answer; on release it gets the drop
-// (OnDragDrop) when it takes it, and the source's drag ends either way (endDrag). Escape ends it
-// without a drop. A drag started without the button down (from the keyboard) ends at once.
+// A drag of a control (TControl::BeginDrag, told through the host). It follows the mouse button
+// that was held when it began, left or right: while that button stays down, the control under the
+// pointer is asked whether it takes the drop (its OnDragOver) and the pointer shows the answer; on
+// release it gets the drop (OnDragDrop) when it takes it, and the source's drag ends either way
+// (EndDrag). A drag begun with no button held follows the pointer the same way and drops at the
+// next press and release, which reach no control; a list that drags its items (a grid's rows) ends
+// such a drag at once instead, as it came from the keyboard. Escape ends a drag without a drop.
+//
+// The pointer looks past the dragged control itself, so a control carried under the pointer never
+// hides the place it is carried over. No control gets a mouse move while a drag runs, except a
+// list dragging its items, which goes on as usual over its own widget.
 class DragSession : public QObject {
 public:
-    using EndDrag = void (*)(forms::TControl& source, bool dropped);
-
-    // buttonHeld: the left button is down on the source's widget.
-    static void start(forms::TControl& source, QWidget* sourceWidget, bool buttonHeld, EndDrag endDrag);
+    // Starts watching the mouse buttons, which tells the button held when a drag begins. Called
+    // once by the host, before any input.
+    static void watchButtons();
+    static void start(forms::TControl& source);
     // The source's drag ended from the program's side.
     static void stop(const forms::TControl& source);
+    static bool running();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DragSession(forms::TControl& source, QWidget* sourceWidget, EndDrag endDrag);
+    DragSession(forms::TControl& source, Qt::MouseButton button, bool itemsOfList);
     ~DragSession() override;
-    // The control whose widget lies under the global point, and the point in its widget.
+    // The control whose widget lies under the global point (the source's own widget not counted),
+    // and the point in its widget.
     forms::TControl* controlAt(const QPoint& global, QPoint& local) const;
+    void over(const QPoint& global);
     void finish(bool drop, const QPoint& global);
     // Gives the pointer and the application's events back.
     void release();
+    // The source's widget lets the pointer through while it is carried.
+    void seeThroughSource(bool on);
 
     forms::TControl& source_;
-    QPointer<QWidget> sourceWidget_;
-    EndDrag endDrag_;
+    // The button that carries the drag; none for a drag begun with no button held.
+    Qt::MouseButton button_;
+    bool itemsOfList_;
+    bool pressed_ = false;
+    QPointer<QWidget> seeThrough_;
     bool finishing_ = false;
     bool active_ = true;
 };

@@ -14,6 +14,8 @@ namespace gui {
 
 using forms::Property;
 
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (onPaint) onPaint(painter);
@@ -47,6 +49,7 @@ void ImagePeer::push(Property p) {
 
 ShapePeer::ShapePeer(forms::TShape& c, QWidget* parent, PeerSite& site)
     : WidgetPeer(c, new CanvasWidget(parent), site, Mouse::Clicks), c_(c) {
+    widget()->setMouseTracking(true);
     static_cast<CanvasWidget*>(widget())->onPaint = [this](QPainter& p) {
         if (!reachable()) return;
         c_.paint();
@@ -119,7 +122,7 @@ void BevelPeer::paint(QPainter& painter) {
 }
 
 ScrollBoxPeer::ScrollBoxPeer(forms::TScrollBox& c, QWidget* parent, PeerSite& site)
-    : WidgetPeer(c, new QAbstractScrollArea(parent), site), c_(c) {
+    : WidgetPeer(c, new QAbstractScrollArea(parent), site, Mouse::Clicks), c_(c) {
     area()->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     connect(area()->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         fromUser([&] { c_.HorzScrollBar().setPosition(v); });
@@ -128,6 +131,8 @@ ScrollBoxPeer::ScrollBoxPeer(forms::TScrollBox& c, QWidget* parent, PeerSite& si
         fromUser([&] { c_.VertScrollBar().setPosition(v); });
     });
     area()->viewport()->installEventFilter(this);
+    // The pointer's moves over the box reach its OnMouseMove without a button held.
+    area()->viewport()->setMouseTracking(true);
 }
 
 // A wheel turn over the box, or over a child that leaves it to the box, goes to the control's

@@ -22,6 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The pointer's moves over an image or a shape are its own; its parent never hears them.
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 class ImagePeer : public WidgetPeer {
@@ -71,6 +73,8 @@ public:
     QWidget* childParent() const override;
     QRect clientRect() const override;
     void childPlaced() override;
+    // The box's controls and its mouse points count from the corner of the area they lie on.
+    QWidget* pointOrigin() const override { return childParent(); }
 
 private:
     void push(forms::Property p) override;

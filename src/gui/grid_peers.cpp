@@ -1,7 +1,6 @@
 #include "gui/grid_peers.h"
 
 #include "gui/canvas_painter.h"
-#include "gui/drag_session.h"
 #include "gui/convert.h"
 #include "forms/ext_controls.h"
 
@@ -131,14 +130,6 @@ int StringGridPeer::headerRows() const { return std::min(c_.FixedRows(), 1); }
 int StringGridPeer::headerCols() const { return std::min(c_.FixedCols(), 1); }
 
 void StringGridPeer::push(Property p) {
-    if (p == Property::Other) {
-        if (c_.Dragging())
-            DragSession::start(c_, table(), leftButtonHeld(), [](forms::TControl& source, bool dropped) {
-                static_cast<forms::TStringGrid&>(source).EndDrag(dropped);
-            });
-        else
-            DragSession::stop(c_);
-    }
     if (p != Property::Cells && p != Property::ItemIndex && p != Property::Other) return;
     // The table already shows the rows it scrolled to itself; the control's move to them leaves
     // nothing stale, so it does not hold back the user's input that comes with the scroll.

@@ -22,6 +22,7 @@ class GridModel;
 class StringGridPeer : public WidgetPeer {
 public:
     StringGridPeer(forms::TStringGrid& c, QWidget* parent, PeerSite& site);
+    bool dragsItems() const override { return true; }
 
 private:
     friend class GridModel;
@@ -52,6 +53,7 @@ public:
     // The control finds a node by its row among the shown nodes (GetNodeAt): the point of the row
     // the screen shows under the pointer, whatever height Qt gives its rows.
     QPoint controlPoint(const QPoint& global) const override;
+    bool dragsItems() const override { return true; }
 
 private:
     void push(forms::Property p) override;

@@ -6,6 +6,7 @@
 #include "forms/page_margins.h"
 #include "forms/printer.h"
 #include "gui/convert.h"
+#include "gui/drag_session.h"
 #include "gui/form_view.h"
 #include "gui/host_dialogs.h"
 #include "gui/narrow_faces.h"
@@ -42,6 +43,7 @@ QtHost::QtHost(PeerFactory peers) : peers_(std::move(peers)), ticker_(std::make_
     ticker_->setInterval(10);
     QObject::connect(ticker_.get(), &QTimer::timeout, [this] { tick(); });
     ticker_->start();
+    DragSession::watchButtons();
     // The windows are laid out for the narrow sans-serif faces their fonts name; where those faces
     // are not installed, a narrow face (or the default one drawn condensed) keeps captions inside
     // their controls.
@@ -202,6 +204,10 @@ void QtHost::processMessages(TApplication&) { QCoreApplication::processEvents();
 
 // The program's timers stay still meanwhile too: a timer's handler could start another command
 // while the work that called this is half done.
+void QtHost::dragStarted(forms::TControl& source) { DragSession::start(source); }
+
+void QtHost::dragEnded(forms::TControl& source) { DragSession::stop(source); }
+
 void QtHost::processPaintEvents() {
     const bool wasPaintingOnly = paintingOnly_;
     paintingOnly_ = true;

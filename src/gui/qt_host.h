@@ -49,6 +49,9 @@ public:
     void runLoop(forms::TApplication& app) override;
     void processMessages(forms::TApplication& app) override;
     void processPaintEvents() override;
+    // Drags of controls go through gui::DragSession.
+    void dragStarted(forms::TControl& source) override;
+    void dragEnded(forms::TControl& source) override;
 
     std::vector<std::string> screenFonts() override;
     int pixelsPerInch() override;

@@ -236,7 +236,7 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
             return !resending_ && keyEvent(part, static_cast<QKeyEvent*>(event));
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
-            const QPoint pos = part->mapTo(widget_.data(), me->position().toPoint());
+            const QPoint pos = pointFrom(part, me->position().toPoint());
             fromUser([&] { control_.userMouseMove(shiftOf(*me), pos.x(), pos.y()); });
             return false;
         }
@@ -258,7 +258,7 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
 
 bool WidgetPeer::mouseEvent(QWidget* from, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint pos = from->mapTo(widget_.data(), me->position().toPoint());
+    const QPoint pos = pointFrom(from, me->position().toPoint());
     const auto button = buttonOf(*me);
     const auto shift = shiftOf(*me);
     forms::TControl& c = control_;
@@ -277,7 +277,7 @@ bool WidgetPeer::mouseEvent(QWidget* from, QEvent* event) {
         default: {
             // The class library runs OnClick before OnMouseUp, and only for a release inside.
             const bool click = mouse_ == Mouse::Clicks && clickPending_ && me->button() == Qt::LeftButton &&
-                               widget_->rect().contains(pos);
+                               widget_->rect().contains(from->mapTo(widget_.data(), me->position().toPoint()));
             clickPending_ = false;
             if (click) fromUser([&] { c.userClick(); });
             fromUser([&] { c.userMouseUp(button, shift, pos.x(), pos.y()); });
@@ -313,7 +313,15 @@ bool WidgetPeer::keyEvent(QWidget* to, QKeyEvent* event) {
     return true;
 }
 
-QPoint WidgetPeer::controlPoint(const QPoint& global) const { return widget_ ? widget_->mapFromGlobal(global) : QPoint(); }
+QPoint WidgetPeer::controlPoint(const QPoint& global) const {
+    QWidget* origin = widget_ ? pointOrigin() : nullptr;
+    return origin ? origin->mapFromGlobal(global) : QPoint();
+}
+
+QPoint WidgetPeer::pointFrom(QWidget* part, const QPoint& pos) const {
+    QWidget* origin = pointOrigin();
+    return origin == widget_.data() ? part->mapTo(widget_.data(), pos) : origin->mapFromGlobal(part->mapToGlobal(pos));
+}
 
 WidgetPeer* peerOf(const forms::TControl& control) { return dynamic_cast<WidgetPeer*>(control.peer()); }
 

@@ -46,6 +46,8 @@ public:
     // A point of the screen in the control's own coordinates, as its handlers read them (a drop's
     // X and Y).
     virtual QPoint controlPoint(const QPoint& global) const;
+    // The control drags its items (a list's rows) rather than itself (gui::DragSession).
+    virtual bool dragsItems() const { return false; }
     bool isAttached() const { return attached_; }
 
     // Attaches to the control and pushes every property with the widget's signals blocked.
@@ -60,6 +62,8 @@ public:
     // The widget that holds the control's children and the area aligned children fill.
     virtual QWidget* childParent() const { return widget_; }
     virtual QRect clientRect() const { return widget_->rect(); }
+    // The widget whose corner is the control's point (0, 0) for its mouse and drop points.
+    virtual QWidget* pointOrigin() const { return widget_; }
     // A child control's widget was placed (a scroll box measures its extent again).
     virtual void childPlaced() {}
 
@@ -86,6 +90,8 @@ private:
     void applyPalette();
     void applyFont();
     bool mouseEvent(QWidget* from, QEvent* event);
+    // A point of a part of the widget in the control's coordinates.
+    QPoint pointFrom(QWidget* part, const QPoint& pos) const;
     bool keyEvent(QWidget* to, QKeyEvent* event);
 
     forms::TControl& control_;

@@ -36,8 +36,7 @@ Journey answerNote(Driver& d) {
 }
 
 // The pointer carries the element that is being dragged; a click on the Header canvas drops it
-// there. Points are those of the canvas's whole area. The dialogs then set the exact positions, so
-// that what is saved does not depend on where the pointer let go.
+// there. Points are those of the canvas's whole area.
 Journey dropAt(Driver& d, QPoint at) {
     d.pointTo(*report1->Frame22, at - QPoint(20, 10));
     d.pointTo(*report1->Frame22, at);
@@ -78,6 +77,7 @@ TEST_F(DesignerTextsTest, AVariableTextAndACaptionedShapeAreWrittenPlacedEditedA
         co_await d.hidden(*report6);
         forms::TRichEdit& first = *header.RichEdit[0];
         co_await dropAt(d, QPoint(100, 40));
+        EXPECT_EQ(paperwork::storedPosition(*header.Shapeend, first), (forms::TPoint{100, 40}));
 
         d.clickAt(*report1->Button14, QPoint(20, 10));
         co_await d.shown(*report6);
@@ -100,9 +100,8 @@ TEST_F(DesignerTextsTest, AVariableTextAndACaptionedShapeAreWrittenPlacedEditedA
 
         d.popupMenuItemAt(first, QPoint(5, 5), "Edit Text/Variable...");
         co_await d.shown(*report6);
-        EXPECT_TRUE(report6->Edit3->Enabled());
-        d.type(*report6->Edit3, "100");
-        d.type(*report6->Edit4, "40");
+        EXPECT_EQ(report6->Edit3->Text(), "100");
+        EXPECT_EQ(report6->Edit4->Text(), "40");
         d.click(*report6->CenterAlign);
         d.click(*report6->Button3);
         co_await d.shown(*report10);
@@ -124,12 +123,12 @@ TEST_F(DesignerTextsTest, AVariableTextAndACaptionedShapeAreWrittenPlacedEditedA
         co_await d.hidden(*report17);
         forms::TShape& shape = *header.Shapec[0];
         co_await dropAt(d, QPoint(300, 200));
+        EXPECT_EQ(paperwork::storedPosition(*header.Shapeend, shape), (forms::TPoint{300, 200}));
 
         d.popupMenuItemAt(*header.Labelc[0], QPoint(3, 3), "Edit Rectangle...");
         co_await d.shown(*report17);
         EXPECT_EQ(report17->Caption(), "Edit Rectangle");
-        d.type(*report17->Edit3, "300");
-        d.type(*report17->Edit4, "200");
+        EXPECT_EQ(report17->Edit3->Text(), "300");
         d.chooseFromList(Driver::widget(*report17->ComboBox3), "Cross");
         co_await d.idle();
         d.click(*report17->Button1);

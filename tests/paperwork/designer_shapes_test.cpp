@@ -142,6 +142,13 @@ TEST_F(ShapeDialogTest, ANewShapeTakesTheDialogAndIsDraggedWithItsCaptionInside)
         {shape.Left(), shape.Top(), shape.Left() + 120, shape.Top() + 50}, 2, 100, 13, caption.Alignment());
     EXPECT_EQ((forms::TPoint{caption.Left(), caption.Top()}), at);
     EXPECT_EQ(caption.Width(), 100);
+
+    // Carried over the canvas and dropped, the caption stays inside its shape.
+    section(1).frame->userDragOver(&shape, 300, 200, forms::TDragState::dsDragMove);
+    section(1).frame->userDragDrop(&shape, 300, 200);
+    EXPECT_EQ(paperwork::storedPosition(*section(1).Shapeend, shape), (forms::TPoint{300, 200}));
+    const forms::TPoint moved = paperwork::captionPosition({300, 200, 420, 250}, 2, 100, 13, caption.Alignment());
+    EXPECT_EQ(paperwork::storedPosition(*section(1).Shapeend, caption), moved);
 }
 
 TEST_F(ShapeDialogTest, TheCaptionFollowsIncludeTextAndTheFill) {

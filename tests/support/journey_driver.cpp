@@ -833,6 +833,15 @@ QWidget* surfaceOf(QWidget* w) {
     return w;
 }
 
+// A press or release as the window system delivers it. QTest's own would take the point (0, 0)
+// for "the widget's centre", and a widget carried by a drag lies with its corner under the pointer.
+void buttonEvent(QWidget* to, QEvent::Type type, Qt::MouseButton button, QPoint local) {
+    QMouseEvent e(type, local, to->mapToGlobal(local), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(to, &e);
+}
+
 }  // namespace
 
 QWidget* Driver::under(QWidget* w, QPoint at, QPoint& local) {
@@ -878,7 +887,7 @@ void Driver::press(QWidget* w, QPoint at, Qt::MouseButton button) {
         QWidget* on = under(target, at, local);
         held_ = on;
         heldButton_ = button;
-        QTest::mousePress(on, button, {}, local);
+        buttonEvent(on, QEvent::MouseButtonPress, button, local);
     });
 }
 
@@ -895,7 +904,8 @@ void Driver::release(QWidget* w, QPoint at) {
         const Qt::MouseButton button = heldButton_;
         held_ = nullptr;
         heldButton_ = Qt::NoButton;
-        if (on) QTest::mouseRelease(on, button, {}, on->mapFromGlobal(surfaceOf(target)->mapToGlobal(at)));
+        if (on)
+            buttonEvent(on, QEvent::MouseButtonRelease, button, on->mapFromGlobal(surfaceOf(target)->mapToGlobal(at)));
     });
 }
 
@@ -911,7 +921,8 @@ void Driver::popupMenuItemAt(const forms::TControl& control, QPoint at, const QS
         moveTo(target, at);
         QPoint local;
         QWidget* on = under(target, at, local);
-        QTest::mouseClick(on, Qt::RightButton, {}, local);
+        buttonEvent(on, QEvent::MouseButtonPress, Qt::RightButton, local);
+        buttonEvent(on, QEvent::MouseButtonRelease, Qt::RightButton, local);
         // The window system follows the right button with a request for the context menu.
         QContextMenuEvent request(QContextMenuEvent::Mouse, local, on->mapToGlobal(local));
         QApplication::sendEvent(on, &request);

@@ -182,8 +182,8 @@ void Treport1::buildPools(Section& section) {
     section.Panel1->setColor(forms::RGB(255, 255, 170));
     section.Panel1->setAlignment(forms::TAlignment::taLeftJustify);
     section.Panel1->setCaption(
-        "  To edit or delete, use the right button of the mouse\r\n"
-        "  To move, drag the object across the screen");
+        "  To move, drag the object across the screen\r\n"
+        "  To edit or delete, use the right button of the mouse");
     section.Panel1->setVisible(false);
 }
 

@@ -18,6 +18,7 @@ class TImage;
 class TLabel;
 class TMenuItem;
 class TPageControl;
+class TPopupMenu;
 class TPanel;
 class TPopupMenu;
 class TRichEdit;
@@ -27,6 +28,13 @@ class TStatusBar;
 class TTabSheet;
 enum class TShapeType;
 }  // namespace forms
+
+namespace paperwork {
+// Where the hint's outline (Panel2, of size outline) stands beside an element at visible left, top
+// of a canvas of that size; the hint itself (Panel1) stands 2 pixels right and down of it.
+forms::TPoint hintOutlinePosition(int left, int top, int outlineWidth, int outlineHeight, int canvasWidth,
+                                  int canvasHeight);
+}  // namespace paperwork
 
 // "Report Editor": the designer of graphic reports. The report menus set CurrentReportSlot, the
 // name and the variable type, call loadarrays and show it modally; FormShow reads the slot's
@@ -164,6 +172,57 @@ public:
     // the slot's template. Modify and Print/Edit clear it; the window's caption never decides.
     bool NewDesign = false;
 
+    // Lines and the canvases.
+    // The section of the tab shown, which takes new elements, and its number (0 Header).
+    int activeSectionIndex() const;
+    Section& activeSection();
+    // The ten line buttons of each toolbar, on a press of any mouse button: a new line of the
+    // button's size taken and dragged at once (addshape), then its direction.
+    void BitBtn1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    // Takes the first free line slot (2 to 100) of the active section as NewLine, sized, and starts
+    // dragging it; none free: told, and no placement.
+    void addshape(int width, int height);
+    // Turns the negative sizes of the 300 line slots into positive ones over the same area.
+    void shaperedraw();
+    // The pointer over a bare canvas: the readout, hints away, a placed line stretched.
+    void Frame22MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    // A click on a bare canvas ends a line's placement.
+    void Frame22Click(forms::TObject* Sender);
+    // The pointer over a line: hovered, and with no placement under way current, with the hint.
+    void Frame22Shape1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    // A press on a line makes it current; the left button drags it at once.
+    void Frame22Shape1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                int Y);
+    // Any element dragged over a canvas follows the pointer (a shape with its caption); the drop
+    // leaves it there.
+    void Frame22DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                         bool& Accept);
+    void Frame22DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    // The window's bare background and the Header page's strip below its canvas take a line or
+    // shape, with the drag cursor, and change nothing.
+    void FormDragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                      bool& Accept);
+    void TabSheet1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                           bool& Accept);
+    // The canvas menu offers what can be done to CurrentElement.
+    void PopupMenu2Popup(forms::TObject* Sender);
+    void MenuItem1Click(forms::TObject* Sender);
+    void MenuItem3Click(forms::TObject* Sender);
+    void NothingSelected1Click(forms::TObject* Sender);
+    // Places the hint of every canvas beside an element at visible Left, Top.
+    void placeHints(int left, int top);
+    forms::TPopupMenu* PopupMenu2 = nullptr;
+    forms::TMenuItem *MenuItem1 = nullptr, *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr;
+    // The shape items, bound to the shape commands by the shapes' own wiring.
+    forms::TMenuItem *EditRectangle1 = nullptr, *EditRoundedRectangle1 = nullptr, *EditCircle1 = nullptr,
+                     *EditEllipse1 = nullptr;
+    forms::TMenuItem *DeleteRectangle1 = nullptr, *DeleteRoundedRectangle1 = nullptr, *DeleteCircle1 = nullptr,
+                     *DeleteEllipse1 = nullptr;
+    forms::TMenuItem* NothingSelected1 = nullptr;
+    // The one text showing the hover border, which the next pointer move over a bare canvas takes
+    // away (BorderStyle back to none).
+    forms::TRichEdit* HoverBorderText = nullptr;
+
     // Texts and captioned shapes.
     // "Insert Text/Variable..." of each toolbar, on the mouse press of any button.
     void Button14MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
@@ -192,8 +251,6 @@ public:
     // from the caption menu, the caption's own shape.
     void EditRectangle1Click(forms::TObject* Sender);
     void DeleteRectangle1Click(forms::TObject* Sender);
-    // The section whose tab is shown: 0 Header, 1 Individual Jobs, 2 Footer.
-    int activeSection() const;
     // The caption label of a pool shape (the label with its number on its canvas), or nullptr.
     forms::TLabel* captionOf(const forms::TShape& shape) const;
     // The pool shape a caption label belongs to, or nullptr.
@@ -226,12 +283,17 @@ private:
     bool writeSlotFiles(int slot);
     // Whether the slot being edited was registered when the designer was shown.
     bool slotIsNew_ = false;
+
+    // Lines and the canvases.
+    void buildCanvasMenu();
+    void setStatusPosition(int x, int y);
+
     // Texts and captioned shapes.
     void buildTextMenus();
     // Takes a pool shape of the kind from its toolbar button through "Shape Properties".
     void shapeButton(forms::TShapeType kind);
-    // Places the hint of every canvas beside an element.
-    void placeHints(int outlineLeft, int outlineTop);
+    // Places the hint of every canvas with its outline at the point given.
+    void placeHintOutline(int outlineLeft, int outlineTop);
     // The shape the shape items act on, after the no-selection message when there is none.
     forms::TShape* shapeForCommand(forms::TObject* Sender);
 };

@@ -335,7 +335,7 @@ void Treport17::Button1Click(forms::TObject*) {
 void Treport17::OKroutine() {
     auto* shape = dynamic_cast<forms::TShape*>(report1->CurrentElement);
     if (!shape) return;
-    const int s = report1->activeSection();
+    const int s = report1->activeSectionIndex();
     Treport1::Section& section = report1->Sections[static_cast<std::size_t>(s)];
     forms::TLabel* caption = report1->captionOf(*shape);
     paperwork::placeAtStored(*section.Shapeend, *shape, number(Edit3->Text(), 0), number(Edit4->Text(), 0));

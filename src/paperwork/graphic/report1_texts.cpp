@@ -92,9 +92,11 @@ void Treport1::wireTexts() {
     EditTable1->OnClick = forms::handler(this, &Treport1::EditTable1Click);
     DeleteTable1->OnClick = forms::handler(this, &Treport1::DeleteTable1Click);
     PopupMenu5->OnPopup = forms::handler(this, &Treport1::PopupMenu5Popup);
-    for (forms::TMenuItem* item : {EditRectangle2, EditRoundedRectangle2, EditCircle2, EditEllipse2})
+    for (forms::TMenuItem* item : {EditRectangle1, EditRoundedRectangle1, EditCircle1, EditEllipse1, EditRectangle2,
+                                   EditRoundedRectangle2, EditCircle2, EditEllipse2})
         item->OnClick = forms::handler(this, &Treport1::EditRectangle1Click);
-    for (forms::TMenuItem* item : {DeleteRectangle2, DeleteRoundedRectangle2, DeleteCircle2, DeleteEllipse2})
+    for (forms::TMenuItem* item : {DeleteRectangle1, DeleteRoundedRectangle1, DeleteCircle1, DeleteEllipse1,
+                                   DeleteRectangle2, DeleteRoundedRectangle2, DeleteCircle2, DeleteEllipse2})
         item->OnClick = forms::handler(this, &Treport1::DeleteRectangle1Click);
 }
 
@@ -122,11 +124,6 @@ void Treport1::buildTextMenus() {
 
 // ---- Where things are ----------------------------------------------------------------------------
 
-int Treport1::activeSection() const {
-    const int page = PageControl1->ActivePageIndex();
-    return page >= 0 && page < paperwork::kTemplateSections ? page : 0;
-}
-
 forms::TLabel* Treport1::captionOf(const forms::TShape& shape) const {
     for (const Section& section : Sections)
         for (std::size_t k = 0; k < section.Shapec.size(); ++k)
@@ -151,7 +148,7 @@ std::string& Treport1::alignmentOf(const forms::TRichEdit& text) {
 }
 
 // The outline's place decides the tip's: two pixels inside it. All three canvases show the same.
-void Treport1::placeHints(int outlineLeft, int outlineTop) {
+void Treport1::placeHintOutline(int outlineLeft, int outlineTop) {
     for (Section& section : Sections) {
         section.Panel2->SetBounds(outlineLeft, outlineTop, section.Panel2->Width(), section.Panel2->Height());
         section.Panel1->SetBounds(outlineLeft + 2, outlineTop + 2, section.Panel1->Width(), section.Panel1->Height());
@@ -183,7 +180,7 @@ void Treport1::Button14MouseDown(forms::TObject*, forms::TMouseButton, forms::TS
     d.Editor->Paragraph().setAlignment(forms::TAlignment::taLeftJustify);
     d.Label2->setCaption("");
 
-    const int s = activeSection();
+    const int s = activeSectionIndex();
     Section& section = Sections[static_cast<std::size_t>(s)];
     offerVariables(s, ComboBox1->Text());
     const auto free = std::find_if(section.RichEdit.begin(), section.RichEdit.end(),
@@ -219,7 +216,7 @@ void Treport1::EditLabel1Click(forms::TObject*) {
     for (forms::TControl* c :
          std::initializer_list<forms::TControl*>{d.GroupBox2, d.Edit3, d.Edit4, d.Label4, d.Label5})
         c->setEnabled(true);
-    const int s = activeSection();
+    const int s = activeSectionIndex();
     offerVariables(s, ComboBox1->Text());
 
     const std::string& alignment = alignmentOf(*text);
@@ -268,19 +265,20 @@ void Treport1::Frame22RichEdit1MouseMove(forms::TObject* Sender, forms::TShiftSt
     auto* text = dynamic_cast<forms::TRichEdit*>(Sender);
     if (!text) return;
     text->setBorderStyle(forms::TBorderStyle::bsSingle);
+    HoverBorderText = text;
     const forms::TPanel& outline = *Sections[0].Panel2;
     const int l = text->Left();
     const int t = text->Top();
     const int left = l + outline.Width() + 48 < kCanvasWidth ? l + 48 : l - outline.Width() + 13;
     const int top = t + outline.Height() + 48 < kCanvasHeight ? t + text->Height() + 13 : t - outline.Height() - 15;
-    placeHints(left, top);
+    placeHintOutline(left, top);
 }
 
 // A text of a table is edited through its table: its menu offers the table's commands, and the
 // text dialog shows no formatting toolbar for it.
 void Treport1::PopupMenu1Popup(forms::TObject*) {
     CurrentTableNumber = 0;
-    const int s = activeSection();
+    const int s = activeSectionIndex();
     for (int table = 1; table <= paperwork::kTemplateTables && CurrentTableNumber == 0; ++table) {
         const MemberEntries& list =
             TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, true, table))];
@@ -354,7 +352,7 @@ void Treport1::launchshape() {
     d.Edit1->setText(d.ComboBox1->Text() == "Circle" ? "100" : "50");
     d.Edit2->setText("100");
 
-    Section& section = Sections[static_cast<std::size_t>(activeSection())];
+    Section& section = Sections[static_cast<std::size_t>(activeSectionIndex())];
     const auto free = std::find_if(section.Shapec.begin(), section.Shapec.end(),
                                    [](const forms::TShape* c) { return paperwork::isFreeSlot(*c); });
     if (free == section.Shapec.end())
@@ -387,7 +385,7 @@ void Treport1::Frame22Shapec1MouseMove(forms::TObject* Sender, forms::TShiftStat
     const int b = t + shape->Height();
     const int left = r + outline.Width() + 33 < kCanvasWidth ? r + 13 : l - outline.Width() + 13;
     const int top = t + outline.Height() + 48 < kCanvasHeight ? b + 13 : t - outline.Height() - 15;
-    placeHints(left, top);
+    placeHintOutline(left, top);
 }
 
 // A shape is not dragged by its caption.
@@ -439,7 +437,7 @@ void Treport1::EditRectangle1Click(forms::TObject* Sender) {
     forms::TLabel& caption = *captionOf(*shape);
     Treport17& d = *report17;
     const forms::TPoint at =
-        paperwork::storedPosition(*Sections[static_cast<std::size_t>(activeSection())].Shapeend, *shape);
+        paperwork::storedPosition(*Sections[static_cast<std::size_t>(activeSectionIndex())].Shapeend, *shape);
     d.Edit3->setText(std::to_string(at.X));
     d.Edit4->setText(std::to_string(at.Y));
     d.Edit2->setText(std::to_string(shape->Width()));

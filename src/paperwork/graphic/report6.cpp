@@ -313,7 +313,8 @@ void Treport6::OKroutine() {
         text->setText(Editor->Text());
 
     std::string& alignment = report1->alignmentOf(*text);
-    const forms::TControl& origin = *report1->Sections[static_cast<std::size_t>(report1->activeSection())].Shapeend;
+    const forms::TControl& origin =
+        *report1->Sections[static_cast<std::size_t>(report1->activeSectionIndex())].Shapeend;
     int x = 0;
     int y = 0;
     rtl::TryStrToInt(Edit3->Text(), x);
