@@ -20,11 +20,13 @@ class TMenuItem;
 class TPageControl;
 class TPopupMenu;
 class TPanel;
+class TPopupMenu;
 class TRichEdit;
 class TScrollBox;
 class TShape;
 class TStatusBar;
 class TTabSheet;
+enum class TShapeType;
 }  // namespace forms
 
 namespace paperwork {
@@ -267,6 +269,48 @@ public:
     void EditImage1Click(forms::TObject* Sender);
     void DeleteImage1Click(forms::TObject* Sender);
 
+    // Texts and captioned shapes.
+    // "Insert Text/Variable..." of each toolbar, on the mouse press of any button.
+    void Button14MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void EditLabel1Click(forms::TObject* Sender);
+    void DeleteLabel1Click(forms::TObject* Sender);
+    void Frame22RichEdit1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                   int Y);
+    void Frame22RichEdit1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void PopupMenu1Popup(forms::TObject* Sender);
+    // The shape buttons of each toolbar, one handler per kind: rectangle, rounded rectangle,
+    // circle, ellipse.
+    void BitBtn31MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn32MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn33MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn34MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    // Presets "Shape Properties" for a new shape, takes the active section's first free shape slot
+    // and, after OK, drags the new shape onto the canvas.
+    void launchshape();
+    void Frame22Shapec1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void Frame22Shapec1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void Frame22Labelc1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void PopupMenu5Popup(forms::TObject* Sender);
+    // The shape items of the canvas menu and of the caption menu: edit or delete the hovered shape;
+    // from the caption menu, the caption's own shape.
+    void EditRectangle1Click(forms::TObject* Sender);
+    void DeleteRectangle1Click(forms::TObject* Sender);
+    // The caption label of a pool shape (the label with its number on its canvas), or nullptr.
+    forms::TLabel* captionOf(const forms::TShape& shape) const;
+    // The pool shape a caption label belongs to, or nullptr.
+    forms::TShape* shapeOf(const forms::TControl& caption) const;
+    // The alignment word of a pool text ("left", "centre", "right").
+    std::string& alignmentOf(const forms::TRichEdit& text);
+    // The text menu and the caption menu.
+    forms::TPopupMenu* PopupMenu1 = nullptr;
+    forms::TMenuItem *EditLabel1 = nullptr, *EditTable1 = nullptr, *DeleteLabel1 = nullptr, *DeleteTable1 = nullptr;
+    forms::TPopupMenu* PopupMenu5 = nullptr;
+    forms::TMenuItem *EditRectangle2 = nullptr, *EditRoundedRectangle2 = nullptr, *EditCircle2 = nullptr,
+                     *EditEllipse2 = nullptr, *DeleteRectangle2 = nullptr, *DeleteRoundedRectangle2 = nullptr,
+                     *DeleteCircle2 = nullptr, *DeleteEllipse2 = nullptr;
+
 private:
     void buildTop();
     void buildSection(int s, forms::TTabSheet* sheet);
@@ -295,6 +339,14 @@ private:
     // told once and the rest go on.
     void writeSlotPictures(int slot);
     void readSlotPictures(int slot);
+    // Texts and captioned shapes.
+    void buildTextMenus();
+    // Takes a pool shape of the kind from its toolbar button through "Shape Properties".
+    void shapeButton(forms::TShapeType kind);
+    // Places the hint of every canvas with its outline at the point given.
+    void placeHintOutline(int outlineLeft, int outlineTop);
+    // The shape the shape items act on, after the no-selection message when there is none.
+    forms::TShape* shapeForCommand(forms::TObject* Sender);
 };
 
 extern Treport1* report1;

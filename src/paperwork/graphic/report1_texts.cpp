@@ -1,4 +1,490 @@
-// The designer's texts and captioned shapes.
+// The designer's texts and captioned shapes: inserting, selecting, hovering, editing and deleting
+// them, the text menu and the caption menu.
 #include "paperwork/graphic/report1.h"
 
-void Treport1::wireTexts() {}
+#include "forms/com_controls.h"
+#include "forms/dialogs.h"
+#include "forms/ext_controls.h"
+#include "forms/glyph_bit_btn.h"
+#include "forms/handler.h"
+#include "forms/menus.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "paperwork/graphic/report17.h"
+#include "paperwork/graphic/report6.h"
+#include "paperwork/graphic/shape_properties.h"
+#include "paperwork/text/variable_lists.h"
+#include "rtl/numbers.h"
+#include "startup/run_state.h"
+#include "windows/settings/form4.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kParked = -3000;
+constexpr int kCanvasWidth = 841;
+constexpr int kCanvasHeight = 418;
+
+// The settings' default report font size; below 10 a text takes 10.
+int defaultTextSize() {
+    int size = 10;
+    rtl::TryStrToInt(Form4->Edit6->Text(), size);
+    return std::max(size, 10);
+}
+
+void error(const char* message) { forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK); }
+
+// The variable list of the section's texts and where Insert Variable puts their tokens.
+void offerVariables(int section, const std::string& variableType) {
+    if (section == 1) {
+        if (variableType == "Use Quote Variables")
+            paperwork::variableset2a();
+        else
+            paperwork::variableset2b();
+    } else {
+        paperwork::variableset1a();
+    }
+    static const char* const kTargets[] = {"Tabsheet8", "Tabsheet9", "Tabsheet10"};
+    startup::run().InsertVariableTarget = kTargets[section];
+}
+
+forms::TAlignment alignmentOfWord(const std::string& word) {
+    if (word == "centre") return forms::TAlignment::taCenter;
+    if (word == "right") return forms::TAlignment::taRightJustify;
+    return forms::TAlignment::taLeftJustify;
+}
+
+}  // namespace
+
+void Treport1::wireTexts() {
+    buildTextMenus();
+    for (forms::TButton* b : {Button14, Button25, Button30})
+        b->OnMouseDown = forms::handler(this, &Treport1::Button14MouseDown);
+    const struct {
+        int first;  // the Header button's number; Individual Jobs and Footer follow the table
+        void (Treport1::*handler)(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int);
+    } shapeButtons[] = {{0, &Treport1::BitBtn31MouseDown},
+                        {1, &Treport1::BitBtn32MouseDown},
+                        {2, &Treport1::BitBtn33MouseDown},
+                        {3, &Treport1::BitBtn34MouseDown}};
+    for (const auto& row : shapeButtons)
+        for (const int number : {39 + row.first, 31 + row.first, 35 + row.first})
+            BitBtn[static_cast<std::size_t>(number - 1)]->OnMouseDown = forms::handler(this, row.handler);
+    for (Section& section : Sections) {
+        for (forms::TRichEdit* text : section.RichEdit) {
+            text->OnMouseDown = forms::handler(this, &Treport1::Frame22RichEdit1MouseDown);
+            text->OnMouseMove = forms::handler(this, &Treport1::Frame22RichEdit1MouseMove);
+            text->setPopupMenu(PopupMenu1);
+        }
+        for (forms::TShape* shape : section.Shapec) {
+            shape->OnMouseDown = forms::handler(this, &Treport1::Frame22Shapec1MouseDown);
+            shape->OnMouseMove = forms::handler(this, &Treport1::Frame22Shapec1MouseMove);
+        }
+        for (forms::TLabel* caption : section.Labelc) {
+            caption->OnMouseDown = forms::handler(this, &Treport1::Frame22Labelc1MouseDown);
+            caption->setPopupMenu(PopupMenu5);
+        }
+    }
+    PopupMenu1->OnPopup = forms::handler(this, &Treport1::PopupMenu1Popup);
+    EditLabel1->OnClick = forms::handler(this, &Treport1::EditLabel1Click);
+    DeleteLabel1->OnClick = forms::handler(this, &Treport1::DeleteLabel1Click);
+    EditTable1->OnClick = forms::handler(this, &Treport1::EditTable1Click);
+    DeleteTable1->OnClick = forms::handler(this, &Treport1::DeleteTable1Click);
+    PopupMenu5->OnPopup = forms::handler(this, &Treport1::PopupMenu5Popup);
+    for (forms::TMenuItem* item : {EditRectangle1, EditRoundedRectangle1, EditCircle1, EditEllipse1, EditRectangle2,
+                                   EditRoundedRectangle2, EditCircle2, EditEllipse2})
+        item->OnClick = forms::handler(this, &Treport1::EditRectangle1Click);
+    for (forms::TMenuItem* item : {DeleteRectangle1, DeleteRoundedRectangle1, DeleteCircle1, DeleteEllipse1,
+                                   DeleteRectangle2, DeleteRoundedRectangle2, DeleteCircle2, DeleteEllipse2})
+        item->OnClick = forms::handler(this, &Treport1::DeleteRectangle1Click);
+}
+
+void Treport1::buildTextMenus() {
+    const auto item = [this](forms::TPopupMenu* menu, forms::TMenuItem*& m, const char* name, const char* caption) {
+        m = create<forms::TMenuItem>(name);
+        m->setCaption(caption);
+        menu->Items()->Add(m);
+    };
+    PopupMenu1 = create<forms::TPopupMenu>("PopupMenu1");
+    item(PopupMenu1, EditLabel1, "EditLabel1", "Edit Text/Variable...");
+    item(PopupMenu1, EditTable1, "EditTable1", "Edit Table...");
+    item(PopupMenu1, DeleteLabel1, "DeleteLabel1", "Delete Text/Variable");
+    item(PopupMenu1, DeleteTable1, "DeleteTable1", "Delete Table...");
+    PopupMenu5 = create<forms::TPopupMenu>("PopupMenu5");
+    item(PopupMenu5, EditRectangle2, "EditRectangle2", "Edit Rectangle...");
+    item(PopupMenu5, EditRoundedRectangle2, "EditRoundedRectangle2", "Edit Rounded Rectangle...");
+    item(PopupMenu5, EditCircle2, "EditCircle2", "Edit Circle...");
+    item(PopupMenu5, EditEllipse2, "EditEllipse2", "Edit Ellipse...");
+    item(PopupMenu5, DeleteRectangle2, "DeleteRectangle2", "Delete Rectangle...");
+    item(PopupMenu5, DeleteRoundedRectangle2, "DeleteRoundedRectangle2", "Delete Rounded Rectangle...");
+    item(PopupMenu5, DeleteCircle2, "DeleteCircle2", "Delete Circle...");
+    item(PopupMenu5, DeleteEllipse2, "DeleteEllipse2", "Delete Ellipse...");
+}
+
+// ---- Where things are ----------------------------------------------------------------------------
+
+forms::TLabel* Treport1::captionOf(const forms::TShape& shape) const {
+    for (const Section& section : Sections)
+        for (std::size_t k = 0; k < section.Shapec.size(); ++k)
+            if (section.Shapec[k] == &shape) return section.Labelc[k];
+    return nullptr;
+}
+
+forms::TShape* Treport1::shapeOf(const forms::TControl& caption) const {
+    for (const Section& section : Sections)
+        for (std::size_t k = 0; k < section.Labelc.size(); ++k)
+            if (section.Labelc[k] == &caption) return section.Shapec[k];
+    return nullptr;
+}
+
+std::string& Treport1::alignmentOf(const forms::TRichEdit& text) {
+    for (Section& section : Sections)
+        for (std::size_t k = 0; k < section.RichEdit.size(); ++k)
+            if (section.RichEdit[k] == &text) return section.TextAlignment[k];
+    static std::string none;
+    none = "left";
+    return none;
+}
+
+// The outline's place decides the tip's: two pixels inside it. All three canvases show the same.
+void Treport1::placeHintOutline(int outlineLeft, int outlineTop) {
+    for (Section& section : Sections) {
+        section.Panel2->SetBounds(outlineLeft, outlineTop, section.Panel2->Width(), section.Panel2->Height());
+        section.Panel1->SetBounds(outlineLeft + 2, outlineTop + 2, section.Panel1->Width(), section.Panel1->Height());
+        section.Panel1->setFontSize(8);
+        section.Panel1->setColor(forms::RGB(255, 255, 170));
+        section.Panel1->setVisible(true);
+    }
+}
+
+// ---- Texts ---------------------------------------------------------------------------------------
+
+void Treport1::Button14MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    Treport6& d = *report6;
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{
+             d.GroupBox3, d.Label3, d.ComboBox3, d.Button4, d.Button3, d.RadioButton1, d.RadioButton2, d.RadioButton3})
+        c->setEnabled(true);
+    if (ComboBox1->Text() == "Please Select...")
+        return error("Please select a variable type first from the selection at the top of this dialog box");
+
+    const std::string fontName = Form4->ComboBox29->Text();
+    for (forms::TToolButton* b :
+         {d.BoldButton, d.ItalicButton, d.UnderlineButton, d.LeftAlign, d.CenterAlign, d.RightAlign})
+        b->setEnabled(true);
+    d.StyleToggles = 0;
+    for (forms::TToolButton* b : {d.BoldButton, d.ItalicButton, d.UnderlineButton, d.ToolButton4}) b->setDown(false);
+    d.LeftAlign->setDown(true);
+    d.Editor->setFont({fontName, defaultTextSize(), 0, forms::clBlack});
+    d.Editor->SelectAll();
+    d.Editor->Paragraph().setAlignment(forms::TAlignment::taLeftJustify);
+    d.Label2->setCaption("");
+
+    const int s = activeSectionIndex();
+    Section& section = Sections[static_cast<std::size_t>(s)];
+    offerVariables(s, ComboBox1->Text());
+    const auto free = std::find_if(section.RichEdit.begin(), section.RichEdit.end(),
+                                   [](const forms::TRichEdit* t) { return paperwork::isFreeSlot(*t); });
+    if (free == section.RichEdit.end()) return error("You cannot enter more than 200 groups of text");
+    forms::TRichEdit& text = **free;
+    CurrentElement = &text;
+
+    d.setCaption("Insert Text/Variable");
+    d.Editor->setText(Treport6::kPlaceholder);
+    d.Edit3->setText("0");
+    d.Edit4->setText("0");
+    d.FontSize->setText(std::to_string(defaultTextSize()));
+    d.FontName->setText(fontName);
+    d.Editor->setFontName(fontName);
+    d.StandardToolBar->setVisible(true);
+    for (forms::TControl* c :
+         std::initializer_list<forms::TControl*>{d.GroupBox2, d.Edit3, d.Edit4, d.Label4, d.Label5})
+        c->setEnabled(false);
+    d.ColorDialog1->Color = text.Font().Color;
+    d.Editor->select(0, 0);
+    d.Editor->SelAttributes().setName(fontName);
+    d.Editor->SelAttributes().setSize(defaultTextSize());
+    if (d.ShowModal() == forms::mrOk) d.OKroutine();
+}
+
+void Treport1::EditLabel1Click(forms::TObject*) {
+    auto* text = dynamic_cast<forms::TRichEdit*>(CurrentElement);
+    if (!text) return;
+    Treport6& d = *report6;
+    d.setCaption("Edit Text/Variable");
+    d.Label2->setCaption("");
+    for (forms::TControl* c :
+         std::initializer_list<forms::TControl*>{d.GroupBox2, d.Edit3, d.Edit4, d.Label4, d.Label5})
+        c->setEnabled(true);
+    const int s = activeSectionIndex();
+    offerVariables(s, ComboBox1->Text());
+
+    const std::string& alignment = alignmentOf(*text);
+    const forms::TPoint at = paperwork::storedPosition(*Sections[static_cast<std::size_t>(s)].Shapeend, *text);
+    const int anchor = at.X + (alignment == "centre" ? text->Width() / 2 : alignment == "right" ? text->Width() : 0);
+    d.Edit3->setText(std::to_string(anchor));
+    d.Edit4->setText(std::to_string(at.Y));
+
+    const forms::TFont font = text->Font();
+    d.Editor->setFont(font);
+    d.Editor->setText(text->Text());
+    d.FontName->setText(font.Name);
+    d.Editor->SelectAll();
+    d.Editor->SelAttributes().setStyle(font.Style);
+    d.Editor->SelAttributes().setName(font.Name);
+    d.Editor->SelAttributes().setSize(font.Size);
+    d.Editor->SelAttributes().setColor(font.Color);
+    d.StyleToggles = font.Style;
+    d.BoldButton->setDown((font.Style & forms::fsBold) != 0);
+    d.ItalicButton->setDown((font.Style & forms::fsItalic) != 0);
+    d.UnderlineButton->setDown((font.Style & forms::fsUnderline) != 0);
+    d.ToolButton4->setDown((font.Style & forms::fsStrikeOut) != 0);
+    const forms::TAlignment a = alignmentOfWord(alignment);
+    (a == forms::TAlignment::taCenter         ? d.CenterAlign
+     : a == forms::TAlignment::taRightJustify ? d.RightAlign
+                                              : d.LeftAlign)
+        ->setDown(true);
+    d.Editor->Paragraph().setAlignment(a);
+    d.ColorDialog1->Color = font.Color;
+    if (d.ShowModal() == forms::mrOk) d.OKroutine();
+}
+
+void Treport1::DeleteLabel1Click(forms::TObject*) {
+    if (CurrentElement) CurrentElement->setTop(kParked);
+}
+
+void Treport1::Frame22RichEdit1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState, int,
+                                         int) {
+    auto* text = dynamic_cast<forms::TRichEdit*>(Sender);
+    if (!text) return;
+    CurrentElement = text;
+    if (Button == forms::TMouseButton::mbLeft) text->BeginDrag(true);
+}
+
+void Treport1::Frame22RichEdit1MouseMove(forms::TObject* Sender, forms::TShiftState, int, int) {
+    auto* text = dynamic_cast<forms::TRichEdit*>(Sender);
+    if (!text) return;
+    text->setBorderStyle(forms::TBorderStyle::bsSingle);
+    HoverBorderText = text;
+    const forms::TPanel& outline = *Sections[0].Panel2;
+    const int l = text->Left();
+    const int t = text->Top();
+    const int left = l + outline.Width() + 48 < kCanvasWidth ? l + 48 : l - outline.Width() + 13;
+    const int top = t + outline.Height() + 48 < kCanvasHeight ? t + text->Height() + 13 : t - outline.Height() - 15;
+    placeHintOutline(left, top);
+}
+
+// A text of a table is edited through its table: its menu offers the table's commands, and the
+// text dialog shows no formatting toolbar for it.
+void Treport1::PopupMenu1Popup(forms::TObject*) {
+    CurrentTableNumber = 0;
+    const int s = activeSectionIndex();
+    for (int table = 1; table <= paperwork::kTemplateTables && CurrentTableNumber == 0; ++table) {
+        const MemberEntries& list =
+            TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, true, table))];
+        if (CurrentElement && std::find(list.begin(), list.end(), CurrentElement) != list.end())
+            CurrentTableNumber = table;
+    }
+    const bool cell = CurrentTableNumber != 0;
+    EditLabel1->setVisible(true);
+    EditTable1->setVisible(cell);
+    DeleteTable1->setVisible(cell);
+    DeleteLabel1->setVisible(!cell);
+    report6->StandardToolBar->setVisible(!cell);
+}
+
+// ---- Shapes --------------------------------------------------------------------------------------
+
+void Treport1::BitBtn31MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    shapeButton(forms::TShapeType::stRectangle);
+}
+void Treport1::BitBtn32MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    shapeButton(forms::TShapeType::stRoundRect);
+}
+void Treport1::BitBtn33MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    shapeButton(forms::TShapeType::stCircle);
+}
+void Treport1::BitBtn34MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    shapeButton(forms::TShapeType::stEllipse);
+}
+
+void Treport1::shapeButton(forms::TShapeType kind) {
+    Treport17& d = *report17;
+    const std::string name = paperwork::shapeKindName(kind);
+    d.Shape2->setShape(kind);
+    d.setCaption(paperwork::shapeDialogCaption(true, name));
+    d.ComboBox1->setText(name);
+    const bool circle = kind == forms::TShapeType::stCircle;
+    d.Edit1->setEnabled(!circle);
+    d.Label1->setEnabled(!circle);
+    launchshape();
+}
+
+void Treport1::launchshape() {
+    Treport17& d = *report17;
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Edit3, d.Edit4, d.Label3, d.Label4}) {
+        c->setEnabled(false);
+    }
+    d.Edit3->setText("0");
+    d.Edit4->setText("0");
+    d.CheckBox1->setChecked(true);
+    d.Edit5->setText("Sample Text");
+    for (forms::TCheckBox* c : {d.CheckBox2, d.CheckBox3, d.CheckBox4, d.CheckBox5}) c->setChecked(false);
+    d.ComboBox2->setText("2");
+    d.Shape2->setPen({forms::clBlack, 2, forms::TPenStyle::psSolid, forms::TPenMode::pmCopy});
+    const std::string fontName = Form4->ComboBox29->Text();
+    d.ComboBox4->setText(fontName);
+    d.Label8->setFontName(fontName);
+    d.Shape3->setBrush({forms::clBlack, forms::TBrushStyle::bsSolid});
+    d.ColorDialog2->Color = forms::clBlack;
+    d.Shape4->setBrush({forms::clWhite, forms::TBrushStyle::bsSolid});
+    d.ColorDialog3->Color = forms::clWhite;
+    d.Shape2->setBrush({forms::clWhite, forms::TBrushStyle::bsSolid});
+    d.ComboBox3->setText("Solid");
+    d.Shape8->setBrush({forms::clBlack, forms::TBrushStyle::bsSolid});
+    d.Label8->setFontColor(forms::clBlack);
+    d.ColorDialog1->Color = forms::clBlack;
+    d.Label8->setColor(forms::clWhite);
+    const std::string size = Form4->Edit6->Text() == "9" ? "10" : Form4->Edit6->Text();
+    d.ComboBox5->setText(size);
+    int points = 10;
+    if (rtl::TryStrToInt(size, points)) d.Label8->setFontSize(points);
+    d.Edit1->setText(d.ComboBox1->Text() == "Circle" ? "100" : "50");
+    d.Edit2->setText("100");
+
+    Section& section = Sections[static_cast<std::size_t>(activeSectionIndex())];
+    const auto free = std::find_if(section.Shapec.begin(), section.Shapec.end(),
+                                   [](const forms::TShape* c) { return paperwork::isFreeSlot(*c); });
+    if (free == section.Shapec.end())
+        return error("You cannot enter more than 20 Rectangles, Circles, Ellipses or Rounded Rectangles");
+    forms::TShape& shape = **free;
+    CurrentElement = &shape;
+    if (d.ShowModal() != forms::mrOk) return;
+    d.OKroutine();
+    NewLine = &shape;
+    shape.BeginDrag(true);
+}
+
+void Treport1::Frame22Shapec1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState, int,
+                                       int) {
+    auto* shape = dynamic_cast<forms::TShape*>(Sender);
+    if (!shape) return;
+    CurrentElement = shape;
+    if (Button == forms::TMouseButton::mbLeft) shape->BeginDrag(true);
+}
+
+void Treport1::Frame22Shapec1MouseMove(forms::TObject* Sender, forms::TShiftState, int, int) {
+    auto* shape = dynamic_cast<forms::TShape*>(Sender);
+    if (!shape) return;
+    HoveredElement = shape;
+    CurrentElement = shape;
+    const forms::TPanel& outline = *Sections[0].Panel2;
+    const int l = shape->Left();
+    const int t = shape->Top();
+    const int r = l + shape->Width();
+    const int b = t + shape->Height();
+    const int left = r + outline.Width() + 33 < kCanvasWidth ? r + 13 : l - outline.Width() + 13;
+    const int top = t + outline.Height() + 48 < kCanvasHeight ? b + 13 : t - outline.Height() - 15;
+    placeHintOutline(left, top);
+}
+
+// A shape is not dragged by its caption.
+void Treport1::Frame22Labelc1MouseDown(forms::TObject* Sender, forms::TMouseButton, forms::TShiftState, int, int) {
+    if (auto* caption = dynamic_cast<forms::TControl*>(Sender))
+        if (forms::TShape* shape = shapeOf(*caption)) CurrentElement = shape;
+}
+
+void Treport1::PopupMenu5Popup(forms::TObject*) {
+    const forms::TControl* caption = PopupMenu5->PopupComponent();
+    const forms::TShape* shape = caption ? shapeOf(*caption) : dynamic_cast<forms::TShape*>(CurrentElement);
+    const forms::TShapeType kind = shape ? shape->Shape() : forms::TShapeType::stRectangle;
+    const struct {
+        forms::TShapeType kind;
+        forms::TMenuItem* edit;
+        forms::TMenuItem* remove;
+    } items[] = {{forms::TShapeType::stRectangle, EditRectangle2, DeleteRectangle2},
+                 {forms::TShapeType::stRoundRect, EditRoundedRectangle2, DeleteRoundedRectangle2},
+                 {forms::TShapeType::stCircle, EditCircle2, DeleteCircle2},
+                 {forms::TShapeType::stEllipse, EditEllipse2, DeleteEllipse2}};
+    for (const auto& row : items) {
+        row.edit->setVisible(row.kind == kind);
+        row.remove->setVisible(row.kind == kind);
+    }
+}
+
+// From the caption menu the items act on the caption's own shape; from the canvas menu on the
+// shape under the pointer. Anything else (no element, or a line) is no shape to work on.
+forms::TShape* Treport1::shapeForCommand(forms::TObject* Sender) {
+    forms::TShape* shape = nullptr;
+    bool fromCaption = false;
+    for (int k = 0; k < PopupMenu5->Items()->Count(); ++k)
+        fromCaption = fromCaption || PopupMenu5->Items()->Items(k) == Sender;
+    if (fromCaption) {
+        const forms::TControl* caption = PopupMenu5->PopupComponent();
+        shape = caption ? shapeOf(*caption) : dynamic_cast<forms::TShape*>(CurrentElement);
+    } else {
+        shape = dynamic_cast<forms::TShape*>(HoveredElement);
+    }
+    if (shape && !captionOf(*shape)) shape = nullptr;
+    if (!shape) error("No Line or Shape selected.");
+    return shape;
+}
+
+void Treport1::EditRectangle1Click(forms::TObject* Sender) {
+    forms::TShape* shape = shapeForCommand(Sender);
+    if (!shape) return;
+    CurrentElement = shape;
+    forms::TLabel& caption = *captionOf(*shape);
+    Treport17& d = *report17;
+    const forms::TPoint at =
+        paperwork::storedPosition(*Sections[static_cast<std::size_t>(activeSectionIndex())].Shapeend, *shape);
+    d.Edit3->setText(std::to_string(at.X));
+    d.Edit4->setText(std::to_string(at.Y));
+    d.Edit2->setText(std::to_string(shape->Width()));
+    d.Edit1->setText(std::to_string(shape->Height()));
+    const std::string kind = paperwork::shapeKindName(shape->Shape());
+    d.Shape2->setShape(shape->Shape());
+    d.setCaption(paperwork::shapeDialogCaption(false, kind));
+    d.ComboBox1->setText(kind);
+    const bool circle = shape->Shape() == forms::TShapeType::stCircle;
+    d.Edit1->setEnabled(!circle);
+    d.Label1->setEnabled(!circle);
+    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Edit3, d.Edit4, d.Label3, d.Label4})
+        c->setEnabled(true);
+
+    const forms::TPen pen = shape->Pen();
+    d.ComboBox2->setText(std::to_string(pen.Width));
+    d.Shape2->setPen({pen.Color, pen.Width, forms::TPenStyle::psSolid, forms::TPenMode::pmCopy});
+    d.Shape3->setBrush({pen.Color, forms::TBrushStyle::bsSolid});
+    d.ColorDialog2->Color = pen.Color;
+    const forms::TBrush brush = shape->Brush();
+    d.Shape4->setBrush({brush.Color, forms::TBrushStyle::bsSolid});
+    d.Shape2->setBrush(brush);
+    d.ColorDialog3->Color = brush.Color;
+    d.ComboBox3->setText(paperwork::fillStyleName(brush.Style));
+
+    d.Edit5->setText(caption.Caption());
+    d.CheckBox1->setChecked(!caption.Caption().empty());
+    d.ComboBox6->setText(paperwork::captionAlignmentName(caption.Alignment()));
+    const forms::TFont font = caption.Font();
+    d.CheckBox2->setChecked((font.Style & forms::fsBold) != 0);
+    d.CheckBox3->setChecked((font.Style & forms::fsItalic) != 0);
+    d.CheckBox4->setChecked((font.Style & forms::fsUnderline) != 0);
+    d.CheckBox5->setChecked((font.Style & forms::fsStrikeOut) != 0);
+    d.ComboBox4->setText(font.Name);
+    d.Shape8->setBrush({font.Color, forms::TBrushStyle::bsSolid});
+    d.ColorDialog1->Color = font.Color;
+    d.ComboBox5->setText(std::to_string(font.Size));
+    d.Label8->setFont(font);
+    d.Label8->setColor(d.ComboBox3->Text() == "Solid" ? brush.Color : forms::clWhite);
+    if (d.ShowModal() == forms::mrOk) d.OKroutine();
+}
+
+// The caption goes with its shape; both are parked where every deleted element is.
+void Treport1::DeleteRectangle1Click(forms::TObject* Sender) {
+    forms::TShape* shape = shapeForCommand(Sender);
+    if (!shape) return;
+    CurrentElement = shape;
+    shape->setTop(kParked);
+    if (forms::TLabel* caption = captionOf(*shape)) caption->setTop(kParked);
+}
