@@ -76,6 +76,7 @@ void Treport1::wireTexts() {
             text->OnMouseDown = forms::handler(this, &Treport1::Frame22RichEdit1MouseDown);
             text->OnMouseMove = forms::handler(this, &Treport1::Frame22RichEdit1MouseMove);
             text->setPopupMenu(PopupMenu1);
+            text->setCursor(forms::TCursor::crDrag);
         }
         for (forms::TShape* shape : section.Shapec) {
             shape->OnMouseDown = forms::handler(this, &Treport1::Frame22Shapec1MouseDown);
