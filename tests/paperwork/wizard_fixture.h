@@ -2,6 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "paperwork/wizard/form50.h"
+#include "startup/run_state.h"
 #include "startup/settings_load.h"
 #include "startup/startup_fixture.h"
 #include "windows/job/form1b.h"
@@ -29,7 +30,12 @@ protected:
         host->setAutoOk(true);
     }
 
-    static void start() { Form50->FormShow(Form50); }
+    // The default shop uses slots 1 to 3: the wizard writes the next one, as the create command
+    // chooses it.
+    static void start() {
+        startup::run().CurrentReportSlot = 4;
+        Form50->FormShow(Form50);
+    }
     // A press of "Next >"; the texts of the boxes it brought up.
     std::vector<std::string> next() {
         return host->boxTextsDuring([] { Form50->Button1->Click(); });

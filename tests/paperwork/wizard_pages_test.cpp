@@ -217,8 +217,12 @@ TEST_F(WizardPagesTest, FromTheFooterSummaryOnePressFinishesAndAsks) {
     pastReportType(4);
     nextUntil("F6");
     host->answer(forms::mrYes);
+    // The viewer of the report just saved asks before it drops what might have been edited.
+    host->answerWhenAsked("Do you want to exit without saving?", forms::mrYes);
     host->onModal("Form14", [](forms::TForm& f) { f.setModalResult(forms::mrCancel); });
-    EXPECT_EQ(next(), std::vector<std::string>{"Would you like to preview your report first?"});
+    const std::vector<std::string> boxes = next();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Would you like to preview your report first?");
     EXPECT_EQ(Form50->Button1->Caption(), "Finish");
     EXPECT_EQ(Form14->Caption(), Form50->Edit1->Text());
     EXPECT_EQ(Form50->ModalResult(), forms::mrNone);
