@@ -76,6 +76,65 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
         co_await d.idle();
         d.step("footer");
 
+        // A right click on one of the table's rules on the Individual Jobs tab edits the whole table.
+        d.chooseTab(*report1->PageControl1, "Individual Jobs");
+        co_await d.idle();
+        forms::TControl* rule = nullptr;
+        for (forms::TControl* c : report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(1, false, 1))])
+            if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
+                rule = c;
+                break;
+            }
+        EXPECT_NE(rule, nullptr);
+        if (!rule) co_return;
+        d.popupMenuItemAt(*rule, QPoint(10, 0), "Edit Table...");
+        co_await d.shown(*report7);
+        EXPECT_EQ(report7->headerEdit(2)->Text(), "Run 1");
+        d.type(*report7->headerEdit(2), "Qty 1");
+        d.click(*report7->Button1);
+        co_await d.until([] { return report7->Panel1->Left() == 8; }, "page 2");
+        d.click(*report7->Button41);
+        co_await d.box();
+        d.answer("OK");
+        co_await d.until(
+            [&d] { return Driver::boxShowing() && d.boxText() == "The table is finished being drawn/redrawn"; },
+            "the table to be redrawn", 10000, true);
+        d.answer("OK");
+        co_await d.hidden(*report7);
+        co_await d.idle();
+        d.step("edited");
+
+        // A "Header Only" table added and deleted again through one of its rules.
+        d.chooseTab(*report1->PageControl1, "Header");
+        co_await d.idle();
+        d.clickAt(*report1->Button4, QPoint(20, 10));
+        co_await d.shown(*report14c);
+        d.click(*report14c->BitBtn2);
+        d.click(*report14c->Button1);
+        co_await d.shown(*report7);
+        d.click(*report7->Button1);
+        co_await d.until([] { return report7->Panel1->Left() == 8; }, "page 2 of the second table");
+        // Only a table spanning the sections tells its drawing.
+        d.click(*report7->Button41);
+        co_await d.hidden(*report7);
+        co_await d.idle();
+        EXPECT_EQ(report1->TableRegistry.size(), 2u);
+        forms::TControl* rule2 = nullptr;
+        for (forms::TControl* c : report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(0, false, 2))])
+            if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
+                rule2 = c;
+                break;
+            }
+        EXPECT_NE(rule2, nullptr);
+        if (!rule2) co_return;
+        d.step("second table");
+        d.popupMenuItemAt(*rule2, QPoint(10, 0), "Delete Table...");
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Are you sure you want to delete this table?");
+        d.answer("Yes");
+        co_await d.idle();
+        EXPECT_TRUE(paperwork::isFreeSlot(*rule2));
+
         d.click(*report1->Button21);
         co_await d.hidden(*report1);
         co_await d.until([&] { return rtl::FileExists(dat); }, "the template to be written");
@@ -94,7 +153,7 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
             }
             return false;
         };
-        EXPECT_TRUE(placedText(0, paperwork::memberListIndex(0, true, 1), "Run 1"));
+        EXPECT_TRUE(placedText(0, paperwork::memberListIndex(0, true, 1), "Qty 1"));
         EXPECT_TRUE(placedText(1, paperwork::memberListIndex(1, true, 1), "Description"));
         for (int s = 0; s < 3; ++s) {
             int rules = 0;
