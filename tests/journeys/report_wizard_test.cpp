@@ -8,11 +8,13 @@
 #include "paperwork/wizard/form50.h"
 #include "rtl/file_system.h"
 #include "startup/main_window_view.h"
+#include "startup/run_state.h"
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,52 @@ TEST_F(ReportWizardJourney, AQuoteLetterIsAnsweredPageByPageWithAVariableAndAFor
     EXPECT_EQ(files(), filesBefore);
     EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
     EXPECT_EQ(printCaptions(), captionsBefore);
+}
+
+// A quote letter answered with the tile's proposals through every page to Finish: the slot's three
+// templates are written, the slot registered as a text report and listed in the menus.
+TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeSlot) {
+    startProgram();
+    const std::vector<std::string> filesBefore = files();
+    int slot = 0;
+    std::string headerTitle;
+    auto d = driver("report_wizard_finish");
+    d.run([&](Driver& d) -> Journey {
+        co_await openWizard(d);
+        slot = startup::run().CurrentReportSlot;
+        d.click(*Form50->Panel2);
+        co_await d.until([] { return Form50->Panel2->BevelOuter() == forms::TBevelCut::bvLowered; },
+                         "the quote letter tile");
+        d.type(*Form50->Edit1, "Wizard Quote Letter");
+        co_await d.idle();
+        co_await nextTo(d, *Form50->Panel30);
+        d.step("footer summary");
+        headerTitle = Form50->Edit4->Text();
+        // From the footer summary one press finishes and asks about the preview.
+        d.click(*Form50->Button1);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(), "Would you like to preview your report first?");
+        d.answer("No");
+        co_await d.hidden(*Form50);
+    });
+    ASSERT_GT(slot, 0);
+    const std::string n = std::to_string(slot);
+    // Besides the settings write's own backups, the three templates and nothing else.
+    std::vector<std::string> added;
+    for (const std::string& f : files())
+        if (std::find(filesBefore.begin(), filesBefore.end(), f) == filesBefore.end() && f.rfind("settings", 0) != 0 &&
+            f != "wexo_settings.php")
+            added.push_back(f);
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (std::vector<std::string>{"admin" + n + "a.rtf", "admin" + n + "b.rtf", "admin" + n + "c.rtf"}));
+    ASSERT_FALSE(headerTitle.empty());
+    EXPECT_NE(bytesOf("admin" + n + "a.rtf").find(headerTitle), std::string::npos) << headerTitle;
+    // The per-item part holds the box-drawn table's rules.
+    EXPECT_NE(bytesOf("admin" + n + "b.rtf").find("\\u9474?"), std::string::npos);
+    EXPECT_NE(bytesOf("admin" + n + "c.rtf").find("Yours Sincerely"), std::string::npos);
+    EXPECT_NE(bytesOf("settings.dat").find("Wizard Quote Letter"), std::string::npos);
+    const std::vector<std::string> captions = printCaptions();
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Print/Edit Wizard Quote Letter..."), captions.end());
 }
 
 }  // namespace
