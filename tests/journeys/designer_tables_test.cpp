@@ -80,7 +80,8 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
         d.chooseTab(*report1->PageControl1, "Individual Jobs");
         co_await d.idle();
         forms::TControl* rule = nullptr;
-        for (forms::TControl* c : report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(1, false, 1))])
+        for (forms::TControl* c :
+             report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(1, false, 1))])
             if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
                 rule = c;
                 break;
@@ -120,7 +121,8 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
         co_await d.idle();
         EXPECT_EQ(report1->TableRegistry.size(), 2u);
         forms::TControl* rule2 = nullptr;
-        for (forms::TControl* c : report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(0, false, 2))])
+        for (forms::TControl* c :
+             report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(0, false, 2))])
             if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
                 rule2 = c;
                 break;

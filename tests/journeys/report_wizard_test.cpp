@@ -4,6 +4,8 @@
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "journey_parts.h"
+#include "paperwork/text/form14.h"
 #include "paperwork/wizard/form13a.h"
 #include "paperwork/wizard/form50.h"
 #include "rtl/file_system.h"
@@ -12,6 +14,10 @@
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -197,8 +203,11 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
     const std::vector<std::string> filesBefore = files();
     int slot = 0;
     std::string headerTitle;
+    const QString pdf = QString::fromStdString(dataFolder() + "wizard letter.pdf");
     auto d = driver("report_wizard_finish");
     d.run([&](Driver& d) -> Journey {
+        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
+        co_await openFromList(d, "Corner Bakery");
         co_await openWizard(d);
         slot = startup::run().CurrentReportSlot;
         d.click(*Form50->Panel2);
@@ -213,16 +222,30 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
         d.click(*Form50->Button1);
         co_await d.box();
         EXPECT_EQ(d.boxText(), "Would you like to preview your report first?");
-        d.answer("No");
+        d.answer("Yes");
+        // The letter merged with the open quote, printed into a PDF; the wizard waits behind it.
+        co_await d.shown(*Form14);
+        d.step("preview");
+        EXPECT_EQ(Form14->Caption(), "Wizard Quote Letter");
+        d.click(*Form14->Button1);
+        co_await d.until(&Driver::printDialogShowing, "the print dialog");
+        d.answerPrintDialogToFile(pdf);
+        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+        co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed letter");
+        d.click(*Form14->Button3);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form14);
+        EXPECT_TRUE(Form50->Visible());
+        d.click(*Form50->Button1);
         co_await d.hidden(*Form50);
     });
     ASSERT_GT(slot, 0);
     const std::string n = std::to_string(slot);
-    // Besides the settings write's own backups, the three templates and nothing else.
+    // Of the reports' files, the three templates are new and nothing else (no scratch document).
     std::vector<std::string> added;
     for (const std::string& f : files())
-        if (std::find(filesBefore.begin(), filesBefore.end(), f) == filesBefore.end() && f.rfind("settings", 0) != 0 &&
-            f != "wexo_settings.php")
+        if (std::find(filesBefore.begin(), filesBefore.end(), f) == filesBefore.end() && f.rfind("admin", 0) == 0)
             added.push_back(f);
     std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (std::vector<std::string>{"admin" + n + "a.rtf", "admin" + n + "b.rtf", "admin" + n + "c.rtf"}));
@@ -234,6 +257,16 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
     EXPECT_NE(bytesOf("settings.dat").find("Wizard Quote Letter"), std::string::npos);
     const std::vector<std::string> captions = printCaptions();
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Print/Edit Wizard Quote Letter..."), captions.end());
+
+    QTemporaryDir poppler;
+    const QString textFile = poppler.filePath("letter.txt");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty() || QProcess::execute(pdftotext, {pdf, textFile}) != 0)
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/setup)";
+    const std::string printed = rtl::readWholeFile(textFile.toStdString());
+    for (const std::string& words :
+         {headerTitle, std::string("Corner Bakery"), std::string("1000"), std::string("Yours Sincerely")})
+        EXPECT_NE(printed.find(words), std::string::npos) << words << " in " << printed;
 }
 
 }  // namespace
