@@ -3,13 +3,12 @@
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/settings_file.h"
+#include "reliability/child_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,34 +17,18 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 // One wizard_finisher process: its standard input is the shared start signal.
 struct Finisher {
     int type = 0;
     std::string output, errors, ready;
-    pid_t pid = -1;
+    reliability::ChildProcess process;
 
     void start(const std::string& dataFolder, int goFd) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, goFd, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string program = PRESSVANE_WIZARD_FINISHER;
-        std::string folder = dataFolder;
-        std::string typeText = std::to_string(type);
-        char* argv[] = {program.data(), folder.data(), typeText.data(), ready.data(), nullptr};
-        EXPECT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        process.start({PRESSVANE_WIZARD_FINISHER, dataFolder, std::to_string(type), ready}, {}, output, goFd, errors);
     }
-    int wait() const {
-        int status = 0;
-        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int wait() { return reliability::exitCode(process.wait()); }
 };
 
 bool allReady(const std::array<Finisher, 2>& finishers) {
@@ -71,7 +54,10 @@ TEST(WizardRaceTest, TwoCopiesFinishingAtOnceForOneSlotKeepBothReports) {
     for (int i = 0; i < 2; ++i) {
         const int type = i == 0 ? 1 : 4;
         const std::string name = scratch.path() + "type" + std::to_string(type);
-        finishers[i] = {type, name + ".out", name + ".err", name + ".ready"};
+        finishers[i].type = type;
+        finishers[i].output = name + ".out";
+        finishers[i].errors = name + ".err";
+        finishers[i].ready = name + ".ready";
         finishers[i].start(data, go[0]);
     }
     ::close(go[0]);

@@ -19,11 +19,12 @@ extern char** environ;
 namespace reliability {
 
 // A helper program started with its own arguments and extra environment; standard output goes to
-// a file, standard input comes from stdinFd (or /dev/null).
+// a file (standard error too when errorsFile is given), standard input comes from stdinFd (or
+// /dev/null).
 class ChildProcess {
 public:
     void start(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-               const std::string& outputFile, int stdinFd = -1) {
+               const std::string& outputFile, int stdinFd = -1, const std::string& errorsFile = {}) {
         std::vector<std::string> env = extraEnv;
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
         std::vector<char*> envp, argv;
@@ -39,6 +40,8 @@ public:
         else
             posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!errorsFile.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0) << args[0];
         posix_spawn_file_actions_destroy(&actions);
     }
