@@ -1,9 +1,9 @@
 #include "forms/rtf_reader.h"
 #include "paperwork/text/report_save.h"
+#include "reliability/child_process.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/settings_file.h"
-#include "reliability/child_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
