@@ -27,6 +27,14 @@ using journey::Journey;
 
 class DesignerTablesTest : public JourneyTest {};
 
+// A placed rule of table k in section s (0 Header), long enough to be pointed at; none: nullptr.
+forms::TControl* placedRule(int s, int k) {
+    for (forms::TControl* c :
+         report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, false, k))])
+        if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) return c;
+    return nullptr;
+}
+
 TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
     startProgram();
     std::string dat;
@@ -79,13 +87,7 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
         // A right click on one of the table's rules on the Individual Jobs tab edits the whole table.
         d.chooseTab(*report1->PageControl1, "Individual Jobs");
         co_await d.idle();
-        forms::TControl* rule = nullptr;
-        for (forms::TControl* c :
-             report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(1, false, 1))])
-            if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
-                rule = c;
-                break;
-            }
+        forms::TControl* rule = placedRule(1, 1);
         EXPECT_NE(rule, nullptr);
         if (!rule) co_return;
         d.popupMenuItemAt(*rule, QPoint(10, 0), "Edit Table...");
@@ -120,13 +122,7 @@ TEST_F(DesignerTablesTest, ASpanningTableIsBuiltOnTheThreeTabsAndSaved) {
         co_await d.hidden(*report7);
         co_await d.idle();
         EXPECT_EQ(report1->TableRegistry.size(), 2u);
-        forms::TControl* rule2 = nullptr;
-        for (forms::TControl* c :
-             report1->TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(0, false, 2))])
-            if (c && !paperwork::isFreeSlot(*c) && c->Width() > 20) {
-                rule2 = c;
-                break;
-            }
+        forms::TControl* rule2 = placedRule(0, 2);
         EXPECT_NE(rule2, nullptr);
         if (!rule2) co_return;
         d.step("second table");
