@@ -12,7 +12,6 @@
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "paperwork/graphic/toolbar_glyphs.h"
-#include "paperwork/text/form36.h"
 #include "paperwork/text/form3b.h"
 #include "startup/run_state.h"
 
@@ -205,7 +204,20 @@ void Treport1_p::wire() {
     ComboBox1->OnChange = forms::handler(this, &Treport1_p::ComboBox1Change);
     PopupMenu1->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
     PopupMenu2->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
-    BitBtn14->OnMouseDown = forms::handler(this, &Treport1_p::BitBtn14MouseDown);
+    wireLines();
+    wireTexts();
+    wireGraphics();
+    wirePrinting();
+    wireSaved();
+}
+
+void Treport1_p::hookElements() {
+    for (const auto& line : PreviewLines)
+        if (!line->Name().starts_with("ShapeX")) hookLine(*line);
+    for (const auto& text : PreviewTexts) hookText(*text);
+    for (const auto& image : PreviewImages) hookImage(*image);
+    for (std::size_t k = 0; k < PreviewShapes.size() && k < PreviewCaptions.size(); ++k)
+        hookShape(*PreviewShapes[k], *PreviewCaptions[k]);
 }
 
 std::vector<forms::TControl*> Treport1_p::pageBreakMarkers() const {
@@ -259,9 +271,6 @@ void Treport1_p::PopupMenu1Popup(forms::TObject*) {
     for (forms::TMenuItem* item : {EditTable1, DeleteTable1, MenuItem2, MenuItem4}) item->setVisible(false);
 }
 
-void Treport1_p::BitBtn14MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
-    Form36->openPageMargins();
-}
 
 void Treport1_p::buttonenabled(bool on) {
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{BitBtn12, BitBtn13, BitBtn14, Button14, Button17})
@@ -284,7 +293,6 @@ void Treport1_p::OKroutine() { Button21->setModalResult(forms::mrOk); }
 
 void Treport1_p::Button1routine(int flag) { setModalResult(flag == 1 ? forms::mrOk : forms::mrNone); }
 
-bool Treport1_p::saveDocument() { return false; }
 
 forms::TColor Treport1_p::RGBToColor(int r, int g, int b) { return paperwork::RGBToColor(r, g, b); }
 

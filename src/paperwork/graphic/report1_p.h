@@ -19,6 +19,7 @@ class TMenuItem;
 class TPageControl;
 class TPanel;
 class TPopupMenu;
+class TRichEdit;
 class TScrollBox;
 class TShape;
 class TStatusBar;
@@ -122,12 +123,40 @@ public:
     static forms::TColor RGBToColor(int r, int g, int b);
     static int GetByte(forms::TColor colour, int shift);
 
+    // Editing the page: the preview's own interaction state, apart from the designer's.
+    // HoveredElement is the line or shape under the pointer (cleared over the bare canvas);
+    // LastHoveredElement the line or shape last hovered, kept when the pointer leaves it. Placing a
+    // new line or shape: LineSizingState 0 nothing placed, 1 dragged from its button, 2 stretched
+    // until the closing click; NewLine the element placed, NewLineDirection 1 horizontal,
+    // 2 vertical; LastPointerPos the pointer's last point on the page.
+    forms::TControl* HoveredElement = nullptr;
+    forms::TControl* LastHoveredElement = nullptr;
+    int LineSizingState = 0;
+    forms::TShape* NewLine = nullptr;
+    int NewLineDirection = 0;
+    forms::TPoint LastPointerPos;
+    bool LineNormalisePending = false;
+    int CurrentTableNumber = 0;
+    // Gives every element of the lists its handlers and menu, as publishing and reopening a saved
+    // page need: each kind by its own routine.
+    void hookElements();
+    void hookLine(forms::TShape& line);
+    void hookText(forms::TRichEdit& text);
+    void hookImage(forms::TImage& image);
+    void hookShape(forms::TShape& shape, forms::TLabel& caption);
+
 private:
     void buildToolbar();
     void buildCanvas();
     void buildBottom();
     void buildMenus();
     void wire();
+    // Each kind of tool wires its own controls.
+    void wireLines();
+    void wireTexts();
+    void wireGraphics();
+    void wirePrinting();
+    void wireSaved();
     // The toolbar's Left positions for a document or a chart.
     void placeTools(bool chart);
     void forgetDestroyedElement();

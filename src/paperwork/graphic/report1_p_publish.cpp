@@ -96,6 +96,7 @@ void Treport1_p::readinput(const std::string& path) {
             return;
         }
         paperwork::rebuildLists(*this, std::move(made));
+        hookElements();
         setPageBreakBoxes(*t);
         forgetDestroyedElement();
     }
