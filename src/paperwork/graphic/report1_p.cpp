@@ -271,7 +271,6 @@ void Treport1_p::PopupMenu1Popup(forms::TObject*) {
     for (forms::TMenuItem* item : {EditTable1, DeleteTable1, MenuItem2, MenuItem4}) item->setVisible(false);
 }
 
-
 void Treport1_p::buttonenabled(bool on) {
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{BitBtn12, BitBtn13, BitBtn14, Button14, Button17})
         c->setEnabled(on);
@@ -292,7 +291,6 @@ void Treport1_p::pagebreaks() {
 void Treport1_p::OKroutine() { Button21->setModalResult(forms::mrOk); }
 
 void Treport1_p::Button1routine(int flag) { setModalResult(flag == 1 ? forms::mrOk : forms::mrNone); }
-
 
 forms::TColor Treport1_p::RGBToColor(int r, int g, int b) { return paperwork::RGBToColor(r, g, b); }
 
