@@ -174,6 +174,7 @@ TEST_F(PaperworkCommandsTest, AGraphicSlotGoesToThePreviewAndAMissingTemplateIsT
     report1_p->Frame31->VertScrollBar().setRange(5000);
     report1_p->Frame31->VertScrollBar().setPosition(300);
     const std::string path = dataFolder() + "admin_2.dat";
+    rtl::DeleteFile(path);  // a new data folder has one
     EXPECT_EQ(printEdit(2), std::vector<std::string>{"The report file \"" + path + "\" does not exist."});
     for (forms::TEdit* name : {Form3b->Edit1, report1->Edit1, report1_p->Edit1}) EXPECT_EQ(name->Text(), "Tax Invoice");
     for (forms::TComboBox* type : {Form3b->ComboBox1, report1->ComboBox1, report1_p->ComboBox1})

@@ -162,7 +162,9 @@ TEST_F(ExchangeWindowTest, SettingsExportAsksOncePerExistingFileAndCopiesOnlyThe
                                      "want to replace the existing file\n\r\n\rmodified: "));
     EXPECT_NE(boxes[1].find("with this exported file?"), std::string::npos);
     EXPECT_EQ(boxes[2],
-              "These files have been exported: addressbook.dat, costs.dat, folders.dat\n\r\n\rThese files have "
+              // A new data folder holds the default reports' templates too.
+              "These files have been exported: addressbook.dat, admin_1.dat, admin_2.dat, admin_3.dat, costs.dat, "
+              "folders.dat\n\r\n\rThese files have "
               "not been exported: settings.dat (the existing file was kept)\n\r\n\r" +
                   kUnchanged);
 }
