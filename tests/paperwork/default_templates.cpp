@@ -218,11 +218,11 @@ void jobSheet(Design& d) {
              "&&Lamination&& &&Folds&& &&Crease&& &&Perforate&&", "&&Drill&& &&Round_Corner&& &&Die_Cut&& &&Binding&&"},
             420,
             32});
-    d.rule(kJobs, {kLeft, 128, kWidth, 1, kRule});
+    d.rule(kJobs, {kLeft, 136, kWidth, 1, kRule});
 
-    d.text(kFooter, {{"Pre-press ____________   Printed ____________   Finished ____________   Delivered "
-                      "____________",
-                      "", "Checked against the proof by ____________"},
+    const std::string blank(26, '.');
+    d.text(kFooter, {{"Pre-press " + blank + "   Printed " + blank + "   Finished " + blank + "   Delivered " + blank,
+                      "", "Checked against the proof by " + blank},
                      kLeft,
                      20});
 }

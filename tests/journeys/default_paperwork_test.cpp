@@ -1,0 +1,173 @@
+#include "journey_fixture.h"
+#include "journey_parts.h"
+
+#include "forms/com_controls.h"
+#include "forms/rich_edit.h"
+#include "forms/std_controls.h"
+#include "jobs/item_slot.h"
+#include "jobs/sheet_view.h"
+#include "paperwork/graphic/publish_layout.h"
+#include "paperwork/graphic/report1_p.h"
+#include "windows/job/form10.h"
+#include "windows/job/form1b.h"
+#include "windows/main/form1.h"
+#include "windows/run/form2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace journeys {
+namespace {
+
+using journey::Driver;
+using journey::Journey;
+
+const ItemInputs kCards{
+    "Business Cards", "Digital Colour Press", "Gloss Art 250gsm SRA3 (320x450mm)", {"250", "500", "1000"}, "1"};
+
+// The texts of the preview's page, one a line.
+std::string pageText() {
+    std::string page;
+    for (const auto& e : report1_p->PreviewTexts)
+        if (e->Top() > -2000) page += e->Text() + "\n";
+    return page;
+}
+
+// Each value is on the page, none of the absent ones, and no token is left.
+void expectOnPage(const std::string& report, const std::vector<std::string>& values,
+                  const std::vector<std::string>& absent) {
+    const std::string page = pageText();
+    for (const std::string& v : absent) EXPECT_EQ(page.find(v), std::string::npos) << report << " shows " << v;
+    EXPECT_FALSE(paperwork::holdsLeftoverToken(page)) << report << ":\n" << page;
+    for (const std::string& v : values) {
+        ASSERT_FALSE(v.empty()) << report;
+        EXPECT_NE(page.find(v), std::string::npos) << report << " lacks \"" << v << "\" in\n" << page;
+    }
+}
+
+const jobs::ItemSlot& item(bool quote, int k) { return jobs::slotStore().slot(jobs::SlotNumber(quote, k)); }
+
+// A new customer's quote: the first item through the guided editor, the second through it too and
+// then its third quantity changed in the Run Details window; both included and the sheet saved.
+Journey quoteWithTwoItems(Driver& d) {
+    d.menu(*Form1, {"File", "New Quote/Job..."});
+    co_await d.shown(*Form1b);
+    d.type(*Form1b->Edit2, "Harbour Deli");
+    d.type(*Form1b->Edit23, "Sam");
+    d.type(*Form1b->Edit4, "01632 960555");
+    d.click(*Form1b->Button15);
+    co_await enterItem(d, kCards);
+    co_await d.shown(*Form1b);
+    d.click(*Form1b->Button15);
+    co_await enterItem(d, kLetterheads);
+    co_await d.shown(*Form1b);
+
+    d.clickRow(Driver::widget(*Form1b->ListBox1), 1);
+    d.click(*Form1b->Button16);
+    co_await d.shown(*Form2);
+    d.type(*Form2->ComboBox43, "4000");
+    co_await d.idle();
+    d.step("run details");
+    d.click(*Form2->Button1);
+    co_await d.hidden(*Form2);
+    co_await d.shown(*Form1b);
+    EXPECT_EQ(item(true, 2).text("ComboBox43"), "4000");
+    for (forms::TCheckBox* box : {Form1b->CheckBox6, Form1b->CheckBox7})
+        if (!box->Checked()) d.click(*box);
+    co_await d.idle();
+    co_await saveSheet(d, QStringLiteral("harbour.pjf"));
+}
+
+// File > Print/Edit of a report: its preview shows, a screenshot is kept, the values are checked,
+// and the preview is closed.
+Journey printEdit(Driver& d, const char* title, const std::vector<std::string>& values,
+                  const std::vector<std::string>& absent = {}) {
+    d.menu(*Form1, {"File", QString("Print/Edit %1...").arg(title)});
+    co_await d.shown(*report1_p);
+    d.step(QString(title).toLower().replace(' ', '_') + "_preview");
+    expectOnPage(title, values, absent);
+    d.click(*report1_p->Button21);
+    co_await d.hidden(*report1_p);
+}
+
+using DefaultPaperworkTest = JourneyTest;
+
+// A new customer's quote of two items printed with the Quote a new data folder starts with: every
+// quantity and price of both items and the totals with tax as the job window holds them.
+TEST_F(DefaultPaperworkTest, ANewCustomersQuoteOfTwoItemsPrintsWithTheDefaultQuote) {
+    startProgram();
+    auto d = driver("default_quote");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteWithTwoItems(d);
+        std::vector<std::string> values = {"Morgan Print Works Ltd", "Harbour Deli",
+                                           "Quote No.: " + jobs::SheetView::jobNumber().Text()};
+        for (int k = 1; k <= 2; ++k)
+            for (const char* field :
+                 {"ComboBox1", "ComboBox40", "ComboBox42", "ComboBox43", "Edit9", "Edit10", "Edit11"})
+                values.push_back(item(true, k).text(field));
+        for (int c = 0; c < 3; ++c) {
+            const jobs::SheetColumn column = jobs::SheetView::column(c);
+            for (const forms::TEdit* total : {column.excludingTax, column.tax, column.total})
+                values.push_back(total->Text());
+        }
+        co_await printEdit(d, "Quote", values);
+
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+// The quote made a job (each item's first run copied to a job), its Job Sheet with the production
+// details and no price, and its Tax Invoice with each job's quantity and price and the totals.
+TEST_F(DefaultPaperworkTest, TheQuoteMadeAJobPrintsItsJobSheetAndTaxInvoice) {
+    startProgram();
+    auto d = driver("default_job");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteWithTwoItems(d);
+        d.menu(*Form1, {"Quotes", "Copy Details from Quotes to Job Sheets..."});
+        co_await d.shown(*Form10);
+        for (int k = 1; k <= 2; ++k) {
+            const forms::TComboBox& runs = *Form10->runChoice(k);
+            d.chooseFromList(Driver::widget(runs), QString::fromStdString(runs.Items()[0]));
+        }
+        co_await d.idle();
+        d.click(*Form10->Button1);
+        co_await d.hidden(*Form10);
+        co_await d.box();
+        d.answer("No");
+        co_await d.until([] { return Form1b->ListBox2->Items().Count() == 2; }, "the two job items");
+        for (forms::TCheckBox* box : {Form1b->CheckBox1, Form1b->CheckBox2})
+            if (!box->Checked()) d.click(*box);
+        co_await d.idle();
+        co_await saveSheet(d, QStringLiteral("harbour.pjf"));
+
+        const std::string number = jobs::SheetView::jobNumber().Text();
+        std::vector<std::string> sheet = {"Job No.: " + number, "Customer: Harbour Deli"};
+        std::vector<std::string> invoice = {"Morgan Print Works Ltd", "Harbour Deli", "Job No.: " + number};
+        for (int k = 1; k <= 2; ++k) {
+            sheet.push_back(item(false, k).text("ComboBox1"));
+            sheet.push_back("Quantity: " + item(false, k).text("ComboBox21"));
+            sheet.push_back("Press: " + item(false, k).text("ComboBox41"));
+            sheet.push_back("Stock: " + item(false, k).text("ComboBox2"));
+            for (const char* field : {"ComboBox1", "ComboBox21", "Edit8"})
+                invoice.push_back(item(false, k).text(field));
+        }
+        const jobs::SheetColumn job = jobs::SheetView::column(3);
+        for (const forms::TEdit* total : {job.excludingTax, job.tax, job.total}) invoice.push_back(total->Text());
+        // The Job Sheet carries no price.
+        co_await printEdit(d, "Job Sheet", sheet, {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")});
+        co_await printEdit(d, "Tax Invoice", invoice);
+
+        d.click(*Form1b->Button29);
+        co_await d.hidden(*Form1b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
+
+}  // namespace
+}  // namespace journeys
