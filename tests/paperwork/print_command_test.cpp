@@ -2,6 +2,7 @@
 #include "forms/ext_controls.h"
 #include "forms/glyph_bit_btn.h"
 #include "forms/print_job.h"
+#include "forms/printer.h"
 #include "paperwork/graphic/report1_p.h"
 #include "paperwork/text/form36.h"
 #include "rtl/text_file.h"
@@ -103,6 +104,16 @@ TEST_F(PrintCommandTest, MarginsFromThePreviewShowTheirUnitAndTheNextPrintUsesTh
     print(true);
     const CanvasOp& leftBand = sheets()[0][2];
     EXPECT_EQ(leftBand.rect.Right, 590);  // Trunc(25 x 600 / 25.4)
+}
+
+TEST_F(PrintCommandTest, MarginsThatLeaveNoRoomAreToldAndNothingPrints) {
+    host->setAutoOk(true);
+    Form4->Edit137->setText("150");
+    Form4->Edit138->setText("150");
+    const auto boxes = host->boxTextsDuring([this] { print(true); });
+    EXPECT_EQ(boxes, std::vector<std::string>{"The page margins leave no room to print on this paper."});
+    EXPECT_TRUE(host->printJobs().empty());
+    EXPECT_FALSE(forms::Printer().Printing());
 }
 
 // A chart is bars and grid lines among the lines, and labels of its own: the grid's grey goes
