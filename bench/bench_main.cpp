@@ -6,6 +6,7 @@
 #include "address_book_bench.h"
 #include "bench_session.h"
 #include "data_folder_bench.h"
+#include "default_quote_bench.h"
 #include "designer_bench.h"
 #include "publish_bench.h"
 #include "exchange_bench.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         bench::registerGraphicMergeBenchmarks(folders);
         bench::registerDesignerBenchmarks(folders);
         bench::registerPublishBenchmarks(folders);
+        bench::registerDefaultQuoteBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
