@@ -2,20 +2,29 @@
 #include "journey_parts.h"
 
 #include "forms/com_controls.h"
+#include "forms/glyph_bit_btn.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "paperwork/graphic/report1_p.h"
+#include "rtl/text.h"
+#include "rtl/text_file.h"
 #include "windows/job/form10.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace journeys {
@@ -80,16 +89,53 @@ Journey quoteWithTwoItems(Driver& d) {
     co_await saveSheet(d, QStringLiteral("harbour.pjf"));
 }
 
-// File > Print/Edit of a report: its preview shows, a screenshot is kept, the values are checked,
-// and the preview is closed.
-Journey printEdit(Driver& d, const char* title, const std::vector<std::string>& values,
+// The text of the PDF (pdftotext), its first page rendered beside the journey's screenshots
+// (pdftoppm); empty when poppler-utils is missing.
+std::string pdfText(const QString& pdf, const QString& pagePicture) {
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        const QString path = QStandardPaths::findExecutable(program);
+        return !path.isEmpty() && QProcess::execute(path, arguments) == 0;
+    };
+    QTemporaryDir scratch;
+    const QString text = scratch.filePath("page.txt");
+    if (!run("pdftotext", {pdf, text}) ||
+        !run("pdftoppm", {"-r", "100", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, pagePicture}))
+        return {};
+    // Qt writes "ff", "fi" and "fl" as their ligatures, which pdftotext gives as single letters.
+    QString printed = QString::fromUtf8(rtl::readWholeFile(text.toStdString()));
+    for (const auto& [ligature, letters] :
+         {std::pair{u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}})
+        printed.replace(QChar(ligature), QLatin1String(letters));
+    return printed.toStdString();
+}
+
+// File > Print/Edit of a report: its preview shows (a screenshot kept), holds the values and none of
+// the absent ones, and is printed to a PDF that holds the values too; the preview is then closed.
+Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, const std::vector<std::string>& values,
                   const std::vector<std::string>& absent = {}) {
     d.menu(*Form1, {"File", QString("Print/Edit %1...").arg(title)});
     co_await d.shown(*report1_p);
-    d.step(QString(title).toLower().replace(' ', '_') + "_preview");
+    const QString name = QString(title).toLower().replace(' ', '_');
+    d.step(name + "_preview");
     expectOnPage(title, values, absent);
+
+    const QString pdf = QString::fromStdString(pdfFolder) + name + ".pdf";
+    d.click(*report1_p->BitBtn13);
+    co_await d.until(&Driver::printDialogShowing, "the print dialog");
+    d.answerPrintDialogToFile(pdf);
+    co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+    co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed report");
     d.click(*report1_p->Button21);
     co_await d.hidden(*report1_p);
+
+    const std::string printed = pdfText(pdf, QStringLiteral(PRESSVANE_GUI_OUTPUT "/") + name + "_pdf");
+    if (printed.empty()) {
+        ADD_FAILURE() << "poppler-utils is not installed (scripts/setup)";
+        co_return;
+    }
+    for (const std::string& v : values)
+        EXPECT_NE(printed.find(rtl::toUtf8(v)), std::string::npos) << title << " PDF lacks \"" << v << "\" in\n"
+                                                                   << printed;
 }
 
 using DefaultPaperworkTest = JourneyTest;
@@ -112,7 +158,7 @@ TEST_F(DefaultPaperworkTest, ANewCustomersQuoteOfTwoItemsPrintsWithTheDefaultQuo
             for (const forms::TEdit* total : {column.excludingTax, column.tax, column.total})
                 values.push_back(total->Text());
         }
-        co_await printEdit(d, "Quote", values);
+        co_await printEdit(d, dataFolder(), "Quote", values);
 
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
@@ -159,8 +205,9 @@ TEST_F(DefaultPaperworkTest, TheQuoteMadeAJobPrintsItsJobSheetAndTaxInvoice) {
         const jobs::SheetColumn job = jobs::SheetView::column(3);
         for (const forms::TEdit* total : {job.excludingTax, job.tax, job.total}) invoice.push_back(total->Text());
         // The Job Sheet carries no price.
-        co_await printEdit(d, "Job Sheet", sheet, {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")});
-        co_await printEdit(d, "Tax Invoice", invoice);
+        co_await printEdit(d, dataFolder(), "Job Sheet", sheet,
+                           {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")});
+        co_await printEdit(d, dataFolder(), "Tax Invoice", invoice);
 
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);

@@ -179,15 +179,14 @@ void quote(Design& d) {
         d.text(kFooter, right(std::move(values), edge, 38));
         edge += 130;
     }
-    d.text(kFooter, {{"Terms",
-                      "This quotation is valid for 30 days from the date above. Artwork is to be supplied "
-                      "print-ready",
-                      "unless agreed otherwise; proofs are sent for approval before printing. Delivery is to one "
-                      "address.",
-                      "Payment is due within 30 days of the invoice date. <<Short_Tax_Name>> No. <<Your_VAT_Number>>"},
-                     kLeft,
-                     105});
-    d.text(kFooter, {{"Yours sincerely,", "", "<<Your_Name>>", "<<Your_Company>>"}, kLeft, 185});
+    d.text(kFooter,
+           {{"Terms", "This quotation is valid for 30 days from the date above.",
+             "Artwork is to be supplied print-ready unless agreed otherwise.",
+             "Proofs are sent for approval before printing; delivery is to one address.",
+             "Payment is due within 30 days of the invoice date.", "<<Short_Tax_Name>> No. <<Your_VAT_Number>>"},
+            kLeft,
+            105});
+    d.text(kFooter, {{"Yours sincerely,", "", "<<Your_Name>>", "<<Your_Company>>"}, kLeft, 225});
 }
 
 void jobSheet(Design& d) {
@@ -246,9 +245,8 @@ void taxInvoice(Design& d) {
     if (labels.size() == 3) labels[1] = "<<Short_Tax_Name>> at <<Tax_Rate_For_Job>>%";
     d.text(kFooter, bold(right(std::move(labels), kQuantityColumn, 18)));
     d.text(kFooter, bold(right(std::move(values), kPriceColumn, 18)));
-    d.text(kFooter, {{"Payment is due within 30 days of the invoice date. Please quote the invoice number with your "
-                      "payment.",
-                      "Thank you for your business."},
+    d.text(kFooter, {{"Payment is due within 30 days of the invoice date.",
+                      "Please quote the invoice number with your payment.", "", "Thank you for your business."},
                      kLeft,
                      90});
 }
