@@ -9,6 +9,7 @@
 #include "default_quote_bench.h"
 #include "designer_bench.h"
 #include "publish_bench.h"
+#include "rpt_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "graphic_merge_bench.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         bench::registerDesignerBenchmarks(folders);
         bench::registerPublishBenchmarks(folders);
         bench::registerDefaultQuoteBenchmarks(folders);
+        bench::registerRptBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();
