@@ -112,7 +112,7 @@ std::string pdfText(const QString& pdf, const QString& pagePicture) {
 // File > Print/Edit of a report: its preview shows (a screenshot kept), holds the values and none of
 // the absent ones, and is printed to a PDF that holds the values too; the preview is then closed.
 Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, const std::vector<std::string>& values,
-                  const std::vector<std::string>& absent = {}) {
+                  const std::vector<std::string>& absent = {}, const std::string& savedPage = {}) {
     d.menu(*Form1, {"File", QString("Print/Edit %1...").arg(title)});
     co_await d.shown(*report1_p);
     const QString name = QString(title).toLower().replace(' ', '_');
@@ -125,6 +125,13 @@ Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, co
     d.answerPrintDialogToFile(pdf);
     co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
     co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed report");
+    if (!savedPage.empty()) {
+        d.click(*report1_p->BitBtn12);
+        co_await d.fileDialog();
+        d.answerFileDialog(QString::fromStdString(savedPage));
+        co_await d.until([&savedPage] { return QFileInfo::exists(QString::fromStdString(savedPage)); },
+                         "the saved page");
+    }
     d.click(*report1_p->Button21);
     co_await d.hidden(*report1_p);
 
@@ -168,7 +175,8 @@ TEST_F(DefaultPaperworkTest, ANewCustomersQuoteOfTwoItemsPrintsWithTheDefaultQuo
 }
 
 // The quote made a job (each item's first run copied to a job), its Job Sheet with the production
-// details and no price, and its Tax Invoice with each job's quantity and price and the totals.
+// details and no price, and its Tax Invoice with each job's quantity and price and the totals,
+// saved as ".rpt" from the preview and opened again.
 TEST_F(DefaultPaperworkTest, TheQuoteMadeAJobPrintsItsJobSheetAndTaxInvoice) {
     startProgram();
     auto d = driver("default_job");
@@ -207,7 +215,21 @@ TEST_F(DefaultPaperworkTest, TheQuoteMadeAJobPrintsItsJobSheetAndTaxInvoice) {
         // The Job Sheet carries no price.
         co_await printEdit(d, dataFolder(), "Job Sheet", sheet,
                            {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")});
-        co_await printEdit(d, dataFolder(), "Tax Invoice", invoice);
+        const std::string saved = dataFolder() + "harbour invoice.rpt";
+        co_await printEdit(d, dataFolder(), "Tax Invoice", invoice, {}, saved);
+
+        // The saved invoice opened again in an empty preview holds what was printed.
+        d.menu(*Form1, {"File", "Open Saved Paperwork", "Graphic Based Paperwork... "});
+        co_await d.shown(*report1_p);
+        d.click(*report1_p->BitBtn11);
+        co_await d.fileDialog();
+        d.answerFileDialog(QString::fromStdString(saved));
+        co_await d.until([&saved] { return report1_p->Caption() == "Open Saved Paperwork - " + saved; },
+                         "the saved invoice opened");
+        d.step("saved_invoice_reopened");
+        expectOnPage("the reopened Tax Invoice", invoice, {});
+        d.click(*report1_p->Button21);
+        co_await d.hidden(*report1_p);
 
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
