@@ -180,7 +180,8 @@ void placeSavedPage(Treport1_p& w, const paperwork::SavedPage& page, const std::
             t.setColor(forms::clWhite);
         });
         if (page.texts[k].top > -2000) placeText(c, page.texts[k], origin);
-        showProgress(static_cast<int>(k + 1) / 10 + 25);
+        // The bar moves every tenth text, and stops short of the shapes' mark.
+        if ((k + 1) % 10 == 0) showProgress(std::min(89, static_cast<int>(k + 1) / 10 + 25));
     }
     for (std::size_t k = 0; k < page.shapes.size(); ++k) {
         forms::TShape& c = entry(w.PreviewShapes, k, canvas, "Shapec");
