@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kParkedLimit = -2000;
 
+// Mapped positions and sizes are kept within a billion pixels, far off any sheet, so that a
+// position and a size added together still fit an int whatever a reopened page holds.
+constexpr long double kFarOff = 1e9;
+
+int bounded(long double v) { return static_cast<int>(std::clamp(std::trunc(v), -kFarOff, kFarOff)); }
+
+// v at a scale in hundredths, cut toward zero.
+int scaled(int v, int hundredths) {
+    return bounded(static_cast<long double>(static_cast<long long>(v) * hundredths / 100));
+}
+
 bool onPage(const forms::TControl& c) { return c.Top() > kParkedLimit; }
 
 bool isGrey(forms::TColor c) { return c == forms::RGB(210, 210, 210) || c == forms::RGB(220, 220, 220); }
@@ -82,7 +93,7 @@ void setOutline(forms::TCanvas& canvas, const forms::TShape& s, const PrintFrame
     canvas.Brush.Color = s.Brush().Color;
     canvas.Brush.Style = s.Brush().Style;
     canvas.Pen.Color = s.Pen().Color;
-    canvas.Pen.Width = s.Pen().Width * f.px / 100;
+    canvas.Pen.Width = scaled(s.Pen().Width, f.px);
 }
 
 void lines(const PreviewElementLists& page, const PrintFrame& f, int off, bool grey, forms::TCanvas& canvas) {
@@ -91,8 +102,8 @@ void lines(const PreviewElementLists& page, const PrintFrame& f, int off, bool g
         if (!onPage(*line) || isGrey(line->Brush().Color) != grey) continue;
         setOutline(canvas, *line, f);
         const int x = f.X(line->Left()), y = f.Y(line->Top(), off);
-        const int w = static_cast<int>(std::trunc(f.sx * line->Width()));
-        const int h = static_cast<int>(std::trunc(f.sy * line->Height()));
+        const int w = bounded(f.sx * line->Width());
+        const int h = bounded(f.sy * line->Height());
         if (y + h > f.T && y < bandBottom) canvas.Rectangle(x, std::max(y, f.T), x + w, std::min(y + h, bandBottom));
     }
 }
@@ -105,8 +116,7 @@ void images(const PreviewElementLists& page, const PrintFrame& f, int off, forms
             const forms::TBitmap& picture = image->Picture().Bitmap();
             if (picture.Empty()) continue;
             const int x = f.X(image->Left()), y = f.Y(image->Top(), off);
-            canvas.StretchDraw({x, y, x + static_cast<int>(std::trunc(f.sx * image->Width())),
-                                y + static_cast<int>(std::trunc(f.sy * image->Height()))},
+            canvas.StretchDraw({x, y, x + bounded(f.sx * image->Width()), y + bounded(f.sy * image->Height())},
                                picture);
         } catch (const std::exception&) {}
     }
@@ -129,10 +139,10 @@ void texts(const PreviewElementLists& page, const PrintFrame& f, int sheet, form
         canvas.Brush.Color = forms::clWhite;
         canvas.Brush.Style = forms::TBrushStyle::bsSolid;
         const int h1 = screenLineHeight(font.Size, font.Style);
-        const int step = static_cast<int>(std::trunc(font.Size * 1.6));
+        const int step = bounded(font.Size * 1.6);
         const forms::TStringList& rows = text->Lines();
         for (int i = 0; i < rows.Count(); ++i) {
-            const int row = text->Top() + i * step;
+            const int row = bounded(static_cast<long double>(text->Top()) + static_cast<long double>(i) * step);
             if (textLinePage(row + h1) == sheet) canvas.TextOut(x, f.Y(row, off), rows[i]);
         }
         resetText(canvas);
@@ -154,7 +164,7 @@ void chartLabels(const PreviewElementLists& page, const PrintFrame& f, int off, 
 
 void drawShape(const forms::TShape& s, const PrintFrame& f, int off, forms::TCanvas& canvas) {
     const int x = f.Xi(s.Left()), y = f.Y(s.Top(), off);
-    const int w = s.Width() * f.px / 100, h = s.Height() * f.py / 100;
+    const int w = scaled(s.Width(), f.px), h = scaled(s.Height(), f.py);
     switch (s.Shape()) {
         case forms::TShapeType::stRoundRect:
         case forms::TShapeType::stRoundSquare: {
@@ -215,11 +225,11 @@ void marginBands(const PrintFrame& f, forms::TCanvas& canvas) {
 
 }  // namespace
 
-int PrintFrame::X(int x) const { return static_cast<int>(std::trunc(sx * x + L)); }
+int PrintFrame::X(int x) const { return bounded(sx * x + L); }
 
-int PrintFrame::Xi(int x) const { return static_cast<int>(static_cast<long long>(x) * px / 100 + L); }
+int PrintFrame::Xi(int x) const { return scaled(x, px) + L; }
 
-int PrintFrame::Y(int y, int off) const { return static_cast<int>(std::trunc(sy * (y - off) + T)); }
+int PrintFrame::Y(int y, int off) const { return bounded(sy * (static_cast<double>(y) - off) + T); }
 
 std::optional<PrintFrame> printFrame(const forms::PrinterMetrics& printer, const forms::PageMargins& margins) {
     const auto area =
