@@ -301,12 +301,17 @@ TEST_F(PublishTest, TheListsAreRebuiltKindByKind) {
     publish(t, kJobVariables);
     ASSERT_EQ(report1_p->PreviewLines.size(), 10u);
     report1_p->CurrentElement = report1_p->PreviewLines[9].get();
+    report1_p->HoveredElement = report1_p->NewLine = report1_p->PreviewLines[9].get();
+    report1_p->LineSizingState = 2;
 
     GraphicTemplate small = emptyTemplate();
     for (int k = 0; k < 3; ++k) reach(small, kHeader, 100 + k, k);
     publish(small, kJobVariables);
     EXPECT_EQ(report1_p->PreviewLines.size(), 3u);
     EXPECT_EQ(report1_p->CurrentElement, nullptr);  // it was destroyed with the old lines
+    EXPECT_EQ(report1_p->HoveredElement, nullptr);
+    EXPECT_EQ(report1_p->NewLine, nullptr);
+    EXPECT_EQ(report1_p->LineSizingState, 0) << "the placement ended with its line";
     ASSERT_EQ(report1_p->PreviewImages.size(), 1u);
     EXPECT_EQ(report1_p->PreviewImages[0]->Top(), -3000);
 

@@ -52,9 +52,16 @@ void setPageBreakBoxes(const paperwork::GraphicTemplate& t) {
 
 }  // namespace
 
-// The current element is kept across a publication only while it is still an element of the page.
+// The current, hovered and placed elements are kept across a publication only while they are
+// still elements of the page; a placement whose line is gone has ended.
 void Treport1_p::forgetDestroyedElement() {
     if (!holds(CurrentElement)) CurrentElement = nullptr;
+    if (!holds(HoveredElement)) HoveredElement = nullptr;
+    if (!holds(LastHoveredElement)) LastHoveredElement = nullptr;
+    if (!holds(NewLine)) {
+        NewLine = nullptr;
+        LineSizingState = 0;
+    }
 }
 
 void Treport1_p::readinput3(const std::string& path) {
