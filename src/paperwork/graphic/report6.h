@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/text_properties_dialog.h"
+#include "paperwork/graphic/report6_dialog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/text_properties_dialog.h"
+#include "paperwork/graphic/report6_dialog.h"
 
 // "Text Properties" of the preview: writes and formats a text of the published page. The preview's
 // "Insert Text/Variable..." and "Edit Text/Variable..." prepare it and show it modally; after OK

@@ -1,4 +1,4 @@
-#include "paperwork/graphic/text_properties_dialog.h"
+#include "paperwork/graphic/report6_dialog.h"
 
 #include "forms/application.h"
 #include "forms/canvas.h"
