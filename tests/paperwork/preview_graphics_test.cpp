@@ -172,6 +172,10 @@ TEST_F(PreviewGraphicsTest, APointerOverAPictureOrAShapeShowsTheHintAndCountsAsA
     EXPECT_EQ(p().CurrentElement, &shape);
     EXPECT_EQ(p().HintOutline->Left(), 700 - p().HintOutline->Width() + 13);  // no room on the right
     EXPECT_EQ(p().HintOutline->Top(), 83);
+
+    p().setCaption("Quote");
+    host->answerWhenAsked("Do you want to exit", forms::mrYes);
+    EXPECT_EQ(host->boxTextsDuring([] { p().Button21->userClick(); }).size(), 1u);
 }
 
 TEST_F(PreviewGraphicsTest, ANewShapeTakesTheDialogsPropertiesAndFollowsThePointer) {
