@@ -309,6 +309,16 @@ TEST_F(PreviewGraphicsTest, TheShapeDialogsChecksAndItsCircle) {
     EXPECT_EQ(p().CurrentElement, nullptr);
 }
 
+TEST_F(PreviewGraphicsTest, RefreshCentresTheSampleAndPlacesItsCaptionOnIt) {
+    insertShape(0, [] {
+        report17p->ComboBox6->userSelect(report17p->ComboBox6->Items().IndexOf("Left"));
+        report17p->Edit2->userSetText("200");
+        report17p->Button3->userClick();
+        EXPECT_EQ(report17p->Shape2->Left(), (337 - 200) / 2);
+        EXPECT_EQ(report17p->Label8->Left(), (337 - 200) / 2 + 2 + 8);
+    });
+}
+
 // The caption's menu belongs to its own shape, even when the pointer last crossed a line or
 // another shape on its way there.
 TEST_F(PreviewGraphicsTest, TheCaptionMenuWorksOnTheCaptionsOwnShape) {

@@ -310,7 +310,11 @@ void ShapePropertiesDialog::Button6Click(forms::TObject*) {
     sampleBackground();
 }
 
-void ShapePropertiesDialog::Button3Click(forms::TObject*) { refresh(); }
+// The sample caption follows the resized sample.
+void ShapePropertiesDialog::Button3Click(forms::TObject*) {
+    refresh();
+    redlab();
+}
 
 void ShapePropertiesDialog::Button1Click(forms::TObject*) {
     ShapeEntries entries;
