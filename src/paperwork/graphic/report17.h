@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/shape_dialog.h"
+#include "paperwork/graphic/report17_dialog.h"
 
 // "Shape Properties" of the designer: the shape buttons of the section toolbars
 // (Treport1::launchshape) and the shape items of the canvas and caption menus

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/shape_dialog.h"
+#include "paperwork/graphic/report17_dialog.h"
 
 // "Shape Properties" of the preview: its four shape buttons (mode "new") and the shape items of
 // its canvas and caption menus (mode "existing") fill it and show it modally; after OK they call

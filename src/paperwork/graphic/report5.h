@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/image_properties.h"
+#include "paperwork/graphic/report5_dialog.h"
 
 // "Image Properties": the designer's image dialog, shown modally by the designer's "Insert Image..."
 // and "Edit Image..."; after OK the opener calls OKroutine, which applies the dialog to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paperwork/graphic/image_properties.h"
+#include "paperwork/graphic/report5_dialog.h"
 
 // "Image Properties": the preview's image dialog, shown modally by the preview's "Insert Image..."
 // (mode "new") and "Edit Image..." (mode "existing"); after OK the opener calls OKroutine. The top

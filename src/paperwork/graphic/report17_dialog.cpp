@@ -1,4 +1,4 @@
-#include "paperwork/graphic/shape_dialog.h"
+#include "paperwork/graphic/report17_dialog.h"
 
 #include "forms/application.h"
 #include "forms/dialogs.h"

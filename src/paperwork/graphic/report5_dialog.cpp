@@ -1,4 +1,4 @@
-#include "paperwork/graphic/image_properties.h"
+#include "paperwork/graphic/report5_dialog.h"
 
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
