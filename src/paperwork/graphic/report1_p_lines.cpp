@@ -12,7 +12,6 @@
 #include "paperwork/graphic/caption_placement.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report4p.h"
-#include "rtl/numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,16 +41,6 @@ forms::TMenuItem* itemNamed(const forms::TPopupMenu& menu, const std::string& na
     for (int i = 0; i < items->Count(); ++i)
         if (items->Items(i)->Name() == name) return items->Items(i);
     return nullptr;
-}
-
-// The caption of a shape named "Shapec" + n is the n-th caption of the page; other shapes have none.
-forms::TLabel* captionOf(const forms::TShape& shape, const paperwork::PreviewElementLists& lists) {
-    const std::string& name = shape.Name();
-    if (!name.starts_with("Shapec")) return nullptr;
-    int n = 0;
-    if (!rtl::TryStrToInt(name.substr(6), n) || n < 1 || n > static_cast<int>(lists.PreviewCaptions.size()))
-        return nullptr;
-    return lists.PreviewCaptions[static_cast<std::size_t>(n - 1)].get();
 }
 
 }  // namespace
@@ -218,7 +207,7 @@ void Treport1_p::frame31DragOver(forms::TObject*, forms::TObject* Source, int X,
     element->SetBounds(X, Y, element->Width(), element->Height());
     auto* shape = dynamic_cast<forms::TShape*>(Source);
     if (!shape || !isShape(*shape)) return;
-    forms::TLabel* caption = captionOf(*shape, *this);
+    forms::TLabel* caption = captionOf(*shape);
     if (!caption) return;
     const forms::TPoint at = paperwork::captionPosition(
         {shape->Left(), shape->Top(), shape->Left() + shape->Width(), shape->Top() + shape->Height()},
