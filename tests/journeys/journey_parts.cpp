@@ -4,6 +4,7 @@
 #include "forms/com_controls.h"
 #include "forms/grids.h"
 #include "forms/std_controls.h"
+#include "paperwork/text/form14.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -11,6 +12,7 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,14 @@ Journey closeEditorAndJob(Driver& d) {
     co_await d.settle();
     if (Driver::boxShowing()) d.answer("No");
     co_await d.hidden(*Form1b);
+}
+
+Journey printViewEditToPdf(Driver& d, const QString& pdf) {
+    d.click(*Form14->Button1);
+    co_await d.until(&Driver::printDialogShowing, "the print dialog");
+    d.answerPrintDialogToFile(pdf);
+    co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+    co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed pages");
 }
 
 Journey exitProgram(Driver& d) {

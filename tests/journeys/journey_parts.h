@@ -10,7 +10,7 @@
 namespace forms {
 class TControl;
 class TStringGrid;
-}
+}  // namespace forms
 
 // Pieces of a shop's day that several journeys go through, each only through the widgets.
 namespace journeys {
@@ -52,6 +52,9 @@ journey::Journey settingsOk(journey::Driver& d);
 // The Run Details window cancelled, its discard question answered Yes; then the job window
 // closed, its save question answered No.
 journey::Journey closeEditorAndJob(journey::Driver& d);
+// The View/Edit Report window's "Print...": the print dialog answered with the PDF file, until the
+// file holds the printed pages.
+journey::Journey printViewEditToPdf(journey::Driver& d, const QString& pdf);
 // File > Exit, until the program has ended.
 journey::Journey exitProgram(journey::Driver& d);
 

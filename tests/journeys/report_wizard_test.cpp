@@ -15,7 +15,6 @@
 #include "wizard_parts.h"
 
 #include <gtest/gtest.h>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -200,11 +199,7 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
         co_await d.shown(*Form14);
         d.step("preview");
         EXPECT_EQ(Form14->Caption(), "Wizard Quote Letter");
-        d.click(*Form14->Button1);
-        co_await d.until(&Driver::printDialogShowing, "the print dialog");
-        d.answerPrintDialogToFile(pdf);
-        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
-        co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed letter");
+        co_await printViewEditToPdf(d, pdf);
         d.click(*Form14->Button3);
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("Yes");

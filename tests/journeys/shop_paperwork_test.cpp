@@ -18,7 +18,6 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -84,11 +83,7 @@ Journey printEdit(Driver& d, const std::string& title) {
 
 // "Print" into a PDF, then the window left (it asks nothing, the document being unchanged).
 Journey printToPdfAndLeave(Driver& d, const QString& pdf) {
-    d.click(*Form14->Button1);
-    co_await d.until(&Driver::printDialogShowing, "the print dialog");
-    d.answerPrintDialogToFile(pdf);
-    co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
-    co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed letter");
+    co_await printViewEditToPdf(d, pdf);
     d.click(*Form14->Button3);
     co_await d.hidden(*Form14);
 }

@@ -13,8 +13,6 @@
 #include "rtl/text.h"
 #include "windows/job/form1b.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -102,11 +100,7 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         co_await d.shown(*Form14);
         d.step("the merged letter");
         const QString pdf = QString::fromStdString(dataFolder() + "letter.pdf");
-        d.click(*Form14->Button1);
-        co_await d.until(&Driver::printDialogShowing, "the print dialog");
-        d.answerPrintDialogToFile(pdf);
-        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
-        co_await d.until([&pdf] { return QFile::exists(pdf) && QFileInfo(pdf).size() > 0; }, "the printed letter");
+        co_await printViewEditToPdf(d, pdf);
         QProcess run;
         run.start(pdftotext, {"-layout", pdf, "-"});
         run.waitForFinished();
