@@ -4,7 +4,7 @@
 // To make the letter again after a change to the wizard's writers or to these answers, run
 //   PRESSVANE_UPDATE_DEFAULT_DATA=1 build/ci/tests/paperwork/paperwork_default_letter_tests
 // which writes the bands into data/default and the slot's lines into its settings.dat.
-#include "text_report_editor_fixture.h"
+#include "wizard_writers_fixture.h"
 
 #include "forms/std_controls.h"
 #include "paperwork/text/variable_lengths.h"
@@ -31,14 +31,6 @@ using paperwork::WizardAnswers;
 constexpr int kSlot = 4;
 constexpr const char* kTitle = "Quote Letter";
 constexpr const char* kQuoteVariables = "Use Quote Variables";
-
-forms::TFont font(const std::string& name, int size, forms::TFontStyles style = 0) {
-    forms::TFont f;
-    f.Name = name;
-    f.Size = size;
-    f.Style = style;
-    return f;
-}
 
 // The customer's address on the left; the shop's letterhead and the date on the right. The
 // letterhead is the settings' company details as typed text: the text merge has no variables for
@@ -128,8 +120,8 @@ WizardAnswers defaultQuoteLetterAnswers() {
     a.runColumnCount = "3";
     a.shortTaxName = startup::settings().taxShortName();
     a.headerTitle = s.Edit160->Text();
-    a.titleFont = font("Arial", 14, forms::fsBold);
-    a.lineFont = a.tableFont = a.footerTableFont = a.footerTextFont = font("Courier New", 10);
+    a.titleFont = wizardFont("Arial", 14, forms::fsBold);
+    a.lineFont = a.tableFont = a.footerTableFont = a.footerTextFont = wizardFont("Courier New", 10);
     headerLines(a);
     a.headerText = {"Our ref: Quote <<Job_No.>>",
                     "",
@@ -156,17 +148,6 @@ WizardAnswers defaultQuoteLetterAnswers() {
     return a;
 }
 
-// The sections a run through every page leaves: the summaries as the wizard's editors write them.
-paperwork::WizardSections sectionsOf(const WizardAnswers& a) {
-    auto edited = [](const std::string& rtf) { return forms::writeRtf(forms::readRtf(rtf).document); };
-    paperwork::WizardSections s;
-    s.header = edited(paperwork::wizardHeaderDocument(a));
-    s.heading = paperwork::wizardTableHeading(a);
-    s.items = edited(paperwork::wizardItemDocument(a));
-    s.footer = edited(paperwork::wizardFooterDocument(a));
-    return s;
-}
-
 std::string defaultPath(const std::string& name) { return std::string(PRESSVANE_DEFAULT_DATA) + "/" + name; }
 
 std::string bandName(char band) { return "admin" + std::to_string(kSlot) + band + ".rtf"; }
@@ -181,7 +162,7 @@ protected:
 };
 
 TEST_F(DefaultQuoteLetterTest, TheDefaultDataHoldsTheLetterTheWizardWritesNow) {
-    ASSERT_EQ(paperwork::wizardFinish(defaultQuoteLetterAnswers(), sectionsOf(defaultQuoteLetterAnswers())), kSlot);
+    ASSERT_EQ(paperwork::wizardFinish(defaultQuoteLetterAnswers(), builtSections(defaultQuoteLetterAnswers())), kSlot);
     ASSERT_EQ(host->boxTexts(), std::vector<std::string>{});
 
     if (std::getenv("PRESSVANE_UPDATE_DEFAULT_DATA")) {

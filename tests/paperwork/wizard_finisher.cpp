@@ -33,10 +33,7 @@ public:
         startup::settingsread2();
         Form1->nextFreeReportSlot();
         const paperwork::WizardAnswers answers = paperwork_test::presetAnswers(type);
-        auto edited = [](const std::string& rtf) { return forms::writeRtf(forms::readRtf(rtf).document); };
-        const paperwork::WizardSections sections{
-            edited(paperwork::wizardHeaderDocument(answers)), paperwork::wizardTableHeading(answers),
-            edited(paperwork::wizardItemDocument(answers)), edited(paperwork::wizardFooterDocument(answers))};
+        const paperwork::WizardSections sections = paperwork_test::builtSections(answers);
         rtl::writeWholeFile(readyFile, "");
         char buffer[16];
         while (::read(0, buffer, sizeof buffer) > 0) {}
