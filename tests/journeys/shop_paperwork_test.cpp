@@ -107,14 +107,7 @@ TEST_F(ShopPaperworkJourney, TheQuoteLetterTypedIntoIsSavedAsRichTextAndReopensW
         co_await printEdit(d, "Quote Letter");
         EXPECT_NE(Form14->RichEdit1->Text().find(kShop), std::string::npos);
 
-        d.type(*Form14->RichEdit1, kTypedLine, false);
-        d.key(Driver::widget(*Form14->RichEdit1), Qt::Key_Return);
-        co_await d.until([] { return Form14->RichEdit1->Text().find(kTypedLine) != std::string::npos; },
-                         "the typed line in the letter");
-        d.click(*Form14->ToolButton53);
-        co_await d.fileDialog();
-        d.answerFileDialog(QString::fromStdString(saved));
-        co_await d.until([] { return Form14->DocumentUnchanged; }, "the letter saved");
+        co_await typeLineAndSave(d, kTypedLine, saved);
         d.click(*Form14->Button3);
         co_await d.hidden(*Form14);
 
