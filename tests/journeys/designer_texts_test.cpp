@@ -57,7 +57,7 @@ TEST_F(DesignerTextsTest, AVariableTextAndACaptionedShapeAreWrittenPlacedEditedA
         d.click(*Report15->Button1);
         co_await d.shown(*report1);
         d.chooseFromList(Driver::widget(*report1->ComboBox1), "Use Quote Variables");
-        d.type(*report1->Edit1, "Quote Letter");
+        d.type(*report1->Edit1, "Designed Quote");
         co_await d.idle();
         dat = dataFolder() + "admin_" + std::to_string(startup::run().CurrentReportSlot) + ".dat";
         const Treport1::Section& header = report1->Sections[0];
@@ -155,7 +155,7 @@ TEST_F(DesignerTextsTest, AVariableTextAndACaptionedShapeAreWrittenPlacedEditedA
         EXPECT_EQ(saw.brushStyle, "bsCross");
         EXPECT_EQ(saw.caption, "Total");
 
-        d.menu(*Form1, {"Reports", "Modify a Report", "Quote Letter..."});
+        d.menu(*Form1, {"Reports", "Modify a Report", "Designed Quote..."});
         co_await answerNote(d);
         co_await d.shown(*report1);
         EXPECT_EQ(header.RichEdit[0]->Text(), "Quote for <<Company_Name>>");

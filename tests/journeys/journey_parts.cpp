@@ -3,7 +3,9 @@
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/grids.h"
+#include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/text/form14.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
@@ -11,6 +13,7 @@
 #include "windows/settings/form4.h"
 #include "windows/settings/form9.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -179,6 +182,26 @@ Journey closeEditorAndJob(Driver& d) {
     co_await d.settle();
     if (Driver::boxShowing()) d.answer("No");
     co_await d.hidden(*Form1b);
+}
+
+Journey typeLineAndSave(Driver& d, const std::string& line, const std::string& path) {
+    d.type(*Form14->RichEdit1, QString::fromStdString(line), false);
+    d.key(Driver::widget(*Form14->RichEdit1), Qt::Key_Return);
+    co_await d.until([&line] { return Form14->RichEdit1->Text().find(line) != std::string::npos; },
+                     "the typed line in the document");
+    d.click(*Form14->ToolButton53);
+    co_await d.fileDialog();
+    d.answerFileDialog(QString::fromStdString(path));
+    co_await d.until([&path] { return QFileInfo::exists(QString::fromStdString(path)); }, "the saved document");
+    co_await d.until([] { return Form14->DocumentUnchanged; }, "the document marked saved");
+}
+
+Journey printViewEditToPdf(Driver& d, const QString& pdf) {
+    d.click(*Form14->Button1);
+    co_await d.until(&Driver::printDialogShowing, "the print dialog");
+    d.answerPrintDialogToFile(pdf);
+    co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
+    co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed pages");
 }
 
 Journey exitProgram(Driver& d) {

@@ -10,7 +10,7 @@
 namespace forms {
 class TControl;
 class TStringGrid;
-}
+}  // namespace forms
 
 // Pieces of a shop's day that several journeys go through, each only through the widgets.
 namespace journeys {
@@ -52,6 +52,13 @@ journey::Journey settingsOk(journey::Driver& d);
 // The Run Details window cancelled, its discard question answered Yes; then the job window
 // closed, its save question answered No.
 journey::Journey closeEditorAndJob(journey::Driver& d);
+// A line typed at the View/Edit Report window's caret and ended with Return, then the document
+// saved under the path with its "Save" button, until the file is there and the window holds the
+// document as saved.
+journey::Journey typeLineAndSave(journey::Driver& d, const std::string& line, const std::string& path);
+// The View/Edit Report window's "Print...": the print dialog answered with the PDF file, until the
+// file holds the printed pages.
+journey::Journey printViewEditToPdf(journey::Driver& d, const QString& pdf);
 // File > Exit, until the program has ended.
 journey::Journey exitProgram(journey::Driver& d);
 

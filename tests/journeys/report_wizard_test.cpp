@@ -12,9 +12,9 @@
 #include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
+#include "wizard_parts.h"
 
 #include <gtest/gtest.h>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,23 +40,6 @@ protected:
         return captions;
     }
 };
-
-// A note the last input brought up, if any, read and answered with OK.
-Journey passNote(Driver& d, const std::string& text) {
-    co_await d.settle();
-    if (Driver::boxShowing()) {
-        EXPECT_EQ(d.boxText(), text);
-        d.answer("OK");
-        co_await d.until([] { return !Driver::boxShowing(); }, "the note to close");
-    }
-}
-
-// Reports > Add a Report > Create Using Wizard..., past the sample-job note.
-Journey openWizard(Driver& d) {
-    d.menu(*Form1, {"Reports", "Add a Report", "Create Using Wizard..."});
-    co_await passNote(d, "Please note it is best to have a sample job open if possible, when previewing reports.");
-    co_await d.shown(*Form50);
-}
 
 // "Cancel", and "Yes" to its question: the wizard closes.
 Journey cancelWizard(Driver& d) {
@@ -105,17 +88,6 @@ TEST_F(ReportWizardJourney, TheWizardChecksItsFirstPageAndLeavesNothingBehindOnC
     EXPECT_EQ(files(), filesBefore);
     EXPECT_EQ(bytesOf("settings.dat"), settingsBefore);
     EXPECT_EQ(printCaptions(), captionsBefore);
-}
-
-// "Next >" pressed until the page shows; the note before the header summary answered on the way.
-Journey nextTo(Driver& d, const forms::TPanel& page) {
-    for (int i = 0; i < 20 && !page.Visible(); ++i) {
-        d.click(*Form50->Button1);
-        co_await passNote(d,
-                          "Please note on the following dialog box the columns on the right hand side will not line up "
-                          "due to the differing variable widths. This is perfectly normal.");
-    }
-    EXPECT_TRUE(page.Visible()) << page.Name();
 }
 
 // The job sheet's note, every time its tile is clicked.
@@ -227,11 +199,7 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
         co_await d.shown(*Form14);
         d.step("preview");
         EXPECT_EQ(Form14->Caption(), "Wizard Quote Letter");
-        d.click(*Form14->Button1);
-        co_await d.until(&Driver::printDialogShowing, "the print dialog");
-        d.answerPrintDialogToFile(pdf);
-        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
-        co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed letter");
+        co_await printViewEditToPdf(d, pdf);
         d.click(*Form14->Button3);
         co_await d.settle();
         if (Driver::boxShowing()) d.answer("Yes");

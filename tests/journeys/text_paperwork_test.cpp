@@ -112,16 +112,7 @@ TEST_F(TextPaperworkTest, TheQuoteLetterIsMergedTouchedUpSavedPrintedAndReopened
         co_await d.shown(*Form14);
         d.step("merged letter");
         EXPECT_EQ(Form14->Caption(), "Quote Letter");
-        d.type(*Form14->RichEdit1, kTypedLine, false);
-        d.key(Driver::widget(*Form14->RichEdit1), Qt::Key_Return);
-        co_await d.until([] { return Form14->RichEdit1->Text().find(kTypedLine) != std::string::npos; },
-                         "the typed line in the letter");
-
-        d.click(*Form14->ToolButton53);
-        co_await d.fileDialog();
-        d.answerFileDialog(QString::fromStdString(letter));
-        co_await d.until([&letter] { return QFileInfo::exists(QString::fromStdString(letter)); }, "the saved letter");
-        co_await d.until([] { return Form14->DocumentUnchanged; }, "the letter marked saved");
+        co_await typeLineAndSave(d, kTypedLine, letter);
 
         d.click(*Form14->Button1);
         co_await d.until(&Driver::printDialogShowing, "the print dialog");

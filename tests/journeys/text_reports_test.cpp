@@ -13,8 +13,6 @@
 #include "rtl/text.h"
 #include "windows/job/form1b.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -51,15 +49,15 @@ Journey answerIfAsked(Driver& d, const QString& button) {
 
 class TextReportsTest : public JourneyTest {
 protected:
-    std::string band(char b) const { return bandText(dataFolder() + "admin4" + b + ".rtf"); }
+    std::string band(char b) const { return bandText(dataFolder() + "admin5" + b + ".rtf"); }
 
-    // Slot 4's title, kind and variable type as settings.dat holds them: the slot block starts
+    // Slot 5's title, kind and variable type as settings.dat holds them: the slot block starts
     // with slot 1's title, its variable types follow the twelve title and kind pairs.
-    std::array<std::string, 3> slot4InSettings() const {
+    std::array<std::string, 3> slot5InSettings() const {
         const std::vector<std::string> lines = rtl::readAllLines(dataFolder() + "settings.dat");
         for (std::size_t i = 0; i + 30 < lines.size(); ++i) {
-            if (lines[i] != "Quote Letter" || i < 6 || lines[i - 6] != "Quote") continue;
-            return {lines[i], lines[i + 1], lines[i - 6 + 24 + 6]};
+            if (lines[i] != "Price Letter" || i < 8 || lines[i - 8] != "Quote") continue;
+            return {lines[i], lines[i + 1], lines[i - 8 + 24 + 8]};
         }
         return {};
     }
@@ -75,7 +73,7 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         d.menu(*Form1, {"Reports", "Add a Report", "Create Manually..."});
         co_await answerIfAsked(d, "OK");
         co_await d.shown(*Form3b);
-        d.type(*Form3b->Edit1, "Quote Letter");
+        d.type(*Form3b->Edit1, "Price Letter");
         d.chooseFromList(Driver::widget(*Form3b->ComboBox1), "Use Quote Variables");
         d.type(*Form3b->Editor, "Dear ", false);
         co_await insertVariable(d, *Form3b->ToolButton3, "First Name", false);
@@ -93,20 +91,16 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         co_await d.hidden(*Form3b);
         EXPECT_NE(band('a').find("Dear <<First_Name>>"), std::string::npos) << band('a');
         EXPECT_NE(band('b').find("||QTY_1||"), std::string::npos) << band('b');
-        EXPECT_EQ(slot4InSettings(), (std::array<std::string, 3>{"Quote Letter", "#", "Use Quote Variables"}));
+        EXPECT_EQ(slot5InSettings(), (std::array<std::string, 3>{"Price Letter", "#", "Use Quote Variables"}));
 
-        // 2. A quote for Ann, saved and reopened, printed through File > "Print/Edit Quote Letter...".
+        // 2. A quote for Ann, saved and reopened, printed through File > "Print/Edit Price Letter...".
         co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
         co_await openFromList(d, "Corner Bakery");
-        d.menu(*Form1, {"File", "Print/Edit Quote Letter..."});
+        d.menu(*Form1, {"File", "Print/Edit Price Letter..."});
         co_await d.shown(*Form14);
         d.step("the merged letter");
         const QString pdf = QString::fromStdString(dataFolder() + "letter.pdf");
-        d.click(*Form14->Button1);
-        co_await d.until(&Driver::printDialogShowing, "the print dialog");
-        d.answerPrintDialogToFile(pdf);
-        co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
-        co_await d.until([&pdf] { return QFile::exists(pdf) && QFileInfo(pdf).size() > 0; }, "the printed letter");
+        co_await printViewEditToPdf(d, pdf);
         QProcess run;
         run.start(pdftotext, {"-layout", pdf, "-"});
         run.waitForFinished();
@@ -117,8 +111,8 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         co_await answerIfAsked(d, "Yes");
         co_await d.hidden(*Form14);
 
-        // 3. Reports > Modify a Report > "Quote Letter...": a word added, previewed after saving.
-        d.menu(*Form1, {"Reports", "Modify a Report", "Quote Letter..."});
+        // 3. Reports > Modify a Report > "Price Letter...": a word added, previewed after saving.
+        d.menu(*Form1, {"Reports", "Modify a Report", "Price Letter..."});
         co_await d.shown(*Form3b);
         EXPECT_NE(Form3b->Editor->Text().find("Dear <<First_Name>>"), std::string::npos);
         EXPECT_NE(Form3b->Editor1->Text().find("||QTY_1||"), std::string::npos);
@@ -129,7 +123,7 @@ TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouch
         d.answer("Yes");
         co_await d.shown(*Form14);
         d.step("the preview");
-        EXPECT_EQ(Form14->Caption(), "Quote Letter");
+        EXPECT_EQ(Form14->Caption(), "Price Letter");
         EXPECT_NE(Form14->RichEdit1->Text().find("Ann"), std::string::npos) << Form14->RichEdit1->Text();
         EXPECT_NE(Form14->RichEdit1->Text().find("Kindly"), std::string::npos) << Form14->RichEdit1->Text();
         d.click(*Form14->Button3);

@@ -33,8 +33,26 @@ public:
     std::vector<std::string> screenFonts() override { return fonts; }
 };
 
-// A fresh program over the default shop's settings.dat (report slots 1 to 3 used, report font
-// Arial), read as start-up reads it, on a virtual clock.
+// Sets slot n's lines in a settings.dat as the settings write them: the twelve title and kind
+// pairs start at slot 1's title ("Quote", "Y" in the default shop), the twelve variable types,
+// each followed by its mark, come after them.
+inline void writeSlotLines(const std::string& path, int n, const std::string& title, const std::string& kind,
+                           const std::string& type) {
+    std::vector<std::string> lines = rtl::readAllLines(path);
+    std::size_t first = 0;
+    while (first + 1 < lines.size() && !(lines[first] == "Quote" && lines[first + 1] == "Y")) ++first;
+    const auto at = first + 2 * static_cast<std::size_t>(n - 1);
+    lines.at(at) = title;
+    lines.at(at + 1) = kind;
+    lines.at(at + 24) = type;
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    rtl::writeWholeFile(path, bytes);
+}
+
+// A fresh program over the default shop's settings.dat with its graphic reports in slots 1 to 3
+// and slot 4, which holds its text quote letter, free (report font Arial), read as start-up reads
+// it, on a virtual clock.
 class TextReportEditorTest : public ::testing::Test {
 protected:
     TextReportEditorTest() {
@@ -46,6 +64,7 @@ protected:
         startup::run().DataFolder = dataFolder();
         startup::run().UserName = "admin";
         rtl::writeWholeFile(settingsPath(), rtl::readWholeFile(std::string(PRESSVANE_DEFAULT_DATA) + "/settings.dat"));
+        writeSlotLines(settingsPath(), 4, "", "", "Please Select...");
         startup::settingsread2();
     }
     ~TextReportEditorTest() override {

@@ -28,18 +28,7 @@ protected:
         startup::run().CurrentReportSlot = 4;  // the first free slot, as "Create Using Wizard..." leaves it
     }
 
-    // The sections a run through every chosen page leaves, the summaries as the editors write them.
-    static WizardSections built(const WizardAnswers& a) {
-        auto edited = [](const std::string& rtf) { return forms::writeRtf(forms::readRtf(rtf).document); };
-        WizardSections s;
-        if (a.header) s.header = edited(wizardHeaderDocument(a));
-        if (a.individual) {
-            s.heading = wizardTableHeading(a);
-            s.items = edited(wizardItemDocument(a));
-        }
-        if (a.footer) s.footer = edited(wizardFooterDocument(a));
-        return s;
-    }
+    static WizardSections built(const WizardAnswers& a) { return builtSections(a); }
     static WizardAnswers only(bool header, bool individual, bool footer) {
         WizardAnswers a = presetAnswers(1);
         a.header = header;

@@ -1,6 +1,6 @@
 // Finishes the report wizard into a shared data folder, for the test of two copies finishing at once.
 //   wizard_finisher <data folder> <report type> <ready file>
-// Reads the settings, takes slot 4 as "Create Using Wizard..." would (the first free one), builds
+// Reads the settings, takes the next free slot as "Create Using Wizard..." does, builds
 // the sections of the report type's presets, creates the ready file, waits until its standard
 // input closes, then presses Finish until the save is done (a lock held by the other copy makes
 // a press save nothing, as the wizard then stays on its page). Writes the slot saved in to its
@@ -10,6 +10,7 @@
 #include "paperwork/wizard/wizard_finish.h"
 #include "paperwork/wizard/wizard_writers.h"
 #include "rtl/clock.h"
+#include "windows/main/form1.h"
 #include "wizard_writers_fixture.h"
 
 #include <unistd.h>
@@ -30,12 +31,9 @@ public:
         startup::run().DataFolder = folder;
         startup::run().UserName = "user" + std::to_string(type);
         startup::settingsread2();
-        startup::run().CurrentReportSlot = 4;
+        Form1->nextFreeReportSlot();
         const paperwork::WizardAnswers answers = paperwork_test::presetAnswers(type);
-        auto edited = [](const std::string& rtf) { return forms::writeRtf(forms::readRtf(rtf).document); };
-        const paperwork::WizardSections sections{
-            edited(paperwork::wizardHeaderDocument(answers)), paperwork::wizardTableHeading(answers),
-            edited(paperwork::wizardItemDocument(answers)), edited(paperwork::wizardFooterDocument(answers))};
+        const paperwork::WizardSections sections = paperwork_test::builtSections(answers);
         rtl::writeWholeFile(readyFile, "");
         char buffer[16];
         while (::read(0, buffer, sizeof buffer) > 0) {}

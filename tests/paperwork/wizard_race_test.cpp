@@ -16,6 +16,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -39,14 +40,28 @@ bool allReady(const std::array<Finisher, 2>& finishers) {
     return false;
 }
 
-// Both copies opened the wizard on the same free slot 4; the one that saves second finds it taken
-// under the settings lock and moves on to slot 5. Each slot holds its own report.
+// The slot "Create Using Wizard..." takes in a data folder with these settings: the one after the
+// last slot in use.
+int nextFreeSlot(const std::string& settings) {
+    const std::vector<std::string> lines = rtl::readAllLines(settings);
+    std::size_t first = 0;
+    while (first + 1 < lines.size() && !(lines[first] == "Quote" && lines[first + 1] == "Y")) ++first;
+    int highest = 0;
+    for (int n = 1; n <= 12 && first + 2 * static_cast<std::size_t>(n - 1) < lines.size(); ++n)
+        if (!lines[first + 2 * static_cast<std::size_t>(n - 1)].empty()) highest = n;
+    return highest + 1;
+}
+
+// Both copies opened the wizard on the same free slot; the one that saves second finds it taken
+// under the settings lock and moves on to the next. Each slot holds its own report.
 TEST(WizardRaceTest, TwoCopiesFinishingAtOnceForOneSlotKeepBothReports) {
     testing_support::TempFolder scratch;
     const std::string data = scratch.path() + "data/";
     rtl::ForceDirectories(data);
     rtl::CopyFile(std::string(PRESSVANE_DEFAULT_DATA) + "/settings.dat", data + "settings.dat", false);
     const std::vector<std::string> before = rtl::ListFiles(data, "*");
+    const int free = nextFreeSlot(data + "settings.dat");
+    const std::string first = std::to_string(free), second = std::to_string(free + 1);
 
     std::array<Finisher, 2> finishers;
     int go[2] = {-1, -1};
@@ -69,14 +84,16 @@ TEST(WizardRaceTest, TwoCopiesFinishingAtOnceForOneSlotKeepBothReports) {
         << rtl::readWholeFile(finishers[0].errors) << rtl::readWholeFile(finishers[1].errors);
 
     const std::string slots[] = {rtl::readWholeFile(finishers[0].output), rtl::readWholeFile(finishers[1].output)};
-    ASSERT_TRUE((slots[0] == "4" && slots[1] == "5") || (slots[0] == "5" && slots[1] == "4")) << slots[0] << slots[1];
+    ASSERT_TRUE((slots[0] == first && slots[1] == second) || (slots[0] == second && slots[1] == first))
+        << slots[0] << slots[1];
     const char* titles[] = {"Quote Letter for 3 Different Runs", "Tax Invoice"};
     const char32_t* headerTitles[] = {U"Printing Quote\r", U"Tax Invoice\r"};
     for (int i = 0; i < 2; ++i) {
         const std::string header = data + "admin" + slots[i] + "a.rtf";
         EXPECT_EQ(forms::readRtf(rtl::readWholeFile(header)).document.flatText().rfind(headerTitles[i], 0), 0u);
         const std::string errors = rtl::readWholeFile(finishers[i].errors);
-        EXPECT_EQ(errors.find(paperwork::movedReportText(4, 5)) != std::string::npos, slots[i] == "5") << errors;
+        EXPECT_EQ(errors.find(paperwork::movedReportText(free, free + 1)) != std::string::npos, slots[i] == second)
+            << errors;
     }
     // settings.dat holds both, each with its own title.
     const std::string settings = rtl::readWholeFile(data + "settings.dat");
@@ -85,8 +102,8 @@ TEST(WizardRaceTest, TwoCopiesFinishingAtOnceForOneSlotKeepBothReports) {
     for (const std::string& name : rtl::ListFiles(data, "*")) {
         if (std::find(before.begin(), before.end(), name) != before.end()) continue;
         const bool settingsCopy = name.rfind("settings", 0) == 0 || name == "wexo_settings.php";
-        const bool templateFile =
-            name.size() == 11 && name.rfind("admin", 0) == 0 && (name[5] == '4' || name[5] == '5');
+        const bool templateFile = name.size() == 11 && name.rfind("admin", 0) == 0 &&
+                                  (name.substr(5, 1) == first || name.substr(5, 1) == second);
         EXPECT_TRUE(settingsCopy || templateFile) << name;
     }
 }

@@ -1,5 +1,8 @@
 #include "wizard_writers_fixture.h"
 
+#include "forms/rtf_reader.h"
+#include "forms/rtf_writer.h"
+#include "paperwork/wizard/wizard_writers.h"
 #include "windows/settings/form4.h"
 
 namespace paperwork_test {
@@ -9,18 +12,10 @@ using paperwork::WizardTableStyle;
 
 namespace {
 
-forms::TFont font(const std::string& name, int size, forms::TFontStyles style = 0) {
-    forms::TFont f;
-    f.Name = name;
-    f.Size = size;
-    f.Style = style;
-    return f;
-}
-
 // The wizard start: the fonts, the customer on the left, the shop's sender block on the right.
 void startAnswers(WizardAnswers& a) {
-    a.titleFont = font("Arial", 12, forms::fsBold);
-    a.lineFont = a.tableFont = a.footerTableFont = a.footerTextFont = font("Courier New", 10);
+    a.titleFont = wizardFont("Arial", 12, forms::fsBold);
+    a.lineFont = a.tableFont = a.footerTableFont = a.footerTextFont = wizardFont("Courier New", 10);
     const char* left[] = {"First Name & Surname", "Company Name",   "Address Line 1",
                           "Address Line 2",       "Address Line 3", "Address Line 4"};
     for (std::size_t i = 0; i < 6; ++i) a.headerLines[i].leftVariable = left[i];
@@ -95,6 +90,26 @@ void detailLines(WizardAnswers& a, int type) {
 }
 
 }  // namespace
+
+forms::TFont wizardFont(const std::string& name, int size, forms::TFontStyles style) {
+    forms::TFont f;
+    f.Name = name;
+    f.Size = size;
+    f.Style = style;
+    return f;
+}
+
+paperwork::WizardSections builtSections(const WizardAnswers& a) {
+    auto edited = [](const std::string& rtf) { return forms::writeRtf(forms::readRtf(rtf).document); };
+    paperwork::WizardSections s;
+    if (a.header) s.header = edited(paperwork::wizardHeaderDocument(a));
+    if (a.individual) {
+        s.heading = paperwork::wizardTableHeading(a);
+        s.items = edited(paperwork::wizardItemDocument(a));
+    }
+    if (a.footer) s.footer = edited(paperwork::wizardFooterDocument(a));
+    return s;
+}
 
 WizardAnswers presetAnswers(int type) {
     WizardAnswers a;

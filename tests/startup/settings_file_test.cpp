@@ -272,10 +272,10 @@ TEST_F(SettingsFileTest, ReportSlotTitlesNameAndShowTheirMenuItems) {
     EXPECT_EQ(Form1->pep2->Caption(), "Print/Edit Job Sheet...");
     EXPECT_TRUE(Form1->rep2->Visible());
     EXPECT_TRUE(Form1->pep2->Visible());
-    EXPECT_EQ(Form1->rep4->Caption(), "...");
-    EXPECT_EQ(Form1->pep4->Caption(), "Print/Edit ...");
-    EXPECT_FALSE(Form1->rep4->Visible());
-    EXPECT_FALSE(Form1->pep4->Visible());
+    EXPECT_EQ(Form1->rep5->Caption(), "...");
+    EXPECT_EQ(Form1->pep5->Caption(), "Print/Edit ...");
+    EXPECT_FALSE(Form1->rep5->Visible());
+    EXPECT_FALSE(Form1->pep5->Visible());
 }
 
 TEST_F(SettingsFileTest, AFileEndingAfterTheReportKindGetsTheMediaAndMarginDefaults) {

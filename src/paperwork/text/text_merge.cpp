@@ -1,12 +1,15 @@
 #include "paperwork/text/text_merge.h"
 
+#include "forms/rtf_reader.h"
 #include "forms/strings.h"
 #include "paperwork/text/merge_buffer.h"
 #include "paperwork/text/rtf_join.h"
+#include "rtl/errors.h"
 #include "rtl/text_file.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace paperwork {
 
@@ -44,8 +47,22 @@ bool holdsCountedLetter(std::string_view line) {
     return line.find_first_of("bcdefghijklmnoqstvwxyz") != std::string_view::npos;
 }
 
+// A band that cannot be read, or is damaged, stops the merge with an error that names its file.
 std::string band(const TextMergeJob& job, char part) {
-    return loadedTemplate(rtl::readWholeFile(job.dataFolder + "admin" + std::to_string(job.slot) + part + ".rtf"));
+    const std::string path = job.dataFolder + "admin" + std::to_string(job.slot) + part + ".rtf";
+    const std::string bytes = rtl::readWholeFile(path);
+    if (!isWholeRtf(bytes)) throw rtl::EInOutError(damagedTemplateText(path));
+    return loadedTemplate(bytes);
+}
+
+// The N of "\binN" at the word's start, and where its data begins; none for any other word.
+std::optional<std::pair<std::size_t, std::size_t>> binaryRun(std::string_view bytes, std::size_t word) {
+    if (bytes.substr(word, 3) != "bin") return std::nullopt;
+    std::size_t at = word + 3, n = 0;
+    while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9')
+        n = n * 10 + static_cast<std::size_t>(bytes[at++] - '0');
+    if (at < bytes.size() && bytes[at] == ' ') ++at;
+    return std::make_pair(n, at);
 }
 
 }  // namespace
@@ -99,6 +116,32 @@ void closingRule(MergeBuffer& footer) {
         footer.select(static_cast<std::size_t>(hit), kSincerely.size());
         footer.replaceSelection("Yours Faithfully");
     }
+}
+
+bool isWholeRtf(std::string_view bytes) {
+    if (!forms::looksLikeRtf(bytes)) return false;
+    int depth = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '\\') {
+            // An escaped brace or backslash is text; binary data may hold any byte.
+            if (const auto run = binaryRun(bytes, at + 1)) {
+                if (run->first > bytes.size() - run->second) return false;
+                at = run->second + run->first - 1;
+            } else {
+                ++at;
+            }
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string damagedTemplateText(const std::string& path) {
+    return "The report template \"" + path + "\" is damaged and cannot be opened.";
 }
 
 bool hasLeftoverTokens(std::string_view text) {

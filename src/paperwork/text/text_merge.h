@@ -34,6 +34,12 @@ void closingRule(MergeBuffer& footer);
 // The finished document's text holds one of the token brackets.
 bool hasLeftoverTokens(std::string_view text);
 
+// A template the merge cannot use: its bytes do not open as Rich Text, or its outermost group
+// never closes (a file cut short). Joined, such a band would lose or garble what follows it.
+bool isWholeRtf(std::string_view bytes);
+// "The report template "<path>" is damaged and cannot be opened."
+std::string damagedTemplateText(const std::string& path);
+
 // What the merge reads off the report slot and the job sheet.
 struct TextMergeJob {
     std::string dataFolder;  // with its final "/"
