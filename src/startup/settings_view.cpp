@@ -1,6 +1,7 @@
 #include "startup/settings_view.h"
 
 #include "forms/std_controls.h"
+#include "rtl/numbers.h"
 #include "rtl/text.h"
 #include "windows/settings/form4.h"
 #include "windows/settings/form4_shipping_rows.h"
@@ -241,6 +242,16 @@ const std::string& SettingsView::pageMargin(int side) const {
         default:
             throw std::invalid_argument("no page margin " + std::to_string(side));
     }
+}
+
+forms::PageMargins SettingsView::pageMargins() const {
+    forms::PageMargins m;
+    m.left = rtl::StrToFloat(pageMargin(0));
+    m.right = rtl::StrToFloat(pageMargin(1));
+    m.top = rtl::StrToFloat(pageMargin(2));
+    m.bottom = rtl::StrToFloat(pageMargin(3));
+    m.inches = measurementSystem() != "Metric";
+    return m;
 }
 
 }  // namespace startup

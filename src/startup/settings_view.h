@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/page_margins.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -198,6 +200,9 @@ public:
     // The margin as typed, in millimetres or inches by the measurement system: side 0 left,
     // 1 right, 2 top, 3 bottom (Edit137..Edit140); any other side is std::invalid_argument.
     const std::string& pageMargin(int side) const;
+    // The four margins read as numbers, in inches unless the measurement system is exactly
+    // "Metric"; a text that is no number raises the conversion error.
+    forms::PageMargins pageMargins() const;
 };
 
 inline SettingsView settings() { return {}; }

@@ -19,6 +19,7 @@ class TMenuItem;
 class TPageControl;
 class TPanel;
 class TPopupMenu;
+class TPrintDialog;
 class TRichEdit;
 class TScrollBox;
 class TShape;
@@ -144,6 +145,11 @@ public:
     void hookText(forms::TRichEdit& text);
     void hookImage(forms::TImage& image);
     void hookShape(forms::TShape& shape, forms::TLabel& caption);
+
+    // Printing: the page, every sheet of it, into the margins on the printer the dialog chose, with
+    // any mouse button; Cancel prints nothing and leaves the page where it was scrolled.
+    forms::TPrintDialog* PrintDialog1 = nullptr;
+    void BitBtn13MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
 
 private:
     void buildToolbar();

@@ -10,7 +10,6 @@
 #include "paperwork/text/form30.h"
 #include "paperwork/text/form36.h"
 #include "paperwork/text/rich_toolbar.h"
-#include "rtl/numbers.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
 #include "startup/settings_view.h"
@@ -99,15 +98,8 @@ void TForm14::ToolButton53Click(forms::TObject*) {
 void TForm14::ToolButton52Click(forms::TObject*) {
     takeSlotTitle();
     if (!PrintDialog1->Execute()) return;
-    const startup::SettingsView settings = startup::settings();
-    forms::PageMargins margins;
-    margins.left = rtl::StrToFloat(settings.pageMargin(0));
-    margins.right = rtl::StrToFloat(settings.pageMargin(1));
-    margins.top = rtl::StrToFloat(settings.pageMargin(2));
-    margins.bottom = rtl::StrToFloat(settings.pageMargin(3));
-    margins.inches = settings.measurementSystem() != "Metric";
     RichEdit1->setPrintCopies(PrintDialog1->Copies);
-    RichEdit1->setPrintMargins(margins);
+    RichEdit1->setPrintMargins(startup::settings().pageMargins());
     RichEdit1->Print(ShortReportTitle);
 }
 
