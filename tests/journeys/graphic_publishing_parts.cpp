@@ -105,6 +105,10 @@ Journey graphicQuoteReport(Driver& d) {
     d.type(*report1->Edit1, kBakeryQuoteTitle);
     co_await d.idle();
     co_await insertText(d, *report1->Button14, *report1->Frame22, "<<Company_Name>>", QPoint(100, 40));
+    // A new report's Header ends with a page break; this short quote keeps to one sheet.
+    EXPECT_TRUE(report1->CheckBox1->Checked());
+    d.click(*report1->CheckBox1);
+    co_await d.until([] { return !report1->CheckBox1->Checked(); }, "the Header's page break to be cleared");
     d.chooseTab(*report1->PageControl1, "Individual Jobs");
     co_await d.idle();
     co_await insertText(d, *report1->Button25, *report1->Frame23, "<<QTY_1>>", QPoint(100, 10));

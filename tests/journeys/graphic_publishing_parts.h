@@ -26,8 +26,8 @@ journey::Journey drawDesignerLine(journey::Driver& d, forms::TControl& button, f
 // Corner Bakery's quote with two items (the second not saved), open on the job window; then a new graphic report
 // "Bakery Quote" of quote variables designed through the designer's widgets: a Header text
 // "<<Company_Name>>" at (100, 40) and an Individual Jobs text "<<QTY_1>>" at (100, 10), both of the default size,
-// written through "Insert Text/Variable...", and a Footer line from (100, 20) 400 wide dragged from
-// the Footer's first line button. The designer is left showing, on the Footer.
+// written through "Insert Text/Variable...", the Header's page break cleared, and a Footer line from (100, 20) 400 wide
+// dragged from the Footer's first line button. The designer is left showing, on the Footer.
 journey::Journey graphicQuoteReport(journey::Driver& d);
 
 // A text of the published page: its text and where it stands.
@@ -37,9 +37,10 @@ struct Placed {
     bool operator==(const Placed&) const = default;
 };
 
-// The texts of the quote's published page: the Header's company, then each item's quantity on the
-// second sheet, since the new report's Header ends with a page break.
-inline const std::vector<Placed> kBakeryPage{{"Corner Bakery", 100, 40}, {"1000", 100, 1208}, {"750", 100, 1233}};
+// The texts of the quote's published page: the Header's company (its text 19 high, so H = 55), then
+// each item's quantity (J = 25); the Footer's line is at 55 + 2 x 25 + 20.
+inline const std::vector<Placed> kBakeryPage{{"Corner Bakery", 100, 40}, {"1000", 100, 65}, {"750", 100, 90}};
+constexpr int kBakeryFooterLineTop = 125;
 
 // The preview's texts on the page (parked ones left out).
 std::vector<Placed> pageTexts();

@@ -27,15 +27,14 @@ namespace {
 using journey::Driver;
 using journey::Journey;
 
-// The page of Corner Bakery's two quotes: the Header, which a new report ends with a page break
-// (H = 1198), a copy of the Individual Jobs text per quote (its text 19 high, so J = 25), the
-// Footer's line below the second copy.
+// The page of Corner Bakery's two quotes: the Header, a copy of the Individual Jobs text per quote,
+// the Footer's line below the second copy.
 void expectBakeryPage() {
     EXPECT_EQ(pageTexts(), kBakeryPage);
     std::vector<int> lineTops;
     for (const auto& e : report1_p->PreviewLines)
         if (e->Top() > -2000) lineTops.push_back(e->Top());
-    EXPECT_EQ(lineTops, std::vector<int>{1198 + 2 * 25 + 20});
+    EXPECT_EQ(lineTops, std::vector<int>{kBakeryFooterLineTop});
     EXPECT_FALSE(report12->Visible());
 }
 
@@ -66,7 +65,7 @@ TEST_F(GraphicPublishingTest, TheDesignersPreviewAndThePrintCommandPublishTheQuo
         const paperwork::TemplateLine& line = saved.model.sections[2].lines[1];
         EXPECT_EQ((std::vector<int>{line.left, line.top, line.width, line.height}),
                   (std::vector<int>{100, 20, 400, 1}));
-        EXPECT_TRUE(saved.model.pageBreakHeader);
+        EXPECT_FALSE(saved.model.pageBreakHeader);
         EXPECT_EQ(report1_p->Caption(), kBakeryQuoteTitle);
         expectBakeryPage();
         d.click(*report1_p->Button21);
