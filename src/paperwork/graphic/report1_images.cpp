@@ -7,6 +7,7 @@
 #include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "forms/toolkit.h"
+#include "paperwork/graphic/hover_hint.h"
 #include "paperwork/graphic/report5.h"
 
 #include <algorithm>
@@ -73,8 +74,6 @@ void Treport1::Frame22Image10MouseDown(forms::TObject* Sender, forms::TMouseButt
     if (Button == forms::TMouseButton::mbLeft) image->BeginDrag(true);
 }
 
-// The hint stands below the image and to its right, or above it and to its left where the canvas
-// ends; the margins are those of a hint two lines high beside a picture.
 void Treport1::Frame22Image1MouseMove(forms::TObject* Sender, forms::TShiftState, int, int) {
     auto* image = dynamic_cast<forms::TImage*>(Sender);
     if (!image) return;
@@ -84,23 +83,12 @@ void Treport1::Frame22Image1MouseMove(forms::TObject* Sender, forms::TShiftState
     forms::TPanel& outline = *section->Panel2;
     hint.setFontSize(8);
     hint.setColor(forms::RGB(255, 255, 170));
-    const int left = image->Left();
-    const int top = image->Top();
-    const int bottom = top + image->Height();
-    if (left + outline.Width() + 68 < kCanvasWidth) {
-        outline.setLeft(left + 48);
-        hint.setLeft(left + 50);
-    } else {
-        outline.setLeft(left - outline.Width() + 13);
-        hint.setLeft(left - outline.Width() + 15);
-    }
-    if (bottom + outline.Height() + 148 < kCanvasHeight) {
-        outline.setTop(bottom + 13);
-        hint.setTop(bottom + 15);
-    } else {
-        outline.setTop(top - outline.Height() - 15);
-        hint.setTop(top - outline.Height() - 13);
-    }
+    const forms::TPoint at = paperwork::pictureHintOutline(image->BoundsRect(), {outline.Width(), outline.Height()},
+                                                           {kCanvasWidth, kCanvasHeight});
+    outline.setLeft(at.X);
+    outline.setTop(at.Y);
+    hint.setLeft(at.X + 2);
+    hint.setTop(at.Y + 2);
     hint.setVisible(true);
 }
 

@@ -17,6 +17,7 @@ class TImage;
 class TLabel;
 class TMenuItem;
 class TPageControl;
+class TPicture;
 class TPanel;
 class TPopupMenu;
 class TPrintDialog;
@@ -151,6 +152,46 @@ public:
     forms::TPrintDialog* PrintDialog1 = nullptr;
     void BitBtn13MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
 
+    // Images and shapes: inserting, selecting, hovering, editing and deleting pictures and captioned
+    // shapes, and the routines that make or reuse one for the dialogs Treport5p and Treport17p.
+    forms::TMenuItem *EditImage1 = nullptr, *DeleteImage1 = nullptr;
+    void Button17MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void frame31Image10MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void frame31Image1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void EditImage1Click(forms::TObject* Sender);
+    void DeleteImage1Click(forms::TObject* Sender);
+    void BitBtn31MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn32MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn33MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void BitBtn34MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    // Shows "Shape Properties" preset for a new shape; on OK the shape follows the pointer.
+    void launchshape();
+    void frame31Shapec1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                 int Y);
+    void frame31Shapec1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void PopupMenu5Popup(forms::TObject* Sender);
+    void EditRectangle1Click(forms::TObject* Sender);
+    void DeleteRectangle1Click(forms::TObject* Sender);
+    // The first parked picture of the page, or a new one appended as "image<n>", given the size, the
+    // position (from the origin) and a copy of the picture.
+    forms::TImage* drawimage(int left, int top, int width, int height, const forms::TPicture& picture);
+    // A shape and its caption as the shape dialog gives them; positions from the origin.
+    struct ShapeVar {
+        int left = 0, top = 0, width = 0, height = 0;
+        int captionLeft = 0, captionTop = 0, captionWidth = 0, captionHeight = 0;
+        int border = 1;
+        std::string kind, fill;  // the dialog's names: "Rectangle", "Solid", ...
+        forms::TColor borderColour = 0, fillColour = 0, fontColour = 0;
+        std::string text, fontName, fontSize, alignment;
+        forms::TFontStyles style = 0;
+    };
+    // The first parked shape with the caption at its index, or a new pair appended as "Shapec<n>"
+    // and "Labelc<n>", given the properties.
+    forms::TShape* drawshapevar(const ShapeVar& v);
+    // The caption at the shape's index of the lists; none for a control that is no listed shape.
+    forms::TLabel* captionOf(const forms::TShape& shape) const;
+
 private:
     void buildToolbar();
     void buildCanvas();
@@ -169,6 +210,10 @@ private:
     // The chart element at the running count: the list's element there, or a new one appended.
     forms::TLabel* nextChartLabel();
     forms::TShape* nextChartShape();
+    // Images and shapes: a shape button's presets (kinds in the buttons' order, 0 the rectangle), and
+    // the shape a shape item works on.
+    void shapeButton(int kind);
+    forms::TShape* shapeForCommand(forms::TObject* Sender);
 };
 
 extern Treport1_p* report1_p;

@@ -12,6 +12,7 @@
 #include "forms/std_controls.h"
 #include "paperwork/graphic/report17.h"
 #include "paperwork/graphic/report6.h"
+#include "paperwork/graphic/hover_hint.h"
 #include "paperwork/graphic/shape_properties.h"
 #include "paperwork/text/variable_lists.h"
 #include "rtl/numbers.h"
@@ -310,48 +311,13 @@ void Treport1::BitBtn34MouseDown(forms::TObject*, forms::TMouseButton, forms::TS
 }
 
 void Treport1::shapeButton(forms::TShapeType kind) {
-    Treport17& d = *report17;
-    const std::string name = paperwork::shapeKindName(kind);
-    d.Shape2->setShape(kind);
-    d.setCaption(paperwork::shapeDialogCaption(true, name));
-    d.ComboBox1->setText(name);
-    const bool circle = kind == forms::TShapeType::stCircle;
-    d.Edit1->setEnabled(!circle);
-    d.Label1->setEnabled(!circle);
+    report17->presetKind(kind);
     launchshape();
 }
 
 void Treport1::launchshape() {
     Treport17& d = *report17;
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Edit3, d.Edit4, d.Label3, d.Label4}) {
-        c->setEnabled(false);
-    }
-    d.Edit3->setText("0");
-    d.Edit4->setText("0");
-    d.CheckBox1->setChecked(true);
-    d.Edit5->setText("Sample Text");
-    for (forms::TCheckBox* c : {d.CheckBox2, d.CheckBox3, d.CheckBox4, d.CheckBox5}) c->setChecked(false);
-    d.ComboBox2->setText("2");
-    d.Shape2->setPen({forms::clBlack, 2, forms::TPenStyle::psSolid, forms::TPenMode::pmCopy});
-    const std::string fontName = Form4->ComboBox29->Text();
-    d.ComboBox4->setText(fontName);
-    d.Label8->setFontName(fontName);
-    d.Shape3->setBrush({forms::clBlack, forms::TBrushStyle::bsSolid});
-    d.ColorDialog2->Color = forms::clBlack;
-    d.Shape4->setBrush({forms::clWhite, forms::TBrushStyle::bsSolid});
-    d.ColorDialog3->Color = forms::clWhite;
-    d.Shape2->setBrush({forms::clWhite, forms::TBrushStyle::bsSolid});
-    d.ComboBox3->setText("Solid");
-    d.Shape8->setBrush({forms::clBlack, forms::TBrushStyle::bsSolid});
-    d.Label8->setFontColor(forms::clBlack);
-    d.ColorDialog1->Color = forms::clBlack;
-    d.Label8->setColor(forms::clWhite);
-    const std::string size = Form4->Edit6->Text() == "9" ? "10" : Form4->Edit6->Text();
-    d.ComboBox5->setText(size);
-    int points = 10;
-    if (rtl::TryStrToInt(size, points)) d.Label8->setFontSize(points);
-    d.Edit1->setText(d.ComboBox1->Text() == "Circle" ? "100" : "50");
-    d.Edit2->setText("100");
+    d.presetNew();
 
     Section& section = Sections[static_cast<std::size_t>(activeSectionIndex())];
     const auto free = std::find_if(section.Shapec.begin(), section.Shapec.end(),
@@ -380,13 +346,9 @@ void Treport1::Frame22Shapec1MouseMove(forms::TObject* Sender, forms::TShiftStat
     HoveredElement = shape;
     CurrentElement = shape;
     const forms::TPanel& outline = *Sections[0].Panel2;
-    const int l = shape->Left();
-    const int t = shape->Top();
-    const int r = l + shape->Width();
-    const int b = t + shape->Height();
-    const int left = r + outline.Width() + 33 < kCanvasWidth ? r + 13 : l - outline.Width() + 13;
-    const int top = t + outline.Height() + 48 < kCanvasHeight ? b + 13 : t - outline.Height() - 15;
-    placeHintOutline(left, top);
+    const forms::TPoint at = paperwork::shapeHintOutline(shape->BoundsRect(), {outline.Width(), outline.Height()},
+                                                         {kCanvasWidth, kCanvasHeight});
+    placeHintOutline(at.X, at.Y);
 }
 
 // A shape is not dragged by its caption.
@@ -435,49 +397,9 @@ void Treport1::EditRectangle1Click(forms::TObject* Sender) {
     forms::TShape* shape = shapeForCommand(Sender);
     if (!shape) return;
     CurrentElement = shape;
-    forms::TLabel& caption = *captionOf(*shape);
     Treport17& d = *report17;
-    const forms::TPoint at =
-        paperwork::storedPosition(*Sections[static_cast<std::size_t>(activeSectionIndex())].Shapeend, *shape);
-    d.Edit3->setText(std::to_string(at.X));
-    d.Edit4->setText(std::to_string(at.Y));
-    d.Edit2->setText(std::to_string(shape->Width()));
-    d.Edit1->setText(std::to_string(shape->Height()));
-    const std::string kind = paperwork::shapeKindName(shape->Shape());
-    d.Shape2->setShape(shape->Shape());
-    d.setCaption(paperwork::shapeDialogCaption(false, kind));
-    d.ComboBox1->setText(kind);
-    const bool circle = shape->Shape() == forms::TShapeType::stCircle;
-    d.Edit1->setEnabled(!circle);
-    d.Label1->setEnabled(!circle);
-    for (forms::TControl* c : std::initializer_list<forms::TControl*>{d.Edit3, d.Edit4, d.Label3, d.Label4})
-        c->setEnabled(true);
-
-    const forms::TPen pen = shape->Pen();
-    d.ComboBox2->setText(std::to_string(pen.Width));
-    d.Shape2->setPen({pen.Color, pen.Width, forms::TPenStyle::psSolid, forms::TPenMode::pmCopy});
-    d.Shape3->setBrush({pen.Color, forms::TBrushStyle::bsSolid});
-    d.ColorDialog2->Color = pen.Color;
-    const forms::TBrush brush = shape->Brush();
-    d.Shape4->setBrush({brush.Color, forms::TBrushStyle::bsSolid});
-    d.Shape2->setBrush(brush);
-    d.ColorDialog3->Color = brush.Color;
-    d.ComboBox3->setText(paperwork::fillStyleName(brush.Style));
-
-    d.Edit5->setText(caption.Caption());
-    d.CheckBox1->setChecked(!caption.Caption().empty());
-    d.ComboBox6->setText(paperwork::captionAlignmentName(caption.Alignment()));
-    const forms::TFont font = caption.Font();
-    d.CheckBox2->setChecked((font.Style & forms::fsBold) != 0);
-    d.CheckBox3->setChecked((font.Style & forms::fsItalic) != 0);
-    d.CheckBox4->setChecked((font.Style & forms::fsUnderline) != 0);
-    d.CheckBox5->setChecked((font.Style & forms::fsStrikeOut) != 0);
-    d.ComboBox4->setText(font.Name);
-    d.Shape8->setBrush({font.Color, forms::TBrushStyle::bsSolid});
-    d.ColorDialog1->Color = font.Color;
-    d.ComboBox5->setText(std::to_string(font.Size));
-    d.Label8->setFont(font);
-    d.Label8->setColor(d.ComboBox3->Text() == "Solid" ? brush.Color : forms::clWhite);
+    d.fillFrom(*shape, *captionOf(*shape),
+               paperwork::storedPosition(*Sections[static_cast<std::size_t>(activeSectionIndex())].Shapeend, *shape));
     if (d.ShowModal() == forms::mrOk) d.OKroutine();
 }
 
