@@ -267,10 +267,6 @@ void Treport1_p::Edit1Change(forms::TObject*) {
 
 void Treport1_p::ComboBox1Change(forms::TObject*) { Form3b->ComboBox1->setText(ComboBox1->Text()); }
 
-void Treport1_p::PopupMenu1Popup(forms::TObject*) {
-    for (forms::TMenuItem* item : {EditTable1, DeleteTable1, MenuItem2, MenuItem4}) item->setVisible(false);
-}
-
 void Treport1_p::buttonenabled(bool on) {
     for (forms::TControl* c : std::initializer_list<forms::TControl*>{BitBtn12, BitBtn13, BitBtn14, Button14, Button17})
         c->setEnabled(on);

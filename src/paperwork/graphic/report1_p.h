@@ -192,6 +192,30 @@ public:
     // The caption at the shape's index of the lists; none for a control that is no listed shape.
     forms::TLabel* captionOf(const forms::TShape& shape) const;
 
+    // Texts: inserting one (Button14), editing and deleting the one last pressed (the items of
+    // PopupMenu1), pressing and hovering one, and making one merged with the job (drawtext).
+    forms::TMenuItem *EditTextVariable1 = nullptr, *DeleteTextVariable1 = nullptr;
+    // The texts of the page's tables, one list per table: no element of the page belongs to a
+    // table, so they stay empty and the text menu's table test never finds one.
+    std::vector<forms::TControl*> TableTextMembers[5];
+    void Button14MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void EditLabel1Click(forms::TObject* Sender);
+    void DeleteLabel1Click(forms::TObject* Sender);
+    void frame31RichEdit1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                   int Y);
+    void frame31RichEdit1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    // A new text of the page at the page position (x, y), anchored by the alignment word ("Left",
+    // "Center", "Right"), in the colour r, g, b and the font given (the size as text, 10 when it
+    // is none), its job-level tokens replaced with the open job's values and sized on the merged
+    // lines. Appended to PreviewTexts as "Richedit" and its index; into, a parked text, is filled
+    // instead. A merge that cannot form a value throws its error and leaves the text parked.
+    forms::TRichEdit* drawtext(int x, int y, int r, int g, int b, const std::string& fontName,
+                               const std::string& fontSize, const std::string& alignment,
+                               const std::vector<std::string>& lines, bool bold, bool italic, bool underline,
+                               bool strikeOut, forms::TRichEdit* into = nullptr);
+    // A text's alignment: its paragraphs'.
+    static forms::TAlignment textAlignment(forms::TRichEdit& text);
+
 private:
     void buildToolbar();
     void buildCanvas();

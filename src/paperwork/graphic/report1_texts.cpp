@@ -14,6 +14,7 @@
 #include "paperwork/graphic/report6.h"
 #include "paperwork/graphic/hover_hint.h"
 #include "paperwork/graphic/shape_properties.h"
+#include "paperwork/graphic/text_hint.h"
 #include "paperwork/text/variable_lists.h"
 #include "rtl/numbers.h"
 #include "startup/run_state.h"
@@ -170,18 +171,6 @@ void Treport1::Button14MouseDown(forms::TObject*, forms::TMouseButton, forms::TS
     if (ComboBox1->Text() == "Please Select...")
         return error("Please select a variable type first from the selection at the top of this dialog box");
 
-    const std::string fontName = Form4->ComboBox29->Text();
-    for (forms::TToolButton* b :
-         {d.BoldButton, d.ItalicButton, d.UnderlineButton, d.LeftAlign, d.CenterAlign, d.RightAlign})
-        b->setEnabled(true);
-    d.StyleToggles = 0;
-    for (forms::TToolButton* b : {d.BoldButton, d.ItalicButton, d.UnderlineButton, d.ToolButton4}) b->setDown(false);
-    d.LeftAlign->setDown(true);
-    d.Editor->setFont({fontName, defaultTextSize(), 0, forms::clBlack});
-    d.Editor->SelectAll();
-    d.Editor->Paragraph().setAlignment(forms::TAlignment::taLeftJustify);
-    d.Label2->setCaption("");
-
     const int s = activeSectionIndex();
     Section& section = Sections[static_cast<std::size_t>(s)];
     offerVariables(s, ComboBox1->Text());
@@ -190,64 +179,21 @@ void Treport1::Button14MouseDown(forms::TObject*, forms::TMouseButton, forms::TS
     if (free == section.RichEdit.end()) return error("You cannot enter more than 200 groups of text");
     forms::TRichEdit& text = **free;
     CurrentElement = &text;
-
-    d.setCaption("Insert Text/Variable");
-    d.Editor->setText(Treport6::kPlaceholder);
-    d.Edit3->setText("0");
-    d.Edit4->setText("0");
-    d.FontSize->setText(std::to_string(defaultTextSize()));
-    d.FontName->setText(fontName);
-    d.Editor->setFontName(fontName);
-    d.StandardToolBar->setVisible(true);
-    for (forms::TControl* c :
-         std::initializer_list<forms::TControl*>{d.GroupBox2, d.Edit3, d.Edit4, d.Label4, d.Label5})
-        c->setEnabled(false);
+    d.prepareInsert(Form4->ComboBox29->Text(), defaultTextSize());
     d.ColorDialog1->Color = text.Font().Color;
-    d.Editor->select(0, 0);
-    d.Editor->SelAttributes().setName(fontName);
-    d.Editor->SelAttributes().setSize(defaultTextSize());
     if (d.ShowModal() == forms::mrOk) d.OKroutine();
 }
 
 void Treport1::EditLabel1Click(forms::TObject*) {
     auto* text = dynamic_cast<forms::TRichEdit*>(CurrentElement);
     if (!text) return;
-    Treport6& d = *report6;
-    d.setCaption("Edit Text/Variable");
-    d.Label2->setCaption("");
-    for (forms::TControl* c :
-         std::initializer_list<forms::TControl*>{d.GroupBox2, d.Edit3, d.Edit4, d.Label4, d.Label5})
-        c->setEnabled(true);
     const int s = activeSectionIndex();
     offerVariables(s, ComboBox1->Text());
-
     const std::string& alignment = alignmentOf(*text);
     const forms::TPoint at = paperwork::storedPosition(*Sections[static_cast<std::size_t>(s)].Shapeend, *text);
     const int anchor = at.X + (alignment == "centre" ? text->Width() / 2 : alignment == "right" ? text->Width() : 0);
-    d.Edit3->setText(std::to_string(anchor));
-    d.Edit4->setText(std::to_string(at.Y));
-
-    const forms::TFont font = text->Font();
-    d.Editor->setFont(font);
-    d.Editor->setText(text->Text());
-    d.FontName->setText(font.Name);
-    d.Editor->SelectAll();
-    d.Editor->SelAttributes().setStyle(font.Style);
-    d.Editor->SelAttributes().setName(font.Name);
-    d.Editor->SelAttributes().setSize(font.Size);
-    d.Editor->SelAttributes().setColor(font.Color);
-    d.StyleToggles = font.Style;
-    d.BoldButton->setDown((font.Style & forms::fsBold) != 0);
-    d.ItalicButton->setDown((font.Style & forms::fsItalic) != 0);
-    d.UnderlineButton->setDown((font.Style & forms::fsUnderline) != 0);
-    d.ToolButton4->setDown((font.Style & forms::fsStrikeOut) != 0);
-    const forms::TAlignment a = alignmentOfWord(alignment);
-    (a == forms::TAlignment::taCenter         ? d.CenterAlign
-     : a == forms::TAlignment::taRightJustify ? d.RightAlign
-                                              : d.LeftAlign)
-        ->setDown(true);
-    d.Editor->Paragraph().setAlignment(a);
-    d.ColorDialog1->Color = font.Color;
+    Treport6& d = *report6;
+    d.prepareEdit(*text, alignmentOfWord(alignment), anchor, at.Y);
     if (d.ShowModal() == forms::mrOk) d.OKroutine();
 }
 
@@ -269,11 +215,9 @@ void Treport1::Frame22RichEdit1MouseMove(forms::TObject* Sender, forms::TShiftSt
     text->setBorderStyle(forms::TBorderStyle::bsSingle);
     HoverBorderText = text;
     const forms::TPanel& outline = *Sections[0].Panel2;
-    const int l = text->Left();
-    const int t = text->Top();
-    const int left = l + outline.Width() + 48 < kCanvasWidth ? l + 48 : l - outline.Width() + 13;
-    const int top = t + outline.Height() + 48 < kCanvasHeight ? t + text->Height() + 13 : t - outline.Height() - 15;
-    placeHintOutline(left, top);
+    const forms::TPoint at =
+        paperwork::textHintOutline(text->BoundsRect(), outline.Width(), outline.Height(), kCanvasWidth, kCanvasHeight);
+    placeHintOutline(at.X, at.Y);
 }
 
 // A text of a table is edited through its table: its menu offers the table's commands, and the
