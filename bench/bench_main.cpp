@@ -8,6 +8,7 @@
 #include "data_folder_bench.h"
 #include "designer_bench.h"
 #include "publish_bench.h"
+#include "rpt_bench.h"
 #include "exchange_bench.h"
 #include "folder_move_bench.h"
 #include "graphic_merge_bench.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         bench::registerGraphicMergeBenchmarks(folders);
         bench::registerDesignerBenchmarks(folders);
         bench::registerPublishBenchmarks(folders);
+        bench::registerRptBenchmarks(folders);
     }
     bench::registerExchangeBenchmarks(options.dataRoot, options.scanLimit);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,12 +16,14 @@ class TGlyphBitBtn;
 class TImage;
 class TLabel;
 class TMenuItem;
+class TOpenDialog;
 class TPageControl;
 class TPicture;
 class TPanel;
 class TPopupMenu;
 class TPrintDialog;
 class TRichEdit;
+class TSaveDialog;
 class TScrollBox;
 class TShape;
 class TStatusBar;
@@ -146,6 +148,18 @@ public:
     void hookText(forms::TRichEdit& text);
     void hookImage(forms::TImage& image);
     void hookShape(forms::TShape& shape, forms::TLabel& caption);
+    // Saved pages (".rpt"): BitBtn12 saves the page, true when it wrote it; BitBtn11 opens one in
+    // its place. The save dialog offers the last name saved or opened.
+    forms::TSaveDialog* SaveDialog2 = nullptr;
+    forms::TOpenDialog* OpenDialog2 = nullptr;
+    bool BitBtn12Click(forms::TObject* Sender);
+    void BitBtn11Click(forms::TObject* Sender);
+    // The page and its pictures written as one change; throws the error of a file that cannot be
+    // written, leaving the old files as they were.
+    void writeoutput2(const std::string& path);
+    // The page of the file, read whole first: a file that cannot be read or is damaged is told and
+    // leaves the page as it was. False then.
+    bool readinput_2(const std::string& path);
 
     // Printing: the page, every sheet of it, into the margins on the printer the dialog chose, with
     // any mouse button; Cancel prints nothing and leaves the page where it was scrolled.

@@ -10,7 +10,9 @@
 #include "forms/ext_controls.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/element_records.h"
 #include "paperwork/graphic/report12.h"
+#include "paperwork/graphic/template_words.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
@@ -23,59 +25,6 @@
 namespace {
 
 using paperwork::GraphicTemplate;
-
-struct ShapeKind {
-    forms::TShapeType type;
-    const char* word;
-};
-constexpr ShapeKind kShapeKinds[] = {
-    {forms::TShapeType::stRectangle, "stRectangle"},
-    {forms::TShapeType::stRoundRect, "stRoundRect"},
-    {forms::TShapeType::stCircle, "stCircle"},
-    {forms::TShapeType::stEllipse, "stEllipse"},
-};
-
-struct BrushWord {
-    forms::TBrushStyle style;
-    const char* word;
-};
-constexpr BrushWord kBrushWords[] = {
-    {forms::TBrushStyle::bsSolid, "bsSolid"},           {forms::TBrushStyle::bsClear, "bsClear"},
-    {forms::TBrushStyle::bsHorizontal, "bsHorizontal"}, {forms::TBrushStyle::bsVertical, "bsVertical"},
-    {forms::TBrushStyle::bsFDiagonal, "bsFDiagonal"},   {forms::TBrushStyle::bsBDiagonal, "bsBDiagonal"},
-    {forms::TBrushStyle::bsCross, "bsCross"},           {forms::TBrushStyle::bsDiagCross, "bsDiagCross"},
-};
-
-struct AlignWord {
-    forms::TAlignment alignment;
-    const char* word;
-};
-constexpr AlignWord kAlignWords[] = {
-    {forms::TAlignment::taLeftJustify, "left"},
-    {forms::TAlignment::taCenter, "centre"},
-    {forms::TAlignment::taRightJustify, "right"},
-};
-
-std::string shapeWord(forms::TShapeType t) {
-    for (const ShapeKind& k : kShapeKinds)
-        if (k.type == t) return k.word;
-    return "stRectangle";
-}
-std::string brushWord(forms::TBrushStyle s) {
-    for (const BrushWord& b : kBrushWords)
-        if (b.style == s) return b.word;
-    return "bsSolid";
-}
-std::string alignWord(forms::TAlignment a) {
-    for (const AlignWord& w : kAlignWords)
-        if (w.alignment == a) return w.word;
-    return "left";
-}
-const AlignWord* findAlign(const std::string& word) {
-    for (const AlignWord& w : kAlignWords)
-        if (word == w.word) return &w;
-    return nullptr;
-}
 
 forms::TFontStyles styleOf(bool bold, bool italic, bool underline, bool strikeout) {
     return (bold ? forms::fsBold : 0) | (italic ? forms::fsItalic : 0) | (underline ? forms::fsUnderline : 0) |
@@ -118,11 +67,7 @@ GraphicTemplate Treport1::templateFromPools() const {
         const Section& from = Sections[s];
         paperwork::TemplateSection& to = t.sections[s];
         const forms::TControl& origin = *from.Shapeend;
-        for (std::size_t k = 0; k < to.lines.size(); ++k) {
-            const forms::TShape& c = *from.Shape[k];
-            const forms::TPoint at = paperwork::storedPosition(origin, c);
-            to.lines[k] = {c.Width(), c.Height(), at.Y, at.X, forms::ColorToRGB(c.Brush().Color)};
-        }
+        for (std::size_t k = 0; k < to.lines.size(); ++k) to.lines[k] = paperwork::lineRecordOf(origin, *from.Shape[k]);
         for (std::size_t k = 0; k < to.images.size(); ++k) {
             const forms::TImage& c = *from.Image[k];
             const forms::TPoint at = paperwork::storedPosition(origin, c);
@@ -144,36 +89,8 @@ GraphicTemplate Treport1::templateFromPools() const {
             x.underline = (c.Font().Style & forms::fsUnderline) != 0;
             x.strikeout = (c.Font().Style & forms::fsStrikeOut) != 0;
         }
-        for (std::size_t k = 0; k < to.shapes.size(); ++k) {
-            const forms::TShape& c = *from.Shapec[k];
-            const forms::TLabel& l = *from.Labelc[k];
-            paperwork::TemplateShape& x = to.shapes[k];
-            const forms::TPoint at = paperwork::storedPosition(origin, c);
-            const forms::TPoint labelAt = paperwork::storedPosition(origin, l);
-            x.width = c.Width();
-            x.height = c.Height();
-            x.top = at.Y;
-            x.left = at.X;
-            x.kind = shapeWord(c.Shape());
-            x.penWidth = c.Pen().Width;
-            x.brushStyle = brushWord(c.Brush().Style);
-            x.penColor = forms::ColorToRGB(c.Pen().Color);
-            x.brushColor = forms::ColorToRGB(c.Brush().Color);
-            x.caption = l.Caption();
-            x.captionFontName = l.Font().Name;
-            x.captionFontSize = l.Font().Size;
-            x.captionColor = forms::ColorToRGB(l.Font().Color);
-            x.captionBackground = forms::ColorToRGB(l.Color());
-            x.captionAlignment = alignWord(l.Alignment());
-            x.bold = (l.Font().Style & forms::fsBold) != 0;
-            x.italic = (l.Font().Style & forms::fsItalic) != 0;
-            x.underline = (l.Font().Style & forms::fsUnderline) != 0;
-            x.strikeout = (l.Font().Style & forms::fsStrikeOut) != 0;
-            x.captionWidth = l.Width();
-            x.captionHeight = l.Height();
-            x.captionTop = labelAt.Y;
-            x.captionLeft = labelAt.X;
-        }
+        for (std::size_t k = 0; k < to.shapes.size(); ++k)
+            to.shapes[k] = paperwork::shapeRecordOf(origin, *from.Shapec[k], *from.Labelc[k]);
     }
     t.pageBreakHeader = CheckBox1->Checked();
     t.pageBreakJobs = CheckBox2->Checked();
@@ -204,15 +121,8 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
         const auto place = [&origin](forms::TControl& c, int width, int height, int x, int y) {
             c.SetBounds(x + origin.Left() - 280, y + origin.Top() - 1180, width, height);
         };
-        for (std::size_t k = 0; k < from.lines.size(); ++k) {
-            const paperwork::TemplateLine& x = from.lines[k];
-            forms::TShape& c = *to.Shape[k];
-            place(c, x.width, x.height, x.left, x.top);
-            c.setBrush({x.color, c.Brush().Style});
-            forms::TPen pen = c.Pen();
-            pen.Color = x.color;
-            c.setPen(pen);
-        }
+        for (std::size_t k = 0; k < from.lines.size(); ++k)
+            paperwork::applyLineRecord(origin, *to.Shape[k], from.lines[k]);
         for (std::size_t k = 0; k < from.images.size(); ++k) {
             const paperwork::TemplateImage& x = from.images[k];
             place(*to.Image[k], x.width, x.height, x.left, x.top);
@@ -224,43 +134,21 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
             c.Lines().Assign(x.lines);
             fitText(c);
             c.setTop(x.top + origin.Top() - 1180);
-            if (const AlignWord* a = findAlign(x.alignment)) {
-                to.TextAlignment[k] = a->word;
-                if (a->alignment != forms::TAlignment::taLeftJustify || c.Paragraph().Alignment() != a->alignment) {
+            if (const forms::TAlignment* a = paperwork::alignmentOf(x.alignment)) {
+                to.TextAlignment[k] = x.alignment;
+                if (*a != forms::TAlignment::taLeftJustify || c.Paragraph().Alignment() != *a) {
                     c.SelectAll();
-                    c.Paragraph().setAlignment(a->alignment);
+                    c.Paragraph().setAlignment(*a);
                     c.select(0, 0);
                 }
-                const int shift = a->alignment == forms::TAlignment::taCenter         ? c.Width() / 2
-                                  : a->alignment == forms::TAlignment::taRightJustify ? c.Width()
-                                                                                      : 0;
+                const int shift = *a == forms::TAlignment::taCenter         ? c.Width() / 2
+                                  : *a == forms::TAlignment::taRightJustify ? c.Width()
+                                                                            : 0;
                 c.setLeft(x.anchor - shift + origin.Left() - 280);
             }
         }
-        for (std::size_t k = 0; k < from.shapes.size(); ++k) {
-            const paperwork::TemplateShape& x = from.shapes[k];
-            forms::TShape& c = *to.Shapec[k];
-            forms::TLabel& l = *to.Labelc[k];
-            place(c, x.width, x.height, x.left, x.top);
-            for (const ShapeKind& kind : kShapeKinds)
-                if (x.kind == kind.word) c.setShape(kind.type);
-            forms::TBrush brush = c.Brush();
-            for (const BrushWord& b : kBrushWords)
-                if (x.brushStyle == b.word) brush.Style = b.style;
-            brush.Color = x.brushColor;
-            c.setBrush(brush);
-            forms::TPen pen = c.Pen();
-            pen.Width = x.penWidth;
-            pen.Color = x.penColor;
-            c.setPen(pen);
-            l.setCaption(x.caption);
-            l.setVisible(!x.caption.empty());
-            l.setFont({x.captionFontName, x.captionFontSize, styleOf(x.bold, x.italic, x.underline, x.strikeout),
-                       x.captionColor});
-            l.setColor(x.captionBackground);
-            if (const AlignWord* a = findAlign(x.captionAlignment)) l.setAlignment(a->alignment);
-            place(l, x.captionWidth, x.captionHeight, x.captionLeft, x.captionTop);
-        }
+        for (std::size_t k = 0; k < from.shapes.size(); ++k)
+            paperwork::applyShapeRecord(origin, *to.Shapec[k], *to.Labelc[k], from.shapes[k]);
     }
     CheckBox1->setChecked(t.pageBreakHeader);
     CheckBox2->setChecked(t.pageBreakJobs);

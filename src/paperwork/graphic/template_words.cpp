@@ -44,4 +44,22 @@ const forms::TAlignment* alignmentOf(const std::string& word) {
     return nullptr;
 }
 
+std::string shapeWord(forms::TShapeType type) {
+    for (const auto& [t, w] : kShapeWords)
+        if (t == type) return w;
+    return "stRectangle";
+}
+
+std::string brushWord(forms::TBrushStyle style) {
+    for (const auto& [s, w] : kBrushWords)
+        if (s == style) return w;
+    return "bsSolid";
+}
+
+std::string alignmentWord(forms::TAlignment alignment) {
+    for (const auto& [a, w] : kAlignWords)
+        if (a == alignment) return w;
+    return "left";
+}
+
 }  // namespace paperwork

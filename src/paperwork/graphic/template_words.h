@@ -17,5 +17,10 @@ forms::TShapeType shapeTypeOf(const std::string& word);
 forms::TBrushStyle brushStyleOf(const std::string& word);
 // "left", "centre", "right"; nullptr for any other word.
 const forms::TAlignment* alignmentOf(const std::string& word);
+// The words of a kind, a fill pattern and an alignment: "stRectangle" for a kind without a word,
+// "bsSolid" and "left" likewise.
+std::string shapeWord(forms::TShapeType type);
+std::string brushWord(forms::TBrushStyle style);
+std::string alignmentWord(forms::TAlignment alignment);
 
 }  // namespace paperwork
