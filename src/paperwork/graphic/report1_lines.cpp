@@ -148,19 +148,7 @@ void Treport1::addshape(int width, int height) {
 void Treport1::shaperedraw() {
     LineNormalisePending = false;
     for (Section& section : Sections)
-        for (forms::TShape* line : section.Shape) {
-            int left = line->Left(), top = line->Top(), width = line->Width(), height = line->Height();
-            if (width >= 0 && height >= 0) continue;
-            if (width < 0) {
-                left += width;
-                width = -width;
-            }
-            if (height < 0) {
-                top += height;
-                height = -height;
-            }
-            line->SetBounds(left, top, width, height);
-        }
+        for (forms::TShape* line : section.Shape) paperwork::normaliseLine(*line);
 }
 
 void Treport1::Frame22MouseMove(forms::TObject*, forms::TShiftState, int X, int Y) {
@@ -331,25 +319,7 @@ void Treport1::MenuItem1Click(forms::TObject*) {
         return;
     }
     CurrentElement = HoveredElement;
-    forms::TControl& line = *CurrentElement;
-    const forms::TPoint at = paperwork::storedPosition(*activeSection().Shapeend, line);
-    report4->Edit3->setText(std::to_string(at.X));
-    report4->Edit4->setText(std::to_string(at.Y));
-    const bool horizontal = isHorizontal(line);
-    report4->setCaption(horizontal ? "Horizontal Line Properties" : "Vertical Line Properties");
-    report4->Edit1->setText(std::to_string(horizontal ? line.Height() : line.Width()));
-    report4->Edit2->setText(std::to_string(horizontal ? line.Width() : line.Height()));
-    report4->Label1->setCaption("Thickness (In Screen Pixels):");
-    report4->Label2->setCaption("Length (In Screen Pixels):");
-    // The length row above the thickness row.
-    report4->Edit2->setTop(16);
-    report4->Label2->setTop(18);
-    report4->Edit1->setTop(40);
-    report4->Label1->setTop(42);
-    const auto* shape = dynamic_cast<const forms::TShape*>(&line);
-    const forms::TColor colour = shape ? shape->Brush().Color : forms::clBlack;
-    report4->ColorDialog1->Color = colour;
-    report4->Shape1->setBrush({colour, forms::TBrushStyle::bsSolid});
+    report4->fillFrom(*CurrentElement, paperwork::storedPosition(*activeSection().Shapeend, *CurrentElement));
     if (report4->ShowModal() == forms::mrOk) report4->OKroutine();
 }
 

@@ -203,7 +203,6 @@ void Treport1_p::wire() {
     Edit1->OnChange = forms::handler(this, &Treport1_p::Edit1Change);
     ComboBox1->OnChange = forms::handler(this, &Treport1_p::ComboBox1Change);
     PopupMenu1->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
-    PopupMenu2->OnPopup = forms::handler(this, &Treport1_p::PopupMenu1Popup);
     wireLines();
     wireTexts();
     wireGraphics();

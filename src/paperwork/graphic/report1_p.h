@@ -230,6 +230,36 @@ public:
     // A text's alignment: its paragraphs'.
     static forms::TAlignment textAlignment(forms::TRichEdit& text);
 
+    // Lines: the ten line buttons (ToolButtons[0..9]), the page's pointer, dragging any element,
+    // the page menu and "Edit Line..." / "Delete Line...".
+    forms::TMenuItem *MenuItem1 = nullptr, *MenuItem3 = nullptr, *NothingSelected1 = nullptr;
+    void BitBtn1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    // Takes a line of the size (one parked before, else a new one), makes it the line placed and
+    // starts dragging it.
+    void addshape(int width, int height);
+    // A line of the colour RGB(r, g, b) and the size, at the stored position (left, top): the
+    // first parked entry of PreviewLines, keeping its name and handlers, else a new entry "Shape"
+    // + its position, hooked. Either way the page counts as changed.
+    forms::TShape* drawshape(int left, int top, int width, int height, int r, int g, int b);
+    // Turns the negative widths and heights of the lines positive, keeping where they lie.
+    void shaperedraw();
+    void frame31MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void frame31Click(forms::TObject* Sender);
+    void frame31DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                         bool& Accept);
+    void frame31DragDrop(forms::TObject* Sender, forms::TObject* Source, int X, int Y);
+    void TabSheet1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                           bool& Accept);
+    void frame31Shape1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    void frame31Shape1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                                int Y);
+    void PopupMenu2Popup(forms::TObject* Sender);
+    void MenuItem1Click(forms::TObject* Sender);
+    void MenuItem3Click(forms::TObject* Sender);
+    // The hint with its outline beside an element of the page (its visible-area Left and Top),
+    // kept inside the 841 x 464 pixels shown.
+    void placeHint(const forms::TControl& element);
+
 private:
     void buildToolbar();
     void buildCanvas();
@@ -252,6 +282,10 @@ private:
     // the shape a shape item works on.
     void shapeButton(int kind);
     forms::TShape* shapeForCommand(forms::TObject* Sender);
+    // Lines: the status bar's pointer readout; the page's Top of the parking place (canvas Top
+    // -3000) whatever the scroll.
+    void setStatusPosition(int x, int y);
+    int parkedTop() const;
 };
 
 extern Treport1_p* report1_p;
