@@ -68,7 +68,16 @@ TEST_F(GraphicPublishingTest, TheDesignersPreviewAndThePrintCommandPublishTheQuo
         EXPECT_FALSE(saved.model.pageBreakHeader);
         EXPECT_EQ(report1_p->Caption(), kBakeryQuoteTitle);
         expectBakeryPage();
+        // The pointer over a text counts as an edit: "Close" asks before the page is dropped.
+        d.pointTo(*report1_p->Frame31, QPoint(110, 45));
+        co_await d.until([] { return !report1_p->PreviewUnchanged; }, "the text under the pointer");
         d.click(*report1_p->Button21);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(),
+                  "Do you want to exit without saving? This is only necessary if you have edited the contents of this "
+                  "dialog box and you want to keep a copy or your costs are not locked and you want to keep a copy "
+                  "of this report.");
+        d.answer("Yes");
         co_await d.hidden(*report1_p);
         EXPECT_TRUE(report1->Visible());
         d.click(*report1->Button21);
