@@ -1,15 +1,19 @@
-// The Run Details window through its real Qt widgets, on a copy of the new installation's data
-// folder holding one twelve-slot sheet:
+// The Run Details window and the preview of a published graphic report through their real Qt widgets,
+// on a copy of the new installation's data folder holding one twelve-slot sheet:
 //   pressvane_widget_bench [Google Benchmark options]
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
 #include "costing/tallies.h"
 #include "forms/application.h"
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
+#include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
 #include "jobs/job_sheet.h"
+#include "paperwork/graphic/graphic_merge.h"
+#include "paperwork/graphic/graphic_template.h"
+#include "paperwork/graphic/report1_p.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
@@ -17,6 +21,8 @@
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
+
+#include "publish_report.h"
 
 // After the program's own headers: Qt's keywords would clash with their names.
 #include "gui/qt_host.h"
@@ -221,6 +227,48 @@ BENCHMARK(BM_RunDetailsOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The Publish benchmark's page (100 Header and Footer texts, 200 Individual Jobs texts of three
+// tokens, 60 lines) published for the sheet's six job items: from the publication's start until the
+// preview window shows and is painted; its "Close" then ends the publication.
+void BM_PublishAndPaint(benchmark::State& state) {
+    try {
+        session();
+        startup::run().CurrentReportSlot = 1;
+        const std::string path = startup::run().DataFolder + "admin_1.dat";
+        rtl::writeWholeFile(path, paperwork::writeGraphicTemplate(bench::reportForPublishing()));
+        report1_p->ComboBox1->setText(paperwork::kJobVariables);
+        for (auto _ : state) {
+            QElapsedTimer timer;
+            double shown = -1;
+            // The preview's modal loop runs the check until the window is up.
+            QTimer watch;
+            watch.setInterval(0);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (!report1_p->Visible()) return;
+                watch.stop();
+                widgetOf(*report1_p->Frame31)->window()->grab();
+                shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+                QTest::mouseClick(widgetOf(*report1_p->Button21), Qt::LeftButton);
+            });
+            watch.start();
+            timer.start();
+            report1_p->readinput(path);
+            watch.stop();
+            if (shown < 0) throw std::runtime_error("the preview did not show");
+            state.SetIterationTime(shown);
+            failOnBoxes(state);
+        }
+        state.counters["texts"] = static_cast<double>(report1_p->PreviewTexts.size());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_PublishAndPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

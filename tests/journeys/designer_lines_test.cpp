@@ -1,3 +1,4 @@
+#include "graphic_publishing_parts.h"
 #include "journey_fixture.h"
 
 #include "forms/com_controls.h"
@@ -26,19 +27,9 @@ using journey::Journey;
 
 std::vector<int> bounds(const forms::TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
 
-// The first line button of the Header pressed, carried onto the canvas with the button held and
-// let go at the drop point; the pointer then moves to the end point and clicks there.
+// The Header's first line button dragged onto its canvas, the line stretched to end.x.
 Journey drawLine(Driver& d, QPoint drop, QPoint end) {
-    const QPoint onButton(12, 12);
-    d.press(*report1->BitBtn[0], onButton);
-    d.pointTo(*report1->Frame22, drop - QPoint(20, 20));
-    d.pointTo(*report1->Frame22, drop);
-    d.release(*report1->Frame22, drop);
-    co_await d.until([] { return report1->NewLine && !report1->NewLine->Dragging(); }, "the new line to be dropped");
-    d.pointTo(*report1->Frame22, drop + QPoint(0, 10));
-    d.pointTo(*report1->Frame22, QPoint(end.x(), drop.y() + 10));
-    d.clickAt(*report1->Frame22, QPoint(end.x(), drop.y() + 10));
-    co_await d.until([] { return report1->LineSizingState == 0; }, "the line to be finished");
+    co_await drawDesignerLine(d, *report1->BitBtn[0], *report1->Frame22, drop, end.x());
 }
 
 class DesignerLinesJourney : public JourneyTest {};

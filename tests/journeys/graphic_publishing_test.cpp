@@ -27,28 +27,14 @@ namespace {
 using journey::Driver;
 using journey::Journey;
 
-// A text of the published page: its text and where it stands.
-struct Placed {
-    std::string text;
-    int left = 0, top = 0;
-    bool operator==(const Placed&) const = default;
-};
-
-std::vector<Placed> pageTexts() {
-    std::vector<Placed> texts;
-    for (const auto& e : report1_p->PreviewTexts)
-        if (e->Top() > -2000) texts.push_back({e->Text(), e->Left(), e->Top()});
-    return texts;
-}
-
-// The page of Corner Bakery's two quotes: the Header (its text 21 high, so H = 57), a copy of the
-// Individual Jobs text per quote (J = 27), the Footer's line below the second copy.
+// The page of Corner Bakery's two quotes: the Header, a copy of the Individual Jobs text per quote,
+// the Footer's line below the second copy.
 void expectBakeryPage() {
-    EXPECT_EQ(pageTexts(), (std::vector<Placed>{{"Corner Bakery", 100, 40}, {"1000", 100, 67}, {"750", 100, 94}}));
+    EXPECT_EQ(pageTexts(), kBakeryPage);
     std::vector<int> lineTops;
     for (const auto& e : report1_p->PreviewLines)
         if (e->Top() > -2000) lineTops.push_back(e->Top());
-    EXPECT_EQ(lineTops, std::vector<int>{57 + 2 * 27 + 20});
+    EXPECT_EQ(lineTops, std::vector<int>{kBakeryFooterLineTop});
     EXPECT_FALSE(report12->Visible());
 }
 
@@ -72,9 +58,26 @@ TEST_F(GraphicPublishingTest, TheDesignersPreviewAndThePrintCommandPublishTheQuo
         EXPECT_TRUE(saved.ok);
         EXPECT_EQ(saved.model.sections[0].texts[0].lines, std::vector<std::string>{"<<Company_Name>>"});
         EXPECT_EQ(saved.model.sections[1].texts[0].lines, std::vector<std::string>{"<<QTY_1>>"});
+        for (const int s : {0, 1}) {
+            const paperwork::TemplateText& text = saved.model.sections[s].texts[0];
+            EXPECT_EQ((std::vector<int>{text.anchor, text.top}), (std::vector<int>{100, s == 0 ? 40 : 10})) << s;
+        }
+        const paperwork::TemplateLine& line = saved.model.sections[2].lines[1];
+        EXPECT_EQ((std::vector<int>{line.left, line.top, line.width, line.height}),
+                  (std::vector<int>{100, 20, 400, 1}));
+        EXPECT_FALSE(saved.model.pageBreakHeader);
         EXPECT_EQ(report1_p->Caption(), kBakeryQuoteTitle);
         expectBakeryPage();
+        // The pointer over a text counts as an edit: "Close" asks before the page is dropped.
+        d.pointTo(*report1_p->Frame31, QPoint(110, 45));
+        co_await d.until([] { return !report1_p->PreviewUnchanged; }, "the text under the pointer");
         d.click(*report1_p->Button21);
+        co_await d.box();
+        EXPECT_EQ(d.boxText(),
+                  "Do you want to exit without saving? This is only necessary if you have edited the contents of this "
+                  "dialog box and you want to keep a copy or your costs are not locked and you want to keep a copy "
+                  "of this report.");
+        d.answer("Yes");
         co_await d.hidden(*report1_p);
         EXPECT_TRUE(report1->Visible());
         d.click(*report1->Button21);
@@ -84,7 +87,7 @@ TEST_F(GraphicPublishingTest, TheDesignersPreviewAndThePrintCommandPublishTheQuo
         co_await d.shown(*report1_p);
         d.step("printed");
         expectBakeryPage();
-        d.click(*report1_p->Button21);
+        d.closeWindow(*report1_p);
         co_await d.hidden(*report1_p);
 
         d.click(*Form1b->Button29);

@@ -54,10 +54,12 @@ auto* firstParked(const List& list) {
     return it == list.end() ? nullptr : it->get();
 }
 
+// Made parked: its placement on the page then gives it its widget while the preview shows.
 template <class T>
 T* appendElement(std::vector<std::unique_ptr<T>>& list, const std::string& prefix, forms::TWinControl& canvas) {
     auto c = std::make_unique<T>(nullptr, prefix + std::to_string(list.size() + 1));
     c->setParkable(true);
+    c->setTop(paperwork::kParkedTop);
     c->setParent(&canvas);
     list.push_back(std::move(c));
     return list.back().get();
