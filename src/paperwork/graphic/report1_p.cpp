@@ -71,6 +71,11 @@ void Treport1_p::buildToolbar() {
     BitBtn12 = bitBtn(12, "Save");
     BitBtn13 = bitBtn(13, "Print");
     BitBtn14 = bitBtn(14, "Page Margins");
+    int fileKind = 0;
+    for (forms::TGlyphBitBtn* b : {BitBtn11, BitBtn12, BitBtn13, BitBtn14}) {
+        paperwork::drawFileGlyph(b->Glyph(), fileKind++);
+        b->glyphChanged();
+    }
     Button14 = ui.button(Panel1, "Button14", "Insert Text/Variable...", 0, 4, 115);
     Button17 = ui.button(Panel1, "Button17", "Insert Image...", 0, 4, 90);
     for (int k = 0; k < 10; ++k) {
