@@ -41,7 +41,11 @@ TEST_F(StatisticsChartScreenTest, MonthlyChartInThePreview) {
 
     bool photo = false;
     int redPixels = 0;
-    QTimer::singleShot(300, [&] {
+    // The chart is photographed once its window is up, however long the scan before it takes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!report1_p->Visible() || !host_->viewOf(*report1_p)) return;
+        poll.stop();
         photo = photograph(*report1_p, "statistics_monthly_chart.png");
         const QImage shot = host_->viewOf(*report1_p)->window()->grab().toImage();
         for (int y = 0; y < shot.height(); ++y)
@@ -49,6 +53,7 @@ TEST_F(StatisticsChartScreenTest, MonthlyChartInThePreview) {
                 if (shot.pixelColor(x, y) == QColor(255, 0, 0)) ++redPixels;
         QTest::mouseClick(gui::widgetOf(*report1_p->Button21), Qt::LeftButton);
     });
+    poll.start(50);
     Form1->statsyear(2014, TForm1::kSalesPerMonth);
     EXPECT_TRUE(photo);
     EXPECT_GT(redPixels, 100);  // January's hatched bar
