@@ -1,6 +1,7 @@
 #include "forms/rtf_reader.h"
 #include "paperwork/text/merge_buffer.h"
 #include "paperwork/text/text_merge.h"
+#include "rtl/errors.h"
 #include "rtl/text_file.h"
 #include "support/temp_folder.h"
 
@@ -12,9 +13,10 @@
 #include <string_view>
 
 // Three arbitrary bands (the input cut at its first two 0xFF bytes) merged as a text report with
-// every item slot ticked, joined and read as the View/Edit Report window reads the result. The
-// merge never fails on content, the joined text is whole lines ended by CR LF, and the reader takes
-// it as any other bytes.
+// every item slot ticked, joined and read as the View/Edit Report window reads the result. A band
+// that is not a whole RTF document is refused with the damaged-template error and nothing else;
+// otherwise the merge never fails on content, the joined text is whole lines ended by CR LF, and
+// the reader takes it as any other bytes.
 namespace {
 
 [[noreturn]] void fail(const char* what) {
@@ -53,7 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](paperwork::MergeBuffer& b) { substitute(b, "<<Total>>", "\r\n\\pard}}"); },
     };
     paperwork::TextMergeView view;
-    paperwork::runTextMerge(job, passes, view);
+    const bool whole = paperwork::isWholeRtf(bands[0]) && paperwork::isWholeRtf(bands[1]) &&
+                       paperwork::isWholeRtf(bands[2]);
+    try {
+        paperwork::runTextMerge(job, passes, view);
+    } catch (const rtl::EInOutError&) {
+        if (whole) fail("a whole band was refused");
+        return 0;
+    }
+    if (!whole) fail("a damaged band was merged");
     if (view.holds != paperwork::TextMergeView::Holds::Joined) fail("the merge stopped short");
     const std::string& joined = view.text;
     if (!joined.ends_with("\r\n")) fail("the joined text does not end its last line");
