@@ -7,17 +7,20 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
+#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
 #include "jobs/job_sheet.h"
 #include "paperwork/graphic/graphic_merge.h"
 #include "paperwork/graphic/graphic_template.h"
+#include "paperwork/graphic/print_page.h"
 #include "paperwork/graphic/report1_p.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
+#include "startup/settings_view.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
@@ -227,6 +230,71 @@ BENCHMARK(BM_RunDetailsOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The Quote a new data folder starts with, for the twelve-slot sheet's six quotes: merged and
+// previewed (from the publication's start until the preview shows and is painted: counter
+// preview_ms), then printed into a PDF file by the front end (the timed figure), as the preview's
+// print command does once its dialog is answered with a file.
+void BM_DefaultQuoteToPdf(benchmark::State& state) {
+    try {
+        session();
+        startup::run().CurrentReportSlot = 1;
+        const std::string path = startup::run().DataFolder + "admin_1.dat";
+        rtl::writeWholeFile(path, rtl::readWholeFile(std::string(PRESSVANE_DEFAULT_DATA) + "/admin_1.dat"));
+        report1_p->ComboBox1->setText(paperwork::kQuoteVariables);
+        const QTemporaryDir out;
+        const std::string pdf = QDir(out.path()).absoluteFilePath("quote.pdf").toStdString();
+        double previewSeconds = 0;
+        for (auto _ : state) {
+            QElapsedTimer timer;
+            double shown = -1, printed = -1;
+            std::string failure;
+            QTimer watch;
+            watch.setInterval(0);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (!report1_p->Visible()) return;
+                watch.stop();
+                widgetOf(*report1_p->Frame31)->window()->grab();
+                shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+                forms::TPrinter& printer = forms::Printer();
+                forms::PrinterInfo info = printer.info();
+                info.outputFile = pdf;
+                printer.setInfo(info);
+                QElapsedTimer printing;
+                printing.start();
+                try {
+                    paperwork::printDocument(*report1_p, report1_p->no_of_pages(), startup::settings().pageMargins(),
+                                             "Quote", printer);
+                    printed = static_cast<double>(printing.nsecsElapsed()) / 1e9;
+                } catch (const std::exception& e) {
+                    failure = e.what();
+                }
+                QTest::mouseClick(widgetOf(*report1_p->Button21), Qt::LeftButton);
+            });
+            watch.start();
+            timer.start();
+            report1_p->readinput(path);
+            watch.stop();
+            if (!failure.empty()) throw std::runtime_error(failure);
+            if (shown < 0 || printed < 0) throw std::runtime_error("the preview did not show or print");
+            if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0)
+                throw std::runtime_error("no PDF was written");
+            previewSeconds += shown;
+            state.SetIterationTime(printed);
+            failOnBoxes(state);
+        }
+        state.counters["preview_ms"] =
+            benchmark::Counter(previewSeconds * 1000, benchmark::Counter::kAvgIterations);
+        state.counters["texts"] = static_cast<double>(report1_p->PreviewTexts.size());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_DefaultQuoteToPdf)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // The Publish benchmark's page (100 Header and Footer texts, 200 Individual Jobs texts of three
