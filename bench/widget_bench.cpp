@@ -232,6 +232,37 @@ BENCHMARK(BM_RunDetailsOpen)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// The template at path published by readinput until the preview shows and is painted; then
+// whileShown runs (a failure it throws is kept for afterwards: nothing may be thrown through Qt's
+// event loop) and the preview's "Close" ends the publication. Returns the seconds until shown.
+double publishUntilShown(const std::string& path, const std::function<void()>& whileShown = {}) {
+    QElapsedTimer timer;
+    double shown = -1;
+    std::string failure;
+    // The preview's modal loop runs the check until the window is up.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!report1_p->Visible()) return;
+        watch.stop();
+        widgetOf(*report1_p->Frame31)->window()->grab();
+        shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        try {
+            if (whileShown) whileShown();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        QTest::mouseClick(widgetOf(*report1_p->Button21), Qt::LeftButton);
+    });
+    watch.start();
+    timer.start();
+    report1_p->readinput(path);
+    watch.stop();
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (shown < 0) throw std::runtime_error("the preview did not show");
+    return shown;
+}
+
 // The Quote a new data folder starts with, for the twelve-slot sheet's six quotes: merged and
 // previewed (from the publication's start until the preview shows and is painted: counter
 // preview_ms), then printed into a PDF file by the front end (the timed figure), as the preview's
@@ -247,45 +278,24 @@ void BM_DefaultQuoteToPdf(benchmark::State& state) {
         const std::string pdf = QDir(out.path()).absoluteFilePath("quote.pdf").toStdString();
         double previewSeconds = 0;
         for (auto _ : state) {
-            QElapsedTimer timer;
-            double shown = -1, printed = -1;
-            std::string failure;
-            QTimer watch;
-            watch.setInterval(0);
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                if (!report1_p->Visible()) return;
-                watch.stop();
-                widgetOf(*report1_p->Frame31)->window()->grab();
-                shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+            double printed = -1;
+            previewSeconds += publishUntilShown(path, [&] {
                 forms::TPrinter& printer = forms::Printer();
                 forms::PrinterInfo info = printer.info();
                 info.outputFile = pdf;
                 printer.setInfo(info);
                 QElapsedTimer printing;
                 printing.start();
-                try {
-                    paperwork::printDocument(*report1_p, report1_p->no_of_pages(), startup::settings().pageMargins(),
-                                             "Quote", printer);
-                    printed = static_cast<double>(printing.nsecsElapsed()) / 1e9;
-                } catch (const std::exception& e) {
-                    failure = e.what();
-                }
-                QTest::mouseClick(widgetOf(*report1_p->Button21), Qt::LeftButton);
+                paperwork::printDocument(*report1_p, report1_p->no_of_pages(), startup::settings().pageMargins(),
+                                         "Quote", printer);
+                printed = static_cast<double>(printing.nsecsElapsed()) / 1e9;
             });
-            watch.start();
-            timer.start();
-            report1_p->readinput(path);
-            watch.stop();
-            if (!failure.empty()) throw std::runtime_error(failure);
-            if (shown < 0 || printed < 0) throw std::runtime_error("the preview did not show or print");
             if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0)
                 throw std::runtime_error("no PDF was written");
-            previewSeconds += shown;
             state.SetIterationTime(printed);
             failOnBoxes(state);
         }
-        state.counters["preview_ms"] =
-            benchmark::Counter(previewSeconds * 1000, benchmark::Counter::kAvgIterations);
+        state.counters["preview_ms"] = benchmark::Counter(previewSeconds * 1000, benchmark::Counter::kAvgIterations);
         state.counters["texts"] = static_cast<double>(report1_p->PreviewTexts.size());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -308,24 +318,7 @@ void BM_PublishAndPaint(benchmark::State& state) {
         rtl::writeWholeFile(path, paperwork::writeGraphicTemplate(bench::reportForPublishing()));
         report1_p->ComboBox1->setText(paperwork::kJobVariables);
         for (auto _ : state) {
-            QElapsedTimer timer;
-            double shown = -1;
-            // The preview's modal loop runs the check until the window is up.
-            QTimer watch;
-            watch.setInterval(0);
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                if (!report1_p->Visible()) return;
-                watch.stop();
-                widgetOf(*report1_p->Frame31)->window()->grab();
-                shown = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-                QTest::mouseClick(widgetOf(*report1_p->Button21), Qt::LeftButton);
-            });
-            watch.start();
-            timer.start();
-            report1_p->readinput(path);
-            watch.stop();
-            if (shown < 0) throw std::runtime_error("the preview did not show");
-            state.SetIterationTime(shown);
+            state.SetIterationTime(publishUntilShown(path));
             failOnBoxes(state);
         }
         state.counters["texts"] = static_cast<double>(report1_p->PreviewTexts.size());

@@ -118,4 +118,15 @@ void normaliseLine(forms::TControl& line) {
     line.SetBounds(left, top, width, height);
 }
 
+void stretchPlacedLine(forms::TControl& line, bool horizontal, forms::TPoint pointer) {
+    if (horizontal)
+        line.setWidth(pointer.X - line.Left());
+    else
+        line.setHeight(pointer.Y - line.Top());
+}
+
+void endPlacedLine(forms::TControl& line, forms::TPoint last) {
+    stretchPlacedLine(line, std::abs(line.Height()) < std::abs(line.Width()), last);
+}
+
 }  // namespace paperwork

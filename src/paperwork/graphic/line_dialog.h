@@ -72,5 +72,10 @@ namespace paperwork {
 // A line stretched left of or above its start: its negative width or height turned positive, the
 // line staying where it lies.
 void normaliseLine(forms::TControl& line);
+// A new line being stretched by the pointer: its width (horizontal) or height to the pointer.
+void stretchPlacedLine(forms::TControl& line, bool horizontal, forms::TPoint pointer);
+// The click that ends a placement: the line's shape now, not the button it came from, says which
+// side the pointer's last point stretches.
+void endPlacedLine(forms::TControl& line, forms::TPoint last);
 
 }  // namespace paperwork

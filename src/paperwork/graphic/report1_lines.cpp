@@ -10,10 +10,10 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/caption_placement.h"
+#include "paperwork/graphic/line_dialog.h"
 #include "paperwork/graphic/report4.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -28,8 +28,6 @@ void showError(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlg
 
 // Shapes of the shape pool draw their border masked; lines draw it plainly.
 bool isPoolShape(const forms::TShape& shape) { return shape.Pen().Mode == forms::TPenMode::pmMask; }
-
-bool isHorizontal(const forms::TControl& line) { return std::abs(line.Height()) < std::abs(line.Width()); }
 
 template <class Pool>
 int slotIndex(const Pool& pool, const forms::TControl* c) {
@@ -175,10 +173,7 @@ void Treport1::Frame22MouseMove(forms::TObject*, forms::TShiftState, int X, int 
     if (!CurrentElement || !NewLine) return;
     if (LineSizingState == 2) {
         const bool horizontal = NewLineDirection == kHorizontal;
-        if (horizontal)
-            NewLine->setWidth(X - NewLine->Left());
-        else
-            NewLine->setHeight(Y - NewLine->Top());
+        paperwork::stretchPlacedLine(*NewLine, horizontal, {X, Y});
         for (Section& section : Sections)
             section.frame->setCursor(horizontal ? forms::TCursor::crSizeWE : forms::TCursor::crSizeNS);
     }
@@ -187,13 +182,7 @@ void Treport1::Frame22MouseMove(forms::TObject*, forms::TShiftState, int X, int 
 }
 
 void Treport1::Frame22Click(forms::TObject*) {
-    if (LineSizingState == 2 && NewLine) {
-        // The line's shape now, not the button it came from, says which side the click stretches.
-        if (isHorizontal(*NewLine))
-            NewLine->setWidth(LastPointerPos.X - NewLine->Left());
-        else
-            NewLine->setHeight(LastPointerPos.Y - NewLine->Top());
-    }
+    if (LineSizingState == 2 && NewLine) paperwork::endPlacedLine(*NewLine, LastPointerPos);
     LineSizingState = 0;
     NewLine = nullptr;
 }

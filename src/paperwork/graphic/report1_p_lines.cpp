@@ -10,11 +10,11 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/caption_placement.h"
+#include "paperwork/graphic/line_dialog.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report4p.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -30,8 +30,6 @@ void showError(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlg
 
 // Shapes draw their border masked; lines draw it plainly.
 bool isShape(const forms::TShape& shape) { return shape.Pen().Mode == forms::TPenMode::pmMask; }
-
-bool isHorizontal(const forms::TControl& line) { return std::abs(line.Height()) < std::abs(line.Width()); }
 
 // The bars and grid lines of the sales charts: lines of the page that cannot be edited.
 bool isChartBar(const forms::TControl& c) { return c.Name().starts_with("ShapeX"); }
@@ -148,10 +146,7 @@ void Treport1_p::frame31MouseMove(forms::TObject*, forms::TShiftState, int X, in
     LastHoveredElement = nullptr;
     if (LineSizingState == 2) {
         const bool horizontal = NewLineDirection == kHorizontal;
-        if (horizontal)
-            NewLine->setWidth(X - NewLine->Left());
-        else
-            NewLine->setHeight(Y - NewLine->Top());
+        paperwork::stretchPlacedLine(*NewLine, horizontal, {X, Y});
         Frame31->setCursor(horizontal ? forms::TCursor::crSizeWE : forms::TCursor::crSizeNS);
     }
     if (LineSizingState == 1) LineSizingState = 2;
@@ -159,13 +154,7 @@ void Treport1_p::frame31MouseMove(forms::TObject*, forms::TShiftState, int X, in
 }
 
 void Treport1_p::frame31Click(forms::TObject*) {
-    if (LineSizingState == 2 && NewLine) {
-        // The line's shape now, not the button it came from, says which side the click stretches.
-        if (isHorizontal(*NewLine))
-            NewLine->setWidth(LastPointerPos.X - NewLine->Left());
-        else
-            NewLine->setHeight(LastPointerPos.Y - NewLine->Top());
-    }
+    if (LineSizingState == 2 && NewLine) paperwork::endPlacedLine(*NewLine, LastPointerPos);
     LineSizingState = 0;
     NewLine = nullptr;
 }
