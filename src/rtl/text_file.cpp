@@ -119,8 +119,9 @@ void syncFolderOf(const std::string& path) {
 TextFileReader::TextFileReader(const std::string& path) : path_(path) { setContent(readWholeFile(path)); }
 
 TextFileReader TextFileReader::fromContent(std::string bytes) {
+    cutAtEndOfFile(bytes);
     TextFileReader reader;
-    reader.setContent(std::move(bytes));
+    reader.data_ = std::move(bytes);
     return reader;
 }
 

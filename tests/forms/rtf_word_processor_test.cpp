@@ -94,7 +94,9 @@ TEST(RtfWordProcessorTest, AQuoteLetterKeepsItsTableHeaderFooterFrameFootnoteAnd
     EXPECT_EQ(d.keptParts[4].position, d.positionOf(6, 0));
     for (int p = 0; p < d.paragraphCount(); ++p) EXPECT_EQ(plainText(d, p).find("Valid"), std::string::npos);
     for (std::size_t i = 0; i < 5; ++i)
-        if (i != 2) EXPECT_NE(source.find(d.keptParts[i].source), std::string::npos) << i;
+        if (i != 2) {
+            EXPECT_NE(source.find(d.keptParts[i].source), std::string::npos) << i;
+        }
     EXPECT_TRUE(d.holdsKeptParts());
 
     const std::string written = writeRtf(d);

@@ -213,10 +213,11 @@ TEST_F(DefaultPaperworkTest, TheQuoteMadeAJobPrintsItsJobSheetAndTaxInvoice) {
         const jobs::SheetColumn job = jobs::SheetView::column(3);
         for (const forms::TEdit* total : {job.excludingTax, job.tax, job.total}) invoice.push_back(total->Text());
         // The Job Sheet carries no price.
-        co_await printEdit(d, dataFolder(), "Job Sheet", sheet,
-                           {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")});
+        const std::vector<std::string> prices = {item(false, 1).text("Edit8"), item(false, 2).text("Edit8")};
+        co_await printEdit(d, dataFolder(), "Job Sheet", sheet, prices);
         const std::string saved = dataFolder() + "harbour invoice.rpt";
-        co_await printEdit(d, dataFolder(), "Tax Invoice", invoice, {}, saved);
+        const std::vector<std::string> none;
+        co_await printEdit(d, dataFolder(), "Tax Invoice", invoice, none, saved);
 
         // The saved invoice opened again in an empty preview holds what was printed.
         d.menu(*Form1, {"File", "Open Saved Paperwork", "Graphic Based Paperwork... "});
