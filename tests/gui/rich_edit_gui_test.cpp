@@ -125,8 +125,8 @@ TEST_F(RichEditGuiTest, TheMousePlacesTheCaretSelectsAndTheTypedRunIsOneUndo) {
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pointAt(order));
     EXPECT_EQ(form->RichEdit1->SelText(), "thank you for your ");
     QTest::mousePress(viewport, Qt::LeftButton, {}, pointAt(0));
-    QMouseEvent move(QEvent::MouseMove, pointAt(4), viewport->mapToGlobal(pointAt(4)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pointAt(4), viewport->mapToGlobal(pointAt(4)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(4));
     EXPECT_EQ(form->RichEdit1->SelText(), "Dear");

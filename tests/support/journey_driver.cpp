@@ -316,7 +316,8 @@ void Driver::typeAtCaret(QWidget* w, const QString& text) {
     post([this, target, text] {
         if (!target) return;
         if (!target->hasFocus()) {
-            fail(report(QStringLiteral("the focus in ") + target->objectName() + QStringLiteral(" to type at its caret")));
+            fail(report(QStringLiteral("the focus in ") + target->objectName() +
+                        QStringLiteral(" to type at its caret")));
             return;
         }
         QTest::keyClicks(target, text);

@@ -275,8 +275,8 @@ void TForm1::setListState() {
         StringGrid1->setFixedRows(1);
         StringGrid1->setSelection(forms::TRect{15, 1, 15, 1});
     }
-    for (auto* item : {RegenerateJobList1, ExportQuotesJobstoAnotherLocation1, ExportSettingstoanotherLocation1,
-                       DeleteFromJobList1})
+    for (auto* item :
+         {RegenerateJobList1, ExportQuotesJobstoAnotherLocation1, ExportSettingstoanotherLocation1, DeleteFromJobList1})
         item->setEnabled(listed);
     // The open commands stay off while a job sheet is open: the paperwork windows read them as
     // "no job sheet is open", and a second job must not be opened over the sheet.
