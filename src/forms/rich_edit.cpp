@@ -36,6 +36,32 @@ std::string documentText(const RichDocument& d) {
 
 Host& theHost() { return Application->host(); }
 
+// What an edit changed: `removed` characters at `at` gave way to `inserted` others.
+struct Change {
+    int at = 0, removed = 0, inserted = 0;
+};
+
+// The change from one text to the next. Where the same character repeats (a second "l" typed into
+// "hello"), the place is the one the caret after the edit names: an insertion ends there, a
+// deletion begins there.
+Change changeBetween(const std::u32string& was, const std::u32string& now, int caret) {
+    const std::size_t shorter = std::min(was.size(), now.size());
+    std::size_t head = 0;
+    while (head < shorter && was[head] == now[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+    Change c{static_cast<int>(head), static_cast<int>(was.size() - head - tail),
+             static_cast<int>(now.size() - head - tail)};
+    if (c.removed > 0 && c.inserted > 0) return c;
+    const int at = c.inserted > 0 ? caret - c.inserted : caret;
+    if (at < 0 || at >= c.at) return c;
+    const auto from = static_cast<std::size_t>(at);
+    if (was.compare(from + static_cast<std::size_t>(c.removed), std::u32string::npos, now,
+                    from + static_cast<std::size_t>(c.inserted)) == 0)
+        c.at = at;
+    return c;
+}
+
 }  // namespace
 
 RichCharFormat TTextAttributes::get() const {
@@ -175,6 +201,7 @@ const RichDocument& TRichEdit::document() {
 
 void TRichEdit::reconcile() {
     if (Text() == syncedText_) return;
+    run_ = {};
     doc_ = RichDocument::fromCp1252(Text(), defaultFormat());
     syncedText_ = Text();
     hasCaretFormat_ = false;
@@ -203,6 +230,7 @@ RichCharFormat TRichEdit::defaultFormat() const {
 void TRichEdit::setDocument(const RichDocument& d) {
     doc_ = d;
     undo_.clear();
+    run_ = {};
     hasCaretFormat_ = false;
     selStart_ = selLength_ = 0;
     const std::string before = Text();
@@ -214,6 +242,28 @@ void TRichEdit::setDocument(const RichDocument& d) {
 void TRichEdit::remember() {
     if (undo_.size() >= kUndoDepth) undo_.erase(undo_.begin());
     undo_.push_back({doc_, selStart_, selLength_});
+    run_ = {};
+}
+
+void TRichEdit::rememberUserEdit(int at, int removed, int inserted) {
+    using Kind = Run::Kind;
+    const bool typed = inserted == 1;
+    const bool deleted = inserted == 0 && removed > 0;
+    if (!undo_.empty() && typed && removed == 0 && run_.kind == Kind::Typing && at == run_.at) {
+        run_.at = at + 1;
+        return;
+    }
+    // Backspace deletes in front of the run's place, Delete at it: the step selects all it took.
+    if (!undo_.empty() && deleted && run_.kind == Kind::Deleting && (at == run_.at || at + removed == run_.at)) {
+        Snapshot& step = undo_.back();
+        if (at < run_.at) step.selStart = at;
+        step.selLength += removed;
+        run_.at = at;
+        return;
+    }
+    if (undo_.size() >= kUndoDepth) undo_.erase(undo_.begin());
+    undo_.push_back({doc_, at, removed});
+    run_ = typed ? Run{Kind::Typing, at + 1} : deleted ? Run{Kind::Deleting, at} : Run{};
 }
 
 void TRichEdit::clampSelection() {
@@ -262,18 +312,23 @@ RichCharFormat TRichEdit::typingFormat() {
     return doc_.charFormatAt(selStart_);
 }
 
-void TRichEdit::setSelText(const std::string& s) {
+void TRichEdit::setSelText(const std::string& s) { insertText(s, false); }
+
+void TRichEdit::insertText(const std::string& s, bool byUser) {
     reconcile();
     // The new text takes the attributes of the first character it replaces, or the caret's.
     const RichCharFormat f = selLength_ > 0 ? doc_.charFormatAt(selStart_ + 1) : typingFormat();
     RichDocument piece = RichDocument::fromCp1252(s, f);
     const RichParaFormat here = doc_.paraFormatAt(selStart_);
     for (int p = 0; p < piece.paragraphCount(); ++p) piece.paragraphFormat(p) = here;
-    replaceSelection(piece);
+    replaceSelection(piece, byUser);
 }
 
-void TRichEdit::replaceSelection(const RichDocument& piece) {
-    remember();
+void TRichEdit::replaceSelection(const RichDocument& piece, bool byUser) {
+    if (byUser)
+        rememberUserEdit(selStart_, selLength_, piece.length());
+    else
+        remember();
     doc_.erase(selStart_, selLength_);
     selStart_ = doc_.insert(selStart_, piece);
     selLength_ = 0;
@@ -349,6 +404,8 @@ void TRichEdit::Undo() {
     doc_ = std::move(s.doc);
     selStart_ = s.selStart;
     selLength_ = s.selLength;
+    clampSelection();
+    run_ = {};
     hasCaretFormat_ = false;
     publish(true);
     selectionChanged();
@@ -371,14 +428,14 @@ void TRichEdit::userType(const std::string& text) {
             if (key == '\b') {
                 reconcile();
                 if (selLength_ == 0 && selStart_ > 0) select(selStart_ - 1, 1);
-                replaceSelection(RichDocument());
+                replaceSelection(RichDocument(), true);
             } else {
                 const char typed = key == '\n' ? '\r' : key;
                 // A line break adds two characters to the text.
                 const std::size_t grows = typed == '\r' ? 2 : 1;
                 if (MaxLength() > 0 && Text().size() - SelText().size() + grows > static_cast<std::size_t>(MaxLength()))
                     continue;
-                setSelText(std::string(1, typed));
+                insertText(std::string(1, typed), true);
             }
         }
     });
@@ -397,7 +454,12 @@ void TRichEdit::userSetDocument(const RichDocument& d, int selStart, int selLeng
             }
         }
         if (!(d == doc_)) {
-            remember();
+            const Change c = changeBetween(doc_.flatText(), d.flatText(), selStart + selLength);
+            if (c.removed == 0 && c.inserted == 0) {
+                remember();  // formats only: the selection they apply to
+            } else {
+                rememberUserEdit(c.at, c.removed, c.inserted);
+            }
             doc_ = d;
             setModified(true);
             selStart_ = selStart;
@@ -412,7 +474,11 @@ void TRichEdit::userSetDocument(const RichDocument& d, int selStart, int selLeng
 }
 
 void TRichEdit::userSelect(int start, int length) {
-    atBoundary([&] { select(start, length); });
+    atBoundary([&] {
+        // The caret put elsewhere ends the run of typing or deleting.
+        if (length != 0 || start != run_.at) run_ = {};
+        select(start, length);
+    });
 }
 
 std::string keptPartsNote(const RichDocument& document) {

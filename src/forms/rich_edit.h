@@ -171,8 +171,14 @@ private:
     void reconcile();
     // The document changed: store its text and tell the peer; OnChange when asked.
     void publish(bool fireChange);
+    // Keeps the document for Undo before an edit from code; it ends a run of the user's typing.
     void remember();
-    void replaceSelection(const RichDocument& piece);
+    // Keeps it before an edit of the user that takes `removed` characters at `at` and puts
+    // `inserted` in their place: a run of typing, or of deleting, is one step of Undo, which puts
+    // the caret back where the run began (or selects what it deleted).
+    void rememberUserEdit(int at, int removed, int inserted);
+    void insertText(const std::string& s, bool byUser);
+    void replaceSelection(const RichDocument& piece, bool byUser = false);
     void selectionChanged();
     void clampSelection();
     RichCharFormat typingFormat();
@@ -192,6 +198,13 @@ private:
         int selStart, selLength;
     };
     std::vector<Snapshot> undo_;
+    // The user's run of typing or deleting that the last step of Undo holds, and where it goes on:
+    // typing at the caret after the last typed character, deleting at the first deleted place.
+    struct Run {
+        enum class Kind { None, Typing, Deleting } kind = Kind::None;
+        int at = 0;
+    };
+    Run run_;
     TTextAttributes selAttributes_{*this, true};
     TTextAttributes defAttributes_{*this, false};
     TParaAttributes paragraph_{*this};

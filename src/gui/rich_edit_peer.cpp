@@ -6,6 +6,9 @@
 #include "gui/convert.h"
 #include "gui/rich_text_document.h"
 
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,6 +23,29 @@ const char* const kRtfMime = "text/rtf";
 }  // namespace
 
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+
+// The editor's own menu, for a control that gives it none: what the menu does comes back to the
+// control as any edit or selection of the user does. No undo or redo here: the windows give the
+// undo they offer.
+void RichTextEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    const bool selected = textCursor().hasSelection();
+    const bool writable = !isReadOnly();
+    QAction* cut = menu.addAction(QStringLiteral("Cu&t"), this, &QTextEdit::cut);
+    cut->setShortcut(QKeySequence::Cut);
+    cut->setEnabled(selected && writable);
+    QAction* copyAction = menu.addAction(QStringLiteral("&Copy"), this, &QTextEdit::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(selected);
+    QAction* paste = menu.addAction(QStringLiteral("&Paste"), this, &QTextEdit::paste);
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setEnabled(writable && canPaste());
+    menu.addSeparator();
+    QAction* all = menu.addAction(QStringLiteral("Select &All"), this, &QTextEdit::selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!document()->isEmpty());
+    menu.exec(event->globalPos());
+}
 
 QMimeData* RichTextEdit::createMimeDataFromSelection() const {
     const QTextCursor cursor = textCursor();
@@ -53,20 +79,30 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 RichEditPeer::RichEditPeer(forms::TRichEdit& c, QWidget* parent, PeerSite& site)
-    : WidgetPeer(c, new RichTextEdit(parent), site, Mouse::Clicks), c_(c) {
+    : WidgetPeer(c, new RichTextEdit(parent), site, Mouse::Edits), c_(c) {
+    // An edit of the user moves the caret before the text is told changed: the caret then belongs
+    // to the edited document, and comes to the control with it.
+    connect(editor()->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if ((removed || added) && !editor()->signalsBlocked()) editPending_ = true;
+    });
     connect(editor(), &QTextEdit::textChanged, this, [this] { readBack(); });
-    connect(editor(), &QTextEdit::cursorPositionChanged, this, [this] {
+    // Select All moves no caret of its own: the selection's change is told alone.
+    const auto selected = [this] {
+        if (editPending_) return;
         const QTextCursor cur = editor()->textCursor();
         const int start = fromQtPosition(*editor()->document(), cur.selectionStart());
         const int end = fromQtPosition(*editor()->document(), cur.selectionEnd());
         fromUser([&] { c_.userSelect(start, end - start); });
-    });
+    };
+    connect(editor(), &QTextEdit::cursorPositionChanged, this, selected);
+    connect(editor(), &QTextEdit::selectionChanged, this, selected);
 }
 
 RichTextEdit* RichEditPeer::editor() const { return static_cast<RichTextEdit*>(widget()); }
 
 void RichEditPeer::readBack() {
     // The document is read back only after an edit of the user.
+    editPending_ = false;
     forms::RichDocument d = fromQTextDocument(*editor()->document());
     const QTextCursor cur = editor()->textCursor();
     const int start = fromQtPosition(*editor()->document(), cur.selectionStart());

@@ -13,13 +13,15 @@ namespace gui {
 
 // The editor widget of a rich edit in Rich Text mode. Copy puts "text/rtf" (our writer) and
 // "text/plain" on the clipboard; paste and drop take "text/rtf" through our reader, else plain
-// text, never HTML or images.
+// text, never HTML or images. Its own pop-up menu offers Cut, Copy, Paste and Select All.
 class RichTextEdit : public QTextEdit {
 public:
     explicit RichTextEdit(QWidget* parent);
     void setFormatMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
 
 protected:
+    // Cut, Copy, Paste and Select All, for a control without a menu of its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -42,6 +44,7 @@ private:
 
     forms::TRichEdit& c_;
     forms::RichDocument shown_;
+    bool editPending_ = false;
 };
 
 }  // namespace gui

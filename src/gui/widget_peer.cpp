@@ -276,7 +276,7 @@ bool WidgetPeer::mouseEvent(QWidget* from, QEvent* event) {
             break;
         default: {
             // The class library runs OnClick before OnMouseUp, and only for a release inside.
-            const bool click = mouse_ == Mouse::Clicks && clickPending_ && me->button() == Qt::LeftButton &&
+            const bool click = mouse_ != Mouse::Passive && clickPending_ && me->button() == Qt::LeftButton &&
                                widget_->rect().contains(from->mapTo(widget_.data(), me->position().toPoint()));
             clickPending_ = false;
             if (click) fromUser([&] { c.userClick(); });
@@ -284,7 +284,9 @@ bool WidgetPeer::mouseEvent(QWidget* from, QEvent* event) {
             break;
         }
     }
-    // Static controls take their clicks; the parent must not see them again.
+    // Static controls take their clicks; the parent must not see them again. An editor's widget
+    // places its caret, unless the press began a drag of the control (a designer's text element).
+    if (mouse_ == Mouse::Edits) return event->type() != QEvent::MouseButtonRelease && reachable() && c.Dragging();
     return mouse_ == Mouse::Clicks;
 }
 

@@ -35,7 +35,11 @@ public:
 // a child of its widget and goes with it; while detached it ignores the widget's signals.
 class WidgetPeer : public QObject, public forms::ControlPeer {
 public:
-    enum class Mouse { Passive, Clicks };
+    // Passive: the widget takes the mouse and the control hears of it, with no OnClick. Clicks: a
+    // static control takes its clicks (OnClick), and its parent never sees them. Edits: the control
+    // hears of the mouse with its OnClick, and the widget then takes it too (the caret and the
+    // selection of an editor), except a press whose handler began dragging the control.
+    enum class Mouse { Passive, Clicks, Edits };
 
     WidgetPeer(forms::TControl& control, QWidget* widget, PeerSite& site, Mouse mouse = Mouse::Passive);
 

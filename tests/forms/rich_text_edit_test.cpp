@@ -149,6 +149,77 @@ TEST_F(RichTextEditTest, UndoStepsBackThroughEdits) {
     EXPECT_EQ(edit.Text(), "one");
 }
 
+// The editor on screen hands back each edit of the user as the whole document with its caret.
+void typeOnScreen(TRichEdit& edit, const std::u32string& text) {
+    for (char32_t c : text) {
+        RichDocument d = edit.document();
+        const int at = edit.SelStart();
+        d.erase(at, edit.SelLength());
+        d.insert(at, RichDocument::fromPlainText(std::u32string(1, c)));
+        edit.userSetDocument(d, at + 1, 0);
+    }
+}
+
+void backspaceOnScreen(TRichEdit& edit, int times) {
+    for (int i = 0; i < times; ++i) {
+        RichDocument d = edit.document();
+        const int at = edit.SelStart() - 1;
+        d.erase(at, 1);
+        edit.userSetDocument(d, at, 0);
+    }
+}
+
+// Undo takes back a run of the user's typing (or deleting) at once and puts the caret where the
+// run began; moving the caret, or an edit from code, begins the next step.
+TEST_F(RichTextEditTest, UndoTakesBackARunOfTypingAsOneStepWithTheCaretWhereItBegan) {
+    edit.setText("Dear Ann hello");
+    edit.select(5, 0);
+    edit.userType("kind ");
+    EXPECT_EQ(edit.Text(), "Dear kind Ann hello");
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "Dear Ann hello");
+    EXPECT_EQ(edit.SelStart(), 5);
+    EXPECT_EQ(edit.SelLength(), 0);
+    EXPECT_FALSE(edit.CanUndo());
+
+    // On screen: an "l" typed twice into "hello" after its first "l", then the caret moved and a word typed.
+    edit.userSelect(12, 0);
+    typeOnScreen(edit, U"ll");
+    EXPECT_EQ(edit.Text(), "Dear Ann hellllo");
+    edit.userSelect(0, 0);
+    typeOnScreen(edit, U"Hi ");
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "Dear Ann hellllo");
+    EXPECT_EQ(edit.SelStart(), 0);
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "Dear Ann hello");
+    EXPECT_EQ(edit.SelStart(), 12);
+    EXPECT_FALSE(edit.CanUndo());
+
+    // Typed over a selection: Undo brings the word back selected. Deleted with Backspace: Undo
+    // selects what the run took.
+    edit.userSelect(5, 3);
+    typeOnScreen(edit, U"Bob");
+    edit.userSelect(14, 0);
+    backspaceOnScreen(edit, 3);
+    EXPECT_EQ(edit.Text(), "Dear Bob he");
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "Dear Bob hello");
+    EXPECT_EQ(edit.SelStart(), 11);
+    EXPECT_EQ(edit.SelText(), "llo");
+    edit.Undo();
+    EXPECT_EQ(edit.SelText(), "Ann");
+    EXPECT_FALSE(edit.CanUndo());
+
+    // An insert from code ends the run: typing after it is a step of its own.
+    edit.select(0, 0);
+    edit.userType("ab");
+    edit.setSelText("<<Date>>");
+    edit.userType("cd");
+    edit.Undo();
+    EXPECT_EQ(edit.Text(), "ab<<Date>>Dear Ann hello");
+}
+
 TEST_F(RichTextEditTest, PrintingAppliesTheMarginRuleAndSendsCopiesOnce) {
     struct Case {
         long double margin;

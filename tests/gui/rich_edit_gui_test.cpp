@@ -7,16 +7,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -86,6 +91,76 @@ TEST_F(RichEditGuiTest, TheEditorShowsTheDocumentAndTypingReachesTheControl) {
     EXPECT_EQ(form->RichEdit1->document().charFormat(0, 0).style, fsBold);
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->RichEdit1->Lines()[0], "Estimate");
+}
+
+// The caret and selection that the mouse gives the editor, as the control holds them.
+TEST_F(RichEditGuiTest, TheMousePlacesTheCaretSelectsAndTheTypedRunIsOneUndo) {
+    int selections = 0;
+    form->RichEdit1->OnSelectionChange = [&](TObject*) { ++selections; };
+    form->RichEdit1->setText("Dear Ann, thank you for your order");
+    QWidget* viewport = editor()->viewport();
+    const auto pointAt = [&](int position) {
+        QTextCursor c(editor()->document());
+        c.setPosition(position);
+        return editor()->cursorRect(c).center();
+    };
+    const int thank = 10, order = 29;
+    selections = 0;
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointAt(thank));
+    EXPECT_EQ(form->RichEdit1->SelStart(), thank);
+    EXPECT_EQ(form->RichEdit1->SelLength(), 0);
+    EXPECT_GT(selections, 0);
+
+    QTest::keyClicks(editor(), "very ");
+    EXPECT_EQ(form->RichEdit1->Text(), "Dear Ann, very thank you for your order");
+    EXPECT_EQ(form->RichEdit1->SelStart(), thank + 5);
+    form->RichEdit1->Undo();
+    EXPECT_EQ(form->RichEdit1->Text(), "Dear Ann, thank you for your order");
+    EXPECT_EQ(form->RichEdit1->SelStart(), thank);
+    EXPECT_FALSE(form->RichEdit1->CanUndo());
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, pointAt(6));
+    EXPECT_EQ(form->RichEdit1->SelText(), "Ann");
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointAt(thank));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pointAt(order));
+    EXPECT_EQ(form->RichEdit1->SelText(), "thank you for your ");
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pointAt(0));
+    QMouseEvent move(QEvent::MouseMove, pointAt(4), viewport->mapToGlobal(pointAt(4)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(4));
+    EXPECT_EQ(form->RichEdit1->SelText(), "Dear");
+
+    // Without a menu of its own the editor offers Cut, Copy, Paste and Select All.
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) offered << QString(a->text()).remove(QLatin1Char('&'));
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')) == "Select All") a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pointAt(2), viewport->mapToGlobal(pointAt(2)));
+    QApplication::sendEvent(viewport, &request);
+    EXPECT_EQ(offered, (QStringList{"Cut", "Copy", "Paste", "Select All"}));
+    EXPECT_EQ(form->RichEdit1->SelLength(), static_cast<int>(form->RichEdit1->Text().size()));
+}
+
+// A press whose handler drags the control (a designer's text element) leaves the caret alone.
+TEST_F(RichEditGuiTest, APressThatBeginsADragLeavesTheCaret) {
+    form->RichEdit1->setText("Dear Ann, thank you");
+    form->RichEdit1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        form->RichEdit1->BeginDrag(true);
+    };
+    QTextCursor c(editor()->document());
+    c.setPosition(10);
+    QTest::mousePress(editor()->viewport(), Qt::LeftButton, {}, editor()->cursorRect(c).center());
+    EXPECT_TRUE(form->RichEdit1->Dragging());
+    EXPECT_EQ(form->RichEdit1->SelStart(), 0);
+    form->RichEdit1->EndDrag(false);
+    QTest::mouseRelease(editor()->viewport(), Qt::LeftButton, {}, editor()->cursorRect(c).center());
 }
 
 TEST_F(RichEditGuiTest, CopyPutsRtfAndPlainTextAndPasteNeverTakesHtml) {

@@ -13,8 +13,13 @@
 #include "rtl/text.h"
 #include "windows/job/form1b.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace journeys {
 namespace {
@@ -62,6 +67,57 @@ protected:
         return {};
     }
 };
+
+// A point of an editor's text area at a character of its text, found as the editor lays it out.
+QPoint pointAtText(QWidget* widget, const QString& text, int after = 0) {
+    auto* editor = qobject_cast<QTextEdit*>(widget);
+    if (!editor) return {};
+    QTextCursor c = editor->document()->find(text);
+    if (c.isNull()) return {};
+    c.setPosition(c.selectionStart() + after);
+    return editor->cursorRect(c).center();
+}
+
+// The default Quote Letter's header in the text report editor: a click in the middle of the
+// letter puts the typing there, and the editor's Undo takes the word back at once; a double click
+// picks a word, which the editor's own menu copies.
+TEST_F(TextReportsTest, TheDefaultQuoteLetterTakesTypingWhereItIsClicked) {
+    startProgram();
+    Driver d = driver("typing_at_the_click");
+    d.run([&](Driver& d) -> Journey {
+        d.menu(*Form1, {"Reports", "Modify a Report", "Quote Letter..."});
+        co_await answerIfAsked(d, "OK");
+        co_await d.shown(*Form3b);
+        co_await d.idle();
+        QWidget* editor = Driver::widget(*Form3b->Editor);
+        const std::string original = Form3b->Editor->Text();
+        EXPECT_EQ(original.rfind("Morgan Print Works Ltd", 0), 0u) << original;
+        // Positions count one per paragraph mark, as the document holds them.
+        const int mill = static_cast<int>(Form3b->Editor->document().flatText().find(U"Mill Lane"));
+        EXPECT_GT(mill, 0);
+        d.clickAt(editor, pointAtText(editor, "Mill Lane"));
+        co_await d.until([&] { return Form3b->Editor->SelStart() == mill; },
+                         QString("the caret at the click (%1, %2)").arg(mill).arg(Form3b->Editor->SelStart()));
+        d.typeAtCaret(editor, "Old ");
+        co_await d.until([] { return Form3b->Editor->Text().find("Unit 4, Old Mill Lane") != std::string::npos; },
+                         "the typing at the click");
+        d.step("typed at the click");
+        EXPECT_EQ(Form3b->Editor->Text().rfind("Morgan Print Works Ltd", 0), 0u);
+
+        d.click(*Form3b->UndoButton);
+        co_await d.until([&] { return Form3b->Editor->Text() == original; }, "the typed word taken back at once");
+        EXPECT_EQ(Form3b->Editor->SelStart(), mill);
+
+        d.doubleClick(qobject_cast<QTextEdit*>(editor)->viewport(), pointAtText(editor, "Harbour", 2));
+        co_await d.until([] { return Form3b->Editor->SelText() == "Harbour"; }, "the word picked");
+        d.popupMenuItemAt(*Form3b->Editor, pointAtText(editor, "Harbour", 2), "Copy To Clipboard");
+        co_await d.until([] { return QGuiApplication::clipboard()->text() == "Harbour"; }, "the word copied");
+        d.click(*Form3b->Button2);
+        co_await d.hidden(*Form3b);
+        co_await exitProgram(d);
+    });
+    EXPECT_TRUE(programEnded());
+}
 
 TEST_F(TextReportsTest, AQuoteLetterWrittenByHandPrintsForTheOpenQuoteAndIsTouchedUpThroughItsPreview) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");

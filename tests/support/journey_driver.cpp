@@ -311,6 +311,19 @@ void Driver::type(QWidget* w, const QString& text, bool replace) {
     });
 }
 
+void Driver::typeAtCaret(QWidget* w, const QString& text) {
+    QPointer<QWidget> target(w);
+    post([this, target, text] {
+        if (!target) return;
+        if (!target->hasFocus()) {
+            fail(report(QStringLiteral("the focus in ") + target->objectName() +
+                        QStringLiteral(" to type at its caret")));
+            return;
+        }
+        QTest::keyClicks(target, text);
+    });
+}
+
 void Driver::key(QWidget* w, Qt::Key k) {
     QPointer<QWidget> target(w);
     post([this, target, k] {

@@ -146,6 +146,9 @@ public:
     void type(const forms::TControl& control, const QString& text, bool replace = true) {
         type(required(control), text, replace);
     }
+    // Text typed where the caret already stands, as a person goes on typing after a click in an
+    // editor; the widget must hold the focus.
+    void typeAtCaret(QWidget* w, const QString& text);
     // Keys typed into the widget as they are (Tab, Return...).
     void key(QWidget* w, Qt::Key key);
     // A combo box item chosen with the keyboard: the focus on the box, Home, then Down until the

@@ -21,6 +21,7 @@ using wizard::kPageWidth;
 namespace {
 
 constexpr int kTitleTop = 32;
+constexpr int kTableChoiceWidth = 252, kTableOptionsWidth = kTableChoiceWidth + 16;
 
 forms::TRadioButton* radio(const forms::layout::Builder& ui, forms::TWinControl* parent, const char* name,
                            const std::string& caption, int left, int top, int width) {
@@ -113,10 +114,12 @@ void TForm50::buildButtons() {
 // The step indicator lies over the top of the pages.
 void TForm50::buildStepIndicator() {
     const forms::layout::Builder ui(*this);
-    RichEdit7 = ui.place<forms::TRichEdit>(this, "RichEdit7", 24, 21, 576, 18);
+    // With every band chosen the steps are longer than the window is wide: they go on in a second
+    // line, above the pages' titles.
+    RichEdit7 = ui.place<forms::TRichEdit>(this, "RichEdit7", 24, 21, 576, 28);
     RichEdit7->setReadOnly(true);
     RichEdit7->setBorderStyle(forms::TBorderStyle::bsNone);
-    RichEdit7->setWordWrap(false);
+    RichEdit7->setWordWrap(true);
     RichEdit7->setFont({"Tahoma", 8, forms::fsBold, forms::clNavy});
 }
 
@@ -236,11 +239,13 @@ void TForm50::buildHeaderPages() {
 void TForm50::buildIndividualPages() {
     const forms::layout::Builder ui(*this);
     forms::TPanel* i1 = wizard::makePage(*this, &TForm50::Panel18, "Panel18");
-    forms::TGroupBox* g = ui.group(i1, "GroupBox4", "Table Options (With Border):", 16, 56, 212, 112);
-    RadioButton12 = radio(ui, g, "RadioButton12", "Table", 8, 18, 200);
-    RadioButton13 = radio(ui, g, "RadioButton13", "Horizontal Line Between Printed Items", 8, 40, 200);
-    RadioButton15 = radio(ui, g, "RadioButton15", "Double Horizontal Lines Between Printed Items ", 8, 62, 200);
-    RadioButton14 = radio(ui, g, "RadioButton14", "None", 8, 84, 200);
+    // The group is as wide as its longest choice, "Double Horizontal Lines Between Printed Items".
+    forms::TGroupBox* g = ui.group(i1, "GroupBox4", "Table Options (With Border):", 16, 56, kTableOptionsWidth, 112);
+    RadioButton12 = radio(ui, g, "RadioButton12", "Table", 8, 18, kTableChoiceWidth);
+    RadioButton13 = radio(ui, g, "RadioButton13", "Horizontal Line Between Printed Items", 8, 40, kTableChoiceWidth);
+    RadioButton15 =
+        radio(ui, g, "RadioButton15", "Double Horizontal Lines Between Printed Items ", 8, 62, kTableChoiceWidth);
+    RadioButton14 = radio(ui, g, "RadioButton14", "None", 8, 84, kTableChoiceWidth);
     RadioButton12->setChecked(true);
 
     forms::TPanel* i2 = wizard::makePage(*this, &TForm50::Panel19, "Panel19");
@@ -282,11 +287,13 @@ void TForm50::buildFooterPages() {
     const forms::layout::Builder ui(*this);
     forms::TPanel* f1 = wizard::makePage(*this, &TForm50::Panel25, "Panel25");
     CheckBox4 = ui.check(f1, "CheckBox4", "Do you want a Footer Table ", 16, 56, 200);
-    GroupBox7 = ui.group(f1, "GroupBox7", "Table Options (With Border):", 16, 84, 212, 112);
-    RadioButton19 = radio(ui, GroupBox7, "RadioButton19", "Table", 8, 18, 200);
-    RadioButton20 = radio(ui, GroupBox7, "RadioButton20", "Horizontal Line Between Printed Items", 8, 40, 200);
-    RadioButton22 = radio(ui, GroupBox7, "RadioButton22", "Double Horizontal Lines Between Printed Items ", 8, 62, 200);
-    RadioButton21 = radio(ui, GroupBox7, "RadioButton21", "None", 8, 84, 200);
+    GroupBox7 = ui.group(f1, "GroupBox7", "Table Options (With Border):", 16, 84, kTableOptionsWidth, 112);
+    RadioButton19 = radio(ui, GroupBox7, "RadioButton19", "Table", 8, 18, kTableChoiceWidth);
+    RadioButton20 =
+        radio(ui, GroupBox7, "RadioButton20", "Horizontal Line Between Printed Items", 8, 40, kTableChoiceWidth);
+    RadioButton22 = radio(ui, GroupBox7, "RadioButton22", "Double Horizontal Lines Between Printed Items ", 8, 62,
+                          kTableChoiceWidth);
+    RadioButton21 = radio(ui, GroupBox7, "RadioButton21", "None", 8, 84, kTableChoiceWidth);
     RadioButton19->setChecked(true);
     CheckBox4->setChecked(true);
 

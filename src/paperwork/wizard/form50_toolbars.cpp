@@ -120,9 +120,11 @@ void TForm50::buildSummaryPages() {
                  16, 68);
         ui.label(p, nullptr, parts.noteEnd, 16, 81);
         // A tool bar lies along the top of its parent: a strip of the page holds it.
-        auto* strip = ui.place<forms::TPanel>(p, nullptr, 16, 98, wizard::kPageWidth - 32, kToolBarHeight);
+        // The strip reaches the page's right edge and the font box is narrow, so that every
+        // button's caption, "Variable" the last, shows whole.
+        auto* strip = ui.place<forms::TPanel>(p, nullptr, 16, 98, wizard::kPageWidth - 16, kToolBarHeight);
         strip->setBevelOuter(forms::TBevelCut::bvNone);
-        auto* bar = ui.place<forms::TToolBar>(strip, parts.barName, 0, 0, wizard::kPageWidth - 32, kToolBarHeight);
+        auto* bar = ui.place<forms::TToolBar>(strip, parts.barName, 0, 0, wizard::kPageWidth - 16, kToolBarHeight);
         bar->setAlign(forms::TAlign::alTop);
         this->*parts.bar = bar;
         bar->setFlat(true);
@@ -135,7 +137,7 @@ void TForm50::buildSummaryPages() {
         const auto addButton = [&](int i, forms::TToolButtonStyle style, int tag, bool separatorAfter) {
             const ButtonRow& r = parts.buttons[static_cast<std::size_t>(i)];
             auto* b = ui.place<forms::TToolButton>(
-                bar, r.name, 0, 0, forms::layout::Builder::captionWidth(r.caption) + 4, kToolButtonHeight);
+                bar, r.name, 0, 0, forms::layout::Builder::captionWidth(r.caption) + 7, kToolButtonHeight);
             b->setCaption(r.caption);
             b->setHint(kHints[static_cast<std::size_t>(i)]);
             b->setShowHint(true);
@@ -148,7 +150,7 @@ void TForm50::buildSummaryPages() {
         constexpr auto kButton = forms::TToolButtonStyle::tbsButton;
         constexpr auto kCheck = forms::TToolButtonStyle::tbsCheck;
         for (int i = 0; i < 4; ++i) addButton(i, kButton, 0, i == 3)->setEnabled(i == 3);
-        auto* fontName = ui.combo(bar, parts.fontNameName, 0, 0, 100);
+        auto* fontName = ui.combo(bar, parts.fontNameName, 0, 0, 76);
         fontName->setDropDownCount(10);
         fontName->setHint("Select Font Name");
         fontName->setShowHint(true);

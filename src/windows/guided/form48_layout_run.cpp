@@ -79,9 +79,11 @@ void TForm48::buildPrePressStep() {
         this->*h.unit = ui_.label(Panel12, h.unitName, "hrs", 186, top + 3);
         top += 26;
     }
-    Label98 = ui_.label(Panel12, "Label98", "Labor is calculated using your standard ", 16, 190);
+    // The rate note reads on in a second line, as the Run Details window's does, so that neither
+    // part runs into the other whatever the rate and the face.
+    Label98 = ui_.label(Panel12, "Label98", "Labor is calculated using your standard ", 16, 186);
     // Rewritten with the currency prefix and the pre-press rate each time the window is shown.
-    Label103 = ui_.label(Panel12, "Label103", "hourly rate of ", 256, 190, 360);
+    Label103 = ui_.label(Panel12, "Label103", "hourly rate of ", 16, 200, 360);
 
     Label264 = ui_.label(Panel12, "Label264", "Computer Files:", 16, 216);
     Label264->setFontStyle(forms::fsBold);

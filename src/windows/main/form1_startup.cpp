@@ -275,15 +275,19 @@ void TForm1::setListState() {
         StringGrid1->setFixedRows(1);
         StringGrid1->setSelection(forms::TRect{15, 1, 15, 1});
     }
-    for (auto* item : {OpenfromJobList1, RegenerateJobList1, ExportQuotesJobstoAnotherLocation1,
-                       ExportSettingstoanotherLocation1, DeleteFromJobList1})
+    for (auto* item :
+         {RegenerateJobList1, ExportQuotesJobstoAnotherLocation1, ExportSettingstoanotherLocation1, DeleteFromJobList1})
         item->setEnabled(listed);
+    // The open commands stay off while a job sheet is open: the paperwork windows read them as
+    // "no job sheet is open", and a second job must not be opened over the sheet.
+    OpenfromJobList1->setEnabled(listed && !JobSheetOpen);
     // An import needs no rows: a new shop restores its backup into an empty data folder. Only an
     // open job sheet keeps them off.
     for (auto* item : {ImportJobsFromAnotherLocation1, ImportSettingsfromanotherLocation1})
         item->setEnabled(listed || !JobSheetOpen);
     Panel10->setVisible(!listed);
-    for (auto* button : {Button12, Button13, Button1}) button->setEnabled(listed);
+    Button12->setEnabled(listed && !JobSheetOpen);
+    for (auto* button : {Button13, Button1}) button->setEnabled(listed);
     for (auto* panel :
          {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel9, Panel14, Panel15, Panel16, Panel17})
         panel->setVisible(listed);

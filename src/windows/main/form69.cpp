@@ -38,6 +38,10 @@ TForm69::TForm69(forms::TComponent* owner) : forms::TForm(owner, "TForm69", "For
                       "The file location of your working files. By default this was set to " + defaultFolder +
                           ", but you may have changed this.",
                       16, 196, kTextWidth);
+    // The folder's name makes the sentence as long as the home folder's path: it goes on in a
+    // second line above the buttons.
+    Label7->setWordWrap(true);
+    Label7->setHeight(30);
 
     Edit1 = ui.edit(this, "Edit1", 16, 120, 250);
     Edit1->setTabOrder(0);

@@ -655,6 +655,30 @@ TEST_F(JobListCommandsTest, OpenReadsTheRowsFileFromTheDataFolderAndShowsTheJobW
     EXPECT_TRUE(Form1->JobSheetOpen);
 }
 
+// The list read again while a sheet is open (the sheet's own save, the list timer) leaves the open
+// commands off: the paperwork reads them as "no job sheet is open". Closing the sheet brings them back.
+TEST_F(JobListCommandsTest, AListReadWhileASheetIsOpenKeepsTheOpenCommandsOff) {
+    Form1->datedropdown();
+    Form1->newjob();
+    Form1b->Edit14->setText("57");
+    saveTo(jobPath("57.pjf"));
+    Form1->newjob();
+    Form1->JobSheetModified = false;
+    setList({rec("57", "57.pjf", "Jobs"), rec("58", "58.pjf", "Jobs")});
+    select("Jobs");
+    selectRows(1, 1);
+    Form1->OpenFile2Click(nullptr);
+    ASSERT_TRUE(Form1->JobSheetOpen);
+    Form1->joblistread3();
+    ASSERT_EQ(Form1->StringGrid1->RowCount(), 3);
+    EXPECT_FALSE(Form1->Button12->Enabled());
+    EXPECT_FALSE(Form1->OpenfromJobList1->Enabled());
+    Form1b->Close();
+    ASSERT_FALSE(Form1->JobSheetOpen);
+    EXPECT_TRUE(Form1->Button12->Enabled());
+    EXPECT_TRUE(Form1->OpenfromJobList1->Enabled());
+}
+
 TEST_F(JobListCommandsTest, ChoosingAFolderWritesPathFileAndShowsItsJobs) {
     setList({rec("1", "1.pjf", "Work")});
     Form4->Edit1->setText("/abc");  // four characters are written as they stand
