@@ -114,14 +114,18 @@ void addScannedRow(const std::vector<std::string>& lines, const std::string& kin
 
 // A scan reads thousands of files, and copying the lines it does not look at is most of the work.
 std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted) {
-    ScannedLines lines(count, wanted);
+    std::vector<int> header = wanted;
+    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) header.push_back(i);
+    ScannedLines lines(count, header);
     return lines.read(path);
 }
 
 ScannedLines::ScannedLines(int count, const std::vector<int>& wanted) : lines_(static_cast<std::size_t>(count)) {
     std::vector<bool> keep(static_cast<std::size_t>(count) + 1, false);
-    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) keep[static_cast<std::size_t>(i)] = true;
-    for (int i : wanted)
+    std::vector<int> read = wanted;
+    read.insert(read.end(), {kDescriptionLine, kJobNumberLine, kDateLine, kInitiatedByLine, kCompanyLine});
+    for (int s = 1; s <= jobs::kSlotCount; ++s) read.push_back(jobs::presenceLine(s));
+    for (int i : read)
         if (i >= 1 && i <= count) keep[static_cast<std::size_t>(i)] = true;
     for (int i = 1; i <= count; ++i) {
         const bool kept = keep[static_cast<std::size_t>(i)];

@@ -64,7 +64,8 @@ bool scanJobList(const std::function<bool(const std::string& path)>& readFile);
 // Lines 1 to count of a job file with the header and the wanted lines read; every other line
 // reads as "" (lines past the file's end too). wanted holds line numbers in any order.
 std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted);
-// The same for a whole walk: the lines to keep are chosen once, and one set of lines serves every
+// The same for a whole walk, keeping of the header only what scannedSlotPresent, scannedJobKind
+// and addScannedRow read: the lines to keep are chosen once, and one set of lines serves every
 // file in turn (only the kept lines are written, the others stay "").
 class ScannedLines {
 public:
