@@ -20,6 +20,7 @@
 #include "startup/settings_file.h"
 #include "startup/settings_file_sections.h"
 #include "startup/settings_load.h"
+#include "windows/job/address_book.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
@@ -187,25 +188,25 @@ bool jobItemPresent() {
     return false;
 }
 
+// The contacts composed by the address book's own writer, as its save writes them.
 std::string addressBook(Generator& g, int contacts) {
-    std::string bytes;
+    std::vector<addressbook::AddressBookRecord> records(static_cast<std::size_t>(contacts));
     for (int i = 0; i < contacts; ++i) {
         const std::string n = std::to_string(i);
-        const std::string lines[] = {i % 3 == 0 ? "Mr" : "Ms",
-                                     g.pick(kFirstNames),
-                                     g.pick(kSurnames),
-                                     std::string(g.pick(kCompanies)) + " " + n,
-                                     n + " High Street",
-                                     "Unit \xBD",
-                                     "Springfield",
-                                     "",
-                                     "01234 " + std::to_string(100000 + i),
-                                     "",
-                                     "contact" + n + "@example.com",
-                                     "GB" + std::to_string(900000000 + i)};
-        for (const std::string& line : lines) bytes += line + "\r\n";
+        records[static_cast<std::size_t>(i)].lines = {i % 3 == 0 ? "Mr" : "Ms",
+                                                      g.pick(kFirstNames),
+                                                      g.pick(kSurnames),
+                                                      std::string(g.pick(kCompanies)) + " " + n,
+                                                      n + " High Street",
+                                                      "Unit \xBD",
+                                                      "Springfield",
+                                                      "",
+                                                      "01234 " + std::to_string(100000 + i),
+                                                      "",
+                                                      "contact" + n + "@example.com",
+                                                      "GB" + std::to_string(900000000 + i)};
     }
-    return bytes + "#\r\n";
+    return addressbook::recordsText(records);
 }
 
 }  // namespace

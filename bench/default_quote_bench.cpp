@@ -3,19 +3,12 @@
 #include "bench_session.h"
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
-#include "forms/printer.h"
 #include "forms/std_controls.h"
 #include "jobs/job_file.h"
 #include "paperwork/graphic/graphic_merge.h"
-#include "paperwork/graphic/graphic_template.h"
-#include "paperwork/graphic/preview_elements.h"
-#include "paperwork/graphic/print_page.h"
 #include "paperwork/graphic/publish.h"
 #include "paperwork/graphic/report1_p.h"
-#include "rtl/errors.h"
-#include "rtl/text_file.h"
 #include "startup/run_state.h"
-#include "startup/settings_view.h"
 #include "windows/main/form1.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +16,6 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace bench {
 
@@ -55,44 +47,11 @@ void BM_DefaultQuotePreview(benchmark::State& state, DataFolder folder) {
     }
 }
 
-// The same Quote published onto the preview's page once, then the print command's pass over it:
-// every sheet drawn with the settings' margins and the job handed to the printer. The benchmark
-// host has no printer, so the finished job is refused there; the Qt front end's writing of the
-// PDF is not in this figure.
-void BM_DefaultQuotePrintPass(benchmark::State& state, DataFolder folder) {
-    try {
-        Session session(folder.path, "bench");
-        openFullSheet(session);
-        const paperwork::TemplateParse read = paperwork::parseGraphicTemplate(rtl::readWholeFile(kQuoteTemplate));
-        if (!read.ok) throw std::runtime_error(kQuoteTemplate + " is damaged");
-        const paperwork::PublishTarget target{*report1_p->Frame31, *report1_p->Shapeend};
-        const paperwork::PublishJob job{
-            paperwork::kQuoteVariables, paperwork::copyCount(paperwork::kQuoteVariables), session.dataFolder(), 1, {}};
-        paperwork::PreviewElementLists made;
-        paperwork::publishPage(read.model, target, job, made);
-        paperwork::rebuildLists(*report1_p, std::move(made));
-        const int pages = report1_p->no_of_pages();
-        const forms::PageMargins margins = startup::settings().pageMargins();
-        for (auto _ : state) {
-            try {
-                paperwork::printDocument(*report1_p, pages, margins, "Quote", forms::Printer());
-            } catch (const rtl::Exception&) {}
-        }
-        state.counters["pages"] = pages;
-        state.counters["texts"] = static_cast<double>(report1_p->PreviewTexts.size());
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
-
 }  // namespace
 
 void registerDefaultQuoteBenchmarks(const std::vector<DataFolder>& folders) {
     if (folders.empty()) return;
     benchmark::RegisterBenchmark("DefaultQuotePreview", BM_DefaultQuotePreview, folders.front())
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("DefaultQuotePrintPass", BM_DefaultQuotePrintPass, folders.front())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }

@@ -2,6 +2,8 @@
 
 #include "bench_session.h"
 #include "forms/ext_controls.h"
+#include "forms/glyph_bit_btn.h"
+#include "forms/rich_edit.h"
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/report1.h"
 #include "rtl/text_file.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace bench {
@@ -62,6 +65,14 @@ std::string startWithLargeDesign(Session& session) {
     return path;
 }
 
+// The designer open on the full design; returns the template's path.
+std::string openLargeDesign(Session& session) {
+    const std::string path = startWithLargeDesign(session);
+    report1->loadarrays();
+    if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
+    return path;
+}
+
 // The designer's read of the template and the filling of its pools, as the show handler runs it.
 void BM_DesignerOpen(benchmark::State& state, DataFolder folder) {
     try {
@@ -80,9 +91,7 @@ void BM_DesignerOpen(benchmark::State& state, DataFolder folder) {
 void BM_DesignerSave(benchmark::State& state, DataFolder folder) {
     try {
         Session session(folder.path, "bench");
-        const std::string path = startWithLargeDesign(session);
-        report1->loadarrays();
-        if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
+        const std::string path = openLargeDesign(session);
         for (auto _ : state) report1->writeoutput(path);
         state.counters["file_kB"] = static_cast<double>(rtl::readWholeFile(path).size()) / 1024.0;
     } catch (const std::exception& e) {
@@ -90,17 +99,48 @@ void BM_DesignerSave(benchmark::State& state, DataFolder folder) {
     }
 }
 
-// One pointer move over the bare Header canvas of the full design with nothing to change: the
-// readout, the hints already away, no line being placed or waiting to be normalised.
-void BM_CanvasPointerMove(benchmark::State& state, DataFolder folder) {
+// The pointer onto a placed text of the Header canvas and off it again onto the bare canvas: the
+// text's move gives it the hover border and places the hint outline beside it; the canvas's move
+// writes the readout, parks the hints, resets the cursors and takes the border away. Both moves
+// are timed, and each has something to change.
+void BM_CanvasPointerMoveHoveredText(benchmark::State& state, DataFolder folder) {
     try {
         Session session(folder.path, "bench");
-        const std::string path = startWithLargeDesign(session);
-        report1->loadarrays();
-        if (!report1->readinput(path)) throw std::runtime_error("the template does not read");
+        openLargeDesign(session);
         forms::TControl& canvas = *report1->Frame22;
-        canvas.userMouseMove(0, 700, 400);
-        for (auto _ : state) canvas.userMouseMove(0, 700, 400);
+        forms::TRichEdit& text = *report1->Sections[0].RichEdit[0];
+        for (auto _ : state) {
+            text.userMouseMove(0, 4, 4);
+            canvas.userMouseMove(0, 700, 400);
+        }
+        if (report1->HoverBorderText) state.SkipWithError("the canvas move left the hover border on");
+        state.SetItemsProcessed(state.iterations() * 2);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+// One pointer move over the Header canvas while a new line is being placed: a line button
+// pressed, the line carried onto the canvas and let go, then each move stretches it to the pointer
+// (between two lengths, so every move changes it) besides the readout, the hints and the cursors.
+void BM_CanvasPointerMoveLinePlaced(benchmark::State& state, DataFolder folder) {
+    try {
+        Session session(folder.path, "bench");
+        openLargeDesign(session);
+        forms::TControl& canvas = *report1->Frame22;
+        report1->BitBtn[0]->userMouseDown(forms::TMouseButton::mbLeft, 0, 5, 5);
+        forms::TShape* line = report1->NewLine;
+        if (!line) throw std::runtime_error("no line was handed out");
+        canvas.userDragOver(line, 100, 200, forms::TDragState::dsDragMove);
+        canvas.userDragDrop(line, 100, 200);
+        canvas.userMouseMove(0, 100, 200);  // the first move only starts the sizing
+        int x = 400;
+        for (auto _ : state) {
+            canvas.userMouseMove(0, x, 200);
+            x = x == 400 ? 500 : 400;
+        }
+        if (report1->LineSizingState != 2 || (line->Width() != 300 && line->Width() != 400))
+            state.SkipWithError("the moves did not stretch the line");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -116,7 +156,11 @@ void registerDesignerBenchmarks(const std::vector<DataFolder>& folders) {
     benchmark::RegisterBenchmark("DesignerOpenSave/write", BM_DesignerSave, folders.front())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("CanvasPointerMove", BM_CanvasPointerMove, folders.front())
+    benchmark::RegisterBenchmark("CanvasPointerMove/hovered_text", BM_CanvasPointerMoveHoveredText, folders.front())
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("CanvasPointerMove/line_being_placed", BM_CanvasPointerMoveLinePlaced,
+                                 folders.front())
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
 }

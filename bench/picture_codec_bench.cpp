@@ -102,10 +102,11 @@ void load(benchmark::State& state, const std::string& path) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-// The floor of every decoder: a picture's pixels allocated and each one written.
+// The floor of every decoder: a picture's pixels allocated as the decoders allocate them
+// (`forms::newPixels`) and each one written once more.
 void BM_PictureCodecPixelFloor(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<forms::TColor> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+        std::vector<forms::TColor> pixels = forms::newPixels(static_cast<std::size_t>(kWidth) * kHeight);
         for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<forms::TColor>(i & 0xFFFFFF);
         benchmark::DoNotOptimize(pixels.data());
     }

@@ -1,15 +1,22 @@
 #include "statistics_bench.h"
 
 #include "bench_session.h"
+#include "jobs/job_list_index.h"
+#include "jobs/job_price.h"
+#include "jobs/sales_statistics.h"
 #include "startup/settings_load.h"
 #include "windows/main/form1.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -38,25 +45,41 @@ void BM_Chart(benchmark::State& state, DataFolder folder, Chart chart) {
     }
 }
 
-// Reads a file up to the end of its seventh line (CR ends a line), as the price reader must.
-void readSevenLines(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;
-    char buffer[256];
+// The least any chart of the year must do for one job: open its file, read it up to the end of
+// the price's line (the seventh; CR ends a line) into a buffer on the stack, close it. No byte is
+// copied or parsed beyond the system's read.
+void readToPriceLine(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    char buffer[1024];
     int lines = 0;
-    for (std::size_t n; lines < 7 && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        for (std::size_t i = 0; i < n && lines < 7; ++i) lines += buffer[i] == '\r';
-    std::fclose(f);
+    for (ssize_t n; lines < jobs::kJobPriceLine && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        lines += static_cast<int>(std::count(buffer, buffer + n, '\r'));
+    ::close(fd);
 }
 
+// The floor of the charts of the generated year: the files of the records raised in that year (the
+// ones every such chart reads; the selection by date is made before the timing) each read to the
+// price's line.
 void BM_ChartReadFloor(benchmark::State& state, DataFolder folder) {
     try {
         Session session(folder.path, "bench");
         session.useDataFolder();
         startup::settingsread();
         Form1->joblistread3();
+        const jobs::SalesPeriod year = jobs::yearPeriod(kGeneratedYear);
+        std::vector<std::string> paths;
+        const jobs::JobListIndex& index = Form1->JobListIndex;
+        for (std::size_t r = 0; r < index.size(); ++r) {
+            const std::string& raised = index.DateKeyRaised[r];
+            jobs::DateKey key = -1;
+            if (std::from_chars(raised.data(), raised.data() + raised.size(), key).ptr != raised.data() + raised.size())
+                continue;
+            if (year.holds(key)) paths.push_back(index.FilePath[r]);
+        }
         for (auto _ : state)
-            for (const std::string& path : Form1->JobListIndex.FilePath) readSevenLines(path);
+            for (const std::string& path : paths) readToPriceLine(path);
+        state.counters["files"] = static_cast<double>(paths.size());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }

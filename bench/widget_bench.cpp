@@ -263,35 +263,51 @@ double publishUntilShown(const std::string& path, const std::function<void()>& w
     return shown;
 }
 
-// The Quote a new data folder starts with, for the twelve-slot sheet's six quotes: merged and
-// previewed (from the publication's start until the preview shows and is painted: counter
-// preview_ms), then printed into a PDF file by the front end (the timed figure), as the preview's
-// print command does once its dialog is answered with a file.
+// Report slot 1 made the Quote a new data folder starts with (data/default/admin_1.dat), for the
+// twelve-slot sheet's six quotes; returns the template's path.
+std::string useDefaultQuote() {
+    session();
+    startup::run().CurrentReportSlot = 1;
+    const std::string path = startup::run().DataFolder + "admin_1.dat";
+    rtl::writeWholeFile(path, rtl::readWholeFile(std::string(PRESSVANE_DEFAULT_DATA) + "/admin_1.dat"));
+    report1_p->ComboBox1->setText(paperwork::kQuoteVariables);
+    return path;
+}
+
+// The preview's print command with its dialog answered by a PDF file: every sheet drawn with the
+// settings' margins by the print pass, and the job written into pdf by the front end.
+void printToPdf(const std::string& pdf) {
+    forms::TPrinter& printer = forms::Printer();
+    forms::PrinterInfo info = printer.info();
+    info.outputFile = pdf;
+    printer.setInfo(info);
+    paperwork::printDocument(*report1_p, report1_p->no_of_pages(), startup::settings().pageMargins(), "Quote",
+                             printer);
+}
+
+void requirePdf(const std::string& pdf) {
+    if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0)
+        throw std::runtime_error("no PDF was written");
+}
+
+// The default Quote merged and previewed (from the publication's start until the preview shows
+// and is painted: counter preview_ms), then printed into a PDF file by the front end (the timed
+// figure), as the preview's print command does once its dialog is answered with a file.
 void BM_DefaultQuoteToPdf(benchmark::State& state) {
     try {
-        session();
-        startup::run().CurrentReportSlot = 1;
-        const std::string path = startup::run().DataFolder + "admin_1.dat";
-        rtl::writeWholeFile(path, rtl::readWholeFile(std::string(PRESSVANE_DEFAULT_DATA) + "/admin_1.dat"));
-        report1_p->ComboBox1->setText(paperwork::kQuoteVariables);
+        const std::string path = useDefaultQuote();
         const QTemporaryDir out;
         const std::string pdf = QDir(out.path()).absoluteFilePath("quote.pdf").toStdString();
         double previewSeconds = 0;
         for (auto _ : state) {
             double printed = -1;
             previewSeconds += publishUntilShown(path, [&] {
-                forms::TPrinter& printer = forms::Printer();
-                forms::PrinterInfo info = printer.info();
-                info.outputFile = pdf;
-                printer.setInfo(info);
                 QElapsedTimer printing;
                 printing.start();
-                paperwork::printDocument(*report1_p, report1_p->no_of_pages(), startup::settings().pageMargins(),
-                                         "Quote", printer);
+                printToPdf(pdf);
                 printed = static_cast<double>(printing.nsecsElapsed()) / 1e9;
             });
-            if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0)
-                throw std::runtime_error("no PDF was written");
+            requirePdf(pdf);
             state.SetIterationTime(printed);
             failOnBoxes(state);
         }
@@ -306,6 +322,27 @@ BENCHMARK(BM_DefaultQuoteToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The print pass alone, repeated on one publication of the default Quote: the preview shown once
+// (untimed), then each iteration the print command's pass over its page with the PDF file written
+// by the front end.
+void BM_DefaultQuotePrintPass(benchmark::State& state) {
+    try {
+        const std::string path = useDefaultQuote();
+        const QTemporaryDir out;
+        const std::string pdf = QDir(out.path()).absoluteFilePath("quote.pdf").toStdString();
+        publishUntilShown(path, [&] {
+            for (auto _ : state) printToPdf(pdf);
+        });
+        requirePdf(pdf);
+        failOnBoxes(state);
+        state.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024.0;
+        state.counters["pages"] = report1_p->no_of_pages();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_DefaultQuotePrintPass)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The Publish benchmark's page (100 Header and Footer texts, 200 Individual Jobs texts of three
 // tokens, 60 lines) published for the sheet's six job items: from the publication's start until the

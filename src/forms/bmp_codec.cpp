@@ -3,6 +3,7 @@
 #include "forms/canvas.h"
 #include "forms/picture_codec.h"
 #include "forms/types.h"
+#include "rtl/file_bytes.h"
 
 #include <array>
 #include <bit>
@@ -157,7 +158,7 @@ void decodeRow(const Layout& l, const unsigned char* src, TColor* dst) {
 
 void decodeBmp(std::string_view bytes, TBitmap& into) {
     const Layout l = readLayout(bytes);
-    std::vector<TColor> pixels(static_cast<std::size_t>(l.width * l.height));
+    std::vector<TColor> pixels = newPixels(static_cast<std::size_t>(l.width * l.height));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + l.pixelOffset;
     for (std::int64_t row = 0; row < l.height; ++row) {
         const std::int64_t y = l.topDown ? row : l.height - 1 - row;
@@ -171,7 +172,11 @@ std::string encodeBmp(const TBitmap& picture) {
     checkPictureSize("Bitmap", width, height);
     const std::int64_t stride = (width * 3 + 3) / 4 * 4;
     const std::int64_t headers = kFileHeaderBytes + kInfoHeaderBytes;
-    std::string out(static_cast<std::size_t>(headers + stride * height), '\0');
+    const auto bytes = static_cast<std::size_t>(headers + stride * height);
+    std::string out;
+    out.reserve(bytes);
+    rtl::preferHugePages(out.data(), bytes);
+    out.resize(bytes);
     char* h = out.data();
     h[0] = 'B';
     h[1] = 'M';

@@ -109,7 +109,7 @@ void decodeJpeg(std::string_view bytes, TBitmap& into) {
     if (!readHeader(d, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) refuse(d.message);
     checkPictureSize("JPEG", d.cinfo.image_width, d.cinfo.image_height);
     const int width = static_cast<int>(d.cinfo.image_width), height = static_cast<int>(d.cinfo.image_height);
-    std::vector<TColor> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<TColor> pixels = newPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (!decompress(d, pixels.data())) refuse(d.message);
     into.setPixels(width, height, std::move(pixels));
 }

@@ -19,6 +19,14 @@ void checkPictureSize(const char* format, std::int64_t width, std::int64_t heigh
                               " is more pixels than a picture may have");
 }
 
+std::vector<TColor> newPixels(std::size_t count) {
+    std::vector<TColor> pixels;
+    pixels.reserve(count);
+    rtl::preferHugePages(pixels.data(), count * sizeof(TColor));
+    pixels.resize(count);
+    return pixels;
+}
+
 void loadPictureFile(const std::string& path, TBitmap& into) {
     const std::string ext = rtl::LowerCase(rtl::ExtractFileExt(path));
     const bool bitmap = ext == ".bmp";

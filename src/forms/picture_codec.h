@@ -2,8 +2,11 @@
 
 #include "rtl/errors.h"
 
+#include "forms/types.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -25,6 +28,11 @@ constexpr std::int64_t kMaxPictureFileBytes = 512LL * 1024 * 1024;
 // Throws EInvalidGraphic, naming the format and the reason, unless width x height is within the
 // limits above.
 void checkPictureSize(const char* format, std::int64_t width, std::int64_t height);
+
+// count pixels set to 0 (black), for a decoder to write: the memory is asked for in huge pages
+// before it is first touched (rtl::preferHugePages), which on this kind of load is most of the cost
+// of a large picture.
+std::vector<TColor> newPixels(std::size_t count);
 
 // The loader that TPicture::setLoader takes: ".bmp" files through the bitmap codec, ".jpg" and
 // ".jpeg" through the JPEG decoder; the other picture extensions are left undecoded (only the

@@ -20,6 +20,7 @@
 #include "rtl/numbers.h"
 #include "rtl/scratch_names.h"
 #include "rtl/text.h"
+#include "rtl/folder_sync.h"
 #include "startup/lock_file.h"
 #include "startup/main_window_view.h"
 #include "startup/run_flags_view.h"
@@ -92,6 +93,9 @@ void followFreeNumber() {
 // stops the save before the job list names a file that is never written. The costing-lock answers
 // change only the slot store and the job file, never the list record.
 void writeUnderLocks() {
+    // The job list, the work-in-progress list and the job file share the data folder: it is synced
+    // once, after the last of the three renames.
+    const rtl::FolderSyncBatch oneFolderSync;
     captureSheet();
     startup::joblistreadAfterSave(saveJobListRecordNoted());
     savefile2();

@@ -3,10 +3,12 @@
 #include "rtl/text_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace rtl {
@@ -19,6 +21,7 @@ bool readAll(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
     // The size is only a hint: the file may change while it is read.
     std::size_t room = ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) : 0;
     data.reset(new char[room + 1]);
+    preferHugePages(data.get(), room + 1);
     size = 0;
     for (;;) {
         if (size == room + 1) {
@@ -36,7 +39,18 @@ bool readAll(int fd, std::unique_ptr<char[]>& data, std::size_t& size) {
     }
 }
 
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 }  // namespace
+
+void preferHugePages(void* data, std::size_t bytes) {
+    if (bytes < kHugePage) return;
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    // Only a hint: where it is refused the pages come one by one, as without it.
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
 
 FileBytes::FileBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

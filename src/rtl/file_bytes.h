@@ -21,4 +21,10 @@ private:
     std::size_t size_ = 0;
 };
 
+// Asks the system to back the block [data, data + bytes) with huge pages before it is first
+// touched; blocks under 2 MB and systems that do not offer them are left as they are. A large block
+// of fresh memory otherwise costs one page fault every 4 kB when first written, which on a busy
+// machine outweighs the writing itself.
+void preferHugePages(void* data, std::size_t bytes);
+
 }  // namespace rtl

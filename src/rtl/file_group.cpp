@@ -2,6 +2,7 @@
 
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
+#include "rtl/folder_sync.h"
 #include "rtl/text_file.h"
 
 #include <fcntl.h>
@@ -30,15 +31,6 @@ std::string reasonOf(const std::string& message) {
 void keepPermissions(const std::string& original, const std::string& replacement) {
     struct stat st {};
     if (::stat(original.c_str(), &st) == 0) ::chmod(replacement.c_str(), st.st_mode & 07777);
-}
-
-void syncFolderOf(const std::string& path) {
-    const std::string folder = ExtractFilePath(path);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 }  // namespace
@@ -75,7 +67,7 @@ void atomicRewriteGroup(const std::vector<std::pair<std::string, std::string>>& 
             removeScratches(i);
             fail("Cannot replace file", files[i].first, std::strerror(error));
         }
-        syncFolderOf(files[i].first);
+        syncFolder(ExtractFilePath(files[i].first));
     }
 }
 

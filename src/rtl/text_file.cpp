@@ -1,4 +1,5 @@
 #include "rtl/text_file.h"
+#include "rtl/folder_sync.h"
 #include "rtl/scratch_names.h"
 
 #include "rtl/clock.h"
@@ -9,8 +10,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -103,9 +109,11 @@ void keepPermissions(const std::string& original, const std::string& replacement
     if (::stat(original.c_str(), &st) == 0) ::chmod(replacement.c_str(), st.st_mode & 07777);
 }
 
-// Makes the rename itself durable; a folder that cannot be synced costs only that guarantee.
-void syncFolderOf(const std::string& path) {
-    const std::string folder = ExtractFilePath(path);
+thread_local FolderSyncBatch* openBatch = nullptr;
+
+}  // namespace
+
+void syncFolder(const std::string& folder) {
     const char* name = folder.empty() ? "." : folder.c_str();
     const int fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -113,8 +121,6 @@ void syncFolderOf(const std::string& path) {
         ::close(fd);
     }
 }
-
-}  // namespace
 
 TextFileReader::TextFileReader(const std::string& path) : path_(path) { setContent(readWholeFile(path)); }
 
@@ -145,15 +151,53 @@ void TextFileReader::skipLine() {
     if (!eof()) nextDataLine(data_, pos_);
 }
 
-// Job-file lines are a few characters long: one pass over the bytes beats a search per line.
+#ifdef __SSE2__
+namespace {
+
+// The bits set in a 16-bit mask, by table: without the processor's own count the library's is a
+// call per block.
+unsigned bitsSet(unsigned mask16) {
+    static constexpr auto kByte = [] {
+        std::array<unsigned char, 256> bits{};
+        for (unsigned i = 1; i < 256; ++i) bits[i] = static_cast<unsigned char>(bits[i / 2] + (i & 1));
+        return bits;
+    }();
+    return unsigned{kByte[mask16 & 0xFF]} + kByte[mask16 >> 8];
+}
+
+}  // namespace
+#endif
+
+// Only the CRs matter (an LF belongs to a line end only right after its CR), so the skip counts
+// CRs sixteen bytes at a time up to the block that holds the last one wanted. The scans of job
+// files skip thousands of short lines in each file, where a search per line costs most.
 void TextFileReader::skipLines(int count) {
+    if (count <= 0 || eof()) return;
+    const char* data = data_.data();
     const std::size_t size = data_.size();
     std::size_t pos = pos_;
-    for (int skipped = 0; skipped < count && pos < size; ++skipped) {
-        while (pos < size && data_[pos] != '\r') ++pos;
-        if (pos < size) ++pos;
-        if (pos < size && data_[pos] == '\n') ++pos;
+    auto left = static_cast<unsigned>(count);
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (left > 0 && pos + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
+        const unsigned crs = bitsSet(found);
+        if (crs < left) {
+            left -= crs;
+            pos += 16;
+            continue;
+        }
+        for (unsigned k = 1; k < left; ++k) found &= found - 1;
+        pos += static_cast<std::size_t>(std::countr_zero(found)) + 1;
+        left = 0;
     }
+#endif
+    for (; left > 0 && pos < size; --left) {
+        const void* end = std::memchr(data + pos, '\r', size - pos);
+        pos = end ? std::size_t(static_cast<const char*>(end) - data) + 1 : size;
+    }
+    if (left == 0 && pos < size && data[pos] == '\n') ++pos;
     pos_ = pos;
 }
 
@@ -237,7 +281,29 @@ void atomicRewrite(const std::string& path, const std::function<void(TextFileWri
         ::unlink(scratch.c_str());
         throw;
     }
-    syncFolderOf(path);
+    const std::string folder = ExtractFilePath(path);
+    if (FolderSyncBatch* batch = FolderSyncBatch::open())
+        batch->note(folder);
+    else
+        syncFolder(folder);
+}
+
+FolderSyncBatch::FolderSyncBatch() : outer_(openBatch) { openBatch = this; }
+
+FolderSyncBatch* FolderSyncBatch::open() { return openBatch; }
+
+FolderSyncBatch::~FolderSyncBatch() {
+    openBatch = outer_;
+    for (const std::string& folder : folders_) {
+        if (outer_)
+            outer_->note(folder);
+        else
+            syncFolder(folder);
+    }
+}
+
+void FolderSyncBatch::note(const std::string& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
 }
 
 int longestRewritableName(const std::string& folder) {

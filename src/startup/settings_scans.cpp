@@ -114,24 +114,38 @@ void addScannedRow(const std::vector<std::string>& lines, const std::string& kin
 
 // A scan reads thousands of files, and copying the lines it does not look at is most of the work.
 std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted) {
+    std::vector<int> header = wanted;
+    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) header.push_back(i);
+    ScannedLines lines(count, header);
+    return lines.read(path);
+}
+
+ScannedLines::ScannedLines(int count, const std::vector<int>& wanted) : lines_(static_cast<std::size_t>(count)) {
     std::vector<bool> keep(static_cast<std::size_t>(count) + 1, false);
-    for (int i = 1; i <= std::min(count, jobs::kHeaderLineCount); ++i) keep[static_cast<std::size_t>(i)] = true;
-    for (int i : wanted)
+    std::vector<int> read = wanted;
+    read.insert(read.end(), {kDescriptionLine, kJobNumberLine, kDateLine, kInitiatedByLine, kCompanyLine});
+    for (int s = 1; s <= jobs::kSlotCount; ++s) read.push_back(jobs::presenceLine(s));
+    for (int i : read)
         if (i >= 1 && i <= count) keep[static_cast<std::size_t>(i)] = true;
-    rtl::TextFileReader reader(path);
-    std::vector<std::string> lines(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count;) {
-        if (keep[static_cast<std::size_t>(i)]) {
-            lines[static_cast<std::size_t>(i - 1)] = reader.readLine();
-            ++i;
-            continue;
-        }
-        int run = 0;
-        while (i + run <= count && !keep[static_cast<std::size_t>(i + run)]) ++run;
-        reader.skipLines(run);
-        i += run;
+    for (int i = 1; i <= count; ++i) {
+        const bool kept = keep[static_cast<std::size_t>(i)];
+        if (runs_.empty() || runs_.back().kept != kept) runs_.push_back({kept, 0});
+        ++runs_.back().lines;
     }
-    return lines;
+}
+
+const std::vector<std::string>& ScannedLines::read(const std::string& path) {
+    rtl::TextFileReader reader(path);
+    std::size_t at = 0;
+    for (const Run& run : runs_) {
+        if (!run.kept) {
+            reader.skipLines(run.lines);
+        } else {
+            for (int k = 0; k < run.lines; ++k) lines_[at + static_cast<std::size_t>(k)] = reader.readLine();
+        }
+        at += static_cast<std::size_t>(run.lines);
+    }
+    return lines_;
 }
 
 bool scanJobList(const std::function<bool(const std::string& path)>& readFile) {

@@ -64,6 +64,24 @@ bool scanJobList(const std::function<bool(const std::string& path)>& readFile);
 // Lines 1 to count of a job file with the header and the wanted lines read; every other line
 // reads as "" (lines past the file's end too). wanted holds line numbers in any order.
 std::vector<std::string> scannedLines(const std::string& path, int count, const std::vector<int>& wanted);
+// The same for a whole walk, keeping of the header only what scannedSlotPresent, scannedJobKind
+// and addScannedRow read: the lines to keep are chosen once, and one set of lines serves every
+// file in turn (only the kept lines are written, the others stay "").
+class ScannedLines {
+public:
+    ScannedLines(int count, const std::vector<int>& wanted);
+    // The lines of the file at path, valid until the next read.
+    const std::vector<std::string>& read(const std::string& path);
+
+private:
+    // Runs of line numbers from 1 to count: a run kept, or a run skipped.
+    struct Run {
+        bool kept;
+        int lines;
+    };
+    std::vector<Run> runs_;
+    std::vector<std::string> lines_;
+};
 // Whether a slot (1 to 12) is present in such lines: its presence line trimmed is "TRUE".
 bool scannedSlotPresent(const std::vector<std::string>& lines, int slotNumber);
 // "Quote", "Job" or "Both" after the present slots of such lines; "" when none is present.

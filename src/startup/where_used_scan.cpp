@@ -143,8 +143,9 @@ bool WhereUsedScan(WhereUsedVariant variant, const std::string& name) {
     const PressTypes types;
     const std::vector<int> wanted = linesRead(variant);
     const int count = std::max(*std::max_element(wanted.begin(), wanted.end()), jobs::kHeaderLineCount);
+    ScannedLines scanned(count, wanted);
     return scanJobList([&](const std::string& path) {
-        const std::vector<std::string> lines = scannedLines(path, count, wanted);
+        const std::vector<std::string>& lines = scanned.read(path);
         const std::string kind = scannedJobKind(lines);
         bool used = false;
         for (int s = 1; s <= jobs::kSlotCount; ++s) {

@@ -3,6 +3,7 @@
 #include "rtl/clock.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
+#include "rtl/folder_sync.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,26 @@ TEST(TextFileReader, FollowsTheLineRule)
         {"", {}},
         {"\r\n", {""}},
         {std::string("A\0B", 3), {std::string("A\0B", 3)}},
+        // Longer than one block of the skip's count.
+        {"0123456789\r\nABCDEFGHIJKLMNOPQRSTUV\r\r\n\nx\ry\n\rlast line of some length",
+         {"0123456789", "ABCDEFGHIJKLMNOPQRSTUV", "", "\nx", "y\n", "last line of some length"}},
+        {std::string(20, '\r') + "end\r\n", [] {
+             Lines empty(20);
+             empty.push_back("end");
+             return empty;
+         }()},
+        {std::string(15, 'a') + "\r\n" + std::string(30, 'b') + "\r\n", {std::string(15, 'a'), std::string(30, 'b')}},
     };
     for (const Case& c : cases) {
         TextFileReader reader = TextFileReader::fromContent(c.bytes);
         EXPECT_EQ(readAll(reader), c.lines) << testing::PrintToString(c.bytes);
+        // Skipped lines end where read ones do.
+        for (std::size_t k = 0; k <= c.lines.size(); ++k) {
+            TextFileReader skipping = TextFileReader::fromContent(c.bytes);
+            skipping.skipLines(static_cast<int>(k));
+            EXPECT_EQ(skipping.readLine(), k < c.lines.size() ? c.lines[k] : "")
+                << testing::PrintToString(c.bytes) << " after " << k;
+        }
     }
 }
 
@@ -174,6 +191,26 @@ TEST(AtomicRewrite, FailureHalfWayLeavesTheOldFileWhole)
     EXPECT_THROW(atomicRewrite(path, halfWay), EConvertError);
     EXPECT_EQ(readWholeFile(path), old);
     EXPECT_EQ(folder.entries(), (Lines{"costs.dat"}));
+}
+
+TEST(AtomicRewrite, RewritesUnderOneFolderSyncAreEachWholeAtOnce)
+{
+    TempFolder folder;
+    writeWholeFile(folder / "list.dat", "old list");
+    {
+        const FolderSyncBatch outer;
+        writeWholeFile(folder / "list.dat", "new list");
+        {
+            const FolderSyncBatch inner;
+            writeWholeFile(folder / "job.pjf", "job");
+            EXPECT_THROW(atomicRewrite(folder / "list.dat",
+                                       [](TextFileWriter&) { throw EInOutError("the disk is full"); }),
+                         EInOutError);
+        }
+        EXPECT_EQ(readWholeFile(folder / "list.dat"), "new list");
+        EXPECT_EQ(readWholeFile(folder / "job.pjf"), "job");
+    }
+    EXPECT_EQ(folder.entries(), (Lines{"job.pjf", "list.dat"}));
 }
 
 TEST(AtomicRewrite, RefusesAReadOnlyFile)
