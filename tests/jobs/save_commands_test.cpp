@@ -1,9 +1,11 @@
 #include "jobs/save_commands.h"
 
 #include "jobs/job_sheet.h"
+#include "jobs/recent_files.h"
 #include "new_sheet_fixture.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
+#include "rtl/text.h"
 #include "rtl/scratch_names.h"
 #include "windows/job/address_book.h"
 #include "windows/main/form29.h"
@@ -339,6 +341,66 @@ TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsE
     ASSERT_TRUE(saveAs(dataFolder() + name));
     EXPECT_NE(data(name), "(missing)");
     EXPECT_TRUE(lockFiles().empty());
+}
+
+// A customer with accents (or a euro sign) names the job file in UTF-8, as the file system spells
+// names; the titles and the recent-files menu show the name as typed, an "&" in it as typed too.
+// A name of many such characters is shortened by whole characters to what the folder takes, and a
+// file named in the old byte form opens and shows as before.
+TEST_F(SaveTest, AccentedNamesAreUtf8FileNamesShownAsTypedAndShortenedByWholeCharacters) {
+    Form1b->Edit2->setText("Caf\xE9 M\xFCller & S\x80ns");
+    const std::string utf8 = "Caf\xC3\xA9 M\xC3\xBCller & S\xE2\x82\xACns - Flyers - 1046.pjf";
+    const std::string typed = "Caf\xE9 M\xFCller & S\x80ns - Flyers - 1046.pjf";
+    ASSERT_EQ(jobs::defaultFileName(), dataFolder() + utf8);
+    host->answerFile(jobs::defaultFileName());
+    ASSERT_TRUE(saveAnsweringLocks());
+    EXPECT_NE(data(utf8), "(missing)");
+    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [" + typed + "]");
+    EXPECT_TRUE(Form1->Caption().ends_with(" - [" + typed + "]")) << Form1->Caption();
+    const std::string menu = Form1->Filename11->Caption();
+    EXPECT_TRUE(menu.ends_with("Caf\xE9 M\xFCller && S\x80ns - Flyers - 1046.pjf")) << menu;
+    EXPECT_EQ(jobs::recentFileCaption(1, "/a&b.pjf"), "2. /a&&b.pjf");
+
+    // The old byte form: the texts' own bytes as the name. It shows as typed and opens.
+    const std::string old = dataFolder() + "Caf\xE9 old.pjf";
+    ASSERT_TRUE(rtl::CopyFile(dataFolder() + utf8, old, false));
+    EXPECT_EQ(jobs::recentFileCaption(0, "/s/Caf\xE9 old.pjf"), "1. /s/Caf\xE9 old.pjf");
+    Form1->newjob();
+    Form1b->Show();
+    host->answerFile(old);
+    Form1->OpenFile1Click(nullptr);
+    EXPECT_EQ(Form1b->Edit2->Text(), "Caf\xE9 M\xFCller & S\x80ns");
+    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [Caf\xE9 old.pjf]");
+
+    // 170 characters of two bytes each: cut by whole characters, the number kept.
+    Form1b->Edit2->setText(std::string(170, '\xE9'));
+    const std::string name = rtl::ExtractFileName(jobs::defaultFileName());
+    const int room = rtl::longestRewritableName(dataFolder());
+    EXPECT_LE(static_cast<int>(name.size()), room);
+    EXPECT_GE(static_cast<int>(name.size()), room - 1);
+    EXPECT_TRUE(rtl::isUtf8(name));
+    EXPECT_TRUE(name.ends_with(" - 1046.pjf") || name.ends_with(" - 1047.pjf")) << name;
+}
+
+// A name the folder cannot take is refused with the reason, and the save dialog opens again on it
+// so that the user can choose another; the sheet stays changed until a name is accepted.
+TEST_F(SaveTest, ARefusedNameOpensTheSaveDialogAgain) {
+    const int room = rtl::longestRewritableName(dataFolder());
+    const std::string tooLong = dataFolder() + std::string(static_cast<std::size_t>(room) + 1, 'x');
+    Form1->JobSheetModified = true;
+    host->answerFile(tooLong);
+    host->answerFile(defaultPath());
+    ASSERT_TRUE(saveAnsweringLocks());
+    EXPECT_EQ(newBoxTexts().front(), "The file name is too long: names in this folder can have at most " +
+                                         std::to_string(room) + " characters. Please choose a shorter name.");
+    EXPECT_EQ(data(rtl::ExtractFileName(tooLong)), "(missing)");
+    EXPECT_NE(data("Acme - Flyers - 1046.pjf"), "(missing)");
+
+    Form1->JobSheetModified = true;
+    host->answerFile(tooLong);
+    EXPECT_FALSE(Form1->saveroutine());  // refused, then the dialog cancelled
+    EXPECT_TRUE(Form1->JobSheetModified);
+    EXPECT_EQ(host->fileRequests().size(), 4u);
 }
 
 // The quote question needs a quote item on the sheet and a quote slot, present or not, that is

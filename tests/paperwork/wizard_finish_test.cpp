@@ -11,7 +11,7 @@
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
-#include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,19 +144,21 @@ TEST_F(WizardFinishTest, PassingFinishAgainWritesTheSameSlotAgain) {
     EXPECT_FALSE(Form1->rep5->Visible());
 }
 
-// A template that cannot be written (a folder in the Footer's place; a read-only data folder where
-// permissions bind): the user is told, no template is written, nothing is registered.
+// A template that cannot be written (a folder in the Footer's place; a file in the data folder's
+// place): the user is told, no template is written, nothing is registered.
 TEST_F(WizardFinishTest, ATemplateThatCannotBeWrittenSavesNothingAndRegistersNothing) {
     const std::string settingsBefore = bytesOf(settingsPath());
     const WizardAnswers a = presetAnswers(1);
     rtl::CreateDir(bandPath(4, 'c'));
     EXPECT_EQ(wizardFinish(a, built(a)), 0);
     rtl::RemoveDir(bandPath(4, 'c'));
-    if (::geteuid() != 0) {
-        ::chmod(dataFolder().c_str(), 0555);
-        EXPECT_EQ(wizardFinish(a, built(a)), 0);
-        ::chmod(dataFolder().c_str(), 0755);
-    }
+    // A file where the data folder should be: nothing can be created in it, the superuser included.
+    const std::string folder = dataFolder().substr(0, dataFolder().size() - 1);
+    ASSERT_EQ(::rename(folder.c_str(), (folder + ".away").c_str()), 0);
+    rtl::writeWholeFile(folder, "not a folder");
+    EXPECT_EQ(wizardFinish(a, built(a)), 0);
+    ::unlink(folder.c_str());
+    ASSERT_EQ(::rename((folder + ".away").c_str(), folder.c_str()), 0);
     EXPECT_FALSE(host->boxTexts().empty());
     EXPECT_NE(host->boxTexts()[0].find(bandPath(4, 'c')), std::string::npos);
     EXPECT_FALSE(Form1->rep4->Visible());
