@@ -1,5 +1,6 @@
 #include "jobs/save_commands.h"
 
+#include "forms/menus.h"
 #include "jobs/job_sheet.h"
 #include "jobs/recent_files.h"
 #include "new_sheet_fixture.h"
@@ -129,13 +130,27 @@ TEST_F(SaveTest, ASaveThatDoesNotWriteChangesNothing) {
     const Case cases[] = {
         {"failed check", [] { Form1b->Edit4->setText(""); }, {"Invalid Input for Phone"}, "(missing)"},
         {"cancelled dialog", [&] { host->answerFile(""); }, {}, "(missing)"},
-        {"other folder", [&] { host->answerFile(other + "a.pjf"); }, {folderRule}, "(missing)"},
-        {"folder differing in case", [&] { host->answerFile(upperCaseData + "a.pjf"); }, {folderRule}, "(missing)"},
+        // A refused name opens the dialog again; the user then cancels it.
+        {"other folder",
+         [&] {
+             host->answerFile(other + "a.pjf");
+             host->answerFile("");
+         },
+         {folderRule},
+         "(missing)"},
+        {"folder differing in case",
+         [&] {
+             host->answerFile(upperCaseData + "a.pjf");
+             host->answerFile("");
+         },
+         {folderRule},
+         "(missing)"},
         {"replace refused",
          [&] {
              writeBytes(defaultPath(), "theirs");
              host->answerFile(defaultPath());
              host->answer(forms::mrNo);
+             host->answerFile("");
          },
          {"Acme - Flyers - 1046.pjf already exists.\nDo you want to replace it?"},
          "theirs"},
@@ -210,9 +225,11 @@ TEST_F(SaveTest, SaveAsGivesANewNumberAndAsksBeforeReplacingAFile) {
     EXPECT_EQ(data("jobnofile.dat"), "1048\r\n");
     EXPECT_EQ(jobList().size(), 20u);
 
-    // Picking the first file again asks; No leaves it alone and keeps the sheet new.
+    // Picking the first file again asks; No leaves it alone (the dialog, opened again, is
+    // cancelled) and keeps the sheet new.
     host->answerFile(defaultPath());
     host->answer(forms::mrNo);
+    host->answerFile("");
     Form1->SaveAs1Click(nullptr);
     EXPECT_EQ(newBoxTexts().back(), "Acme - Flyers - 1046.pjf already exists.\nDo you want to replace it?");
     EXPECT_EQ(data("Acme - Flyers - 1046.pjf"), first);
@@ -332,7 +349,9 @@ TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsE
     EXPECT_LE(room, 255 - 20) << "room for the scratch file of the atomic rewrite";
 
     const std::string tooLong = dataFolder() + std::string(static_cast<std::size_t>(room) + 1, 'x');
-    EXPECT_FALSE(saveAs(tooLong));
+    host->answerFile(tooLong);
+    host->answerFile("");
+    EXPECT_FALSE(Form1->saveroutine());
     const std::string reason = "The file name is too long: names in this folder can have at most " +
                                std::to_string(room) + " characters. Please choose a shorter name.";
     EXPECT_EQ(newBoxTexts(), std::vector<std::string>{reason});
@@ -390,6 +409,7 @@ TEST_F(SaveTest, ARefusedNameOpensTheSaveDialogAgain) {
     Form1->JobSheetModified = true;
     host->answerFile(tooLong);
     host->answerFile(defaultPath());
+    host->answer(forms::mrOk);  // the refusal
     ASSERT_TRUE(saveAnsweringLocks());
     EXPECT_EQ(newBoxTexts().front(), "The file name is too long: names in this folder can have at most " +
                                          std::to_string(room) + " characters. Please choose a shorter name.");
@@ -397,7 +417,10 @@ TEST_F(SaveTest, ARefusedNameOpensTheSaveDialogAgain) {
     EXPECT_NE(data("Acme - Flyers - 1046.pjf"), "(missing)");
 
     Form1->JobSheetModified = true;
+    Form1->AskFileNameOnSave = true;
     host->answerFile(tooLong);
+    host->answerFile("");
+    host->answer(forms::mrOk);
     EXPECT_FALSE(Form1->saveroutine());  // refused, then the dialog cancelled
     EXPECT_TRUE(Form1->JobSheetModified);
     EXPECT_EQ(host->fileRequests().size(), 4u);

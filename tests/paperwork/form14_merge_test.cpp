@@ -160,7 +160,7 @@ TEST_F(Form14MergeTest, ADamagedLengthStopsOnlyTheTemplatesThatUseIt) {
 
     for (const char* token : {"||Customer_VAT_No.||", "%%Customer_VAT_No.%%"}) {
         SCOPED_TRACE(token);
-        writeBands("For <<Company_Name>>", std::string("Item ") + token + " ||QTY_1||", "Yours");
+        writeBands(std::string("For <<Company_Name>> ") + token, "Item ||QTY_1||", "Yours");
         host->answer(forms::mrOk);
         EXPECT_EQ(host->boxTextsDuring([] { Form14->FormShow(nullptr); }), std::vector<std::string>{
                                      "The Variable Length for Customer VAT No. is \"12.5\", which is not a whole "

@@ -269,11 +269,11 @@ TEST_F(ReportSaveTest, AFailedWriteLeavesTheOldBandsTheSlotsAndSettingsAndTheEdi
     for (char band : {'a', 'b', 'c'}) rtl::writeWholeFile(bandPath(4, band), old);
     for (const Case& c : cases) {
         const std::string settingsBefore = bytesOf(settingsPath());
-        c.spoil();
         bool stayedOpen = false;
         host->onModal("Form3b", [&](forms::TForm&) {
             Form3b->Edit1->userSetText("Renamed");
             Form3b->Editor->userType("new ");
+            c.spoil();  // while the editor is open, with the old bands read
             pressOk([&] {
                 stayedOpen = true;
                 EXPECT_EQ(Form3b->Editor->Text().rfind("new old", 0), 0u) << c.what;
