@@ -131,7 +131,11 @@ void TForm3b::OK2() {
 
 bool TForm3b::OKroutine() {
     const int slot = startup::run().CurrentReportSlot;
-    const paperwork::ReportToSave report{slot, isNewReport(slot), "#", slotTitleAtOpen_};
+    // The slot is checked again only for the report this window shows; the wizard's Finish saves
+    // through the hidden window, with its own slot rules.
+    const std::optional<std::string> titleAtOpen =
+        Visible() ? std::optional<std::string>(slotTitleAtOpen_) : std::nullopt;
+    const paperwork::ReportToSave report{slot, isNewReport(slot), "#", titleAtOpen};
     const int saved = paperwork::saveReport(report, [this](int target) {
         return paperwork::writeReportBands(
             {{bandFile(target, 'a'), Editor}, {bandFile(target, 'b'), Editor1}, {bandFile(target, 'c'), Editor2}});
