@@ -2,11 +2,13 @@
 
 #include "gui/convert.h"
 #include "gui/file_filter.h"
+#include "rtl/file_system.h"
 #include "rtl/scratch_names.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -143,6 +145,21 @@ void noteLongNames(QFileDialog& dlg) {
     follow();
 }
 
+// The path of a file chosen in a dialog, as the file system spells it. Qt shows a name that is no
+// UTF-8 (one in the old byte form, the texts' own bytes) with replacement characters, and such a
+// name encoded again names no file: the proposed name, kept as it was, comes back with its own
+// bytes, and a file picked from the folder is found among the folder's names as they are shown.
+std::string chosenPath(const QString& chosen, const std::string& proposed) {
+    if (!proposed.empty() && chosen == qpath(proposed)) return proposed;
+    const std::string path = cppath(chosen);
+    if (rtl::FileExists(path) || rtl::DirectoryExists(path)) return path;
+    const std::string folder = rtl::ExtractFilePath(path);
+    const QString wanted = QFileInfo(chosen).fileName();
+    for (const std::string& name : rtl::ListFiles(folder, "*"))
+        if (qpath(name) == wanted) return folder + name;
+    return path;
+}
+
 }  // namespace
 
 bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
@@ -166,7 +183,7 @@ bool showFileDialog(FileDialogRequest& request, QWidget* parent) {
     if (request.save) noteLongNames(dlg);
     if (!request.fileName.empty()) dlg.selectFile(qpath(request.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-    request.fileName = cppath(dlg.selectedFiles().first());
+    request.fileName = chosenPath(dlg.selectedFiles().first(), request.fileName);
     const qsizetype chosen = filters.indexOf(dlg.selectedNameFilter());
     if (chosen >= 0) request.filterIndex = static_cast<int>(chosen) + 1;
     return true;

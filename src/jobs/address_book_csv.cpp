@@ -34,7 +34,7 @@ std::string companyMessage(int line) {
 // The line's twelve fields in the program's text, or false with the line's refusal added.
 bool lineContact(std::string_view raw, rtl::CsvEncoding encoding, int n, CsvContact& contact,
                  std::vector<CsvImportError>& errors) {
-    rtl::CsvLine line = rtl::csvFields(raw);
+    rtl::CsvLine line = rtl::csvFields(raw, true);
     if (line.unclosed && *line.unclosed < static_cast<std::size_t>(kCsvContactFields)) {
         const int field = static_cast<int>(*line.unclosed);
         errors.push_back({n, lineMessage(n, field, "the quote that opens this value is not closed on its line")});
@@ -49,7 +49,8 @@ bool lineContact(std::string_view raw, rtl::CsvEncoding encoding, int n, CsvCont
                 {n, lineMessage(n, i, "\"" + rtl::fromUtf8(field) + "\" holds a character that cannot be stored")});
             return false;
         }
-        // The apostrophe that the export sets before a formula-like value.
+        // The apostrophe that the export sets before a formula-like value, where the value kept its
+        // double quotes (a bare value's guard went with the field's scan).
         if (text->size() >= 2 && (*text)[0] == '\'' && startsFormula(text->substr(1))) text->erase(0, 1);
         contact[static_cast<std::size_t>(i)] = std::move(*text);
     }

@@ -26,6 +26,11 @@ std::string altval(const std::string& text) {
     return kept;
 }
 
+std::string filteredNumberText(const std::string& field, const std::string& typed) {
+    return field + " takes only digits and one \".\" (for example 12.50); \"" + typed +
+           "\" was not stored.";
+}
+
 void enableDeliveryOther() {
     const bool other = SheetView::delivery().Text() == kOther;
     for (forms::TControl* c :

@@ -8,6 +8,9 @@ namespace jobs {
 
 // The digits and points of the text, in their order; every other character is dropped.
 std::string altval(const std::string& text);
+// The box shown when a number field's text holds more than the filter keeps ("-12,50" would be
+// stored as "1250"): names the field and the text typed, which stays in the field for mending.
+std::string filteredNumberText(const std::string& field, const std::string& typed);
 
 // "Delivery Other:" and "Delivery Cost:" (labels and fields) are open only for the method "Other".
 void enableDeliveryOther();

@@ -8,6 +8,7 @@
 #include "jobs/header_inputs.h"
 #include "jobs/item_fields.h"
 #include "jobs/sheet_view.h"
+#include "rtl/file_names.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "startup/main_window_view.h"
@@ -197,7 +198,7 @@ void putSheetInPlace(const JobFileSheet& sheet, const std::string& path) {
     putMenuItems(sheet);
     enableDeliveryOther();
     putNewOrReprint(sheet);
-    const std::string name = rtl::ExtractFileName(path);
+    const std::string name = rtl::textOfFileName(rtl::ExtractFileName(path));
     SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
     // After every field is written: the outwork costs mark the sheet changed as their texts change.
     startup::runFlags().JobSheetModified = false;

@@ -2,7 +2,9 @@
 
 #include "forms/dialogs.h"
 #include "forms/menus.h"
+#include "rtl/file_names.h"
 #include "rtl/file_system.h"
+#include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "startup/data_folder_move.h"
 #include "startup/main_window_view.h"
@@ -67,14 +69,20 @@ std::string recentFilesText(const RecentFileList& entries) {
     return text;
 }
 
+std::string recentFileCaption(std::size_t k, const std::string& entry) {
+    const std::string prefix = std::to_string(k + 1) + ". ";
+    if (entry.empty()) return prefix;
+    // A menu caption underlines the letter after "&"; "&&" shows one "&", as typed.
+    return prefix + rtl::StringReplaceAll(startup::filetrunc(rtl::textOfFileName(entry)), "&", "&&");
+}
+
 void showRecentFiles() {
     const startup::MainMenus menus = startup::mainMenus();
     const auto& items = menus.Filenames;
     bool anyShown = false;
     for (std::size_t k = 0; k < std::size(items); ++k) {
         const std::string& entry = startup::runFlags().RecentFiles[k];
-        const std::string prefix = std::to_string(k + 1) + ". ";
-        items[k]->setCaption(entry.empty() ? prefix : prefix + startup::filetrunc(entry));
+        items[k]->setCaption(recentFileCaption(k, entry));
         items[k]->setVisible(!entry.empty());
         anyShown = anyShown || !entry.empty();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ void menusave();
 // name in the same folder) that is gone becomes a gap. Then refreshes the menu items and rewrites
 // history.dat when an entry went; a failed write throws EInOutError after the menu changed.
 void forgetRecentFiles(const std::vector<std::string>& deleted);
+
+// The caption of recent-file item k (0-based) for its entry: "k+1. " and the entry's display text
+// (TForm1::filetrunc of the name as a text), an "&" in it shown as typed; "k+1. " alone for a gap.
+std::string recentFileCaption(std::size_t k, const std::string& entry);
 
 // Shows each of Filename11..Filename41 exactly while its entry is not empty, with the caption
 // "k. " + the entry's display text (TForm1::filetrunc), and the separator N4 while any item shows.

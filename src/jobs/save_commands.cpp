@@ -16,6 +16,7 @@
 #include "jobs/sheet_checks.h"
 #include "jobs/sheet_view.h"
 #include "jobs/wip_list.h"
+#include "rtl/file_names.h"
 #include "rtl/file_system.h"
 #include "rtl/numbers.h"
 #include "rtl/scratch_names.h"
@@ -139,12 +140,12 @@ bool chosenNameAccepted(const std::string& path) {
         return false;
     }
     if (!rtl::FileExists(path)) return true;
-    return forms::MessageDlg(rtl::ExtractFileName(path) + " already exists.\nDo you want to replace it?",
+    return forms::MessageDlg(rtl::textOfFileName(rtl::ExtractFileName(path)) + " already exists.\nDo you want to replace it?",
                              forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes;
 }
 
 // A new sheet is offered its default name, a sheet whose file lies outside the data folder the
-// same name inside it. A cancelled or refused choice leaves the sheet's file name as it was.
+// same name inside it. A cancelled choice leaves the sheet's file name as it was.
 bool chooseFileName() {
     forms::TSaveDialog& dialog = startup::sheetSaveDialog();
     const std::string before = dialog.FileName;
@@ -152,13 +153,16 @@ bool chooseFileName() {
         dialog.FileName = defaultFileName();
     else if (!insideDataFolder(dialog.FileName))
         dialog.FileName = startup::run().DataFolder + rtl::ExtractFileName(dialog.FileName);
-    if (dialog.Execute() && chosenNameAccepted(dialog.FileName)) return true;
+    // A refused name has been told; the dialog opens again on it, so the user can choose again,
+    // until a name is accepted or the dialog is cancelled.
+    while (dialog.Execute())
+        if (chosenNameAccepted(dialog.FileName)) return true;
     dialog.FileName = before;
     return false;
 }
 
 void showFileName() {
-    const std::string name = rtl::ExtractFileName(startup::sheetFileName());
+    const std::string name = rtl::textOfFileName(rtl::ExtractFileName(startup::sheetFileName()));
     SheetView::window().setCaption("Job/Quote Details - [" + name + "]");
     startup::setMainCaption(EditionName() + " - [" + name + "]");
 }
@@ -189,7 +193,8 @@ bool writeSheet(bool named) {
 }  // namespace
 
 // The job number keeps the name unique, so it stays whole; a name the folder cannot take loses the
-// end of the description first, then of the company.
+// end of the description first, then of the company, a whole character at a time. The folder's
+// limit counts the bytes of the file name, which spells the texts in UTF-8.
 std::string defaultFileName() {
     const std::string& folder = startup::run().DataFolder;
     const std::string company = SheetView::company().Text();
@@ -197,10 +202,15 @@ std::string defaultFileName() {
     std::string what = SheetView::description().Text();
     const std::string tail = " - " + SheetView::jobNumber().Text() + ".pjf";
     const std::size_t room = static_cast<std::size_t>(std::max(0, rtl::longestRewritableName(folder)));
-    auto length = [&] { return who.size() + 3 + what.size() + tail.size(); };
-    if (length() > room) what = rtl::TrimRight(what.substr(0, what.size() - std::min(what.size(), length() - room)));
-    if (length() > room) who = rtl::TrimRight(who.substr(0, who.size() - std::min(who.size(), length() - room)));
-    return folder + who + " - " + what + tail;
+    auto name = [&] { return rtl::fileNameOfText(who + " - " + what + tail); };
+    auto shorten = [&](std::string& text) {
+        if (name().size() <= room) return;
+        while (!text.empty() && name().size() > room) text.pop_back();
+        text = rtl::TrimRight(text);
+    };
+    shorten(what);
+    shorten(who);
+    return folder + name();
 }
 
 std::string jobFileLockPath(const std::string& jobFile) {

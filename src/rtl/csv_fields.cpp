@@ -13,16 +13,20 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool startsFormula(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
+
 // Reads one field from line[at]; returns the position of the comma that ends it, or the line's
 // size.
 class FieldScanner {
 public:
-    explicit FieldScanner(std::string_view line) : line_(line) {}
+    FieldScanner(std::string_view line, bool formulaGuard) : line_(line), formulaGuard_(formulaGuard) {}
 
     std::size_t field(std::size_t at, std::string& value, bool& unclosed) const {
         std::size_t i = at;
         while (i < line_.size() && isBlank(line_[i])) ++i;
-        if (i < line_.size() && (line_[i] == '"' || line_[i] == '\'')) {
+        if (formulaGuard_ && i + 1 < line_.size() && line_[i] == '\'' && startsFormula(line_[i + 1])) {
+            ++i;
+        } else if (i < line_.size() && (line_[i] == '"' || line_[i] == '\'')) {
             i = quoted(i, value, unclosed);
             if (unclosed) return i;
         } else {
@@ -60,6 +64,7 @@ private:
     }
 
     std::string_view line_;
+    bool formulaGuard_;
 };
 
 }  // namespace
@@ -82,9 +87,9 @@ std::vector<std::string_view> csvLines(std::string_view body) {
     return lines;
 }
 
-CsvLine csvFields(std::string_view line) {
+CsvLine csvFields(std::string_view line, bool formulaGuard) {
     CsvLine result;
-    const FieldScanner scanner(line);
+    const FieldScanner scanner(line, formulaGuard);
     std::size_t at = 0;
     for (;;) {
         std::string value;

@@ -41,7 +41,11 @@ struct CsvLine {
     // the rest of the line.
     std::optional<std::size_t> unclosed;
 };
-CsvLine csvFields(std::string_view line);
+// With formulaGuard, an apostrophe that opens a field (after blanks) and is followed by "=", "+", "-"
+// or "@" opens no quoted value: it is the guard that an export sets before a formula-like value and
+// a spreadsheet keeps when it saves the file without the value's double quotes, and it is dropped
+// with the blanks before it; the field reads on as a bare value.
+CsvLine csvFields(std::string_view line, bool formulaGuard = false);
 
 // One field of a file in the program's Windows-1252, or nullopt when a UTF-8 field holds a
 // character Windows-1252 cannot hold (or a malformed sequence, in a file marked as UTF-8).

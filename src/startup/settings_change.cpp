@@ -1,6 +1,7 @@
 #include "startup/settings_change.h"
 
 #include "forms/dialogs.h"
+#include "rtl/errors.h"
 #include "startup/lock_file.h"
 #include "startup/run_state.h"
 #include "startup/settings_file.h"
@@ -24,11 +25,9 @@ const LockRow& settingsChangeLock() {
     return row;
 }
 
-bool saveSettingsChange(const std::function<bool()>& change) { return saveSettingsChange({change, {}, {}}); }
+namespace {
 
-bool saveSettingsChange(const SettingsChangeSteps& steps) {
-    bool held = false;
-    bool written = false;
+void takeAndChange(const SettingsChangeSteps& steps, bool& held, bool& written) {
     withLock(settingsChangeLock(), run().DataFolder + settingsChangeLock().file, [&](bool locked) {
         if (!locked) return;
         held = true;
@@ -43,6 +42,24 @@ bool saveSettingsChange(const SettingsChangeSteps& steps) {
         written = true;
         if (steps.written) steps.written();
     });
+}
+
+}  // namespace
+
+bool saveSettingsChange(const std::function<bool()>& change) { return saveSettingsChange({change, {}, {}}); }
+
+bool saveSettingsChange(const SettingsChangeSteps& steps) {
+    bool held = false;
+    bool written = false;
+    // A lock that cannot even be created (the data folder gone or not writable) is a file error;
+    // it is told like a lock that is not taken, and the caller keeps what it was saving.
+    try {
+        takeAndChange(steps, held, written);
+    } catch (const rtl::EInOutError& e) {
+        if (held) throw;
+        forms::MessageDlg(e.what(), forms::TMsgDlgType::mtError, forms::mbOK);
+        return false;
+    }
     if (!held) forms::MessageDlg(kSettingsChangeNotSavedText, forms::TMsgDlgType::mtInformation, forms::mbOK);
     return written;
 }

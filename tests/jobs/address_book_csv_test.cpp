@@ -172,4 +172,34 @@ TEST(AddressBookCsvWrite, ExportThenImportGivesTheSameContacts) {
     EXPECT_EQ(got.contacts, expected);
 }
 
+// The export opened in a spreadsheet and saved again: the double quotes go where no comma or quote
+// needs them, the guards before formula-like values stay as bare apostrophes, and every contact
+// comes back whole. A value quoted with apostrophes still reads as before.
+TEST(AddressBookCsvWrite, TheExportSavedAgainByASpreadsheetComesBackWhole) {
+    const std::vector<CsvContact> contacts = {
+        {"Mr", "=John", "-Smith", "+Acme", "@home", "Leeds", "", "", "0123", "-fax", "=a@b.c", "+v"},
+        {"Ms", "Jo", "O'Neil", "", "1, High St", "", "", "", "555", "", "", "@vat"},
+    };
+    std::string saved;
+    for (const CsvContact& c : contacts) {
+        std::string line = jobs::addressBookCsvLine(c);
+        std::string bare;  // the quotes a spreadsheet drops: those around a value with no comma
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const bool edge = line[i] == '"' && (i == 0 || i + 1 == line.size() || line[i - 1] == ',' ||
+                                                 line[i + 1] == ',');
+            if (!edge) bare += line[i];
+        }
+        saved += (c[4].find(',') == std::string::npos ? bare : line) + "\r\n";
+    }
+    ASSERT_NE(saved.find("Mr,'=John,'-Smith,'+Acme,'@home,Leeds"), std::string::npos) << saved;
+    const auto got = readAddressBookCsv(saved);
+    ASSERT_TRUE(got.ok()) << got.errors[0].message;
+    EXPECT_EQ(got.contacts, contacts);
+
+    const auto quoted = readAddressBookCsv("'Mr','Jo, Al', '-Smith',Acme,a1,a2,a3,a4,0123,fx,e,v\r\n");
+    ASSERT_TRUE(quoted.ok()) << quoted.errors[0].message;
+    EXPECT_EQ(quoted.contacts[0], (CsvContact{"Mr", "Jo, Al", "-Smith'", "Acme", "a1", "a2", "a3", "a4", "0123", "fx",
+                                              "e", "v"}));
+}
+
 }  // namespace

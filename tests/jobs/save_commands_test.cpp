@@ -1,9 +1,12 @@
 #include "jobs/save_commands.h"
 
+#include "forms/menus.h"
 #include "jobs/job_sheet.h"
+#include "jobs/recent_files.h"
 #include "new_sheet_fixture.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
+#include "rtl/text.h"
 #include "rtl/scratch_names.h"
 #include "windows/job/address_book.h"
 #include "windows/main/form29.h"
@@ -127,13 +130,27 @@ TEST_F(SaveTest, ASaveThatDoesNotWriteChangesNothing) {
     const Case cases[] = {
         {"failed check", [] { Form1b->Edit4->setText(""); }, {"Invalid Input for Phone"}, "(missing)"},
         {"cancelled dialog", [&] { host->answerFile(""); }, {}, "(missing)"},
-        {"other folder", [&] { host->answerFile(other + "a.pjf"); }, {folderRule}, "(missing)"},
-        {"folder differing in case", [&] { host->answerFile(upperCaseData + "a.pjf"); }, {folderRule}, "(missing)"},
+        // A refused name opens the dialog again; the user then cancels it.
+        {"other folder",
+         [&] {
+             host->answerFile(other + "a.pjf");
+             host->answerFile("");
+         },
+         {folderRule},
+         "(missing)"},
+        {"folder differing in case",
+         [&] {
+             host->answerFile(upperCaseData + "a.pjf");
+             host->answerFile("");
+         },
+         {folderRule},
+         "(missing)"},
         {"replace refused",
          [&] {
              writeBytes(defaultPath(), "theirs");
              host->answerFile(defaultPath());
              host->answer(forms::mrNo);
+             host->answerFile("");
          },
          {"Acme - Flyers - 1046.pjf already exists.\nDo you want to replace it?"},
          "theirs"},
@@ -208,9 +225,11 @@ TEST_F(SaveTest, SaveAsGivesANewNumberAndAsksBeforeReplacingAFile) {
     EXPECT_EQ(data("jobnofile.dat"), "1048\r\n");
     EXPECT_EQ(jobList().size(), 20u);
 
-    // Picking the first file again asks; No leaves it alone and keeps the sheet new.
+    // Picking the first file again asks; No leaves it alone (the dialog, opened again, is
+    // cancelled) and keeps the sheet new.
     host->answerFile(defaultPath());
     host->answer(forms::mrNo);
+    host->answerFile("");
     Form1->SaveAs1Click(nullptr);
     EXPECT_EQ(newBoxTexts().back(), "Acme - Flyers - 1046.pjf already exists.\nDo you want to replace it?");
     EXPECT_EQ(data("Acme - Flyers - 1046.pjf"), first);
@@ -330,7 +349,9 @@ TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsE
     EXPECT_LE(room, 255 - 20) << "room for the scratch file of the atomic rewrite";
 
     const std::string tooLong = dataFolder() + std::string(static_cast<std::size_t>(room) + 1, 'x');
-    EXPECT_FALSE(saveAs(tooLong));
+    host->answerFile(tooLong);
+    host->answerFile("");
+    EXPECT_FALSE(Form1->saveroutine());
     const std::string reason = "The file name is too long: names in this folder can have at most " +
                                std::to_string(room) + " characters. Please choose a shorter name.";
     EXPECT_EQ(newBoxTexts(), std::vector<std::string>{reason});
@@ -339,6 +360,70 @@ TEST_F(SaveTest, ALongDescriptionGivesANameTheFolderTakesAndATooLongTypedNameIsE
     ASSERT_TRUE(saveAs(dataFolder() + name));
     EXPECT_NE(data(name), "(missing)");
     EXPECT_TRUE(lockFiles().empty());
+}
+
+// A customer with accents (or a euro sign) names the job file in UTF-8, as the file system spells
+// names; the titles and the recent-files menu show the name as typed, an "&" in it as typed too.
+// A name of many such characters is shortened by whole characters to what the folder takes, and a
+// file named in the old byte form opens and shows as before.
+TEST_F(SaveTest, AccentedNamesAreUtf8FileNamesShownAsTypedAndShortenedByWholeCharacters) {
+    Form1b->Edit2->setText("Caf\xE9 M\xFCller & S\x80ns");
+    const std::string utf8 = "Caf\xC3\xA9 M\xC3\xBCller & S\xE2\x82\xACns - Flyers - 1046.pjf";
+    const std::string typed = "Caf\xE9 M\xFCller & S\x80ns - Flyers - 1046.pjf";
+    ASSERT_EQ(jobs::defaultFileName(), dataFolder() + utf8);
+    host->answerFile(jobs::defaultFileName());
+    ASSERT_TRUE(saveAnsweringLocks());
+    EXPECT_NE(data(utf8), "(missing)");
+    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [" + typed + "]");
+    EXPECT_TRUE(Form1->Caption().ends_with(" - [" + typed + "]")) << Form1->Caption();
+    const std::string menu = Form1->Filename11->Caption();
+    EXPECT_TRUE(menu.ends_with("Caf\xE9 M\xFCller && S\x80ns - Flyers - 1046.pjf")) << menu;
+    EXPECT_EQ(jobs::recentFileCaption(1, "/a&b.pjf"), "2. /a&&b.pjf");
+
+    // The old byte form: the texts' own bytes as the name. It shows as typed and opens.
+    const std::string old = dataFolder() + "Caf\xE9 old.pjf";
+    ASSERT_TRUE(rtl::CopyFile(dataFolder() + utf8, old, false));
+    EXPECT_EQ(jobs::recentFileCaption(0, "/s/Caf\xE9 old.pjf"), "1. /s/Caf\xE9 old.pjf");
+    Form1->newjob();
+    Form1b->Show();
+    host->answerFile(old);
+    Form1->OpenFile1Click(nullptr);
+    EXPECT_EQ(Form1b->Edit2->Text(), "Caf\xE9 M\xFCller & S\x80ns");
+    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [Caf\xE9 old.pjf]");
+
+    // 170 characters of two bytes each: cut by whole characters, the number kept.
+    Form1b->Edit2->setText(std::string(170, '\xE9'));
+    const std::string name = rtl::ExtractFileName(jobs::defaultFileName());
+    const int room = rtl::longestRewritableName(dataFolder());
+    EXPECT_LE(static_cast<int>(name.size()), room);
+    EXPECT_GE(static_cast<int>(name.size()), room - 1);
+    EXPECT_TRUE(rtl::isUtf8(name));
+    EXPECT_TRUE(name.ends_with(" - 1046.pjf") || name.ends_with(" - 1047.pjf")) << name;
+}
+
+// A name the folder cannot take is refused with the reason, and the save dialog opens again on it
+// so that the user can choose another; the sheet stays changed until a name is accepted.
+TEST_F(SaveTest, ARefusedNameOpensTheSaveDialogAgain) {
+    const int room = rtl::longestRewritableName(dataFolder());
+    const std::string tooLong = dataFolder() + std::string(static_cast<std::size_t>(room) + 1, 'x');
+    Form1->JobSheetModified = true;
+    host->answerFile(tooLong);
+    host->answerFile(defaultPath());
+    host->answer(forms::mrOk);  // the refusal
+    ASSERT_TRUE(saveAnsweringLocks());
+    EXPECT_EQ(newBoxTexts().front(), "The file name is too long: names in this folder can have at most " +
+                                         std::to_string(room) + " characters. Please choose a shorter name.");
+    EXPECT_EQ(data(rtl::ExtractFileName(tooLong)), "(missing)");
+    EXPECT_NE(data("Acme - Flyers - 1046.pjf"), "(missing)");
+
+    Form1->JobSheetModified = true;
+    Form1->AskFileNameOnSave = true;
+    host->answerFile(tooLong);
+    host->answerFile("");
+    host->answer(forms::mrOk);
+    EXPECT_FALSE(Form1->saveroutine());  // refused, then the dialog cancelled
+    EXPECT_TRUE(Form1->JobSheetModified);
+    EXPECT_EQ(host->fileRequests().size(), 4u);
 }
 
 // The quote question needs a quote item on the sheet and a quote slot, present or not, that is

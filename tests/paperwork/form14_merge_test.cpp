@@ -146,4 +146,28 @@ TEST_F(Form14MergeTest, AFailedMergeLeavesTheDocumentTouchedAndTheSaveTitleAsItW
     }
 }
 
+// A damaged length (an older settings file's "12.5" for the customer VAT number) stops only the
+// merge of a template that pads that name; the others merge as ever. Its merge tells once which
+// setting is wrong and where to mend it.
+TEST_F(Form14MergeTest, ADamagedLengthStopsOnlyTheTemplatesThatUseIt) {
+    Form4->Edit157->setText("12.5");
+    tick(jobs::SlotNumber(true, 1));
+    writeBands("For <<Company_Name>> <<Customer_VAT_No.>> &&Customer_VAT_No.&&", "Item ||QTY_1||", "Yours");
+    Form14->FormShow(nullptr);
+    EXPECT_TRUE(newBoxTexts().empty()) << newBoxTexts()[0];
+    EXPECT_NE(shown().find("For A/B Print"), std::string::npos) << shown();
+    EXPECT_TRUE(Form14->DocumentUnchanged);
+
+    for (const char* token : {"||Customer_VAT_No.||", "%%Customer_VAT_No.%%"}) {
+        SCOPED_TRACE(token);
+        writeBands(std::string("For <<Company_Name>> ") + token, "Item ||QTY_1||", "Yours");
+        host->answer(forms::mrOk);
+        EXPECT_EQ(host->boxTextsDuring([] { Form14->FormShow(nullptr); }), std::vector<std::string>{
+                                     "The Variable Length for Customer VAT No. is \"12.5\", which is not a whole "
+                                     "number, so a report that uses it cannot be merged. Please enter a whole number "
+                                     "for it on the \"Variable Lengths\" page of the Settings."});
+        EXPECT_FALSE(Form14->DocumentUnchanged);
+    }
+}
+
 }  // namespace

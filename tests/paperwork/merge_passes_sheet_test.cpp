@@ -67,14 +67,14 @@ TEST_F(MergePassesSheetTest, TheHeaderTakesTheJobNamesOnly) {
     EXPECT_EQ(header.text(), "Acme|<<QTY_1>>|Total Job Price: \\'a3120.00     ");
 }
 
-// "No._of_New_Plates" measures its padded tokens by Edit15: the names before it are substituted,
-// the rest stay as typed.
+// "No._of_New_Plates" measures its padded tokens by Edit15: in a template that pads it, the names
+// before it are substituted and the rest stay as typed.
 TEST_F(MergePassesSheetTest, ALengthThatIsNoNumberStopsTheRunPassAtItsName) {
     lengthField(15)->setText("");
     slot().setText("ComboBox1", "Leaflets");
-    MergeBuffer buffer("<<Description>>|<<No._of_New_Plates>>|<<QTY>>");
+    MergeBuffer buffer("<<Description>>|%%No._of_New_Plates%%|<<QTY>>");
     EXPECT_THROW(paperwork::replaceall(buffer, "1", slot()), rtl::EConvertError);
-    EXPECT_EQ(buffer.text(), "Leaflets|<<No._of_New_Plates>>|<<QTY>>");
+    EXPECT_EQ(buffer.text(), "Leaflets|%%No._of_New_Plates%%|<<QTY>>");
 }
 
 }  // namespace

@@ -50,9 +50,13 @@ TEST_F(MergePassesTest, AnErrorStopsThePassWithTheNamesBeforeItSubstituted) {
         {"Job", [](const RunMergeInput&) -> std::optional<std::string> { return "Leaflets"; }},
         {"No._of_New_Plates", [](const RunMergeInput&) -> std::optional<std::string> { return "2"; }},
         {"QTY", [](const RunMergeInput&) -> std::optional<std::string> { return "500"; }}};
-    MergeBuffer second("<<Job>> <<No._of_New_Plates>> <<QTY>>");
+    MergeBuffer second("<<Job>> <<No._of_New_Plates>> ||No._of_New_Plates|| <<QTY>>");
     EXPECT_THROW(paperwork::replaceRunVariables(second, failingLength, "1", jobs::ItemSlot()), rtl::EConvertError);
-    EXPECT_EQ(second.text(), "Leaflets <<No._of_New_Plates>> <<QTY>>");
+    EXPECT_EQ(second.text(), "Leaflets <<No._of_New_Plates>> ||No._of_New_Plates|| <<QTY>>");
+    // Without a padded token of the name its length is never read.
+    MergeBuffer third("<<Job>> <<No._of_New_Plates>> <<QTY>>");
+    paperwork::replaceRunVariables(third, failingLength, "1", jobs::ItemSlot());
+    EXPECT_EQ(third.text(), "Leaflets 2 500");
 }
 
 TEST_F(MergePassesTest, TheEnvelopeStockKeepsItsOrdinaryLabelForEnvelopeJobs) {

@@ -10,7 +10,8 @@
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
-#include <sys/stat.h>
+#include <cstdio>
+#include <unistd.h>
 
 namespace paperwork_test {
 namespace {
@@ -173,9 +174,54 @@ TEST_F(ReportSaveTest, ANewReportWhoseSlotAnotherCopyTookIsSavedInTheNextSlotAnd
     EXPECT_GE(Form4->ListBox1a->Items().IndexOf("Bond 90gsm SRA3"), 0);
 }
 
-// A band file that cannot be replaced (a folder in its place, a read-only file, a read-only data
-// folder): the user is told, and the report's old bands, its slot and settings.dat stay as they
-// were while the editor stays open with the new bands.
+// Another user deleted or moved the open report (its slot now empty, or holding another report)
+// before OK: the save asks first. No writes nothing and keeps the editor open; Yes saves into the
+// slot as the user asked.
+TEST_F(ReportSaveTest, AReportWhoseSlotAnotherUserChangedIsSavedOnlyWhenTheUserSaysSo) {
+    const std::string old = "{\\rtf1 old\\par}";
+    struct Case {
+        const char* what;
+        const char* theirTitle;  // slot 4 as the other user left it
+    };
+    for (const Case& c : {Case{"moved", "Price List"}, Case{"deleted", ""}}) {
+        for (const int answer : {forms::mrNo, forms::mrYes}) {
+            SCOPED_TRACE(answer);
+            setSlot(4, "Delivery Note", "#", kJob);
+            rtl::writeWholeFile(settingsPath(), startup::settingsFileContent());
+            for (char band : {'a', 'b', 'c'}) rtl::writeWholeFile(bandPath(4, band), old);
+            std::string theirs;
+            bool stayedOpen = false;
+            host->onModal("Form3b", [&](forms::TForm&) {
+                anotherCopyWrites([&] { setSlot(4, c.theirTitle, *c.theirTitle ? "#" : "", kJob); });
+                theirs = bytesOf(settingsPath());
+                Form3b->Editor->userType("new ");
+                host->answer(answer);
+                pressOk([&] { stayedOpen = true; });
+            });
+            const auto boxes = host->boxTextsDuring([] { Form1->rep4Click(nullptr); });
+            EXPECT_EQ(boxes, std::vector<std::string>{paperwork::slotChangedQuestion(4, c.theirTitle)});
+            if (answer == forms::mrNo) {
+                EXPECT_TRUE(stayedOpen);
+                for (char band : {'a', 'b', 'c'}) EXPECT_EQ(bytesOf(bandPath(4, band)), old);
+                EXPECT_EQ(bytesOf(settingsPath()), theirs);
+            } else {
+                EXPECT_FALSE(stayedOpen);
+                EXPECT_EQ(bandText(bandPath(4, 'a')).rfind(U"new old", 0), 0u);
+                EXPECT_EQ(slots().ReportSlotTitle[3], "Delivery Note");
+            }
+        }
+    }
+    EXPECT_EQ(paperwork::slotChangedQuestion(4, "Price List"),
+              "Another user has changed the reports since you opened this one: slot 4 now holds \"Price List\". "
+              "Replace that report with yours?");
+    EXPECT_EQ(paperwork::slotChangedQuestion(4, ""),
+              "Another user has deleted this report since you opened it. Save it in slot 4 again?");
+}
+
+// A band file that cannot be replaced (a folder in its place, a band whose path leads through a
+// file, a file where the data folder should be), each a failure the superuser meets too: the user is
+// told, and the report's old bands, its slot and settings.dat stay as they were while the editor
+// stays open with the new bands.
 TEST_F(ReportSaveTest, AFailedWriteLeavesTheOldBandsTheSlotsAndSettingsAndTheEditorOpen) {
     setSlot(4, "Delivery Note", "#", kJob);
     rtl::writeWholeFile(settingsPath(), startup::settingsFileContent());
@@ -184,11 +230,10 @@ TEST_F(ReportSaveTest, AFailedWriteLeavesTheOldBandsTheSlotsAndSettingsAndTheEdi
         const char* what;
         std::function<void()> spoil, mend;
         std::string message;  // empty: any message
-        bool needsPermissions;
     };
     const std::string footer = bandPath(4, 'c');
     const std::string items = bandPath(4, 'b');
-    const std::string folder = dataFolder();
+    const std::string folder = dataFolder().substr(0, dataFolder().size() - 1);
     const Case cases[] = {
         {"a folder in the footer's place",
          [&] {
@@ -199,21 +244,36 @@ TEST_F(ReportSaveTest, AFailedWriteLeavesTheOldBandsTheSlotsAndSettingsAndTheEdi
              rtl::RemoveDir(footer);
              rtl::writeWholeFile(footer, old);
          },
-         "Cannot write file \"" + footer + "\": Is a directory", false},
-        {"a read-only band", [&] { ::chmod(items.c_str(), 0444); }, [&] { ::chmod(items.c_str(), 0644); },
-         "Cannot write file \"" + items + "\": Permission denied", true},
-        {"a read-only data folder", [&] { ::chmod(folder.c_str(), 0555); }, [&] { ::chmod(folder.c_str(), 0755); }, "",
-         true},
+         "Cannot write file \"" + footer + "\": Is a directory"},
+        {"a band that leads through a file",
+         [&] {
+             rtl::DeleteFile(items);
+             ASSERT_EQ(::symlink((settingsPath() + "/admin4b.rtf").c_str(), items.c_str()), 0);
+         },
+         [&] {
+             ::unlink(items.c_str());
+             rtl::writeWholeFile(items, old);
+         },
+         "Cannot write file \"" + items + "\": Not a directory"},
+        {"a file where the data folder should be",
+         [&] {
+             ASSERT_EQ(::rename(folder.c_str(), (folder + ".away").c_str()), 0);
+             rtl::writeWholeFile(folder, "not a folder");
+         },
+         [&] {
+             ::unlink(folder.c_str());
+             ASSERT_EQ(::rename((folder + ".away").c_str(), folder.c_str()), 0);
+         },
+         ""},
     };
     for (char band : {'a', 'b', 'c'}) rtl::writeWholeFile(bandPath(4, band), old);
     for (const Case& c : cases) {
-        if (c.needsPermissions && ::geteuid() == 0) continue;  // permissions do not bind the superuser
         const std::string settingsBefore = bytesOf(settingsPath());
-        c.spoil();
         bool stayedOpen = false;
         host->onModal("Form3b", [&](forms::TForm&) {
             Form3b->Edit1->userSetText("Renamed");
             Form3b->Editor->userType("new ");
+            c.spoil();  // while the editor is open, with the old bands read
             pressOk([&] {
                 stayedOpen = true;
                 EXPECT_EQ(Form3b->Editor->Text().rfind("new old", 0), 0u) << c.what;
@@ -223,7 +283,9 @@ TEST_F(ReportSaveTest, AFailedWriteLeavesTheOldBandsTheSlotsAndSettingsAndTheEdi
         c.mend();
         EXPECT_TRUE(stayedOpen) << c.what;
         ASSERT_EQ(boxes.size(), 1u) << c.what;
-        if (!c.message.empty()) EXPECT_EQ(boxes[0], c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(boxes[0], c.message);
+        }
         for (char band : {'a', 'b', 'c'}) EXPECT_EQ(bytesOf(bandPath(4, band)), old) << c.what;
         EXPECT_EQ(bytesOf(settingsPath()), settingsBefore) << c.what;
         EXPECT_EQ(slots().ReportSlotTitle[3], "Delivery Note") << c.what;

@@ -309,6 +309,48 @@ TEST_F(SavedPageWindowTest, ParkedElementsAreLeftOutAndStalePicturesRemoved) {
     EXPECT_EQ(onPage(report1_p->PreviewImages), std::vector<int>{200});
 }
 
+// A job text merged onto the page may hold any control byte (a Ctrl-Z would end the file on
+// reading, a CR a line): each is left out of the saved texts and captions, the tab aside, and the
+// page reopens whole with every element after it.
+TEST_F(SavedPageWindowTest, APageWithEveryControlByteInItsMergedTextsReopensWhole) {
+    std::string controls;
+    for (int c = 1; c < 0x20; ++c) controls += static_cast<char>(c);
+    SavedPage page = everyKind();
+    page.texts[0].lines[2] = "kept";
+    open(paperwork::writeSavedPage(page));
+    forms::TRichEdit& merged = *report1_p->PreviewTexts[0];
+    const int at = merged.FindText("Corner Bakery", 0, -1, forms::stMatchCase);
+    ASSERT_GE(at, 0);
+    merged.select(at, 13);
+    merged.setSelText("Corner" + controls + "Bakery");  // as the merge types a job's text over a token
+    report1_p->PreviewCaptions[0]->setCaption("Paid" + controls + "in full");
+
+    ASSERT_TRUE(save());
+    const paperwork::SavedPageParse read = paperwork::parseSavedPage(bytesOf(path()));
+    ASSERT_TRUE(read.ok) << read.damagedLine;
+    ASSERT_EQ(read.page.texts.size(), 3u);
+    std::string joined;
+    for (const std::string& line : read.page.texts[0].lines) joined += line + "|";
+    EXPECT_EQ(joined.find_first_of(controls.substr(0, 8) + controls.substr(9)), std::string::npos) << joined;
+    EXPECT_NE(joined.find("Corner"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("Bakery|"), std::string::npos) << joined;
+    EXPECT_EQ(read.page.texts[2].lines, (std::vector<std::string>{"Total", "1,250.00"}));
+    ASSERT_EQ(read.page.shapes.size(), 2u);
+    EXPECT_EQ(read.page.shapes[0].caption, "Paid\tin full");
+    EXPECT_EQ(read.page.shapes[1].top, 700);
+
+    // The file model alone: every control byte in a text line and a caption, the NUL among them.
+    SavedPage model = everyKind();
+    model.texts[2].lines = {std::string(1, '\0') + controls + "end"};
+    model.shapes[0].caption = controls + "Paid";
+    const paperwork::SavedPageParse again = paperwork::parseSavedPage(paperwork::writeSavedPage(model));
+    ASSERT_TRUE(again.ok) << again.damagedLine;
+    EXPECT_EQ(again.page.texts[2].lines, std::vector<std::string>{"\tend"});
+    EXPECT_EQ(again.page.texts[2].left, 400);
+    EXPECT_EQ(again.page.shapes[0].caption, "\tPaid");
+    EXPECT_EQ(again.page.shapes.size(), 2u);
+}
+
 TEST_F(SavedPageWindowTest, OpeningReplacesThePageFromItsTop) {
     SavedPage big;
     for (int k = 0; k < 3; ++k) big.lines.push_back({100, 2, 2000 + k * 10, 20, forms::clBlack});

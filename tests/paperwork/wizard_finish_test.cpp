@@ -11,7 +11,7 @@
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 
-#include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,9 +94,13 @@ TEST_F(WizardFinishTest, SectionsTheRunDidNotBuildAreWrittenFresh) {
         WizardSections sections = built(a);
         EXPECT_EQ(wizardFinish(a, sections), 4) << c.what;
         EXPECT_EQ(band('a').substr(0, c.header.size()), c.header) << c.what;
-        if (c.header.empty()) EXPECT_EQ(band('a'), U"") << c.what;
+        if (c.header.empty()) {
+            EXPECT_EQ(band('a'), U"") << c.what;
+        }
         EXPECT_EQ(band('b').substr(0, c.items.size()), c.items) << c.what;
-        if (c.items.empty()) EXPECT_EQ(band('b'), U"") << c.what;
+        if (c.items.empty()) {
+            EXPECT_EQ(band('b'), U"") << c.what;
+        }
         EXPECT_EQ(band('c').substr(0, c.footerStart.size()), c.footerStart) << c.what;
         EXPECT_EQ(band('c').find(U"Yours Sincerely") != std::u32string::npos, a.footer) << c.what;
         EXPECT_EQ(band('a').find(U"Dear") != std::u32string::npos, a.header) << c.what;
@@ -144,19 +148,21 @@ TEST_F(WizardFinishTest, PassingFinishAgainWritesTheSameSlotAgain) {
     EXPECT_FALSE(Form1->rep5->Visible());
 }
 
-// A template that cannot be written (a folder in the Footer's place; a read-only data folder where
-// permissions bind): the user is told, no template is written, nothing is registered.
+// A template that cannot be written (a folder in the Footer's place; a file in the data folder's
+// place): the user is told, no template is written, nothing is registered.
 TEST_F(WizardFinishTest, ATemplateThatCannotBeWrittenSavesNothingAndRegistersNothing) {
     const std::string settingsBefore = bytesOf(settingsPath());
     const WizardAnswers a = presetAnswers(1);
     rtl::CreateDir(bandPath(4, 'c'));
     EXPECT_EQ(wizardFinish(a, built(a)), 0);
     rtl::RemoveDir(bandPath(4, 'c'));
-    if (::geteuid() != 0) {
-        ::chmod(dataFolder().c_str(), 0555);
-        EXPECT_EQ(wizardFinish(a, built(a)), 0);
-        ::chmod(dataFolder().c_str(), 0755);
-    }
+    // A file where the data folder should be: nothing can be created in it, the superuser included.
+    const std::string folder = dataFolder().substr(0, dataFolder().size() - 1);
+    ASSERT_EQ(::rename(folder.c_str(), (folder + ".away").c_str()), 0);
+    rtl::writeWholeFile(folder, "not a folder");
+    EXPECT_EQ(wizardFinish(a, built(a)), 0);
+    ::unlink(folder.c_str());
+    ASSERT_EQ(::rename((folder + ".away").c_str(), folder.c_str()), 0);
     EXPECT_FALSE(host->boxTexts().empty());
     EXPECT_NE(host->boxTexts()[0].find(bandPath(4, 'c')), std::string::npos);
     EXPECT_FALSE(Form1->rep4->Visible());

@@ -55,10 +55,10 @@ TEST(FileQueries, UnreadableFileFailsTheFirstLineCheck)
     const std::string path = folder / "secret.dat";
     writeWholeFile(path, "x\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    if (::access(path.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "this user reads every file";
-    EXPECT_TRUE(FileExists(path));
-    EXPECT_FALSE(FileCanReadFirstLine(path));
+    // The superuser reads past permissions: a file of the system that opens but refuses every read.
+    const std::string unreadable = ::access(path.c_str(), R_OK) == 0 ? "/proc/self/clear_refs" : path;
+    EXPECT_TRUE(FileExists(unreadable));
+    EXPECT_FALSE(FileCanReadFirstLine(unreadable));
 }
 
 TEST(FileAge, CutToTheEvenSecondOfLocalTime)

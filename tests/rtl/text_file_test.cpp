@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -213,15 +214,27 @@ TEST(AtomicRewrite, RewritesUnderOneFolderSyncAreEachWholeAtOnce)
     EXPECT_EQ(folder.entries(), (Lines{"job.pjf", "list.dat"}));
 }
 
+// Permissions do not bind the superuser, so there the refusal is checked in a child process that
+// has given its rights up for those of an ordinary user; the folder is opened to that user.
 TEST(AtomicRewrite, RefusesAReadOnlyFile)
 {
     TempFolder folder;
     const std::string path = folder / "locked.dat";
     writeWholeFile(path, "keep\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    if (::access(path.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this user writes every file";
-    EXPECT_THROW(atomicRewrite(path, [](TextFileWriter& w) { w.write("x"); }), EInOutError);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+            bool refused = false;
+            try {
+                atomicRewrite(path, [](TextFileWriter& w) { w.write("x"); });
+            } catch (const EInOutError&) {
+                refused = true;
+            }
+            std::_Exit(refused && readWholeFile(path) == "keep\r\n" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_EQ(readWholeFile(path), "keep\r\n");
     EXPECT_EQ(folder.entries(), (Lines{"locked.dat"}));
 }

@@ -150,7 +150,7 @@ void Treport1::OKroutine() {
     // The registration reads the title and the variable type from the text report editor's fields.
     Form3b->Edit1->setText(Edit1->Text());
     Form3b->ComboBox1->setText(ComboBox1->Text());
-    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y"},
+    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y", std::nullopt},
                                            [this](int n) { return writeSlotFiles(n); });
     if (slot == 0) return;
     startup::run().CurrentReportSlot = slot;

@@ -24,6 +24,35 @@ bool isMarker(std::string_view line) {
 
 bool endsShapes(const std::string& line) { return line == kFinishMarker || rtl::TrimView(line).empty(); }
 
+// A line of the file cannot hold a CR (it ends the line) nor a Ctrl-Z (it ends the file), and a
+// merged job text may bring either with the other control bytes; all but the tab are left out of
+// texts and captions, so the page reads back whole.
+std::string withoutControlBytes(const std::string& s) {
+    std::string kept;
+    kept.reserve(s.size());
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') kept += c;
+    return kept;
+}
+
+bool holdsControlBytes(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+}
+
+// The page as the file can hold it; a page with nothing to leave out is written as it stands.
+const SavedPage& storable(const SavedPage& page, SavedPage& cleaned) {
+    const auto textHolds = [](const SavedText& t) { return std::any_of(t.lines.begin(), t.lines.end(), holdsControlBytes); };
+    const auto shapeHolds = [](const TemplateShape& x) { return holdsControlBytes(x.caption); };
+    if (std::none_of(page.texts.begin(), page.texts.end(), textHolds) &&
+        std::none_of(page.shapes.begin(), page.shapes.end(), shapeHolds))
+        return page;
+    cleaned = page;
+    for (SavedText& t : cleaned.texts)
+        for (std::string& line : t.lines) line = withoutControlBytes(line);
+    for (TemplateShape& x : cleaned.shapes) x.caption = withoutControlBytes(x.caption);
+    return cleaned;
+}
+
 }  // namespace
 
 SavedPageParse parseSavedPage(std::string bytes) {
@@ -52,7 +81,9 @@ SavedPageParse parseSavedPage(std::string bytes) {
     return result;
 }
 
-std::string writeSavedPage(const SavedPage& page) {
+std::string writeSavedPage(const SavedPage& whole) {
+    SavedPage cleaned;
+    const SavedPage& page = storable(whole, cleaned);
     RecordWriter out;
     out.reserve(64 * (page.lines.size() + page.images.size() + 2 * page.texts.size() + 4 * page.shapes.size()) + 64);
     out.line(kLinesMarker);

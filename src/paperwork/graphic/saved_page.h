@@ -20,7 +20,8 @@
 //
 // A text line equal to a marker, or starting with the escape byte 0x7F, is written with one 0x7F
 // before it, and the reader takes one leading 0x7F off every text line; files written before the
-// escape read as they did, the escape byte aside.
+// escape read as they did, the escape byte aside. Control bytes other than the tab (a CR would end
+// the line, a Ctrl-Z the file) are left out of texts and captions when the page is written.
 //
 // The picture of image record k is the bitmap "<file less its last four characters>_img<k>.bmp"
 // beside the file.

@@ -148,6 +148,9 @@ private:
 
     std::array<std::unique_ptr<paperwork::RichToolbar>, 3> toolbars_;
     std::map<const forms::TObject*, int> bandOfControl_;
+    // The title that CurrentReportSlot held when the window opened, or when this window last saved
+    // it: a save checks under the lock that the slot still holds it.
+    std::string slotTitleAtOpen_;
 };
 
 extern TForm3b* Form3b;

@@ -40,6 +40,11 @@ bool isNewReport(int slot) {
     return !slotInRange(slot) || !startup::mainMenus().rep[static_cast<std::size_t>(slot - 1)]->Visible();
 }
 
+std::string slotTitle(int slot) {
+    return slotInRange(slot) ? startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)]
+                             : std::string();
+}
+
 }  // namespace
 
 // The bands come up as the slot's files hold them, or as the opener left them where a file is
@@ -51,6 +56,7 @@ void TForm3b::FormShow(forms::TObject*) {
     Editor->Paragraph().setTabCount(7);
     Editor->SetFocus();
     const int slot = startup::run().CurrentReportSlot;
+    slotTitleAtOpen_ = slotTitle(slot);
     const char bands[] = {'a', 'b', 'c'};
     for (int band = 0; band < 3; ++band) {
         forms::TRichEdit* editor = editorOf(band);
@@ -125,12 +131,18 @@ void TForm3b::OK2() {
 
 bool TForm3b::OKroutine() {
     const int slot = startup::run().CurrentReportSlot;
-    const paperwork::ReportToSave report{slot, isNewReport(slot), "#"};
-    return paperwork::saveReport(report, [this](int target) {
-               return paperwork::writeReportBands({{bandFile(target, 'a'), Editor},
-                                                   {bandFile(target, 'b'), Editor1},
-                                                   {bandFile(target, 'c'), Editor2}});
-           }) != 0;
+    // The slot is checked again only for the report this window shows; the wizard's Finish saves
+    // through the hidden window, with its own slot rules.
+    const std::optional<std::string> titleAtOpen =
+        Visible() ? std::optional<std::string>(slotTitleAtOpen_) : std::nullopt;
+    const paperwork::ReportToSave report{slot, isNewReport(slot), "#", titleAtOpen};
+    const int saved = paperwork::saveReport(report, [this](int target) {
+        return paperwork::writeReportBands(
+            {{bandFile(target, 'a'), Editor}, {bandFile(target, 'b'), Editor1}, {bandFile(target, 'c'), Editor2}});
+    });
+    if (saved == 0) return false;
+    slotTitleAtOpen_ = slotTitle(saved);
+    return true;
 }
 
 void TForm3b::previewNotes() {

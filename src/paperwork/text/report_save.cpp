@@ -22,6 +22,14 @@ std::string movedReportText(int takenSlot, int savedSlot) {
            std::to_string(savedSlot) + ".";
 }
 
+std::string slotChangedQuestion(int slot, const std::string& titleNow) {
+    if (titleNow.empty())
+        return "Another user has deleted this report since you opened it. Save it in slot " + std::to_string(slot) +
+               " again?";
+    return "Another user has changed the reports since you opened this one: slot " + std::to_string(slot) +
+           " now holds \"" + titleNow + "\". Replace that report with yours?";
+}
+
 namespace {
 
 // The slot after the highest one with a title, as settings.dat now holds them; 13 when all twelve
@@ -34,9 +42,21 @@ int nextFreeSlot() {
     return highest + 1;
 }
 
-bool slotTaken(int slot) {
-    return slot >= 1 && slot <= 12 &&
-           !startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)].empty();
+std::string titleOf(int slot) {
+    return slot >= 1 && slot <= 12 ? startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)]
+                                   : std::string();
+}
+
+bool slotTaken(int slot) { return !titleOf(slot).empty(); }
+
+// A report that was not new goes back into its slot only while the slot holds what it held when
+// the editor opened, or when the user says so.
+bool slotStillOurs(const ReportToSave& report) {
+    if (report.isNew || !report.titleAtOpen) return true;
+    const std::string now = titleOf(report.slot);
+    if (now == *report.titleAtOpen) return true;
+    return forms::MessageDlg(slotChangedQuestion(report.slot, now), forms::TMsgDlgType::mtConfirmation,
+                             forms::mbYesNo) == forms::mrYes;
 }
 
 }  // namespace
@@ -46,6 +66,7 @@ bool slotTaken(int slot) {
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles) {
     int slot = report.slot;
     const bool saved = startup::saveSettingsChange([&] {
+        if (!slotStillOurs(report)) return false;
         if (report.isNew && slotTaken(slot)) {
             const int free = nextFreeSlot();
             if (free > 12) {

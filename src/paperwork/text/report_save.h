@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct ReportToSave {
     int slot = 0;        // CurrentReportSlot when the editor opened
     bool isNew = false;  // the slot's edit entry was not in the Reports menu when the editor opened
     std::string kind;    // "#" for a text report, "Y" for a graphic one
+    // For a report that was not new: the title its slot held when the editor opened. Unset, the
+    // slot is not checked again.
+    std::optional<std::string> titleAtOpen;
 };
 
 // Under the cost/settings lock (startup::saveSettingsChange), settings.dat is read afresh; a new
-// report whose slot another user took meanwhile moves on to the next free slot, with a message.
+// report whose slot another user took meanwhile moves on to the next free slot, with a message; a
+// report that was not new, whose slot no longer holds titleAtOpen (another user deleted or moved
+// it), is written there only when the user answers Yes to slotChangedQuestion.
 // writeFiles(slot) then writes the report's files for the slot it is given; returning false (after
 // telling the user) stops the save with nothing registered. Only then is the slot registered
 // (TForm3b.OK2 from TForm3b's Edit1 and ComboBox1, which the caller fills), its kind stored and
@@ -29,6 +35,8 @@ struct ReportToSave {
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles);
 
 extern const char* const kNoMoreReportsText;
+// The question before a report replaces what its slot holds now: "" when another user deleted it.
+std::string slotChangedQuestion(int slot, const std::string& titleNow);
 // "Another user has added a report in slot N; this report is saved as slot M."
 std::string movedReportText(int takenSlot, int savedSlot);
 

@@ -30,6 +30,12 @@ void replaceWithText(MergeBuffer& buffer, const std::string& token, const std::s
     buffer.replaceEach(token, forms::rtfEscapeText(text));
 }
 
+// A padded routine reads its length only for a token that the template holds, so a damaged length
+// stops only the merges of templates that use it.
+bool holds(const MergeBuffer& buffer, const std::string& token) {
+    return buffer.find(token, 0, buffer.text().size()) >= 0;
+}
+
 // A shortfall of 1 to 50 is filled with blanks, after a left-aligned value and before any other;
 // a value that fills its length is never cut, and a larger shortfall adds nothing at all.
 std::string padded(LengthTable table, std::string_view name, const std::string& value) {
@@ -73,6 +79,7 @@ void colourOptionLine(const std::string& t, std::string& label, std::string& val
 }
 
 void paddedOptionRoutine(MergeBuffer& buffer, const std::string& token, const std::string& value) {
+    if (!holds(buffer, token)) return;
     const std::string_view name = nameOf(token);
     std::string shown = padded(LengthTable::PaddedOptionToken, name, normalised(value));
     const std::string t = trimmedBlanks(shown);
@@ -130,6 +137,7 @@ void stringreplace10(MergeBuffer& buffer, const std::string& name, const std::st
 }
 
 void StringReplace2(MergeBuffer& buffer, const std::string& token, const std::string& value) {
+    if (!holds(buffer, token)) return;
     replaceWithText(buffer, token, padded(LengthTable::PaddedToken, nameOf(token), normalised(value)));
 }
 

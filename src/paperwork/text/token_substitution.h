@@ -20,7 +20,8 @@
 //
 // Each routine is one scan of the buffer (MergeBuffer::replaceEach): every occurrence front to
 // back, never searching what it has just inserted. Padded routines read the name's length before
-// the scan; a length field that is no whole number raises rtl's EConvertError and changes nothing.
+// the scan, and only when the buffer holds the token; a length field that is no whole number then
+// raises rtl's EConvertError naming the setting (variable_lengths.h) and changes nothing.
 namespace paperwork {
 
 class MergeBuffer;

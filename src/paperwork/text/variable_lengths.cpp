@@ -1,5 +1,6 @@
 #include "paperwork/text/variable_lengths.h"
 
+#include "rtl/errors.h"
 #include "rtl/numbers.h"
 #include "startup/settings_view.h"
 
@@ -387,16 +388,23 @@ const Lookup& lookup(LengthTable table) {
     return tables[indexOf(table)];
 }
 
-int fieldLength(int n) { return rtl::StrToInt(startup::settings().variableLengthField(n)); }
+int fieldLength(int n, std::string_view name) {
+    const std::string& field = startup::settings().variableLengthField(n);
+    try {
+        return rtl::StrToInt(field);
+    } catch (const rtl::EConvertError&) {
+        throw rtl::EConvertError(damagedLengthText(name, field));
+    }
+}
 
-int lengthOf(const LengthSource& source) {
+int lengthOf(const LengthSource& source, std::string_view name) {
     switch (source.kind) {
         case Kind::Field:
-            return fieldLength(source.a);
+            return fieldLength(source.a, name);
         case Kind::FieldSum:
-            return fieldLength(source.a) + fieldLength(source.b);
+            return fieldLength(source.a, name) + fieldLength(source.b, name);
         case Kind::FieldPlus7:
-            return fieldLength(source.a) + 7;
+            return fieldLength(source.a, name) + 7;
         case Kind::Fixed:
             return source.a;
     }
@@ -418,7 +426,15 @@ std::optional<int> variableLength(LengthTable table, std::string_view name) {
     const Lookup& tables = lookup(table);
     const auto row = tables.byName.find(name);
     if (row == tables.byName.end()) return std::nullopt;
-    return lengthOf(row->second);
+    return lengthOf(row->second, name);
+}
+
+std::string damagedLengthText(std::string_view name, const std::string& field) {
+    std::string shown(name);
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    return "The Variable Length for " + shown + " is \"" + field +
+           "\", which is not a whole number, so a report that uses it cannot be merged. Please enter a whole "
+           "number for it on the \"Variable Lengths\" page of the Settings.";
 }
 
 bool isLeftAligned(LengthTable table, std::string_view name) { return lookup(table).leftSet.contains(name); }

@@ -9,7 +9,7 @@
 // characters its value is expected to have) and its alignment. Names are exact and case-sensitive.
 // Most lengths are fields of the settings' "Variable Lengths" tab, read and converted with
 // rtl::StrToInt at every lookup, so a changed field counts at once and a field that is not a
-// whole number raises rtl's EConvertError to the caller.
+// whole number raises rtl's EConvertError to the caller, with damagedLengthText as its message.
 namespace paperwork {
 
 // The master table serves the report wizard (getspaceno, testtyp); each padded token kind of the
@@ -38,6 +38,10 @@ const std::vector<std::string_view>& LeftAlignedVariables(LengthTable table);
 // The length of a name, read now; none for a name outside the table.
 std::optional<int> variableLength(LengthTable table, std::string_view name);
 bool isLeftAligned(LengthTable table, std::string_view name);
+
+// The message for a length field that is no whole number: the name (its "_" as blanks), the field's
+// text, and where the user mends it.
+std::string damagedLengthText(std::string_view name, const std::string& field);
 
 // The master length of a token's name (the token without its two delimiter characters on each
 // side, of any kind), 0 for a name outside the table.

@@ -62,19 +62,23 @@ void TForm1b::ComboBox2Change(forms::TObject*) {
 
 void TForm1b::ComboBox2Exit(forms::TObject*) { costing::est_tally(); }
 
-// Leaving the delivery cost keeps only its digits and points. A text that then reads as a number
-// stays in the field, unformatted, and the sheet is re-totalled; any other text is refused with
-// "Invalid Input for Delivery Cost" on the "General" page with the focus back in the field, the
-// text left as typed so the user sees what was wrong with it, and the totals as they were.
+// Leaving the delivery cost: a text that holds only digits and points and reads as a number stays
+// in the field, unformatted, and the sheet is re-totalled. A text holding anything else (a sign, a
+// decimal comma, a blank) is refused with a box naming the field, since keeping only its digits would
+// store another value ("-12,50" as "1250"); a text of digits and points that is no number is refused
+// with "Invalid Input for Delivery Cost". A refusal shows the "General" page with the focus back in
+// the field, the text left as typed, and the totals as they were.
 void TForm1b::Edit60Exit(forms::TObject*) {
-    const std::string cost = altval(Edit60->Text());
-    if (!rtl::IsStrictNumber(cost)) {
+    const std::string typed = Edit60->Text();
+    const std::string cost = altval(typed);
+    const bool filtered = cost != typed;
+    if (filtered || !rtl::IsStrictNumber(cost)) {
         PageControl1->setActivePage(TabSheet1);
         if (Edit60->CanFocus()) Edit60->SetFocus();
-        forms::MessageDlg("Invalid Input for Delivery Cost", forms::TMsgDlgType::mtError, forms::mbOK);
+        forms::MessageDlg(filtered ? jobs::filteredNumberText("Delivery Cost", typed) : "Invalid Input for Delivery Cost",
+                          forms::TMsgDlgType::mtError, forms::mbOK);
         return;
     }
-    Edit60->setText(cost);
     costing::est_tally();
 }
 

@@ -249,7 +249,7 @@ void TForm1::loadRecentFiles() {
         if (entries[k].empty()) continue;
         RecentFiles[k] = entries[k];
         items[k]->setVisible(true);
-        items[k]->setCaption(std::to_string(k + 1) + ". " + filetrunc(entries[k]));
+        items[k]->setCaption(jobs::recentFileCaption(k, entries[k]));
     }
 }
 

@@ -51,30 +51,40 @@ TEST(AltvalTest, KeepsOnlyDigitsAndPointsInTheirOrder) {
     for (const Case& c : cases) EXPECT_EQ(TForm1b::altval(c.in), c.out) << c.in;
 }
 
-// Leaving the delivery cost: a filtered number stays as it reads, unformatted, and re-totals; a text
-// that filters to no number is refused and keeps what the user typed. A planted job price shows
-// whether the totals ran.
-TEST_F(JobHeaderTest, LeavingTheDeliveryCostFiltersItAndRefusesWhatIsNoNumber) {
+// Leaving the delivery cost: a number of digits and points stays as typed, unformatted, and
+// re-totals; a text the filter would change (a sign, a decimal comma, a blank) is refused with a box
+// naming the field, and a text of digits and points that is no number with the field's own message.
+// A refused text stays as typed. A planted job price shows whether the totals ran.
+TEST_F(JobHeaderTest, LeavingTheDeliveryCostKeepsANumberAndRefusesWhatTheFilterWouldChange) {
     struct Case {
         const char* typed;
-        const char* left;
-        bool refused;
+        const char* message;  // empty: taken
     };
-    const Case cases[] = {{"-12,50", "1250", false}, {"12.5", "12.5", false}, {"abc", "abc", true},
-                          {"1.2.3", "1.2.3", true},  {"", "", true}};
+    const std::string invalid = "Invalid Input for Delivery Cost";
+    const Case cases[] = {
+        {"12.5", ""},
+        {"1250", ""},
+        {"-12,50", "Delivery Cost takes only digits and one \".\" (for example 12.50); \"-12,50\" was not stored."},
+        {"12,50", "Delivery Cost takes only digits and one \".\" (for example 12.50); \"12,50\" was not stored."},
+        {" 3.50", "Delivery Cost takes only digits and one \".\" (for example 12.50); \" 3.50\" was not stored."},
+        {"abc", "Delivery Cost takes only digits and one \".\" (for example 12.50); \"abc\" was not stored."},
+        {"1.2.3", invalid.c_str()},
+        {"", invalid.c_str()},
+    };
     pickDelivery("Other");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        const bool refused = *c.message != '\0';
         Form1b->PageControl1->setActivePage(Form1b->TabSheet1);
         Form1b->Edit60->SetFocus();
         Form1b->Edit60->userSetText(c.typed);
         Form1b->Edit16->setText("777.77");
         const std::size_t boxes = host->boxes().size();
         Form1b->Edit50->SetFocus();
-        EXPECT_EQ(Form1b->Edit60->Text(), c.left);
-        if (c.refused) {
+        EXPECT_EQ(Form1b->Edit60->Text(), c.typed);
+        if (refused) {
             ASSERT_EQ(host->boxes().size(), boxes + 1);
-            EXPECT_EQ(host->boxes().back().request.text, "Invalid Input for Delivery Cost");
+            EXPECT_EQ(host->boxes().back().request.text, c.message);
             EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit60);
             EXPECT_EQ(Form1b->PageControl1->ActivePage(), Form1b->TabSheet1);
             EXPECT_EQ(Form1b->Edit16->Text(), "777.77");
@@ -95,7 +105,7 @@ TEST_F(JobHeaderTest, ARefusedCostBeforeARefusingNeighbourShowsOneBox) {
         forms::MessageDlg("Invalid Input for Delivery Other", forms::TMsgDlgType::mtError, forms::mbOK);
     };
     Form1b->Edit60->SetFocus();
-    Form1b->Edit60->userSetText("abc");
+    Form1b->Edit60->userSetText("1.2.3");
     const std::size_t boxes = host->boxes().size();
     Form1b->Edit8->SetFocus();
     ASSERT_EQ(host->boxes().size(), boxes + 1);
