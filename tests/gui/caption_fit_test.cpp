@@ -209,7 +209,9 @@ std::vector<std::string> misfits(forms::TForm& form, QWidget& window) {
         }
     }
     // A window whose widgets were not found would pass without a look (a window may hold none).
-    if (controls > 0) EXPECT_GT(checked, 0) << form.Name();
+    if (controls > 0) {
+        EXPECT_GT(checked, 0) << form.Name();
+    }
     return out;
 }
 

@@ -157,7 +157,9 @@ TEST_F(DesignerImagesTest, OkChecksTheTopThenTheLeftAndANewImagesFile) {
             report5->Edit1->setText(c.top);
             report5->Edit2->setText(c.left);
             boxes = host->boxTextsDuring([] { report5->Button1->userClick(); });
-            if (c.focus) EXPECT_EQ(report5->ActiveControl(), c.focus) << c.top << c.left;
+            if (c.focus) {
+                EXPECT_EQ(report5->ActiveControl(), c.focus) << c.top << c.left;
+            }
             if (report5->ModalResult() == forms::mrNone) report5->Button2->userClick();
         });
         report5->prepareNew();

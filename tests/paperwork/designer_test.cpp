@@ -237,7 +237,9 @@ TEST_F(DesignerTest, RenumberingClosesTheGapsOfDeletedTables) {
                     static_cast<int>(std::count_if(texts.begin(), texts.end(), [](auto* e) { return e; }));
                 EXPECT_EQ(rulesHeld, from ? 1 : 0) << "table " << k << " section " << s;
                 EXPECT_EQ(textsHeld, from && s == 1 ? 1 : 0) << "table " << k << " section " << s;
-                if (from) EXPECT_EQ(rules[from], report1->Sections[s].Shape[from]);
+                if (from) {
+                    EXPECT_EQ(rules[from], report1->Sections[s].Shape[from]);
+                }
             }
         }
     }

@@ -99,7 +99,9 @@ TEST_F(DamagedBandTest, ADamagedBandIsToldByNameAndNothingElseChanges) {
             Form14->FormShow(nullptr);
             ASSERT_EQ(newBoxTexts().size(), ++told);
             EXPECT_NE(newBoxTexts().back().find(band(b)), std::string::npos) << newBoxTexts().back();
-            if (d.damage) EXPECT_EQ(newBoxTexts().back(), paperwork::damagedTemplateText(band(b)));
+            if (d.damage) {
+                EXPECT_EQ(newBoxTexts().back(), paperwork::damagedTemplateText(band(b)));
+            }
             EXPECT_FALSE(Form14->DocumentUnchanged);
             EXPECT_EQ(files(), before);
             EXPECT_EQ(jobs::SheetView::company().Text(), company);

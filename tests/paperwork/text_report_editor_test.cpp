@@ -147,7 +147,9 @@ TEST_F(TextReportEditorTest, EveryBandsCutCopyAndUndoButtonsWorkOnTheirOwnBand) 
         c.undo->userClick();
         EXPECT_EQ(c.editor->Text(), "Dear Ann") << c.undo->Name();
         for (forms::TRichEdit* band : {Form3b->Editor, Form3b->Editor1, Form3b->Editor2})
-            if (band != c.editor) EXPECT_EQ(band->Text(), "Dear Ann") << c.cut->Name();
+            if (band != c.editor) {
+                EXPECT_EQ(band->Text(), "Dear Ann") << c.cut->Name();
+            }
     }
     // The pop-up's Clear empties only its band.
     Form3b->Clear2->Click();
@@ -201,7 +203,9 @@ TEST_F(TextReportEditorTest, InsertVariableNeedsAVariableTypeAndPutsThePickIntoI
                 << c.button->Name();
         EXPECT_EQ(startup::run().InsertVariableTarget, c.target) << c.button->Name();
         EXPECT_EQ(c.editor->Text(), c.text) << c.button->Name() << (c.pick ? c.pick : "");
-        if (std::string(c.text) == "Dear Ann") EXPECT_EQ(c.editor->SelText(), "Ann") << c.button->Name();
+        if (std::string(c.text) == "Dear Ann") {
+            EXPECT_EQ(c.editor->SelText(), "Ann") << c.button->Name();
+        }
     }
 }
 

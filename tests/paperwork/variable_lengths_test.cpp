@@ -118,9 +118,10 @@ TEST_F(VariableLengthsTest, EachTableHasOneRowPerNameAndHoldsItsLeftAlignedNames
         std::set<std::string_view> names;
         for (const paperwork::VariableLengthRow& row : paperwork::variableLengthTable(table))
             EXPECT_TRUE(names.insert(row.name).second) << row.name;
-        if (table == LengthTable::Master)
+        if (table == LengthTable::Master) {
             for (std::string_view name : paperwork::LeftAlignedVariables(table))
                 EXPECT_TRUE(names.contains(name)) << name;
+        }
     }
 }
 

@@ -267,7 +267,9 @@ TEST_F(VariableListsTest, EachFillCopiesItsListToItsCombosWithTheTrailingEmptyIt
         EXPECT_EQ(itemsOf(*report6->ComboBox3), list);
         EXPECT_EQ(itemsOf(*Form13a->ComboBox1), c.wizardDialog ? list : stale);
         EXPECT_EQ(std::count(list.begin(), list.end(), "-----------"), c.fill == Fill::JobLevel ? 0 : 1);
-        if (c.fill != Fill::JobLevel) EXPECT_EQ(list.at(1), "-----------");
+        if (c.fill != Fill::JobLevel) {
+            EXPECT_EQ(list.at(1), "-----------");
+        }
         for (const int n : join({range(1, 19), run})) {
             const bool copied = std::ranges::count(c.copies, n) > 0;
             const bool empty = std::ranges::count(c.withEmpty, n) > 0;

@@ -296,9 +296,15 @@ TEST_F(WizardPagesTest, TheRightHandHeaderFollowsTheCountry) {
         start();
         for (int line = 1; line <= 9; ++line) {
             const std::string prefix = Form50->rightPrefixes[static_cast<std::size_t>(line - 1)]->Text();
-            if (line == c.dateLine) EXPECT_EQ(prefix, "Date: ") << c.code;
-            if (c.dateLine && line == c.dateLine + 2) EXPECT_EQ(prefix, "Ref: ") << c.code;
-            if (!c.dateLine) EXPECT_EQ(prefix, "") << c.code;
+            if (line == c.dateLine) {
+                EXPECT_EQ(prefix, "Date: ") << c.code;
+            }
+            if (c.dateLine && line == c.dateLine + 2) {
+                EXPECT_EQ(prefix, "Ref: ") << c.code;
+            }
+            if (!c.dateLine) {
+                EXPECT_EQ(prefix, "") << c.code;
+            }
         }
     }
     // "us" and "uss" name the footer totals with the long tax name.

@@ -50,7 +50,9 @@ TEST_F(WizardTest, EachTileClickedTwiceGivesTheStateOfOneClick) {
         const std::string once = presetState();
         const std::vector<std::string> boxes = clickTile(type);
         EXPECT_EQ(presetState(), once) << type;
-        if (type == 5) EXPECT_EQ(boxes, std::vector<std::string>{kJobSheetNote});
+        if (type == 5) {
+            EXPECT_EQ(boxes, std::vector<std::string>{kJobSheetNote});
+        }
     }
 }
 
