@@ -146,6 +146,10 @@ public:
     void type(const forms::TControl& control, const QString& text, bool replace = true) {
         type(required(control), text, replace);
     }
+    // The mouse wheel turned over the widget by notches (positive: away from the user) with the
+    // pointer resting on it; the focus stays where it was, as a wheel over a field does.
+    void wheel(QWidget* w, int notches);
+    void wheel(const forms::TControl& control, int notches) { wheel(required(control), notches); }
     // Keys typed into the widget as they are (Tab, Return...).
     void key(QWidget* w, Qt::Key key);
     // A combo box item chosen with the keyboard: the focus on the box, Home, then Down until the
