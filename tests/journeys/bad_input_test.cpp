@@ -158,7 +158,8 @@ TEST_F(BadInputTest, LettersInASettingsCostAreRefusedAtOKAndNeverSaved) {
 
 // Letters left in QTY 2 of the Run Details window and OK clicked, then by its key: the quantity's
 // own message, never a conversion error, and the window stays open. A page count refused when it
-// was left, then an imposition chosen: the page count's message again, with the focus back in it.
+// was left, then an imposition turned to: the page count's message again, with the focus back in
+// it.
 TEST_F(BadInputTest, ARefusedValueStillInPlaceWhenOKIsPressedGetsItsOwnMessage) {
     startProgram();
     auto d = driver("refused_then_ok");
@@ -186,10 +187,15 @@ TEST_F(BadInputTest, ARefusedValueStillInPlaceWhenOKIsPressedGetsItsOwnMessage) 
         d.type(*Form2->Edit28, QStringLiteral("abc"));
         d.key(Driver::widget(*Form2->Edit28), Qt::Key_Tab);
         co_await answerBoxes(d, pageBoxes);
-        d.chooseFromList(Driver::widget(*Form2->ComboBox57), QStringLiteral("16 Page"));
+        // The page count keeps the focus, so the imposition is turned with the mouse wheel.
+        d.wheel(*Form2->ComboBox57, -1);
         co_await answerBoxes(d, pageBoxes);
         d.step("imposition after refused pages");
         pagesFocused = Form2->ActiveControl() == Form2->Edit28;
+        // Corrected, so that Cancel can leave it.
+        d.type(*Form2->Edit28, QStringLiteral("16"));
+        d.key(Driver::widget(*Form2->Edit28), Qt::Key_Tab);
+        co_await answerBoxes(d, ignored);
         co_await closeEditorAndJob(d);
         co_await exitProgram(d);
     });

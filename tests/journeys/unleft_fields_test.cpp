@@ -28,12 +28,14 @@ using UnleftFieldsTest = JourneyTest;
 TEST_F(UnleftFieldsTest, ASizeTurnedWithTheWheelIsTheSizeStoredAndSaved) {
     startProgram();
     auto d = driver("size_by_wheel");
-    std::string shown;
+    std::string shown, stored;
     bool turned = false;
     d.run([&](Driver& d) -> Journey {
         d.menu(*Form1, {"File", "New Quote/Job..."});
         co_await d.shown(*Form1b);
         d.type(*Form1b->Edit2, "Corner Bakery");
+        d.type(*Form1b->Edit23, "Ann");
+        d.type(*Form1b->Edit4, "555 0101");
         d.click(*Form1b->Button15);
         co_await enterItem(d, kLetterheads, [&] {
             if (turned || !onScreen(*Form48->ComboBox48)) return;
@@ -42,6 +44,7 @@ TEST_F(UnleftFieldsTest, ASizeTurnedWithTheWheelIsTheSizeStoredAndSaved) {
         });
         co_await d.shown(*Form1b);
         shown = Form48->ComboBox48->Text();
+        stored = jobs::slotStore().slot(1).text("ComboBox48");
         co_await saveSheet(d, QStringLiteral("wheel.pjf"));
         d.click(*Form1b->Button29);
         co_await d.hidden(*Form1b);
@@ -49,7 +52,7 @@ TEST_F(UnleftFieldsTest, ASizeTurnedWithTheWheelIsTheSizeStoredAndSaved) {
     });
     EXPECT_TRUE(turned);
     EXPECT_NE(shown, "A4 (210x297mm)");
-    EXPECT_EQ(jobs::slotStore().slot(1).text("ComboBox48"), shown);
+    EXPECT_EQ(stored, shown);
     const std::string file = rtl::readWholeFile(dataFolder() + "wheel.pjf");
     EXPECT_NE(file.find("\r\n" + shown + "\r\n"), std::string::npos);
     EXPECT_TRUE(programEnded());

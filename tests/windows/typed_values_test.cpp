@@ -42,6 +42,7 @@ namespace {
 const std::vector<std::string> kTyped = {"abc", "1e5000", "$10", "-5", "2.5", " ", "", std::string(300, '9')};
 // Of those, the values pressed into each commit of the window once their field has refused them.
 const std::set<std::string> kCommitted = {"abc", "1e5000", "$10", ""};
+const std::set<std::string> kItemEditors = {"Form2", "Form48"};
 
 // Texts of the class library's own exceptions: a box holding one is a value that reached a
 // conversion or an index unchecked.
@@ -262,8 +263,15 @@ private:
                 if (click) forms::atBoundary([&] { commit->SetFocus(); });
                 commit->userClick();
                 collect(form, field, what, before);
-                if (form.ModalResult() == forms::mrOk || !reachable(&field)) {
+                // A refusal may turn to another page; only OK taken or Next past the field's step
+                // went on, and only with the refused text still in the field (a cost cell refused
+                // when left gets its stored value back). The item editors store what they went on
+                // with.
+                const bool wentOn =
+                    form.ModalResult() == forms::mrOk || (commit->Caption() == "Next >" && !reachable(&field));
+                if (wentOn && field.Text() == typed && kItemEditors.count(form.Name()))
                     findings_.push_back({form.Name() + "." + field.Name(), what, "(the window went on with it)"});
+                if (wentOn) {
                     form.setModalResult(forms::mrNone);
                     view();
                 }
@@ -415,10 +423,15 @@ void walkAndFinish(forms::TForm& f) {
     }
 }
 
+// Each step shown with the caption Next gives it: "Finish" only on the cost page.
 std::vector<View> stepsOf(TForm48& g) {
     std::vector<View> views;
     for (int n = 1; n <= 18; ++n)
-        if (forms::TPanel* step = g.stepPanel(n)) views.push_back([&g, step] { g.showStep(step); });
+        if (forms::TPanel* step = g.stepPanel(n))
+            views.push_back([&g, step] {
+                g.showStep(step);
+                g.Button1->setCaption(reachable(g.Edit_e1) || reachable(g.Edit_c1) ? "Finish" : "Next >");
+            });
     return views;
 }
 
