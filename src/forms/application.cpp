@@ -70,6 +70,7 @@ void TApplication::HandleException(const std::exception& e) {
     r.caption = title_;
     r.text = msg;
     r.buttons = mbOK;
+    countErrorBox();
     host_->messageBox(r);
 }
 

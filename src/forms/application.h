@@ -55,6 +55,10 @@ public:
     // Shows the message of an exception that escaped an event handler in an error box; the
     // program goes on. EAbort is silent.
     void HandleException(const std::exception& e);
+    // Every error box shown so far, by MessageDlg or HandleException: a handler that refused a value
+    // raised it.
+    int errorBoxesShown() const { return errorBoxes_; }
+    void countErrorBox() { ++errorBoxes_; }
     // Runs code at a message boundary: exceptions go to HandleException. Failures of the host
     // (an unscripted box in a test) pass through.
     void guard(const std::function<void()>& f);
@@ -83,6 +87,7 @@ private:
     std::vector<TForm*> forms_;
     std::vector<TTimer*> timers_;
     bool terminated_ = false;
+    int errorBoxes_ = 0;
 };
 
 // The screen: the active window and control, its fonts and its resolution.

@@ -379,6 +379,7 @@ void TSpinEdit::userClickUp() {
     atBoundary([this] {
         if (ReadOnly()) return;
         setModified(true);
+        userChanged();
         setValue(Value() + increment_);
     });
 }
@@ -387,6 +388,7 @@ void TSpinEdit::userClickDown() {
     atBoundary([this] {
         if (ReadOnly()) return;
         setModified(true);
+        userChanged();
         setValue(Value() - increment_);
     });
 }

@@ -243,6 +243,10 @@ public:
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    // True from a change by the user until OnExit has run and taken the value (shown no error box):
+    // what the control shows has not been through its exit handler. TForm::CommitPendingExits runs
+    // such handlers before a window commits.
+    bool ExitPending() const { return exitPending_; }
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
@@ -252,10 +256,15 @@ public:
     char userKeyPress(char key);
     std::uint16_t userKeyDown(std::uint16_t key, TShiftState shift);
 
+protected:
+    // The user... methods of the value controls call it when the user changes the value.
+    void userChanged() { exitPending_ = true; }
+
 private:
     friend class TControl;
     friend class TForm;
     std::vector<TControl*> children_;
+    bool exitPending_ = false;
 };
 
 }  // namespace forms

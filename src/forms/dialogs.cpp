@@ -32,6 +32,7 @@ int MessageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons
     r.caption = kindCaption(kind);
     r.text = text;
     r.buttons = buttons;
+    if (kind == TMsgDlgType::mtError && Application) Application->countErrorBox();
     return host().messageBox(r);
 }
 

@@ -132,9 +132,47 @@ void TForm::setActiveControl(TWinControl* c) {
         } restore{*this, movingTo_, leaving_};
         movingTo_ = c;
         leaving_ = old;
-        old->fire(old->OnExit);
+        runExit(*old);
     }
     if (c && activeControl_ == c && c != leaving_) c->fire(c->OnEnter);
+}
+
+namespace {
+
+int errorBoxes() { return Application ? Application->errorBoxesShown() : 0; }
+
+}  // namespace
+
+bool TForm::runExit(TWinControl& c) {
+    const int before = errorBoxes();
+    // A handler that throws leaves the value not taken.
+    c.exitPending_ = true;
+    c.fire(c.OnExit);
+    c.exitPending_ = errorBoxes() > before;
+    return !c.exitPending_;
+}
+
+bool TForm::CommitPendingExits(TWinControl* committer) {
+    TWinControl* focused = activeControl_;
+    if (focused && focused != committer && focused->exitPending_) {
+        if (committer && committer->CanFocus()) {
+            const int before = errorBoxes();
+            committer->SetFocus();
+            if (errorBoxes() > before || activeControl_ != committer) return false;
+        } else if (!runExit(*focused)) {
+            return false;
+        }
+    }
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* field = dynamic_cast<TWinControl*>(Components(i));
+        if (!field || !field->exitPending_ || field == activeControl_) continue;
+        if (!field->OnExit) {
+            field->exitPending_ = false;
+            continue;
+        }
+        if (!runExit(*field)) return false;
+    }
+    return true;
 }
 
 void TForm::setFormStyle(TFormStyle s) {
@@ -152,7 +190,10 @@ void TForm::setBorderIcons(TBorderIcons icons) {
 void TForm::DoCreate() { fire(OnCreate); }
 
 void TForm::userClose() {
-    atBoundary([this] { Close(); });
+    atBoundary([this] {
+        if (exitsBeforeClose_ && !CommitPendingExits()) return;
+        Close();
+    });
 }
 
 }  // namespace forms

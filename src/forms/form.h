@@ -38,6 +38,20 @@ public:
 
     TWinControl* ActiveControl() const { return activeControl_; }
     void setActiveControl(TWinControl* c);
+
+    // Before a window commits or moves on (OK, Next, Finish, Save, its close), every field whose
+    // exit handler has not taken what it shows (TWinControl::ExitPending) has it run, with its own
+    // check and message: the focused field by the focus moving to the committer, as a click on it
+    // moves it, or by its exit handler alone where there is no committer or it cannot take the
+    // focus; then every other such field, which the user changed without leaving it (a pick made
+    // while the focus was elsewhere), by its exit handler alone. The class library runs an exit
+    // handler only when the focus leaves; a window that calls this says so where it does. False
+    // when a handler refused (showed an error box, or kept the focus from the committer): the
+    // commit must stop there.
+    bool CommitPendingExits(TWinControl* committer = nullptr);
+    // The close button of the window runs CommitPendingExits first, and a refusal keeps the window
+    // open.
+    void setExitsBeforeClose(bool b) { exitsBeforeClose_ = b; }
     TMainMenu* Menu() const { return menu_; }
     void setMenu(TMainMenu* m) { menu_ = m; }
 
@@ -74,6 +88,8 @@ public:
 
 private:
     void doShow();
+    // Runs the control's OnExit; false when it showed an error box, which leaves its exit pending.
+    bool runExit(TWinControl& c);
     std::string className_;
     bool loading_ = true;
     bool modal_ = false;
@@ -89,6 +105,7 @@ private:
     TFormStyle formStyle_ = TFormStyle::fsNormal;
     TBorderIcons borderIcons_ = kAllBorderIcons;
     bool keyPreview_ = false;
+    bool exitsBeforeClose_ = false;
 };
 
 }  // namespace forms

@@ -55,6 +55,7 @@ void TCustomEdit::userSetText(const std::string& s) {
             return;
         }
         modified_ = true;
+        userChanged();
         setText(kept);
     });
 }
@@ -132,6 +133,7 @@ void TComboBox::userSetText(const std::string& s) {
         if (s == Text()) return;
         itemIndex_ = items_.IndexOfExact(s);
         storeText(s);
+        userChanged();
         changed(Property::Text);
         fire(OnChange);
     });
@@ -142,6 +144,7 @@ void TComboBox::userSelect(int index) {
         if (index < 0 || index >= items_.Count()) return;
         itemIndex_ = index;
         storeText(items_[index]);
+        userChanged();
         changed(Property::ItemIndex);
         changed(Property::Text);
         fire(OnClick);

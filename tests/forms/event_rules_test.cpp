@@ -4,6 +4,7 @@
 #include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "forms/toolkit.h"
 #include "forms/tree_view.h"
 #include "support/app_fixture.h"
 
@@ -359,5 +360,60 @@ TEST_P(EventRules, FireAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, EventRules, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+
+// What the user changed without the focus leaving it has its exit handler run before a commit:
+// the focused field's by the focus moving to the committer, any other field's on its own. An exit
+// handler that refuses with an error box keeps the value pending, whether the focus left or a
+// commit ran it, and a refusal stops the commit and the window's close.
+class PendingExits : public testing_support::AppFixture {};
+
+TEST_F(PendingExits, RunBeforeACommitAndARefusalStopsIt) {
+    host().setAutoOk(true);
+    TEventForm* f = createForm<TEventForm>();
+    auto* ok = f->create<TButton>("Button1");
+    f->Edit2->OnExit = [f](TObject*) {
+        f->log.push_back("Edit2.OnExit");
+        if (f->Edit2->Text() == "bad") errorBox("Invalid Input for Edit2");
+    };
+    f->Show();
+    f->Edit1->SetFocus();
+    f->log.clear();
+
+    // Changed while the focus was on Edit1: its exit runs alone, and the focus stays.
+    f->Edit2->userSetText("bad");
+    EXPECT_TRUE(f->Edit2->ExitPending());
+    EXPECT_FALSE(f->CommitPendingExits(ok));
+    EXPECT_FALSE(f->CommitPendingExits(ok));
+    EXPECT_TRUE(f->Edit2->ExitPending());
+    f->Edit2->userSetText("good");
+    EXPECT_TRUE(f->CommitPendingExits(ok));
+    EXPECT_FALSE(f->Edit2->ExitPending());
+    EXPECT_EQ(f->log, (std::vector<std::string>{"Edit2.OnChange", "Edit2.OnExit", "Edit2.OnExit", "Edit2.OnChange",
+                                                "Edit2.OnExit"}));
+    EXPECT_EQ(f->ActiveControl(), f->Edit1);
+    EXPECT_TRUE(f->CommitPendingExits(ok));
+
+    // The focused field, changed: the focus moves to the committer, as a click moves it.
+    f->log.clear();
+    f->Edit1->userSetText("typed");
+    EXPECT_TRUE(f->CommitPendingExits(ok));
+    EXPECT_EQ(f->log.back(), "Edit1.OnExit");
+    EXPECT_EQ(f->ActiveControl(), ok);
+
+    // A refusal when the focus left keeps the value pending; the close button runs it again and
+    // the window stays.
+    f->Edit2->SetFocus();
+    f->Edit2->userSetText("bad");
+    f->Edit1->SetFocus();
+    EXPECT_TRUE(f->Edit2->ExitPending());
+    f->setExitsBeforeClose(true);
+    const std::size_t boxes = host().boxes().size();
+    f->userClose();
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(host().boxes().size(), boxes + 1);
+    f->Edit2->userSetText("good");
+    f->userClose();
+    EXPECT_FALSE(f->Visible());
+}
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace journeys {
 namespace {
@@ -48,6 +49,27 @@ Journey refusedThenCorrected(Driver& d, const forms::TControl& field, const QStr
     EXPECT_EQ(field.Text(), good.toStdString());
 }
 
+// A quote for Corner Bakery saved as corner.pjf and opened again from the job list, its Quote 1
+// shown in the Run Details window on the Run page.
+Journey savedQuoteOnRunPage(Driver& d) {
+    co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
+    co_await openFromList(d, "Corner Bakery");
+    d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
+    d.click(*Form1b->Button16);
+    co_await d.shown(*Form2);
+    d.chooseTab(*Form2->PageControl1, "Run");
+}
+
+// Every box the press brings up, answered with OK, its text kept.
+Journey answerBoxes(Driver& d, std::vector<std::string>& boxes) {
+    co_await d.settle();
+    for (int k = 0; k < 8 && Driver::boxShowing(); ++k) {
+        boxes.push_back(d.boxText());
+        d.answer("OK");
+        co_await d.settle();
+    }
+}
+
 using BadInputTest = JourneyTest;
 
 // Letters in a quantity and in a typed cost cell are refused with their messages and the focus
@@ -58,12 +80,7 @@ TEST_F(BadInputTest, LettersAreRefusedWithTheFocusBackAndNeverReachTheJobFile) {
     std::string quantityMessage, cellMessage;
     int repeated = 0;
     d.run([&](Driver& d) -> Journey {
-        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
-        co_await openFromList(d, "Corner Bakery");
-        d.clickRow(Driver::widget(*Form1b->ListBox1), 0);
-        d.click(*Form1b->Button16);
-        co_await d.shown(*Form2);
-        d.chooseTab(*Form2->PageControl1, "Run");
+        co_await savedQuoteOnRunPage(d);
         co_await refusedThenCorrected(d, *Form2->ComboBox40, QStringLiteral("x"), QStringLiteral("1500"), quantityMessage, repeated);
         d.chooseTab(*Form2->PageControl1, "Quote Costing Details");
         // Costs are typed under manual costing; the automatic costing writes the cells itself.
@@ -136,6 +153,60 @@ TEST_F(BadInputTest, LettersInASettingsCostAreRefusedAtOKAndNeverSaved) {
     const std::string costs = rtl::readWholeFile(dataFolder() + "costs.dat");
     EXPECT_EQ(costs.find("abc"), std::string::npos);
     EXPECT_NE(costs.find("\r\n5.00\r\n"), std::string::npos);
+    EXPECT_TRUE(programEnded());
+}
+
+// Letters left in QTY 2 of the Run Details window and OK clicked, then by its key: the quantity's
+// own message, never a conversion error, and the window stays open. A page count refused when it
+// was left, then an imposition turned to: the page count's message again, with the focus back in
+// it.
+TEST_F(BadInputTest, ARefusedValueStillInPlaceWhenOKIsPressedGetsItsOwnMessage) {
+    startProgram();
+    auto d = driver("refused_then_ok");
+    std::vector<std::string> quantityBoxes, okBoxes, keyBoxes, pageBoxes;
+    bool pagesFocused = false;
+    d.run([&](Driver& d) -> Journey {
+        co_await savedQuoteOnRunPage(d);
+        d.type(*Form2->ComboBox42, QStringLiteral("abc"));
+        co_await answerBoxes(d, quantityBoxes);
+        d.step("QTY 2 refused");
+        d.click(*Form2->Button1);
+        co_await answerBoxes(d, okBoxes);
+        d.step("OK refused");
+        d.key(Driver::widget(*Form2->ComboBox42), Qt::Key_Return);
+        co_await answerBoxes(d, keyBoxes);
+        EXPECT_TRUE(Form2->Visible());
+        d.type(*Form2->ComboBox42, QStringLiteral("2500"));
+        co_await d.idle();
+
+        // A book, so that its pages and imposition are open.
+        d.chooseByKeys(Driver::widget(*Form2->ComboBox1), QStringLiteral("Booklets"));
+        std::vector<std::string> ignored;
+        co_await answerBoxes(d, ignored);
+        d.chooseTab(*Form2->PageControl1, "Stock");
+        d.type(*Form2->Edit28, QStringLiteral("abc"));
+        d.key(Driver::widget(*Form2->Edit28), Qt::Key_Tab);
+        co_await answerBoxes(d, pageBoxes);
+        // The page count keeps the focus, so the imposition is turned with the mouse wheel.
+        d.wheel(*Form2->ComboBox57, -1);
+        co_await answerBoxes(d, pageBoxes);
+        d.step("imposition after refused pages");
+        pagesFocused = Form2->ActiveControl() == Form2->Edit28;
+        // Corrected, so that Cancel can leave it.
+        d.type(*Form2->Edit28, QStringLiteral("16"));
+        d.key(Driver::widget(*Form2->Edit28), Qt::Key_Tab);
+        co_await answerBoxes(d, ignored);
+        co_await closeEditorAndJob(d);
+        co_await exitProgram(d);
+    });
+    ASSERT_FALSE(quantityBoxes.empty());
+    for (const std::string& box : quantityBoxes) EXPECT_EQ(box, "Invalid Input for Run 2");
+    EXPECT_EQ(okBoxes, std::vector<std::string>{"Invalid Input for Run 2"});
+    EXPECT_EQ(keyBoxes, std::vector<std::string>{"Invalid Input for Run 2"});
+    EXPECT_EQ(pageBoxes, (std::vector<std::string>{"Invalid Input for No. of Pages", "Invalid Input for No. of Pages"}));
+    EXPECT_TRUE(pagesFocused);
+    const std::string file = rtl::readWholeFile(dataFolder() + "corner.pjf");
+    EXPECT_EQ(file.find("abc"), std::string::npos);
     EXPECT_TRUE(programEnded());
 }
 

@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,18 @@ void Driver::click(QWidget* w) {
         if (!target) return;
         if (!pressOn(target)) return;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    });
+}
+
+void Driver::wheel(QWidget* w, int notches) {
+    QPointer<QWidget> target(w);
+    post([this, target, notches] {
+        if (!target) return;
+        if (!pressOn(target)) return;
+        const QPointF at(target->rect().center());
+        QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &turn);
     });
 }
 

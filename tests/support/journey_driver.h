@@ -149,6 +149,10 @@ public:
     // Text typed where the caret already stands, as a person goes on typing after a click in an
     // editor; the widget must hold the focus.
     void typeAtCaret(QWidget* w, const QString& text);
+    // The mouse wheel turned over the widget by notches (positive: away from the user) with the
+    // pointer resting on it; the focus stays where it was, as a wheel over a field does.
+    void wheel(QWidget* w, int notches);
+    void wheel(const forms::TControl& control, int notches) { wheel(required(control), notches); }
     // Keys typed into the widget as they are (Tab, Return...).
     void key(QWidget* w, Qt::Key key);
     // A combo box item chosen with the keyboard: the focus on the box, Home, then Down until the

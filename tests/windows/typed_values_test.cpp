@@ -1,8 +1,11 @@
 // Values a person may type, typed into every editable field of the item editors, the job window,
 // the settings windows and the settings item dialogs, and the field left: the value is taken or
 // the window shows its own message, never an error text of the class library (which is what an
-// unchecked conversion ends in); and Cancel leaves every file of the data folder as it was. The
-// fields are found from the windows' own components, by page, step and layout.
+// unchecked conversion ends in); a refused value typed again and each commit of the window (OK,
+// Next, Finish, Save) pressed with it in place is refused in the same way and never commits; and
+// Cancel leaves every file of the data folder as it was. The fields are found from the windows'
+// own components, by page, step and layout. Last, what the guided editor shows without its field
+// having been left reaches the item on every move.
 
 #include "forms/application.h"
 #include "forms/com_controls.h"
@@ -11,6 +14,7 @@
 #include "program/program.h"
 #include "rtl/clock.h"
 #include "rtl/file_system.h"
+#include "rtl/numbers.h"
 #include "rtl/text_file.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -35,6 +40,9 @@
 namespace {
 
 const std::vector<std::string> kTyped = {"abc", "1e5000", "$10", "-5", "2.5", " ", "", std::string(300, '9')};
+// Of those, the values pressed into each commit of the window once their field has refused them.
+const std::set<std::string> kCommitted = {"abc", "1e5000", "$10", ""};
+const std::set<std::string> kItemEditors = {"Form2", "Form48"};
 
 // Texts of the class library's own exceptions: a box holding one is a value that reached a
 // conversion or an index unchecked.
@@ -186,7 +194,7 @@ public:
             for (const View& view : views) {
                 view();
                 turnOn(form);
-                probeReachable(form);
+                probeReachable(form, view);
                 if (openers) openDialogs(form);
             }
         };
@@ -214,14 +222,60 @@ public:
 private:
     // Every reachable field not probed yet: each value typed, the field left, the boxes read; then
     // the field's own text typed back and left, so that no refused text stays for the next one.
-    void probeReachable(forms::TForm& form) {
+    // A value the field refused (its own error box) is typed once more and, with the field still
+    // focused, each commit of the window pressed with it in place (see commitWith).
+    void probeReachable(forms::TForm& form, const View& view) {
         for (forms::TWinControl* field : fieldsOf(form)) {
             if (!reachable(field) || !probed_.insert(field).second) continue;
             const std::string original = field->Text();
             for (const std::string& typed : kTyped) {
                 if (!reachable(field)) break;
-                probe(form, *field, typed, typed);
+                const bool refused = probe(form, *field, typed, typed);
                 probe(form, *field, original, "(its own text again)");
+                if (refused && kCommitted.count(typed)) commitWith(form, *field, typed, original, view);
+            }
+        }
+    }
+
+    // The buttons that commit the window or move it on.
+    static std::vector<forms::TButton*> commitsOf(const forms::TForm& form) {
+        static const std::set<std::string> kCommits = {"OK", "Next >", "Finish", "Save"};
+        std::vector<forms::TButton*> buttons;
+        for (int i = 0; i < form.ComponentCount(); ++i)
+            if (auto* button = dynamic_cast<forms::TButton*>(form.Components(i));
+                button && kCommits.count(button->Caption()) && reachable(button))
+                buttons.push_back(button);
+        return buttons;
+    }
+
+    // Each commit pressed by its key (the focus stays in the field) and by a click (the focus
+    // moves to it first) with the refused value in the field: no class-library text, and the window
+    // neither ends with OK nor moves on from the field's view. The field's text is put back after
+    // each press.
+    void commitWith(forms::TForm& form, forms::TWinControl& field, const std::string& typed,
+                    const std::string& original, const View& view) {
+        for (forms::TButton* commit : commitsOf(form)) {
+            for (const bool click : {false, true}) {
+                const std::string what = typed + " then " + commit->Caption() + (click ? " clicked" : " by its key");
+                const std::size_t before = host_.shown.size();
+                forms::atBoundary([&] { field.SetFocus(); });
+                typeInto(field, typed);
+                if (click) forms::atBoundary([&] { commit->SetFocus(); });
+                commit->userClick();
+                collect(form, field, what, before);
+                // A refusal may turn to another page; only OK taken or Next past the field's step
+                // went on, and only with the refused text still in the field (a cost cell refused
+                // when left gets its stored value back). The item editors store what they went on
+                // with.
+                const bool wentOn =
+                    form.ModalResult() == forms::mrOk || (commit->Caption() == "Next >" && !reachable(&field));
+                if (wentOn && field.Text() == typed && kItemEditors.count(form.Name()))
+                    findings_.push_back({form.Name() + "." + field.Name(), what, "(the window went on with it)"});
+                if (wentOn) {
+                    form.setModalResult(forms::mrNone);
+                    view();
+                }
+                probe(form, field, original, "(its own text again)");
             }
         }
     }
@@ -269,14 +323,25 @@ private:
         forms::atBoundary([&] { form.setActiveControl(nullptr); });
     }
 
-    void probe(forms::TForm& form, forms::TWinControl& field, const std::string& typed, const std::string& what) {
+    // True when the field refused the value: an error box that is not the class library's.
+    bool probe(forms::TForm& form, forms::TWinControl& field, const std::string& typed, const std::string& what) {
         const std::size_t before = host_.shown.size();
         forms::atBoundary([&] { field.SetFocus(); });
         typeInto(field, typed);
         leave(form);
-        for (std::size_t b = before; b < host_.shown.size(); ++b)
+        return collect(form, field, what, before);
+    }
+
+    bool collect(const forms::TForm& form, const forms::TWinControl& field, const std::string& what,
+                 std::size_t before) {
+        bool refused = false;
+        for (std::size_t b = before; b < host_.shown.size(); ++b) {
             if (libraryText(host_.shown[b].text))
                 findings_.push_back({form.Name() + "." + field.Name(), what, host_.shown[b].text});
+            else if (host_.shown[b].kind == forms::TMsgDlgType::mtError)
+                refused = true;
+        }
+        return refused;
     }
 
     ProbeHost& host_;
@@ -358,10 +423,15 @@ void walkAndFinish(forms::TForm& f) {
     }
 }
 
+// Each step shown with the caption Next gives it: "Finish" only on the cost page.
 std::vector<View> stepsOf(TForm48& g) {
     std::vector<View> views;
     for (int n = 1; n <= 18; ++n)
-        if (forms::TPanel* step = g.stepPanel(n)) views.push_back([&g, step] { g.showStep(step); });
+        if (forms::TPanel* step = g.stepPanel(n))
+            views.push_back([&g, step] {
+                g.showStep(step);
+                g.Button1->setCaption(reachable(g.Edit_e1) || reachable(g.Edit_c1) ? "Finish" : "Next >");
+            });
     return views;
 }
 
@@ -448,6 +518,127 @@ TEST_F(TypedValuesTest, EveryFieldTakesTheValueOrGivesItsOwnMessageAndCancelKeep
     // The walk reached the fields and dialogs it is meant for.
     EXPECT_GT(prober.probed(), 600);
     EXPECT_GE(prober.dialogs().size(), 18u) << testing::PrintToString(prober.dialogs());
+}
+
+// A value of the field other than the one it shows: the next item of a list, else a number
+// for a number (one that every count and cost takes), else the text with a letter added.
+bool changeWithoutFocus(forms::TWinControl& field) {
+    if (auto* combo = dynamic_cast<forms::TComboBox*>(&field); combo && combo->Items().Count() > 1) {
+        for (int k = 0; k < combo->Items().Count(); ++k)
+            if (combo->Items()[k] != combo->Text()) {
+                combo->userSelect(k);
+                return true;
+            }
+        return false;
+    }
+    if (!typable(&field) && !dynamic_cast<forms::TMemo*>(&field)) return false;
+    long double number = 0;
+    typeInto(field, rtl::TryStrToFloat(field.Text(), number) ? (field.Text() == "8" ? "12" : "8") : field.Text() + "x");
+    return true;
+}
+
+// A final product size turned while the focus is on another field (the mouse wheel over the box,
+// or the focus taken by a question) never has the focus leave it; Next, Previous and the window's
+// close still take it into the Run Details window, which holds the item, and the item is stored
+// with the size shown.
+TEST_F(TypedValuesTest, AFinalSizeChosenWithoutLeavingTheBoxReachesTheItemOnEveryMove) {
+    Form1->New1Click(nullptr);
+    std::vector<std::string> picked, twins;
+    auto click = [](forms::TButton* button) {
+        forms::atBoundary([&] { button->SetFocus(); });
+        button->userClick();
+    };
+    auto toSizes = [&](TForm48& g) {
+        enterItem(g);
+        for (int k = 0; k < 30 && !reachable(g.ComboBox48); ++k) click(g.Button1);
+    };
+    auto pickElsewhere = [&](TForm48& g) {
+        forms::atBoundary([&] { g.ComboBox2->SetFocus(); });
+        const int next = (std::max(g.ComboBox48->ItemIndex(), 0) + 1 + static_cast<int>(picked.size())) %
+                         g.ComboBox48->Items().Count();
+        g.ComboBox48->userSelect(next);
+        picked.push_back(g.ComboBox48->Text());
+    };
+    host_->scripts["Form48"] = [&](forms::TForm& f) {
+        auto& g = static_cast<TForm48&>(f);
+        toSizes(g);
+        // Each move, then the way back to the sizes.
+        const std::pair<std::function<void()>, std::function<void()>> moves[] = {
+            // Next clicked: the focus moves from the stock, not from the size.
+            {[&] { click(g.Button1); }, [&] { click(g.Button2); }},
+            // Next by its key: the focus stays.
+            {[&] { g.Button1->userClick(); }, [&] { click(g.Button2); }},
+            {[&] { g.Button2->userClick(); }, [&] { click(g.Button1); }},
+        };
+        for (const auto& [move, back] : moves) {
+            pickElsewhere(g);
+            move();
+            twins.push_back(Form2->ComboBox48->Text());
+            back();
+            EXPECT_TRUE(reachable(g.ComboBox48));
+        }
+        pickElsewhere(g);
+        walkAndFinish(g);
+    };
+    host_->queued = {forms::mrNo};
+    Form1b->Button15->userClick();
+    ASSERT_EQ(picked.size(), 4u);
+    EXPECT_EQ(twins, std::vector<std::string>(picked.begin(), picked.begin() + 3));
+    EXPECT_NE(picked[3], "A4 (210x297mm)");
+    EXPECT_EQ(jobs::slotStore().slot(1).text("ComboBox48"), picked[3]);
+
+    // The window's close: the size reaches the item before the question whether to disregard it.
+    host_->scripts["Form48"] = [&](forms::TForm& f) {
+        auto& g = static_cast<TForm48&>(f);
+        toSizes(g);
+        pickElsewhere(g);
+        g.userClose();
+        twins.push_back(Form2->ComboBox48->Text());
+    };
+    Form1b->Button15->userClick();
+    EXPECT_EQ(twins.back(), picked.back());
+}
+
+// Every field of the guided editor whose exit handler answers for it in the Run Details window,
+// changed without the focus leaving it and followed by a move (Previous, or Next on the first
+// step): the twin holds what the field shows, or the field's own check refused it with its message
+// and the move stopped.
+TEST_F(TypedValuesTest, EveryGuidedFieldChangedWithoutLeavingItReachesItsTwinOnTheNextMove) {
+    Form1->New1Click(nullptr);
+    std::vector<std::string> lost;
+    int checked = 0;
+    host_->scripts["Form48"] = [&](forms::TForm& f) {
+        auto& g = static_cast<TForm48&>(f);
+        enterItem(g);
+        std::set<const forms::TWinControl*> done;
+        for (int n = 1; n <= 18; ++n) {
+            forms::TPanel* step = g.stepPanel(n);
+            if (!step) continue;
+            for (int i = 0; i < g.ComponentCount(); ++i) {
+                auto* field = dynamic_cast<forms::TWinControl*>(g.Components(i));
+                if (!field || !field->OnExit || !Form2->field(field->Name()) || done.count(field)) continue;
+                g.showStep(step);
+                if (!reachable(field)) continue;
+                done.insert(field);
+                forms::atBoundary([&] { g.setActiveControl(nullptr); });
+                if (!changeWithoutFocus(*field)) continue;
+                const std::size_t boxes = host_->shown.size();
+                forms::TButton* move = g.Button2->Enabled() ? g.Button2 : g.Button1;
+                move->userClick();
+                ++checked;
+                bool refused = false;
+                for (std::size_t b = boxes; b < host_->shown.size(); ++b)
+                    refused = refused || host_->shown[b].kind == forms::TMsgDlgType::mtError;
+                if (Form2->field(field->Name())->Text() != field->Text() && !refused)
+                    lost.push_back(field->Name() + " \"" + field->Text() + "\", twin \"" +
+                                   Form2->field(field->Name())->Text() + "\"");
+            }
+        }
+        pressCancel(g);
+    };
+    Form1b->Button15->userClick();
+    EXPECT_TRUE(lost.empty()) << testing::PrintToString(lost);
+    EXPECT_GT(checked, 30);
 }
 
 }  // namespace

@@ -298,6 +298,13 @@ const std::vector<StepTest>& outworkStep() {
         {"spacef", Kind::ValidChoice, "Invalid Input for Any Outwork Costs", "spacef"},
         {"ComboBox10", Kind::ValidChoice, "Invalid Input for Company Name 1", "ComboBox10", Runs::First,
          [](const TForm48& w) { return w.spacef->Text() == "Yes"; }},
+        // The second and third companies refuse an unlisted name when typed; the item is stored
+        // without the Run Details window's check, so the step holds them to the same test, with
+        // that window's messages.
+        {"ComboBox53", Kind::ValidChoice, "Invalid Input for Company name 2", "ComboBox53", Runs::First,
+         [](const TForm48& w) { return w.spacef->Text() == "Yes"; }},
+        {"ComboBox54", Kind::ValidChoice, "Invalid Input for Company Name 3", "ComboBox54", Runs::First,
+         [](const TForm48& w) { return w.spacef->Text() == "Yes"; }},
     };
     return tests;
 }

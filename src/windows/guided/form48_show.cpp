@@ -520,6 +520,9 @@ static_assert(std::size(kShowSteps) == 29);
 
 void TForm48::wireShow() {
     OnShow = forms::handler(this, &TForm48::FormShow);
+    // The close button cancels, as "Cancel" does; the pending exit handlers run first, so the item
+    // holds every value shown when the question whether to disregard the changes is asked.
+    setExitsBeforeClose(true);
     Button1->OnClick = forms::handler(this, &TForm48::Button1Click);
     Button2->OnClick = forms::handler(this, &TForm48::Button2Click);
     Button17->OnClick = forms::handler(this, &TForm48::Button17Click);

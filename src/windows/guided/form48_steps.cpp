@@ -297,7 +297,13 @@ void TForm48::breadcrumbs() {
     }
 }
 
+// Next, Finish and Previous first run the exit handlers of what the user changed without leaving
+// it (a size picked while the focus was elsewhere, a field still focused when the button is pressed
+// by its key): the exit handlers copy into the Run Details window, which holds the item, and a
+// refusal stops the move.
 void TForm48::Button1Click(forms::TObject*) {
+    setModalResult(forms::mrNone);
+    if (!CommitPendingExits(Button1)) return;
     const Step shown = shownStep(*this);
     if (shown == Step::Finish) {
         setModalResult(forms::mrOk);
@@ -317,6 +323,7 @@ void TForm48::Button1Click(forms::TObject*) {
 }
 
 void TForm48::Button2Click(forms::TObject*) {
+    if (!CommitPendingExits(Button2)) return;
     const Step shown = shownStep(*this);
     const std::vector<Step> steps = itemRoute(*this);
     for (auto it = guided::kSteps.rbegin(); it != guided::kSteps.rend(); ++it) {

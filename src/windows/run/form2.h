@@ -420,6 +420,8 @@ public:
     // "No. of Pages:" left: a multiple of 4 sets the leaves per item to a quarter of it and
     // re-prices the rows that count leaves. A number with a fraction stops at its conversion.
     void Edit28Exit(forms::TObject* Sender);
+    // "Invalid Input for No. of Pages", then the Stock page with the page count focused.
+    void refusePageCount();
     // "Primary Imposition Size:" chosen: the number out and the second cut count follow from the
     // page count, then the final size is asked for.
     void ComboBox57Change(forms::TObject* Sender);

@@ -121,6 +121,10 @@ void TForm2::Edit28Exit(forms::TObject*) {
             return;
         }
     }
+    refusePageCount();
+}
+
+void TForm2::refusePageCount() {
     forms::MessageDlg("Invalid Input for No. of Pages", forms::TMsgDlgType::mtError, forms::mbOK);
     PageControl1->setActivePage(TabSheet2);
     Edit28->SetFocus();
@@ -128,17 +132,17 @@ void TForm2::Edit28Exit(forms::TObject*) {
 
 // A book's sections fold out of the printed sheet: the main section gives the number out, and the
 // pages left over add their share of a section, pro rata. With no section chosen or no pages there
-// is nothing to divide, and the counts stay as they are.
+// is nothing to divide, and the counts stay as they are. A page count that is no whole number
+// (refused when it was left) divides nothing either: the choice stays, and the page count's own
+// message takes the user back to it.
 void TForm2::ComboBox57Change(forms::TObject*) {
     if (!jobs::isValidChoice(ComboBox57->Text(), *ComboBox57)) {
         forms::MessageDlg("Invalid Input for Primary Imposition Size", forms::TMsgDlgType::mtError, forms::mbOK);
         return;
     }
     int pages = 0;
-    try {
-        pages = rtl::StrToInt(Edit28->Text());
-    } catch (const rtl::EConvertError& e) {
-        forms::Application->HandleException(e);
+    if (!jobs::isWholeNumber(Edit28->Text()) || !rtl::TryStrToInt(Edit28->Text(), pages)) {
+        refusePageCount();
         return;
     }
     const std::optional<run_fields::ImpositionFactors> section = run_fields::sectionOf(ComboBox57->Text());

@@ -359,6 +359,9 @@ void enableJobWindowAfterCancel() {
 
 void TForm2::wireShow() {
     OnShow = forms::handler(this, &TForm2::FormShow);
+    // The close button is Cancel: the pending exit handlers still run first, so the question
+    // whether to disregard the changes knows of every change shown.
+    setExitsBeforeClose(true);
     Timer1->OnTimer = forms::handler(this, &TForm2::Timer1Timer);
     Button1->OnClick = forms::handler(this, &TForm2::Button1Click);
 }
@@ -383,7 +386,13 @@ void TForm2::Timer1Timer(forms::TObject*) {
     PageControl1->setActivePage(TabSheet1);
 }
 
-void TForm2::Button1Click(forms::TObject*) { form2check(); }
+// OK first runs the exit handlers of what the user changed without leaving it (a field still
+// focused when OK is pressed by its key, a box picked while the focus was elsewhere): their checks
+// and copies come before the window's own checks, and a refusal keeps the window open.
+void TForm2::Button1Click(forms::TObject*) {
+    if (!CommitPendingExits(Button1)) return;
+    form2check();
+}
 
 void TForm2::OKroutine() {
     if (ItemChanged) Form1->JobSheetModified = true;

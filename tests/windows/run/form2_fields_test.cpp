@@ -411,14 +411,24 @@ TEST_F(FieldsTest, TheImpositionSetsNumberOutAndSecondCutsFromThePageCount) {
         EXPECT_FALSE(repriced());
     }
 
-    Form2->Edit28->setText("");
-    Form2->ComboBox51->setText("1");
-    imposition->setText("");
-    atRest();
-    imposition->userSetText("16 Page");
-    EXPECT_EQ(seenTexts(), std::vector<std::string>{"'' is not a valid integer value."});
-    EXPECT_EQ(Form2->ComboBox49->Text(), "kept");
-    EXPECT_EQ(Form2->ActiveControl(), Form2->Button15);
+    // A page count refused when it was left divides nothing: its own message takes the user back
+    // to it on the Stock page, never a conversion error.
+    for (const char* pages : {"", "abc", "$10x", "99999999999"}) {
+        SCOPED_TRACE(pages);
+        Form2->Edit28->setText(pages);
+        Form2->ComboBox49->setText("kept");
+        Form2->ComboBox51->setText("1");
+        imposition->setText("");
+        atRest();
+        imposition->userSetText("16 Page");
+        EXPECT_EQ(seenTexts(), std::vector<std::string>{"Invalid Input for No. of Pages"});
+        EXPECT_EQ(host->boxes().back().request.kind, forms::TMsgDlgType::mtError);
+        EXPECT_EQ(Form2->ComboBox49->Text(), "kept");
+        EXPECT_EQ(Form2->ComboBox57->Text(), "16 Page");
+        EXPECT_EQ(Form2->ActiveControl(), Form2->Edit28);
+        EXPECT_EQ(Form2->PageControl1->ActivePage(), Form2->TabSheet2);
+        EXPECT_FALSE(repriced());
+    }
 }
 
 // Stock choices that have left the settings are noted by name and price nothing; "N.A." needs no
