@@ -39,9 +39,12 @@ private:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
     void readBack();
     void pushSelection();
+    // Lays the lines out at the control's fixed step (LineStepTenths), or back at their fonts'.
+    void applyLineStep();
 
     forms::TRichEdit& c_;
     forms::RichDocument shown_;
+    bool stepped_ = false;  // the shown document's lines stand at the fixed step
 };
 
 }  // namespace gui
