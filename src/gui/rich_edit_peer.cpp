@@ -106,14 +106,18 @@ void RichEditPeer::applyLineStep() {
     QTextDocument& doc = *editor()->document();
     const int tenths = c_.LineStepTenths();
     if (tenths <= 0) {
-        if (!stepped_) return;
-        // Back to the fonts' own spacing: the document as the control holds it, with Qt's margin.
-        toQTextDocument(shown_, doc);
-        doc.setDocumentMargin(QTextDocument().documentMargin());
+        if (doc.documentMargin() == 0) {
+            // Back to the fonts' own spacing: the document as the control holds it, with Qt's margin.
+            toQTextDocument(shown_, doc);
+            doc.setDocumentMargin(QTextDocument().documentMargin());
+        }
         stepped_ = false;
         return;
     }
     const qreal step = std::trunc(c_.Font().Size * tenths / 10.0);
+    // A border or a colour changes nothing here: the lines are laid out again only for a new
+    // document or a new step.
+    if (stepped_ && step == appliedStep_) return;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.setDocumentMargin(0);
@@ -127,6 +131,7 @@ void RichEditPeer::applyLineStep() {
     }
     doc.setUndoRedoEnabled(undo);
     stepped_ = true;
+    appliedStep_ = step;
 }
 
 void RichEditPeer::push(forms::Property p) {
@@ -136,6 +141,7 @@ void RichEditPeer::push(forms::Property p) {
             if (!(c_.document() == shown_) || editor()->document()->isEmpty() != (c_.document().length() == 0)) {
                 shown_ = c_.document();
                 toQTextDocument(shown_, *editor()->document());
+                stepped_ = false;
                 applyLineStep();
                 pushSelection();
             }

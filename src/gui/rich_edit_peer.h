@@ -44,7 +44,8 @@ private:
 
     forms::TRichEdit& c_;
     forms::RichDocument shown_;
-    bool stepped_ = false;  // the shown document's lines stand at the fixed step
+    bool stepped_ = false;  // the shown document's lines stand at the fixed step appliedStep_
+    qreal appliedStep_ = 0;
 };
 
 }  // namespace gui
