@@ -18,6 +18,10 @@ enum class TPenMode {
 };
 // Where the x of TextOut and TextRect lies on the text: its left edge, its centre or its right edge.
 enum class TTextAlign { taLeft, taCenter, taRight };
+// How far left of its x a text of this width starts.
+constexpr int alignShift(TTextAlign align, int width) {
+    return align == TTextAlign::taCenter ? width / 2 : align == TTextAlign::taRight ? width : 0;
+}
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 struct TPen {

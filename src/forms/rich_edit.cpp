@@ -419,6 +419,11 @@ void TRichEdit::setFormatMargins(int left, int right) {
     changed(Property::Other);
 }
 
+void TRichEdit::setLineStepTenths(int tenths) {
+    lineStepTenths_ = std::max(tenths, 0);
+    changed(Property::Other);
+}
+
 void TRichEdit::userType(const std::string& text) {
     atBoundary([&] {
         for (char c : text) {

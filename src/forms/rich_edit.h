@@ -148,6 +148,12 @@ public:
     int FormatLeftMargin() const { return formatLeft_; }
     int FormatRightMargin() const { return formatRight_; }
     void setFormatMargins(int left, int right);
+    // Lines at a fixed step, in tenths of the font's point size: each line stands
+    // Trunc(Font.Size x tenths / 10) pixels below the one before, the first at the top of the
+    // formatting rectangle with no margin above it, whatever the spacing of its fonts. 0 (the
+    // default): lines follow their fonts' own spacing.
+    int LineStepTenths() const { return lineStepTenths_; }
+    void setLineStepTenths(int tenths);
     bool HideSelection() const { return hideSelection_; }
     void setHideSelection(bool b) {
         hideSelection_ = b;
@@ -213,6 +219,7 @@ private:
     int printCopies_ = 1;
     int formatLeft_ = 0, formatRight_ = 0;
     bool hideSelection_ = true;
+    int lineStepTenths_ = 0;
 };
 
 // The status line's note for a document with parts the editor does not show, naming their kinds

@@ -73,19 +73,6 @@ QPolygon polygon(const std::vector<forms::TPoint>& points) {
     return p;
 }
 
-// How far left of its x a text starts.
-int alignShift(forms::TTextAlign align, int width) {
-    switch (align) {
-        case forms::TTextAlign::taCenter:
-            return width / 2;
-        case forms::TTextAlign::taRight:
-            return width;
-        case forms::TTextAlign::taLeft:
-            break;
-    }
-    return 0;
-}
-
 void paintText(QPainter& painter, const CanvasOp& op) {
     painter.save();
     if (op.kind == CanvasOpKind::TextRect) painter.setClipRect(area(op.rect));
@@ -93,7 +80,7 @@ void paintText(QPainter& painter, const CanvasOp& op) {
     const QString text = qs(op.text);
     QRect bounds =
         painter.fontMetrics().boundingRect(QRect(op.at.X, op.at.Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
-    bounds.translate(-alignShift(op.textAlign, bounds.width()), 0);
+    bounds.translate(-forms::alignShift(op.textAlign, bounds.width()), 0);
     if (op.brush.Style != forms::TBrushStyle::bsClear) painter.fillRect(bounds, toQColor(op.brush.Color));
     painter.setPen(toQColor(op.font.Color).isValid() ? toQColor(op.font.Color) : QColor(Qt::black));
     painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
@@ -163,7 +150,7 @@ QRectF reachOf(const QPainter& painter, const CanvasOp& op) {
         case CanvasOpKind::TextOut: {
             const QFontMetricsF metrics(toQFont(op.font), painter.device());
             const double width = metrics.horizontalAdvance(qs(op.text));
-            const double left = op.at.X - alignShift(op.textAlign, static_cast<int>(width));
+            const double left = op.at.X - forms::alignShift(op.textAlign, static_cast<int>(width));
             return QRectF(left, op.at.Y, width + 1, metrics.height() + 1);
         }
         case CanvasOpKind::SetPixel:

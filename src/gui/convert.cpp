@@ -83,9 +83,13 @@ void useNarrowFace(const QString& family) {
     }
 }
 
+int faceStretch(const QString& family) {
+    return condensedFaces().contains(family, Qt::CaseInsensitive) ? kNarrowStretch : QFont::Unstretched;
+}
+
 QFont toQFont(const forms::TFont& f) {
     QFont q(qs(f.Name));
-    if (condensedFaces().contains(q.family(), Qt::CaseInsensitive)) q.setStretch(kNarrowStretch);
+    if (faceStretch(q.family()) != QFont::Unstretched) q.setStretch(kNarrowStretch);
     // A negative size is a height in pixels, as the class library keeps it.
     if (f.Size > 0)
         q.setPointSize(f.Size);

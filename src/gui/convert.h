@@ -36,6 +36,10 @@ QColor toQColor(forms::TColor c);
 forms::TColor fromQColor(const QColor& c);
 
 QFont toQFont(const forms::TFont& f);
+// The stretch a face is drawn at, as toQFont draws it: a narrow face's stand-in condensed, every
+// other face at its own width (QFont::Unstretched). A text that states it takes no stretch from its
+// window's font, so it is as wide on screen as on paper.
+int faceStretch(const QString& family);
 // Keeps the colour of base, which a font dialog does not choose.
 forms::TFont fromQFont(const QFont& f, const forms::TFont& base);
 

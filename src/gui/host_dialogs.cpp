@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <map>
 
@@ -203,11 +205,39 @@ void fromPrinter(const QPrinter& printer, PrinterInfo& info) {
     info.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
+// The dialog fills its file field as it shows (with the file printed into last, a folder, or a
+// name of its own), so the document's name goes in once it is up, in the folder the field names.
+void offerPdfName(QPrintDialog& dialog, const QString& documentName) {
+    const QString name = pdfFileName(documentName);
+    if (name.isEmpty()) return;
+    QTimer::singleShot(0, &dialog, [&dialog, name] {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!field) return;
+        const QString shown = field->text();
+        QString folder = shown.endsWith(QLatin1Char('/')) ? shown : QFileInfo(shown).path() + QLatin1Char('/');
+        if (shown.isEmpty()) folder = QDir::homePath() + QLatin1Char('/');
+        field->setText(folder + name);
+    });
+}
+
 }  // namespace
+
+QString pdfFileName(const QString& documentName) {
+    QString name;
+    for (const QChar c : documentName) name += c == QLatin1Char('/') || c.category() == QChar::Other_Control ? QChar('-') : c;
+    const auto trimmable = [](QChar c) { return c.isSpace() || c == QLatin1Char('.'); };
+    while (!name.isEmpty() && trimmable(name.front())) name.remove(0, 1);
+    while (!name.isEmpty() && trimmable(name.back())) name.chop(1);
+    constexpr qsizetype kMostBytes = 200;
+    while (name.toUtf8().size() > kMostBytes) name.chop(name.back().isLowSurrogate() && name.size() > 1 ? 2 : 1);
+    while (!name.isEmpty() && trimmable(name.back())) name.chop(1);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
+}
 
 bool showPrintDialog(PrinterInfo& info, QPrinter& printer, QWidget* parent) {
     toPrinter(info, printer);
     QPrintDialog dlg(&printer, parent);
+    offerPdfName(dlg, printer.docName());
     if (dlg.exec() != QDialog::Accepted) return false;
     fromPrinter(printer, info);
     return true;

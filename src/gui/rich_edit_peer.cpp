@@ -7,12 +7,16 @@
 #include "gui/rich_text_document.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <cmath>
 
 namespace gui {
 
@@ -130,6 +134,42 @@ void RichEditPeer::pushSelection() {
     editor()->setTextCursor(cur);
 }
 
+// Qt's height of a line is its fonts' ascent, descent and leading, rounded up, plus the block's
+// line distance: the distance that makes the height the step puts each line one step below the one
+// before, its glyphs where the font's ascent places them below the line's top, as a printed line
+// stands below the row it is drawn at.
+void RichEditPeer::applyLineStep() {
+    QTextDocument& doc = *editor()->document();
+    const int tenths = c_.LineStepTenths();
+    if (tenths <= 0) {
+        if (doc.documentMargin() == 0) {
+            // Back to the fonts' own spacing: the document as the control holds it, with Qt's margin.
+            toQTextDocument(shown_, doc);
+            doc.setDocumentMargin(QTextDocument().documentMargin());
+        }
+        stepped_ = false;
+        return;
+    }
+    const qreal step = std::trunc(c_.Font().Size * tenths / 10.0);
+    // A border or a colour changes nothing here: the lines are laid out again only for a new
+    // document or a new step.
+    if (stepped_ && step == appliedStep_) return;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.setDocumentMargin(0);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextCharFormat format = b.begin().atEnd() ? b.charFormat() : b.begin().fragment().charFormat();
+        const QFontMetricsF metrics(format.font().resolve(doc.defaultFont()));
+        QTextBlockFormat f = b.blockFormat();
+        f.setLineHeight(step - std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()),
+                        QTextBlockFormat::LineDistanceHeight);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    doc.setUndoRedoEnabled(undo);
+    stepped_ = true;
+    appliedStep_ = step;
+}
+
 void RichEditPeer::push(forms::Property p) {
     switch (p) {
         case forms::Property::Text:
@@ -137,6 +177,8 @@ void RichEditPeer::push(forms::Property p) {
             if (!(c_.document() == shown_) || editor()->document()->isEmpty() != (c_.document().length() == 0)) {
                 shown_ = c_.document();
                 toQTextDocument(shown_, *editor()->document());
+                stepped_ = false;
+                applyLineStep();
                 pushSelection();
             }
             break;
@@ -158,6 +200,10 @@ void RichEditPeer::push(forms::Property p) {
                 editor()->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             }
             editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
+            applyLineStep();
+            break;
+        case forms::Property::Font:
+            applyLineStep();
             break;
         default:
             break;

@@ -41,10 +41,14 @@ private:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
     void readBack();
     void pushSelection();
+    // Lays the lines out at the control's fixed step (LineStepTenths), or back at their fonts'.
+    void applyLineStep();
 
     forms::TRichEdit& c_;
     forms::RichDocument shown_;
     bool editPending_ = false;
+    bool stepped_ = false;  // the shown document's lines stand at the fixed step appliedStep_
+    qreal appliedStep_ = 0;
 };
 
 }  // namespace gui

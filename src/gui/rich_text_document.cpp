@@ -165,7 +165,9 @@ forms::RichParaFormat paraFormat(const QTextBlock& b) {
 
 QTextCharFormat charFormat(const forms::RichCharFormat& c) {
     QTextCharFormat f;
-    f.setFontFamilies(QStringList{qs(c.font)});
+    const QString face = qs(c.font);
+    f.setFontFamilies(QStringList{face});
+    f.setFontStretch(faceStretch(face));
     f.setFontPointSize(c.halfPoints / 2.0);
     f.setFontWeight((c.style & forms::fsBold) ? QFont::Bold : QFont::Normal);
     f.setFontItalic(c.style & forms::fsItalic);

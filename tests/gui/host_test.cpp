@@ -1,5 +1,6 @@
 #include "forms/dialogs.h"
 #include "gui/file_filter.h"
+#include "gui/host_dialogs.h"
 #include "gui/qt_host.h"
 #include "gui_fixture.h"
 #include "rtl/errors.h"
@@ -156,6 +157,25 @@ TEST_F(HostTest, TheNarrowFacesTheWindowsNameAreDrawnCondensedWhereMissing) {
     for (const char* face : {"Tahoma", "MS Sans Serif"})
         EXPECT_LT(QFontMetrics(QFont(QString::fromLatin1(face), 8)).horizontalAdvance(caption), wide * 95 / 100)
             << face;
+}
+
+TEST(PdfFileNameTest, ADocumentsNameBecomesOneSafeFileInTheFolder) {
+    const struct {
+        QString title, file;
+    } cases[] = {
+        {QString::fromUtf8("Quote 12 - Harbour Caf\u00e9 Ltd"), QString::fromUtf8("Quote 12 - Harbour Caf\u00e9 Ltd.pdf")},
+        {"Tax Invoice 7 - A/B Prints", "Tax Invoice 7 - A-B Prints.pdf"},
+        {"../../etc/passwd", "-..-etc-passwd.pdf"},
+        {" .hidden. ", "hidden.pdf"},
+        {QString("Job\t1\n") + QChar(0x7f), "Job-1--.pdf"},
+        {"J. Smith & Co.", "J. Smith & Co.pdf"},
+        {"...", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.title), c.file) << c.title.toStdString();
+    const QString longName = gui::pdfFileName(QString(150, QChar(0x00e9)));
+    EXPECT_LE(longName.toUtf8().size(), 204);
+    EXPECT_TRUE(longName.endsWith(QString(QChar(0x00e9)) + ".pdf"));
 }
 
 TEST(FileFilterTest, TheClassLibrarysFiltersBecomeQtNameFilters) {

@@ -1,15 +1,19 @@
 #include "forms/rich_edit.h"
 #include "forms/rtf_reader.h"
+#include "forms/canvas.h"
+#include "gui/convert.h"
 #include "gui/rich_edit_peer.h"
 #include "gui/rich_text_document.h"
 #include "gui_fixture.h"
 #include "rtl/errors.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -19,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <string>
@@ -161,6 +167,43 @@ TEST_F(RichEditGuiTest, APressThatBeginsADragLeavesTheCaret) {
     EXPECT_EQ(form->RichEdit1->SelStart(), 0);
     form->RichEdit1->EndDrag(false);
     QTest::mouseRelease(editor()->viewport(), Qt::LeftButton, {}, editor()->cursorRect(c).center());
+// A text of the graphic preview: its lines one fixed step apart from its top, each baseline an
+// ascent below its line's top as a printed line's, its words as wide as they print (the window's
+// condensed narrow face lends it no stretch); the step follows new lines and a new size.
+TEST_F(RichEditGuiTest, LinesAtAFixedStepStandOneStepApartAtTheWidthTheyPrint) {
+    TRichEdit& text = *form->RichEdit1;
+    text.setBorderStyle(TBorderStyle::bsNone);
+    text.setWordWrap(false);
+    text.setFont({"Arial", 10, 0, clBlack});
+    text.Lines().Assign(std::vector<std::string>{"Unit 4, Mill Lane", "Harbour Estate"});
+    text.setLineStepTenths(16);
+    QTextDocument& doc = *editor()->document();
+    const auto expectSteps = [&](int step) {
+        TCanvas measure;
+        measure.Font = text.Font();
+        const qreal ascent = QFontMetricsF(gui::toQFont(text.Font())).ascent();
+        int i = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++i) {
+            const QTextLine line = b.layout()->lineAt(0);
+            const qreal top = doc.documentLayout()->blockBoundingRect(b).top() + line.y();
+            EXPECT_EQ(top, step * i) << i;
+            EXPECT_NEAR(top + line.ascent(), step * i + ascent, 0.5) << i;
+            const int printed = measure.TextWidth(text.Lines()[i]);
+            EXPECT_NEAR(line.naturalTextWidth(), printed, 2 + printed * 0.02) << text.Lines()[i];
+        }
+        EXPECT_EQ(i, text.Lines().Count());
+    };
+    expectSteps(16);
+    text.Lines().Assign(std::vector<std::string>{"Payment is due", "within 30 days", "of the invoice date"});
+    expectSteps(16);
+    // A new font is the text's once its lines are set again, as the preview's tools set them.
+    text.setFont({"Arial", 20, fsBold, clBlack});
+    text.Lines().Assign(std::vector<std::string>{"Payment is due", "within 30 days"});
+    expectSteps(32);
+
+    text.setLineStepTenths(0);
+    EXPECT_EQ(doc.documentMargin(), QTextDocument().documentMargin());
+    EXPECT_NE(doc.documentLayout()->blockBoundingRect(doc.begin().next()).top(), 32);
 }
 
 TEST_F(RichEditGuiTest, CopyPutsRtfAndPlainTextAndPasteNeverTakesHtml) {

@@ -1,10 +1,12 @@
 #include "journey_fixture.h"
 #include "journey_parts.h"
+#include "printed_page_parts.h"
 
 #include "forms/com_controls.h"
 #include "forms/glyph_bit_btn.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "gui/convert.h"
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "paperwork/graphic/publish_layout.h"
@@ -109,8 +111,29 @@ std::string pdfText(const QString& pdf, const QString& pagePicture) {
     return printed.toStdString();
 }
 
+// The printed page as a reader sees it: titled by its report, job number and customer; every word
+// with a descender whole; every line the preview shows (all of them) printed.
+void expectPrintedPage(const QString& pdf, const std::string& documentTitle, const std::vector<std::string>& shown) {
+    const std::optional<std::string> title = pdfTitle(pdf);
+    const std::optional<std::vector<std::string>> cut = wordsWithCutDescenders(pdf);
+    const std::optional<std::vector<PrintedWord>> words = pdfWords(pdf);
+    if (!title || !cut || !words) {
+        ADD_FAILURE() << documentTitle << ": the PDF cannot be read (poppler-utils, scripts/setup)";
+        return;
+    }
+    EXPECT_EQ(*title, rtl::toUtf8(documentTitle));
+    EXPECT_EQ(*cut, std::vector<std::string>{}) << documentTitle << ": descenders cut off";
+    std::string rows;
+    for (const std::string& row : printedRows(*words)) rows += " " + row + " ";
+    for (const std::string& line : shown)
+        if (!oneSpaced(line).empty())
+            EXPECT_NE(rows.find(" " + oneSpaced(line) + " "), std::string::npos)
+                << documentTitle << ": the preview's \"" << line << "\" is not printed in\n" << rows;
+}
+
 // File > Print/Edit of a report: its preview shows (a screenshot kept), holds the values and none of
-// the absent ones, and is printed to a PDF that holds the values too; the preview is then closed.
+// the absent ones, and shows every line of its texts at the widths they print; it is printed to a PDF,
+// offered under the document's title, that holds the values too; the preview is then closed.
 Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, const std::vector<std::string>& values,
                   const std::vector<std::string>& absent = {}, const std::string& savedPage = {}) {
     d.menu(*Form1, {"File", QString("Print/Edit %1...").arg(title)});
@@ -118,10 +141,15 @@ Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, co
     const QString name = QString(title).toLower().replace(' ', '_');
     d.step(name + "_preview");
     expectOnPage(title, values, absent);
+    const std::vector<std::string> shown = previewLinesShown();
+    EXPECT_EQ(shown, previewLines()) << title << ": the preview hides lines";
 
+    const std::string documentTitle = std::string(title) + " " + jobs::SheetView::jobNumber().Text() + " - Harbour Deli";
     const QString pdf = QString::fromStdString(pdfFolder) + name + ".pdf";
     d.click(*report1_p->BitBtn13);
     co_await d.until(&Driver::printDialogShowing, "the print dialog");
+    co_await d.until([&documentTitle] { return offeredPdfName().endsWith("/" + gui::qs(documentTitle) + ".pdf"); },
+                     "the document's title offered as the PDF's name");
     d.answerPrintDialogToFile(pdf);
     co_await d.until([] { return !Driver::printDialogShowing(); }, "the print dialog to close");
     co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed report");
@@ -143,6 +171,7 @@ Journey printEdit(Driver& d, const std::string& pdfFolder, const char* title, co
     for (const std::string& v : values)
         EXPECT_NE(printed.find(rtl::toUtf8(v)), std::string::npos) << title << " PDF lacks \"" << v << "\" in\n"
                                                                    << printed;
+    expectPrintedPage(pdf, documentTitle, shown);
 }
 
 using DefaultPaperworkTest = JourneyTest;

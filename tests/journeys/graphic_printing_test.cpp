@@ -1,6 +1,7 @@
 #include "graphic_publishing_parts.h"
 #include "journey_fixture.h"
 #include "journey_parts.h"
+#include "printed_page_parts.h"
 #include "saved_jobs.h"
 
 #include "forms/glyph_bit_btn.h"
@@ -8,6 +9,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/job_price.h"
+#include "jobs/sheet_view.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report1_p.h"
 #include "paperwork/text/form36.h"
@@ -73,7 +75,7 @@ TEST_F(GraphicPrintingTest, TheQuoteIsPrintedIntoTheMarginsSavedReopenedAndPrint
     const std::string rpt = dataFolder() + "order.rpt";
     std::string saved;
     std::vector<Placed> published;
-    std::string chartTitle;
+    std::string chartTitle, quoteTitle;
     auto d = driver("graphic_printing");
     d.run([&](Driver& d) -> Journey {
         // A job in progress: the month's sale the chart shows.
@@ -85,6 +87,7 @@ TEST_F(GraphicPrintingTest, TheQuoteIsPrintedIntoTheMarginsSavedReopenedAndPrint
         d.menu(*Form1, {"File", QString::fromStdString(std::string("Print/Edit ") + kBakeryQuoteTitle + "...")});
         co_await d.shown(*report1_p);
         published = pageTexts();
+        quoteTitle = std::string(kBakeryQuoteTitle) + " " + jobs::SheetView::jobNumber().Text() + " - Corner Bakery";
 
         d.clickAt(*report1_p->BitBtn14, QPoint(10, 10));
         co_await d.shown(*Form36);
@@ -153,6 +156,12 @@ TEST_F(GraphicPrintingTest, TheQuoteIsPrintedIntoTheMarginsSavedReopenedAndPrint
         EXPECT_NE(words.find(text), std::string::npos) << text << " in " << words;
     EXPECT_EQ(wordsAgain, words);
     EXPECT_NE(chartWords.find(chartTitle), std::string::npos) << chartTitle << " in " << chartWords;
+    // Each file is titled as the document it holds: the quote by its report, number and customer,
+    // the reopened page by its file's name, the chart by its caption.
+    EXPECT_EQ(pdfTitle(printed), quoteTitle);
+    EXPECT_EQ(pdfTitle(reprinted), "order");
+    EXPECT_EQ(pdfTitle(chart), chartTitle);
+    EXPECT_EQ(wordsWithCutDescenders(printed), std::vector<std::string>{});
     const std::optional<long double> sale = jobs::readJobPrice(dataFolder() + "florist.pjf");
     ASSERT_TRUE(sale.has_value());
     EXPECT_NE(chartWords.find(rtl::MoneyText(*sale)), std::string::npos) << chartWords;

@@ -219,8 +219,10 @@ void jobSheet(Design& d) {
             32});
     d.rule(kJobs, {kLeft, 136, kWidth, 1, kRule});
 
-    const std::string blank(26, '.');
-    d.text(kFooter, {{"Pre-press " + blank + "   Printed " + blank + "   Finished " + blank + "   Delivered " + blank,
+    // A line prints at its point size on a sheet narrower than the screen page: the four stages'
+    // blanks are short enough for their line to end inside the right margin on A4.
+    const std::string blank(26, '.'), stage(18, '.');
+    d.text(kFooter, {{"Pre-press " + stage + "   Printed " + stage + "   Finished " + stage + "   Delivered " + stage,
                       "", "Checked against the proof by " + blank},
                      kLeft,
                      20});

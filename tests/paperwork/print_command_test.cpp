@@ -3,6 +3,8 @@
 #include "forms/glyph_bit_btn.h"
 #include "forms/print_job.h"
 #include "forms/printer.h"
+#include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "paperwork/graphic/report1_p.h"
 #include "paperwork/text/form36.h"
 #include "rtl/text_file.h"
@@ -69,10 +71,15 @@ TEST_F(PrintCommandTest, ACancelledDialogPrintsNothingAndOKPrintsThePageFromItsT
     EXPECT_EQ(report1_p->Frame31->VertScrollBar().Position(), 500);
     EXPECT_EQ(report1_p->PreviewLines[0]->Top(), top);
 
+    // The document goes by its report, job number and customer, from before its dialog shows.
     report1_p->setCaption("Quotation");
+    jobs::SheetView::jobNumber().setText("12");
+    jobs::SheetView::company().setText("Harbour Caf\xE9 Ltd");
+    print(false);
+    EXPECT_EQ(forms::Printer().Title, "Quotation 12 - Harbour Caf\xE9 Ltd");
     print(true, forms::TMouseButton::mbRight);
     ASSERT_EQ(host->printJobs().size(), 1u);
-    EXPECT_EQ(host->printJobs()[0].title, "Quotation");
+    EXPECT_EQ(host->printJobs()[0].title, "Quotation 12 - Harbour Caf\xE9 Ltd");
     EXPECT_EQ(report1_p->Frame31->VertScrollBar().Position(), 0);
     const double sy = (host->printerMetrics().pageHeight - 2 * 236) / 1198.0;
     ASSERT_EQ(sheets().size(), 1u);

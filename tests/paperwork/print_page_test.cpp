@@ -70,6 +70,7 @@ protected:
 
     std::vector<CanvasOp> print(int sheetNumber) {
         forms::TCanvas canvas;
+        canvas.setResolution(600);  // a printer's canvas measures text at the printer's resolution
         paperwork::printPage(page, frame, sheetNumber, canvas);
         return canvas.ops();
     }
@@ -117,6 +118,22 @@ TEST(PrintFrame, EveryTextLineBelongsToExactlyOneSheetByItsBottom) {
         int bottom, sheet;
     } cases[] = {{1, 1}, {1197, 1}, {1198, 1}, {1199, 2}, {2396, 2}, {2397, 3}, {0, 0}, {-5, 0}};
     for (const auto& c : cases) EXPECT_EQ(paperwork::textLinePage(c.bottom), c.sheet) << c.bottom;
+}
+
+TEST(PrintTitle, APrintedPageIsNamedByItsReportJobNumberAndCustomer) {
+    const struct {
+        const char *caption, *number, *company, *first, *surname, *title;
+    } cases[] = {
+        {"Quote", "12", "Harbour Caf\xE9 Ltd", "Sam", "Lee", "Quote 12 - Harbour Caf\xE9 Ltd"},
+        {"Tax Invoice", " 7 ", "", "Sam", "Lee", "Tax Invoice 7 - Sam Lee"},
+        {"Job Sheet", "", "", "", "Lee", "Job Sheet - Lee"},
+        {"Job Sheet", "3", " ", "", "", "Job Sheet 3"},
+        {"Total Monthly Sales for 2026", "3", "Harbour", "", "", "Total Monthly Sales for 2026"},
+        {"Open Saved Paperwork - /data/jobs/harbour invoice.RPT", "3", "Harbour", "", "", "harbour invoice"},
+        {"Open Saved Paperwork - order", "3", "Harbour", "", "", "order"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paperwork::printTitle(c.caption, c.number, c.company, c.first, c.surname), c.title) << c.caption;
 }
 
 TEST_F(PrintPageTest, GreyLinesComeFirstShapesInTheMaskMixAndWhiteMarginBandsLast) {
@@ -193,13 +210,43 @@ TEST_F(PrintPageTest, TextsPrintEveryStyleTogetherAnchoredByTheirAlignmentOnWhit
     ASSERT_EQ(ops.size(), 4u);
     EXPECT_EQ(ops[0].at, (forms::TPoint{frame.X(100), frame.Y(100, 0)}));
     EXPECT_EQ(ops[0].font, (forms::TFont{"Arial", 12, forms::fsBold | forms::fsItalic, forms::clRed}));
-    EXPECT_EQ(ops[0].brush, (forms::TBrush{forms::clWhite, forms::TBrushStyle::bsSolid}));
+    EXPECT_EQ(ops[0].brush.Style, forms::TBrushStyle::bsClear);
     EXPECT_EQ(ops[1].at.Y, frame.Y(100 + 19, 0));  // Trunc(12 x 1.6) rows below
     EXPECT_EQ(ops[2].at.X, frame.X(100 + 100 - 3));
     EXPECT_EQ(ops[2].textAlign, forms::TTextAlign::taCenter);
     EXPECT_EQ(ops[2].font.Style, forms::fsUnderline | forms::fsStrikeOut);
     EXPECT_EQ(ops[3].at.X, frame.X(100 + 200 - 6));
     EXPECT_EQ(ops[3].textAlign, forms::TTextAlign::taRight);
+}
+
+// A line's white box is the font's full height, more than the step to the next line at this scale:
+// every box of the sheet is filled before the first glyph, so none covers the descenders above it
+// or the words of a text it overlaps.
+TEST_F(PrintPageTest, EveryTextBackgroundIsFilledBeforeAnyGlyphSoNoBoxCoversALineAbove) {
+    text(100, 100, 300, {"Payment is due", "within 30 days", ""}, 12);
+    text(100, 100 + 19 * 3, 300, {"Unit 4, Mill Lane"}, 12).Paragraph().setAlignment(forms::TAlignment::taRightJustify);
+    const std::vector<CanvasOp> ops = content(print(1));
+    ASSERT_EQ(ops.size(), 3u + 4u);
+    forms::TCanvas measure;
+    measure.setResolution(600);
+    measure.Font = {"Arial", 12, 0, forms::clBlack};
+    const int height = measure.TextHeight("Wg");
+    ASSERT_GT(height, frame.Y(100 + 19, 0) - frame.Y(100, 0)) << "the boxes overlap at this scale";
+    const std::string rows[] = {"Payment is due", "within 30 days", "Unit 4, Mill Lane"};
+    for (int i = 0; i < 3; ++i) {
+        const CanvasOp& box = ops[static_cast<std::size_t>(i)];
+        const CanvasOp& glyphs = ops[static_cast<std::size_t>(3 + i + (i == 2 ? 1 : 0))];
+        EXPECT_EQ(box.kind, CanvasOpKind::FillRect) << i;
+        EXPECT_EQ(box.brush, (forms::TBrush{forms::clWhite, forms::TBrushStyle::bsSolid}));
+        EXPECT_EQ(glyphs.kind, CanvasOpKind::TextOut);
+        EXPECT_EQ(glyphs.text, rows[i]);
+        EXPECT_EQ(glyphs.brush.Style, forms::TBrushStyle::bsClear);
+        EXPECT_EQ(box.rect.Top, glyphs.at.Y);
+        EXPECT_EQ(box.rect.Bottom - box.rect.Top, height);
+        EXPECT_EQ(box.rect.Right - box.rect.Left, measure.TextWidth(rows[i]));
+    }
+    EXPECT_EQ(ops[2].rect.Right, frame.X(100 + 300 - 6)) << "a right-aligned box ends at its anchor";
+    EXPECT_EQ(ops[5].text, "") << "an empty line fills no box";
 }
 
 TEST_F(PrintPageTest, ShapesUseTheIntegerMapAndCaptionsPrintBlackOnASolidFillOnly) {

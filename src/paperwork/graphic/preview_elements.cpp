@@ -3,6 +3,7 @@
 #include "forms/ext_controls.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/publish_layout.h"
 
 #include <algorithm>
 
@@ -57,6 +58,15 @@ bool PreviewElementLists::holds(const forms::TControl* c) const {
     };
     return in(PreviewLines) || in(PreviewTexts) || in(PreviewImages) || in(PreviewShapes) || in(PreviewCaptions) ||
            in(ChartLabels);
+}
+
+void styleTextElement(forms::TRichEdit& text) {
+    text.setBorderStyle(forms::TBorderStyle::bsNone);
+    text.setWordWrap(false);
+    text.setScrollBars(forms::TScrollStyle::ssNone);
+    text.setColor(forms::clWhite);
+    text.setFormatMargins(0, kTextRightInset);
+    text.setLineStepTenths(kTextLineStepTenths);
 }
 
 void rebuildLists(PreviewElementLists& lists, PreviewElementLists&& made) {

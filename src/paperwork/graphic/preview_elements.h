@@ -43,6 +43,10 @@ struct PreviewElementLists {
     bool holds(const forms::TControl* c) const;
 };
 
+// A text element as publishing, reopening and the text tools make it: no border, no word wrap and
+// no scroll bars, on white, its lines shown at the step and anchors at which they print.
+void styleTextElement(forms::TRichEdit& text);
+
 // Takes the elements a publication made over into the lists: a kind it made keeps exactly its new
 // entries, in creation order (the old ones are destroyed); a kind it made none of keeps its old,
 // parked entries.

@@ -8,10 +8,13 @@
 #include "paperwork/graphic/preview_elements.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "rtl/errors.h"
+#include "rtl/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace paperwork {
 
@@ -39,7 +42,7 @@ bool isGrey(forms::TColor c) { return c == forms::RGB(210, 210, 210) || c == for
 struct Insets {
     int left, centre, right;
 };
-constexpr Insets kTextInsets{0, 3, 6}, kLabelInsets{3, 0, 3};
+constexpr Insets kTextInsets{0, kTextRightInset / 2, kTextRightInset}, kLabelInsets{3, 0, 3};
 
 int anchorOf(const forms::TControl& c, forms::TAlignment a, Insets in) {
     switch (a) {
@@ -127,26 +130,55 @@ void resetText(forms::TCanvas& canvas) {
     canvas.TextAlign = forms::TTextAlign::taLeft;
 }
 
-void texts(const PreviewElementLists& page, const PrintFrame& f, int sheet, forms::TCanvas& canvas) {
+// One line of a text that prints on the sheet: its element, where its anchor stands and its words.
+struct PrintedLine {
+    const forms::TRichEdit* element;
+    forms::TTextAlign align;
+    int x, y;
+    const std::string* words;
+};
+
+std::vector<PrintedLine> printedLines(const PreviewElementLists& page, const PrintFrame& f, int sheet) {
     const int off = pageOffset(sheet);
+    std::vector<PrintedLine> out;
     for (const auto& text : page.PreviewTexts) {
         if (!onPage(*text)) continue;
         const forms::TAlignment a = alignmentOf(*text);
         const int x = f.X(anchorOf(*text, a, kTextInsets));
         const forms::TFont& font = text->Font();
-        canvas.Font = font;
-        canvas.TextAlign = textAlignOf(a);
-        canvas.Brush.Color = forms::clWhite;
-        canvas.Brush.Style = forms::TBrushStyle::bsSolid;
         const int h1 = screenLineHeight(font.Size, font.Style);
-        const int step = bounded(font.Size * 1.6);
+        const int step = textLineStep(font.Size);
         const forms::TStringList& rows = text->Lines();
         for (int i = 0; i < rows.Count(); ++i) {
             const int row = bounded(static_cast<long double>(text->Top()) + static_cast<long double>(i) * step);
-            if (textLinePage(row + h1) == sheet) canvas.TextOut(x, f.Y(row, off), rows[i]);
+            if (textLinePage(row + h1) == sheet) out.push_back({text.get(), textAlignOf(a), x, f.Y(row, off), &rows[i]});
         }
-        resetText(canvas);
     }
+    return out;
+}
+
+// A line's white box is the font's full height, which on most sheets is more than the step from one
+// line to the next: every box of the sheet's texts is filled before any glyph is drawn, so no box
+// covers the descenders of the line above it or the words of a text it overlaps.
+void texts(const PreviewElementLists& page, const PrintFrame& f, int sheet, forms::TCanvas& canvas) {
+    const std::vector<PrintedLine> lines = printedLines(page, f, sheet);
+    canvas.Brush.Color = forms::clWhite;
+    canvas.Brush.Style = forms::TBrushStyle::bsSolid;
+    for (const PrintedLine& l : lines) {
+        canvas.Font = l.element->Font();
+        const forms::TPoint size = canvas.TextExtent(*l.words);
+        if (size.X <= 0) continue;
+        const int left = l.x - forms::alignShift(l.align, size.X);
+        canvas.FillRect({left, l.y, left + size.X, l.y + size.Y});
+    }
+    canvas.Brush.Style = forms::TBrushStyle::bsClear;
+    for (const PrintedLine& l : lines) {
+        canvas.Font = l.element->Font();
+        canvas.TextAlign = l.align;
+        canvas.TextOut(l.x, l.y, *l.words);
+    }
+    canvas.Brush.Style = forms::TBrushStyle::bsSolid;
+    resetText(canvas);
 }
 
 void chartLabels(const PreviewElementLists& page, const PrintFrame& f, int off, forms::TCanvas& canvas) {
@@ -268,6 +300,25 @@ void printPage(const PreviewElementLists& page, const PrintFrame& frame, int she
     chartLabels(page, frame, off, canvas);
     shapes(page, frame, off, canvas);
     marginBands(frame, canvas);
+}
+
+std::string printTitle(const std::string& caption, const std::string& jobNumber, const std::string& company,
+                       const std::string& firstName, const std::string& surname) {
+    if (isChartCaption(caption)) return caption;
+    const std::string saved = "Open Saved Paperwork - ";
+    if (caption.starts_with(saved)) {
+        std::string name = caption.substr(saved.size());
+        if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
+        if (name.size() > 4 && rtl::SameText(name.substr(name.size() - 4), ".rpt")) name.resize(name.size() - 4);
+        return name;
+    }
+    const std::string person = rtl::Trim(rtl::Trim(firstName) + " " + rtl::Trim(surname));
+    const std::string customer = rtl::Trim(company).empty() ? person : rtl::Trim(company);
+    std::string title = rtl::Trim(caption);
+    const std::string number = rtl::Trim(jobNumber);
+    if (!number.empty()) title += (title.empty() ? "" : " ") + number;
+    if (!customer.empty()) title += (title.empty() ? "" : " - ") + customer;
+    return title;
 }
 
 void printDocument(const PreviewElementLists& page, int pages, const forms::PageMargins& margins,

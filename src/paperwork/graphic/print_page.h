@@ -50,6 +50,14 @@ int textLinePage(int bottom);
 // bands in white over whatever reached into them.
 void printPage(const PreviewElementLists& page, const PrintFrame& frame, int sheet, forms::TCanvas& canvas);
 
+// The title a printed page goes by, so that printed files can be told apart: a chart by its
+// caption; a reopened saved page ("Open Saved Paperwork - <path>") by its file's name without its
+// folder and ".rpt"; a published report (its caption its title) by the title, the open job sheet's
+// number and its customer, as in "Quote 12 - Harbour Cafe Ltd", leaving out a part that is empty.
+// The customer is the company, or else the first name and surname.
+std::string printTitle(const std::string& caption, const std::string& jobNumber, const std::string& company,
+                       const std::string& firstName, const std::string& surname);
+
 // Prints sheets 1 .. pages as one job on printer, titled title, with the margins in force. Margins
 // that leave no room raise forms::kNoRoomOnPage; a job that fails on the way is abandoned, so
 // nothing half drawn reaches the printer.

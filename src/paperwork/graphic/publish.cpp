@@ -144,10 +144,7 @@ private:
     forms::TRichEdit* newText(const TemplateText& x) {
         forms::TRichEdit* c = make(made_.PreviewTexts, "Richedit");
         c->setPopupMenu(target_.textMenu);
-        c->setBorderStyle(forms::TBorderStyle::bsNone);
-        c->setWordWrap(false);
-        c->setScrollBars(forms::TScrollStyle::ssNone);
-        c->setColor(forms::clWhite);
+        styleTextElement(*c);
         c->setFont({x.fontName, x.fontSize, styleOf(x.bold, x.italic, x.underline, x.strikeout), x.color});
         c->Lines().Assign(x.lines);
         return c;

@@ -76,6 +76,8 @@ int footerOffset(const SectionHeights& h, int copies) {
     return h.header + copies * h.jobs;
 }
 
+int textLineStep(int size) { return static_cast<int>(std::trunc(size * kTextLineStepTenths / 10.0)); }
+
 int publishedTextHeight(int size, int lines) {
     return static_cast<int>(std::trunc(size + (lines - 1) * size * 1.6 + 8));
 }

@@ -34,6 +34,14 @@ bool pageBreakLayout(const SectionHeights& h);
 int copyOffset(const SectionHeights& h, int k);
 int footerOffset(const SectionHeights& h, int copies);
 
+// The lines of a text stand Trunc(size x 1.6) screen pixels apart, size its point size, on the
+// preview's page as on paper; kTextLineStepTenths is that step in tenths of the size.
+constexpr int kTextLineStepTenths = 16;
+int textLineStep(int size);
+// A text's lines stand from its left edge, about a point 3 pixels left of its centre, or up to 6
+// pixels short of its right edge, as the alignment says.
+constexpr int kTextRightInset = 6;
+
 // The height of a published text of lines lines in a font of size points.
 int publishedTextHeight(int size, int lines);
 // The width of a published text whose widest line measures widest pixels.

@@ -6,6 +6,8 @@
 #include "forms/glyph_bit_btn.h"
 #include "forms/handler.h"
 #include "forms/printer.h"
+#include "forms/std_controls.h"
+#include "jobs/sheet_view.h"
 #include "paperwork/graphic/print_page.h"
 #include "paperwork/text/form36.h"
 #include "startup/settings_view.h"
@@ -17,12 +19,17 @@ void Treport1_p::wirePrinting() {
 }
 
 // Positions on the page are those of the canvas scrolled to its top-left corner, so the page is
-// scrolled there before the sheets are counted and drawn.
+// scrolled there before the sheets are counted and drawn. The printer has the document's title
+// before its dialog shows, which offers it as the name of a file printed into.
 void Treport1_p::BitBtn13MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {
+    const std::string title =
+        paperwork::printTitle(Caption(), jobs::SheetView::jobNumber().Text(), jobs::SheetView::company().Text(),
+                              jobs::SheetView::firstName().Text(), jobs::SheetView::surname().Text());
+    forms::Printer().Title = title;
     if (!PrintDialog1->Execute()) return;
     Frame31->VertScrollBar().setPosition(0);
     Frame31->HorzScrollBar().setPosition(0);
-    paperwork::printDocument(*this, no_of_pages(), startup::settings().pageMargins(), Caption(), forms::Printer());
+    paperwork::printDocument(*this, no_of_pages(), startup::settings().pageMargins(), title, forms::Printer());
 }
 
 void Treport1_p::BitBtn14MouseDown(forms::TObject*, forms::TMouseButton, forms::TShiftState, int, int) {

@@ -174,10 +174,7 @@ void placeSavedPage(Treport1_p& w, const paperwork::SavedPage& page, const std::
     for (std::size_t k = 0; k < page.texts.size(); ++k) {
         forms::TRichEdit& c = entry(w.PreviewTexts, k, canvas, "Richedit", [&w](forms::TRichEdit& t) {
             t.setPopupMenu(w.PopupMenu1);
-            t.setBorderStyle(forms::TBorderStyle::bsNone);
-            t.setWordWrap(false);
-            t.setScrollBars(forms::TScrollStyle::ssNone);
-            t.setColor(forms::clWhite);
+            paperwork::styleTextElement(t);
         });
         if (page.texts[k].top > -2000) placeText(c, page.texts[k], origin);
         // The bar moves every tenth text, and stops short of the shapes' mark.

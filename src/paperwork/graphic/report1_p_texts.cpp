@@ -154,10 +154,7 @@ forms::TRichEdit* Treport1_p::drawtext(int x, int y, int r, int g, int b, const 
         made->setParkable(true);
         made->setTop(paperwork::kParkedTop);
         made->setParent(Frame31);
-        made->setBorderStyle(forms::TBorderStyle::bsNone);
-        made->setWordWrap(false);
-        made->setScrollBars(forms::TScrollStyle::ssNone);
-        made->setColor(forms::clWhite);
+        paperwork::styleTextElement(*made);
         PreviewTexts.push_back(std::move(made));
         into = PreviewTexts.back().get();
     }
