@@ -112,7 +112,9 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
         co_await d.fileDialog();
         d.answerFileDialog(picture("bits24-cut.bmp"));
         co_await d.box();
-        EXPECT_EQ(d.boxText(), "There is a problem reading the Image File");
+        EXPECT_TRUE(d.boxText().starts_with("There is a problem reading the Image File \"" +
+                                            picture("bits24-cut.bmp").toStdString() + "\"."))
+            << d.boxText();
         d.answer("OK");
         co_await d.until([] { return !Driver::boxShowing(); }, "the warning to close");
         d.click(*report5->Button2);
