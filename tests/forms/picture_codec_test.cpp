@@ -4,15 +4,12 @@
 #include "forms/picture_fit.h"
 #include "forms/types.h"
 #include "rtl/text_file.h"
+#include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
-
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -124,54 +121,10 @@ TEST_F(PictureCodecTest, JpegsDecodeToTheirSizeCloseToTheirBlocks) {
     }
 }
 
-using Ink = std::array<int, 4>;
-
-// A 32 x 16 four-channel JPEG of four flat 16 x 8 blocks of ink (C, M, Y, K, 255 = full ink),
-// written at full quality. With the Adobe marker the channels are stored inverted, as files with
-// that marker hold them; YCCK stores them in the marker's YCCK transform.
-std::string fourChannelJpeg(const Ink (&blocks)[4], J_COLOR_SPACE space, bool adobeMarker) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = 32;
-    cinfo.image_height = 16;
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, space);
-    cinfo.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
-    // Every channel at full resolution, so the blocks keep sharp edges.
-    for (int c = 0; c < cinfo.num_components; ++c)
-        cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::array<JSAMPLE, 32 * 4> row{};
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
-        for (int x = 0; x < 32; ++x)
-            for (int c = 0; c < 4; ++c) {
-                const int ink = blocks[(y / 8) * 2 + x / 16][static_cast<std::size_t>(c)];
-                row[static_cast<std::size_t>(x * 4 + c)] = static_cast<JSAMPLE>(adobeMarker ? 255 - ink : ink);
-            }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return bytes;
-}
-
 // Shop logos come as CMYK, plain or with the Adobe marker's inverted channels, and as YCCK; all
 // read as the colours their inks print.
 TEST_F(PictureCodecTest, CmykJpegsDecodeToTheColoursOfTheirInks) {
-    const Ink inks[4] = {{0, 255, 255, 0}, {255, 0, 255, 0}, {0, 0, 0, 128}, {64, 128, 0, 64}};
-    const TColor colours[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(127, 127, 127), RGB(143, 95, 191)};
+    using testing_support::kLogoColours;
     struct Case {
         const char* file;
         J_COLOR_SPACE space;
@@ -184,7 +137,7 @@ TEST_F(PictureCodecTest, CmykJpegsDecodeToTheColoursOfTheirInks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string bytes = fourChannelJpeg(inks, c.space, c.adobeMarker);
+        const std::string bytes = testing_support::fourChannelJpeg(testing_support::kLogoInks, c.space, c.adobeMarker);
         ASSERT_EQ(bytes.find("Adobe") != std::string::npos, c.adobeMarker);
         TPicture picture;
         picture.LoadFromFile(folder.write(c.file, bytes));
@@ -192,10 +145,11 @@ TEST_F(PictureCodecTest, CmykJpegsDecodeToTheColoursOfTheirInks) {
         ASSERT_EQ(picture.Height(), 16);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 32; ++x) {
-                const TColor got = picture.Bitmap().Pixel(x, y), want = colours[(y / 8) * 2 + x / 16];
-                EXPECT_NEAR(GetRValue(got), GetRValue(want), 4) << x << ", " << y;
-                EXPECT_NEAR(GetGValue(got), GetGValue(want), 4) << x << ", " << y;
-                EXPECT_NEAR(GetBValue(got), GetBValue(want), 4) << x << ", " << y;
+                const TColor got = picture.Bitmap().Pixel(x, y);
+                const auto& want = kLogoColours[static_cast<std::size_t>((y / 8) * 2 + x / 16)];
+                EXPECT_NEAR(GetRValue(got), want[0], 4) << x << ", " << y;
+                EXPECT_NEAR(GetGValue(got), want[1], 4) << x << ", " << y;
+                EXPECT_NEAR(GetBValue(got), want[2], 4) << x << ", " << y;
             }
         // Kept as every picture is: a 24-bit bitmap that reads back to the same pixels.
         const std::string saved = folder / "saved.bmp";
