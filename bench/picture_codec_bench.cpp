@@ -2,6 +2,7 @@
 #include "forms/picture_codec.h"
 #include "forms/types.h"
 #include "rtl/text_file.h"
+#include "support/jpeg_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <unistd.h>
 
 namespace {
@@ -39,30 +39,9 @@ std::vector<unsigned char> photoRgb() {
 }
 
 std::string encodeJpeg(const std::vector<unsigned char>& rgb) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = kWidth;
-    cinfo.image_height = kHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row =
-            const_cast<unsigned char*>(rgb.data()) + static_cast<std::size_t>(cinfo.next_scanline) * kWidth * 3;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(out);
-    return bytes;
+    return testing_support::encodeJpeg({.width = kWidth, .height = kHeight, .quality = 90, .rows = [&rgb](int y) {
+                                            return rgb.data() + static_cast<std::size_t>(y) * kWidth * 3;
+                                        }});
 }
 
 // The two files, written once into a folder of the process's own under the temporary folder.

@@ -63,17 +63,37 @@ bool readHeader(Decoder& d, const unsigned char* data, std::size_t size) {
     return true;
 }
 
+// Four-channel pictures (the CMYK and YCCK files of prepress and logo work) come out of the
+// library as C, M, Y, K, which are turned into RGB here: an ink of c over black k leaves
+// (255 - c) x (255 - k) / 255 of the light. Files with the Adobe marker (APP14) store every
+// channel inverted, 255 meaning no ink, so there the product of the stored values is the light.
+TColor fromCmyk(const JSAMPLE* in, bool inverted) {
+    const auto light = [&](int channel) {
+        int c = in[channel], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            k = 255 - k;
+        }
+        return (c * k + 127) / 255;
+    };
+    return RGB(light(0), light(1), light(2));
+}
+
 bool decompress(Decoder& d, TColor* pixels) {
     if (setjmp(d.jump)) return false;
-    d.cinfo.out_color_space = JCS_RGB;
+    const bool fourChannels = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = fourChannels ? JCS_CMYK : JCS_RGB;
+    const int components = fourChannels ? 4 : 3;
+    const bool inverted = fourChannels && d.cinfo.saw_Adobe_marker;
     jpeg_start_decompress(&d.cinfo);
     const JDIMENSION width = d.cinfo.output_width;
     if (width != d.cinfo.image_width || d.cinfo.output_height != d.cinfo.image_height ||
-        d.cinfo.output_components != 3) {
+        d.cinfo.output_components != components) {
         std::snprintf(d.message, sizeof d.message, "unexpected output layout");
         return false;
     }
-    JSAMPARRAY row = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE, width * 3, 1);
+    JSAMPARRAY row = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
+                                                  width * static_cast<JDIMENSION>(components), 1);
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
         TColor* out = pixels + static_cast<std::size_t>(d.cinfo.output_scanline) * width;
         if (jpeg_read_scanlines(&d.cinfo, row, 1) != 1) {
@@ -81,7 +101,8 @@ bool decompress(Decoder& d, TColor* pixels) {
             return false;
         }
         const JSAMPLE* in = row[0];
-        for (JDIMENSION x = 0; x < width; ++x, in += 3) out[x] = RGB(in[0], in[1], in[2]);
+        for (JDIMENSION x = 0; x < width; ++x, in += components)
+            out[x] = fourChannels ? fromCmyk(in, inverted) : RGB(in[0], in[1], in[2]);
     }
     jpeg_finish_decompress(&d.cinfo);
     return true;

@@ -4,6 +4,7 @@
 #include "forms/picture_fit.h"
 #include "forms/types.h"
 #include "rtl/text_file.h"
+#include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,45 @@ TEST_F(PictureCodecTest, JpegsDecodeToTheirSizeCloseToTheirBlocks) {
                 EXPECT_NEAR(GetGValue(got), GetGValue(want), 8) << x << ", " << y;
                 EXPECT_NEAR(GetBValue(got), GetBValue(want), 8) << x << ", " << y;
             }
+    }
+}
+
+// Shop logos come as CMYK, plain or with the Adobe marker's inverted channels, and as YCCK; all
+// read as the colours their inks print.
+TEST_F(PictureCodecTest, CmykJpegsDecodeToTheColoursOfTheirInks) {
+    using testing_support::kLogoColours;
+    struct Case {
+        const char* file;
+        J_COLOR_SPACE space;
+        bool adobeMarker;
+    };
+    const Case cases[] = {
+        {"cmyk.jpg", JCS_CMYK, false},
+        {"inverted-cmyk.jpg", JCS_CMYK, true},
+        {"ycck.jpg", JCS_YCCK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = testing_support::fourChannelJpeg(testing_support::kLogoInks, c.space, c.adobeMarker);
+        ASSERT_EQ(bytes.find("Adobe") != std::string::npos, c.adobeMarker);
+        TPicture picture;
+        picture.LoadFromFile(folder.write(c.file, bytes));
+        ASSERT_EQ(picture.Width(), 32);
+        ASSERT_EQ(picture.Height(), 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const TColor got = picture.Bitmap().Pixel(x, y);
+                const auto& want = kLogoColours[static_cast<std::size_t>((y / 8) * 2 + x / 16)];
+                EXPECT_NEAR(GetRValue(got), want[0], 4) << x << ", " << y;
+                EXPECT_NEAR(GetGValue(got), want[1], 4) << x << ", " << y;
+                EXPECT_NEAR(GetBValue(got), want[2], 4) << x << ", " << y;
+            }
+        // Kept as every picture is: a 24-bit bitmap that reads back to the same pixels.
+        const std::string saved = folder / "saved.bmp";
+        picture.SaveToFile(saved);
+        TPicture again;
+        again.LoadFromFile(saved);
+        expectSamePixels(again.Bitmap(), picture.Bitmap());
     }
 }
 

@@ -9,7 +9,9 @@
 #include "paperwork/graphic/report5.h"
 #include "paperwork/text/report15.h"
 #include "rtl/file_system.h"
+#include "rtl/text_file.h"
 #include "startup/run_state.h"
+#include "support/jpeg_writer.h"
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,8 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
     int slot = 0;
     forms::TImage* logo = nullptr;
     const forms::TBitmap photo = decoded(picture("photo.jpg").toStdString());
+    const std::string cmykLogo = dataFolder() + "logo-cmyk.jpg";
+    rtl::writeWholeFile(cmykLogo, testing_support::fourChannelJpeg(testing_support::kLogoInks, JCS_CMYK, true));
     auto d = driver("designer_images");
     d.run([&](Driver& d) -> Journey {
         d.menu(*Form1, {"Reports", "Add a Report", "Create Using Graphic Interface (Recommended)"});
@@ -112,12 +116,27 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
         co_await d.fileDialog();
         d.answerFileDialog(picture("bits24-cut.bmp"));
         co_await d.box();
-        EXPECT_EQ(d.boxText(), "There is a problem reading the Image File");
+        EXPECT_TRUE(d.boxText().starts_with("There is a problem reading the Image File \"" +
+                                            picture("bits24-cut.bmp").toStdString() + "\"."))
+            << d.boxText();
         d.answer("OK");
         co_await d.until([] { return !Driver::boxShowing(); }, "the warning to close");
         d.click(*report5->Button2);
         co_await d.hidden(*report5);
         EXPECT_TRUE(paperwork::isFreeSlot(*report1->Sections[2].Image[0]));
+
+        // Footer: the shop's logo as saved for print, CMYK with the Adobe marker, reads in colour.
+        d.clickAt(*report1->Button29, QPoint(20, 10));
+        co_await d.shown(*report5);
+        co_await chooseFile(d, QString::fromStdString(cmykLogo));
+        co_await d.until([] { return report5->Edit3->Text() == "32"; }, "the CMYK logo to load");
+        d.step("cmyk logo chosen");
+        d.click(*report5->Button1);
+        co_await d.hidden(*report5);
+        d.pointTo(*report1->Frame24, QPoint(500, 60));
+        d.clickAt(*report1->Frame24, QPoint(500, 60));
+        co_await d.idle();
+        d.step("cmyk logo placed");
 
         d.click(*report1->Button21);
         co_await d.hidden(*report1);
@@ -125,7 +144,16 @@ TEST_F(DesignerImagesTest, ALogoIsInsertedPlacedChangedAndSavedBesideTheTemplate
         co_await d.idle();
         const std::string logoFile = dataFolder() + std::to_string(slot) + "_img1.bmp";
         EXPECT_TRUE(decoded(logoFile).pixels() == photo.pixels()) << logoFile << " is not the photo";
-        EXPECT_FALSE(rtl::FileExists(dataFolder() + std::to_string(slot) + "_img21.bmp"));
+        // Kept, as every picture, as a 24-bit bitmap of the colours its inks print.
+        const forms::TBitmap kept = decoded(dataFolder() + std::to_string(slot) + "_img21.bmp");
+        EXPECT_TRUE(kept.pixels() == decoded(cmykLogo).pixels());
+        for (std::size_t k = 0; k < 4; ++k) {
+            const forms::TColor got = kept.Pixel(static_cast<int>(k % 2) * 16 + 8, static_cast<int>(k / 2) * 8 + 4);
+            const auto& want = testing_support::kLogoColours[k];
+            EXPECT_NEAR(forms::GetRValue(got), want[0], 4) << k;
+            EXPECT_NEAR(forms::GetGValue(got), want[1], 4) << k;
+            EXPECT_NEAR(forms::GetBValue(got), want[2], 4) << k;
+        }
         const paperwork::TemplateParse saved = paperwork::parseGraphicTemplate(rtl::readWholeFile(dat));
         EXPECT_TRUE(saved.ok);
         const paperwork::TemplateImage& record = saved.model.sections[0].images[0];

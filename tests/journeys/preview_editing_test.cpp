@@ -81,6 +81,32 @@ TEST_F(PreviewEditingTest, TheQuoteIsTouchedUpWithALineATextAndAShapePrintedAndS
         co_await d.until([] { return report1_p->LineSizingState == 0; }, "the line to be finished");
         EXPECT_EQ((std::vector<int>{line.Left(), line.Top(), line.Width()}), (std::vector<int>{100, drop.y(), 400}));
 
+        // A second line carried up across the first stays put and reaches the pointer along it;
+        // the first takes the drop and keeps its place. Stretched on from there and ended.
+        const QPoint start(60, drop.y() + 30);
+        d.press(*report1_p->ToolButtons[0], QPoint(12, 12));
+        d.pointTo(*report1_p->Frame31, start - QPoint(20, 0));
+        d.pointTo(*report1_p->Frame31, start);
+        co_await d.until([&] { return report1_p->NewLine && report1_p->NewLine->Left() == start.x(); },
+                         "the second line to follow the pointer");
+        forms::TShape& crossing = *report1_p->NewLine;
+        d.pointTo(*report1_p->Frame31, QPoint(200, drop.y()));
+        co_await d.until([&] { return crossing.Width() == 140; }, "the second line to reach the pointer");
+        d.release(*report1_p->Frame31, QPoint(200, drop.y()));
+        co_await d.until([&] { return !crossing.Dragging(); }, "the second line to be dropped on the first");
+        co_await d.idle();
+        const auto boundsOf = [](const forms::TShape& s) {
+            return std::vector<int>{s.Left(), s.Top(), s.Width(), s.Height()};
+        };
+        EXPECT_EQ(boundsOf(crossing), (std::vector<int>{start.x(), start.y(), 140, 1}));
+        EXPECT_EQ(boundsOf(line), (std::vector<int>{100, drop.y(), 400, 1}));
+        d.pointTo(*report1_p->Frame31, start + QPoint(100, 10));
+        co_await d.until([] { return report1_p->LineSizingState == 2; }, "the stretching to start");
+        d.pointTo(*report1_p->Frame31, start + QPoint(300, 10));
+        d.clickAt(*report1_p->Frame31, start + QPoint(300, 10));
+        co_await d.until([] { return report1_p->LineSizingState == 0; }, "the second line to be finished");
+        EXPECT_EQ(boundsOf(crossing), (std::vector<int>{start.x(), start.y(), 300, 1}));
+
         // A thank-you text written with the company's token, merged at once and dropped.
         d.clickAt(*report1_p->Button14, QPoint(20, 10));
         co_await d.shown(*report6p);
@@ -167,6 +193,7 @@ TEST_F(PreviewEditingTest, TheQuoteIsTouchedUpWithALineATextAndAShapePrintedAndS
     const std::string saved = rtl::readWholeFile(rpt);
     EXPECT_NE(saved.find("Thank you, Corner Bakery\r\n"), std::string::npos);
     EXPECT_NE(saved.find("\r\n400\r\n3\r\n"), std::string::npos) << "the new line, 400 wide and 3 high";
+    EXPECT_NE(saved.find("\r\n300\r\n1\r\n"), std::string::npos) << "the second line, 300 wide";
     EXPECT_NE(saved.find("\r\nPaid\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("\r\n1000\r\n#richedit lines end"), std::string::npos);
     EXPECT_NE(saved.find("\r\n750\r\n#richedit lines end"), std::string::npos);

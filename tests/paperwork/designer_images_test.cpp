@@ -181,7 +181,9 @@ TEST_F(DesignerImagesTest, APictureThatDoesNotLoadLeavesTheDialogAsItWas) {
         EXPECT_EQ(report5->Image1->Picture().Bitmap().pixels(), decoded(picture("bits24.bmp")).pixels());
         report5->Button1->userClick();
     });
-    EXPECT_EQ(boxes, std::vector<std::string>{"There is a problem reading the Image File"});
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"There is a problem reading the Image File \"" + picture("bits24-cut.bmp") +
+                                       "\".\n\nBitmap image is not valid: pixel data past the end of the file"});
     EXPECT_EQ(host->boxes().back().request.kind, forms::TMsgDlgType::mtWarning);
     EXPECT_EQ(image(0, 1).Width(), 5);
 
@@ -309,7 +311,9 @@ TEST_F(DesignerImagesTest, TheReadLoadsThePicturesOfPlacedSlotsAndGoesOnPastABad
     report1->loadarrays();
     section(2).RichEdit[0]->setText("");
     const auto boxes = host->boxTextsDuring([&] { ASSERT_TRUE(report1->readinput(templatePath())); });
-    EXPECT_EQ(boxes, std::vector<std::string>{"There is a problem reading the Image File"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].starts_with("There is a problem reading the Image File \"" + picturePath(13) + "\".\n\n"))
+        << boxes[0];
     EXPECT_EQ(image(0, 1).Picture().Bitmap().pixels(), decoded(picture("bits24.bmp")).pixels());
     EXPECT_TRUE(image(0, 2).Picture().Bitmap().Empty());
     EXPECT_TRUE(image(1, 3).Picture().Bitmap().Empty());

@@ -151,13 +151,69 @@ TEST_F(DesignerLinesTest, ElementsFollowTheDragAndAShapesCaptionTravelsWithIt) {
     canvas().userDragOver(&shape, 10, 20, forms::TDragState::dsDragMove);
     EXPECT_EQ((std::vector<int>{caption.Left(), caption.Top()}), (std::vector<int>{60, 39}));
 
-    // A line takes no drop: what is dropped there stays where the canvas last put it.
+    // A line takes the drop, and what is dropped there stays where the canvas last put it.
     place(line(5), 200, 200, 100, 2);
-    EXPECT_FALSE(line(5).userDragOver(&text, 3, 1, forms::TDragState::dsDragMove));
+    EXPECT_TRUE(line(5).userDragOver(&text, 3, 1, forms::TDragState::dsDragMove));
     EXPECT_EQ((std::vector<int>{text.Left(), text.Top()}), (std::vector<int>{120, 130}));
 
-    canvas().userDragDrop(&text, 120, 130);
+    report1->setCursor(forms::TCursor::crDrag);
+    line(5).userDragDrop(&text, 3, 1);
+    EXPECT_EQ((std::vector<int>{text.Left(), text.Top()}), (std::vector<int>{120, 130}));
     EXPECT_EQ(report1->Cursor(), forms::TCursor::crDefault);
+}
+
+// Something carried across a line while a new line is being placed: the new line reaches the
+// pointer's place on the canvas along its own direction, never back over its start; a new shape
+// and a placement that has ended change nothing. Every line of every section answers.
+TEST_F(DesignerLinesTest, ANewLineReachesThePointerWhileSomethingIsCarriedAcrossALine) {
+    struct Case {
+        const char* what;
+        int button;  // a line button of the section; 0: a new shape is being placed; -1: nothing is
+        int section;
+        forms::TPoint start;        // where the canvas last put the carried element
+        forms::TPoint inside;       // the pointer inside the crossed line, which stands at 200, 200
+        std::vector<int> expected;  // the carried element's bounds
+    };
+    const Case cases[] = {
+        {"horizontal, pointer past its start", 1, 0, {100, 50}, {40, 1}, {100, 50, 140, 1}},
+        {"horizontal on the Footer's canvas", 3, 2, {100, 50}, {10, 0}, {100, 50, 110, 3}},
+        {"horizontal, pointer before its start", 1, 1, {300, 50}, {0, 1}, {300, 50, 30, 1}},
+        {"vertical, pointer below its start", 6, 0, {100, 50}, {50, 1}, {100, 50, 1, 151}},
+        {"vertical, pointer above its start", 7, 2, {100, 250}, {50, 1}, {100, 250, 2, 30}},
+        {"a new shape keeps its size", 0, 0, {100, 50}, {90, 1}, {100, 50, 100, 50}},
+        {"no placement under way", -1, 0, {100, 50}, {90, 1}, {100, 50, 30, 1}},
+    };
+    forms::TTabSheet* const pages[] = {report1->TabSheet1, report1->TabSheet2, report1->TabSheet3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report1->loadarrays();
+        report1->PageControl1->setActivePage(pages[c.section]);
+        Treport1::Section& section = report1->Sections[static_cast<std::size_t>(c.section)];
+        forms::TShape& crossed = *section.Shape[40];
+        place(crossed, 200, 200, 300, 2);
+        forms::TShape* carried = section.Shape[1];
+        if (c.button > 0) {
+            report1->BitBtn[static_cast<std::size_t>(c.button - 1 + 10 * c.section)]->userMouseDown(
+                TMouseButton::mbLeft, 0, 5, 5);
+            carried = report1->NewLine;
+        } else if (c.button == 0) {
+            carried = section.Shapec[0];
+            carried->setPen({.Mode = forms::TPenMode::pmMask});
+            place(*carried, 0, 0, 100, 50);
+            report1->NewLine = carried;
+        } else {
+            place(*carried, 0, 0, 30, 1);
+        }
+        ASSERT_NE(carried, nullptr);
+        section.frame->userDragOver(carried, c.start.X, c.start.Y, forms::TDragState::dsDragMove);
+        EXPECT_TRUE(crossed.userDragOver(carried, c.inside.X, c.inside.Y, forms::TDragState::dsDragMove));
+        EXPECT_EQ((std::vector<int>{carried->Left(), carried->Top(), carried->Width(), carried->Height()}), c.expected);
+        EXPECT_EQ((std::vector<int>{crossed.Left(), crossed.Top(), crossed.Width(), crossed.Height()}),
+                  (std::vector<int>{200, 200, 300, 2}));
+        carried->EndDrag(false);
+        report1->NewLine = nullptr;
+        report1->LineSizingState = 0;
+    }
 }
 
 TEST_F(DesignerLinesTest, TheBareWindowTakesALineOrShapeWithTheDragCursorButNoText) {

@@ -288,9 +288,10 @@ TEST_F(PreviewLinesTest, EveryKindFollowsTheDragAndAShapesOwnCaptionTravelsWithI
     page().userDragOver(p().PreviewShapes[1].get(), 100, 200, forms::TDragState::dsDragMove);
     EXPECT_EQ((std::vector<int>{second.Left(), second.Top()}), (std::vector<int>{130, 219}));
 
-    // A line takes no drop: what is dropped there stays where the page last put it.
+    // A line takes the drop, and what is dropped there stays where the page last put it.
     forms::TShape& line = publishedLine(200, 200, 100, 2);
-    EXPECT_FALSE(line.userDragOver(text.get(), 3, 1, forms::TDragState::dsDragMove));
+    EXPECT_TRUE(line.userDragOver(text.get(), 3, 1, forms::TDragState::dsDragMove));
+    EXPECT_EQ((std::vector<int>{text->Left(), text->Top()}), (std::vector<int>{120, 130}));
     EXPECT_TRUE(p().TabSheet1->userDragOver(&line, 5, 460, forms::TDragState::dsDragMove));
     EXPECT_EQ(p().Cursor(), forms::TCursor::crDrag);
     EXPECT_FALSE(p().TabSheet1->userDragOver(text.get(), 5, 460, forms::TDragState::dsDragMove));

@@ -245,8 +245,14 @@ TEST_F(PublishTest, PicturesAreTakenBySlotAndAnUnreadableOneIsTold) {
     const std::vector<std::string> boxes = host->boxTextsDuring([&] { publish(t, kJobVariables); });
     ASSERT_EQ(report1_p->PreviewImages.size(), 3u);
     EXPECT_EQ(report1_p->PreviewImages[0]->Name(), "image1");
-    // Such files cannot be read: each present one is told, the missing one is not.
-    EXPECT_EQ(boxes, (std::vector<std::string>(2, "There is a problem reading the Image File")));
+    // Such files cannot be read: each present one is told by name, the missing one is not.
+    ASSERT_EQ(boxes.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string file = dataFolder() + (k == 0 ? "1_img3.bmp" : "1_img21.bmp");
+        EXPECT_EQ(boxes[k].substr(0, boxes[k].find('\n')),
+                  "There is a problem reading the Image File \"" + file + "\".");
+        EXPECT_NE(boxes[k].find("Bitmap image is not valid: no bitmap file header"), std::string::npos) << boxes[k];
+    }
 }
 
 TEST_F(PublishTest, APictureInSlotThreeAndFooterPictureOneShowTheirOwnFiles) {

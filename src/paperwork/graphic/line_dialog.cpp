@@ -129,4 +129,12 @@ void endPlacedLine(forms::TControl& line, forms::TPoint last) {
     stretchPlacedLine(line, std::abs(line.Height()) < std::abs(line.Width()), last);
 }
 
+void reachAcrossLine(forms::TShape* placed, const forms::TObject* crossed, bool horizontal, forms::TPoint inside) {
+    const auto* line = dynamic_cast<const forms::TControl*>(crossed);
+    if (!placed || !line || line == placed || placed->Pen().Mode == forms::TPenMode::pmMask) return;
+    const forms::TPoint pointer{line->Left() + inside.X, line->Top() + inside.Y};
+    if (horizontal ? pointer.X > placed->Left() : pointer.Y > placed->Top())
+        stretchPlacedLine(*placed, horizontal, pointer);
+}
+
 }  // namespace paperwork

@@ -77,5 +77,11 @@ void stretchPlacedLine(forms::TControl& line, bool horizontal, forms::TPoint poi
 // The click that ends a placement: the line's shape now, not the button it came from, says which
 // side the pointer's last point stretches.
 void endPlacedLine(forms::TControl& line, forms::TPoint last);
+// Something dragged across the line `crossed`, the pointer at `inside` in it, while `placed` (the
+// designer's or the preview's NewLine, or nullptr) is being placed: a new line reaches the pointer's
+// place on the canvas along its direction when the pointer is past its start, and is left alone
+// otherwise, so that it never turns back over its start and a vertical line's thickness stays as it
+// is. A new shape (masked pen) keeps its size.
+void reachAcrossLine(forms::TShape* placed, const forms::TObject* crossed, bool horizontal, forms::TPoint inside);
 
 }  // namespace paperwork

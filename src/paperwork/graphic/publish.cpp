@@ -9,6 +9,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "paperwork/graphic/graphic_merge.h"
+#include "paperwork/graphic/picture_file.h"
 #include "paperwork/graphic/template_words.h"
 #include "rtl/errors.h"
 #include "startup/file_helpers.h"
@@ -132,12 +133,7 @@ private:
         }
         for (const Placed& p : placed) {
             if (!startup::fileexists2(p.path)) continue;
-            try {
-                p.image->Picture().LoadFromFile(p.path);
-            } catch (const rtl::Exception&) {
-                forms::MessageDlg("There is a problem reading the Image File", forms::TMsgDlgType::mtWarning,
-                                  forms::mbOK);
-            }
+            loadReportPicture(p.image->Picture(), p.path);
         }
     }
 

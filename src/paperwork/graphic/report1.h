@@ -224,6 +224,11 @@ public:
     // A press on a line makes it current; the left button drags it at once.
     void Frame22Shape1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
                                 int Y);
+    // Something dragged across a line while a new line is being placed: the new line reaches the
+    // pointer (reachAcrossLine). Every line takes the drop, which leaves the dragged element where
+    // the canvas last put it.
+    void Frame22Shape1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                               bool& Accept);
     // Any element dragged over a canvas follows the pointer (a shape with its caption); the drop
     // leaves it there.
     void Frame22DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,

@@ -70,6 +70,8 @@ void Treport1::wireLines() {
         for (forms::TShape* line : section.Shape) {
             line->OnMouseMove = forms::handler(this, &Treport1::Frame22Shape1MouseMove);
             line->OnMouseDown = forms::handler(this, &Treport1::Frame22Shape1MouseDown);
+            line->OnDragOver = forms::handler(this, &Treport1::Frame22Shape1DragOver);
+            line->OnDragDrop = forms::handler(this, &Treport1::Frame22DragDrop);
         }
     }
     OnDragOver = forms::handler(this, &Treport1::FormDragOver);
@@ -213,6 +215,12 @@ void Treport1::Frame22Shape1MouseDown(forms::TObject* Sender, forms::TMouseButto
     if (!line) return;
     CurrentElement = line;
     if (Button == forms::TMouseButton::mbLeft) line->BeginDrag(true);
+}
+
+void Treport1::Frame22Shape1DragOver(forms::TObject* Sender, forms::TObject*, int X, int Y, forms::TDragState,
+                                     bool& Accept) {
+    Accept = true;
+    paperwork::reachAcrossLine(NewLine, Sender, NewLineDirection == kHorizontal, {X, Y});
 }
 
 void Treport1::Frame22DragOver(forms::TObject*, forms::TObject* Source, int X, int Y, forms::TDragState, bool& Accept) {

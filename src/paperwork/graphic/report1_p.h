@@ -187,6 +187,10 @@ public:
     void TabSheet1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
                            bool& Accept);
     void frame31Shape1MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    // As the designer's line drag-over: a new line reaches the pointer dragged across a line, and
+    // every line takes the drop.
+    void frame31Shape1DragOver(forms::TObject* Sender, forms::TObject* Source, int X, int Y, forms::TDragState State,
+                               bool& Accept);
     void frame31Shape1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
                                 int Y);
     void PopupMenu2Popup(forms::TObject* Sender);

@@ -59,10 +59,12 @@ void Treport1_p::wireLines() {
     MenuItem3->OnClick = forms::handler(this, &Treport1_p::MenuItem3Click);
 }
 
-// Lines have no menu of their own: a right click on one opens the page's. They take no drop.
+// Lines have no menu of their own: a right click on one opens the page's.
 void Treport1_p::hookLine(forms::TShape& line) {
     line.OnMouseMove = forms::handler(this, &Treport1_p::frame31Shape1MouseMove);
     line.OnMouseDown = forms::handler(this, &Treport1_p::frame31Shape1MouseDown);
+    line.OnDragOver = forms::handler(this, &Treport1_p::frame31Shape1DragOver);
+    line.OnDragDrop = forms::handler(this, &Treport1_p::frame31DragDrop);
 }
 
 void Treport1_p::setStatusPosition(int x, int y) {
@@ -183,6 +185,12 @@ void Treport1_p::frame31Shape1MouseDown(forms::TObject* Sender, forms::TMouseBut
     if (!line) return;
     CurrentElement = line;
     if (Button == forms::TMouseButton::mbLeft) line->BeginDrag(true);
+}
+
+void Treport1_p::frame31Shape1DragOver(forms::TObject* Sender, forms::TObject*, int X, int Y, forms::TDragState,
+                                       bool& Accept) {
+    Accept = true;
+    paperwork::reachAcrossLine(NewLine, Sender, NewLineDirection == kHorizontal, {X, Y});
 }
 
 void Treport1_p::frame31DragOver(forms::TObject*, forms::TObject* Source, int X, int Y, forms::TDragState,

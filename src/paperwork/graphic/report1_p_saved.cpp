@@ -12,6 +12,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/element_records.h"
+#include "paperwork/graphic/picture_file.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report12.h"
@@ -165,11 +166,7 @@ void placeSavedPage(Treport1_p& w, const paperwork::SavedPage& page, const std::
         c.Picture().Clear();
         const std::string picture = paperwork::savedPicturePath(path, static_cast<int>(k));
         if (x.top <= -2000 || !startup::fileexists2(picture)) continue;
-        try {
-            c.Picture().LoadFromFile(picture);
-        } catch (const rtl::Exception&) {
-            forms::MessageDlg("There is a problem reading the image file", forms::TMsgDlgType::mtWarning, forms::mbOK);
-        }
+        paperwork::loadReportPicture(c.Picture(), picture);
     }
     for (std::size_t k = 0; k < page.texts.size(); ++k) {
         forms::TRichEdit& c = entry(w.PreviewTexts, k, canvas, "Richedit", [&w](forms::TRichEdit& t) {

@@ -4,6 +4,7 @@
 
 #include "forms/dialogs.h"
 #include "forms/ext_controls.h"
+#include "paperwork/graphic/picture_file.h"
 #include "rtl/errors.h"
 #include "rtl/file_system.h"
 #include "startup/run_state.h"
@@ -42,10 +43,6 @@ void Treport1::readSlotPictures(int slot) {
             const std::string path = picturePath(slot, s, k);
             const bool placed = paperwork::storedPosition(*Sections[s].Shapeend, image).Y >= -1999;
             if (!placed || !rtl::FileExists(path)) continue;
-            try {
-                image.Picture().LoadFromFile(path);
-            } catch (const rtl::Exception&) {
-                warn("There is a problem reading the Image File");
-            }
+            paperwork::loadReportPicture(image.Picture(), path);
         }
 }

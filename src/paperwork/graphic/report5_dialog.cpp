@@ -8,6 +8,7 @@
 #include "forms/picture_fit.h"
 #include "forms/std_controls.h"
 #include "forms/toolkit.h"
+#include "paperwork/graphic/picture_file.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
 
@@ -124,12 +125,9 @@ void ImagePropertiesDialog::Button3Click(forms::TObject*) {
     if (!OpenDialog1->Execute()) return;
     const bool stretched = Image1->Stretch();
     Image1->setStretch(false);
-    try {
-        Image1->Picture().LoadFromFile(OpenDialog1->FileName);
-    } catch (const rtl::Exception&) {
+    if (!loadReportPicture(Image1->Picture(), OpenDialog1->FileName)) {
         Image1->setStretch(stretched);
         OpenDialog1->FileName = chosenFile_;
-        forms::MessageDlg("There is a problem reading the Image File", forms::TMsgDlgType::mtWarning, forms::mbOK);
         return;
     }
     chosenFile_ = OpenDialog1->FileName;
