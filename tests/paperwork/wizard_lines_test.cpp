@@ -105,16 +105,18 @@ TEST_F(WizardLinesTest, ColumnsWidenToTheirTitlesAndTheMergedLengthsOfTheirVaria
     answers.runVariables[0][0] = "(QTY 1 Copies)";
     answers.footerLines[0].prefix = "Grand total:";
 
-    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(14, '-') + "+" + std::string(10, '-') +
+    // The colour option merges as an option line of 37 characters: the details column's width.
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(37, '-') + "+" + std::string(10, '-') +
                                                              "R\\par\n\r");
     EXPECT_EQ(rtfline3(answers, "|", "|", "|", "Details", "Qty", "", "", "", "m"),
-              "|Details" + blanks(7) + "|Qty" + blanks(7) + "|\\par\n\r");
+              "|Details" + blanks(30) + "|Qty" + blanks(7) + "|\\par\n\r");
     EXPECT_EQ(rtfline2(answers, "|", "|", "|", "Stock: ", "Description", "(QTY 1 Copies)", "", "", "", "m"),
-              "|Stock: ||Description|||||(QTY_1_Copies)|||\\par\n\r");
-    // The colour option merges as an option token padded to 6: the fill makes up the rest.
+              "|Stock: ||Description||" + blanks(23) + "|||(QTY_1_Copies)|||\\par\n\r");
     EXPECT_EQ(rtfline2(answers, "|", "|", "|", "", colours, "", "", "", "", "m"),
-              "|%%Total_no._of_Colors_(both_sides)/Digital_Printer_Color_Option%%" + blanks(8) + "|" + blanks(10) +
-                  "|\\par\n\r");
+              "|%%Total_no._of_Colors_(both_sides)/Digital_Printer_Color_Option%%|" + blanks(10) + "|\\par\n\r");
+    answers.detailLines[1] = {};
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(14, '-') + "+" + std::string(10, '-') +
+                                                             "R\\par\n\r");
     // The footer's widths: its details column holds the longest prefix.
     EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "b"), "L" + std::string(12, '-') + "+-R\\par\n\r");
     // Widths the answers already give are kept.

@@ -21,9 +21,11 @@ void markColourOption(std::string& line) {
     line = rtl::StringReplaceAllIgnoreCase(line, "||" + name + "||", "%%" + name + "%%");
 }
 
-// The table of the token kind the merge will see: the colour option becomes an option token.
+// The table that gives a padded variable's width once merged: the padded token's own, but for the
+// colour option, which the rows merge as an option line of label and value that is as long as its
+// master length (37) whatever the value names.
 LengthTable mergedTable(const std::string& name) {
-    return rtl::SameText(name, kColourOption) ? LengthTable::PaddedOptionToken : LengthTable::PaddedToken;
+    return rtl::SameText(name, kColourOption) ? LengthTable::Master : LengthTable::PaddedToken;
 }
 
 // The token's name: the token without its two delimiter characters on each side.

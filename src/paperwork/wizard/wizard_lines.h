@@ -29,9 +29,9 @@ inline constexpr const char* kDoubleHorizontal = "\\u9552?";
 inline constexpr const char* kTableLineEnd = "\\par\n\r";
 
 // The fill blanks of a padded token "||name||" for a width: the width minus the length the text
-// merge pads the name's value to, when that is 1 to 50; none otherwise. The lengths are the merge's
-// own for the token's kind: the colour option, which the rows merge as an option token, counts
-// with the option token's length.
+// merge gives the name's value, when that is 1 to 50; none otherwise. The lengths are the merge's
+// own for a padded token (a bleed gets no blanks there, so it counts 0); the colour option, which
+// the rows merge as an option line, counts that line's 37 characters.
 std::string StringReplace2a(const std::string& paddedToken, int width);
 // "before" when the merge pads the token's value after it (a text), "after" otherwise (an amount).
 std::string StringReplace2b(const std::string& paddedToken);
