@@ -320,8 +320,11 @@ TEST(RtfWordProcessorTest, AKeptFooterKeepsTheDefaultFontOfItsFile) {
     // The word processor's letter: its default font is the fourth of its table.
     const RichDocument letter = readRtf(fixture("quote-letter.rtf")).document;
     EXPECT_NE(writeRtf(letter).find("\\deff4\\"), std::string::npos);
-    for (const RichKeptPart& k : letter.keptParts)
-        if (k.kind == RichKeptKind::Footer) EXPECT_EQ(readKeptPart(letter, k).charFormat(0, 0).font, "Liberation Sans");
+    for (const RichKeptPart& k : letter.keptParts) {
+        if (k.kind == RichKeptKind::Footer) {
+            EXPECT_EQ(readKeptPart(letter, k).charFormat(0, 0).font, "Liberation Sans");
+        }
+    }
 }
 
 // The padding of rows and cells goes back as it was read.

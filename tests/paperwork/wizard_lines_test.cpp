@@ -119,10 +119,13 @@ TEST_F(WizardLinesTest, ColumnsWidenToTheirTitlesAndTheMergedLengthsOfTheirVaria
                                                              "R\\par\n\r");
     // The footer's widths: its details column holds the longest prefix.
     EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "b"), "L" + std::string(12, '-') + "+-R\\par\n\r");
-    // Widths the answers already give are kept.
-    answers.columnWidths = {"30", "12", "1", "1"};
-    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(30, '-') + "+" + std::string(12, '-') +
+    // Widths the answers already give are kept, and a cell fills its column however many blanks
+    // that takes.
+    answers.columnWidths = {"70", "12", "1", "1"};
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(70, '-') + "+" + std::string(12, '-') +
                                                              "R\\par\n\r");
+    EXPECT_EQ(rtfline2(answers, "|", "|", "|", "Stock: ", "Description", "", "", "", "", "m"),
+              "|Stock: ||Description||" + blanks(56) + "|" + blanks(12) + "|\\par\n\r");
 }
 
 TEST_F(WizardLinesTest, TheColourOptionInARunColumnIsAnOptionToken) {

@@ -117,12 +117,32 @@ std::string StringReplace2b(const std::string& paddedToken) {
     return isLeftAligned(mergedTable(name), name) ? "before" : "after";
 }
 
-std::string sr(const std::string& displayName, int width, const std::string& shortTaxName) {
-    const std::string token = "||" + wizard::tokenName(displayName, shortTaxName) + "||";
-    const std::string fill = StringReplace2a(token, width);
+namespace {
+
+// The padded token of a display name with its fill on the side the merge leaves free; the fill
+// alone for an empty name.
+std::string withFill(const std::string& displayName, const std::string& token, const std::string& fill) {
     if (displayName.empty()) return fill;
     const std::string written = escaped(token);
     return StringReplace2b(token) == "before" ? written + fill : fill + written;
+}
+
+std::string paddedTokenOf(const std::string& displayName, const std::string& shortTaxName) {
+    return "||" + wizard::tokenName(displayName, shortTaxName) + "||";
+}
+
+// A table cell: the blanks make up the column's width however many it takes (the 50 of sr serve
+// the header's halves), so every cell is as wide as its column.
+std::string cell(const std::string& displayName, int width, const std::string& shortTaxName) {
+    const std::string token = paddedTokenOf(displayName, shortTaxName);
+    return withFill(displayName, token, blanks(std::max(width - mergedLength(nameOf(token)), 0)));
+}
+
+}  // namespace
+
+std::string sr(const std::string& displayName, int width, const std::string& shortTaxName) {
+    const std::string token = paddedTokenOf(displayName, shortTaxName);
+    return withFill(displayName, token, StringReplace2a(token, width));
 }
 
 std::string sr2(const std::string& displayName, const std::string& shortTaxName) {
@@ -167,13 +187,13 @@ std::string rtfline2(const WizardAnswers& answers, const std::string& left, cons
     if (answers.runColumnCount == "0") {
         if (!prefix.empty()) line += escaped("<<" + wizard::tokenName(prefix, tax) + ">>");
     } else {
-        line += escaped(prefix) + sr(variable, widthOf(answers, selector, 0) - textLength(prefix), tax);
+        line += escaped(prefix) + cell(variable, widthOf(answers, selector, 0) - textLength(prefix), tax);
     }
     line += b.off;
     const std::array<const std::string*, 3> runs = {&run1, &run2, &run3};
     for (int run = 1; run <= 3; ++run) {
         if (!runPresent(answers, run)) continue;
-        line += separator + b.on + sr(*runs[static_cast<std::size_t>(run - 1)], widthOf(answers, selector, run), tax) +
+        line += separator + b.on + cell(*runs[static_cast<std::size_t>(run - 1)], widthOf(answers, selector, run), tax) +
                 b.off;
     }
     line += right + kTableLineEnd;

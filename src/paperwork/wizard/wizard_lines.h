@@ -55,7 +55,8 @@ std::string rtfline3(const WizardAnswers& answers, const std::string& left, cons
                      const std::string& right, const std::string& t1, const std::string& t2, const std::string& t3,
                      const std::string& t4, const std::string& bold, const std::string& selector);
 // An item row: the details cell (the prefix and the padded variable, or with no run columns the
-// prefix as a token) and a padded token per present run column.
+// prefix as a token) and a padded token per present run column; each cell's blanks make up its
+// column's width, however many that takes.
 std::string rtfline2(const WizardAnswers& answers, const std::string& left, const std::string& separator,
                      const std::string& right, const std::string& prefix, const std::string& variable,
                      const std::string& run1, const std::string& run2, const std::string& run3, const std::string& bold,
