@@ -97,7 +97,16 @@ struct RichParaFormat {
 enum class RichMerge : std::uint8_t { None, First, Continue };
 enum class RichCellAlign : std::uint8_t { Top, Centre, Bottom };
 
-// A cell of a table row: its right edge in twips from the row's origin (RTF's "\cellx").
+// A cell's padding on one side as a word processor gives it: a width and its unit (3 twips, 0 not
+// given, as RTF's "\trpaddfN" says).
+struct RichPadding {
+    int width = 0;
+    int unit = 0;
+    bool operator==(const RichPadding&) const = default;
+};
+
+// A cell of a table row: its right edge in twips from the row's origin (RTF's "\cellx"), and its
+// own padding, which stands before the row's.
 struct RichCell {
     int rightEdge = 0;
     RichMerge merge = RichMerge::None;          // across
@@ -105,16 +114,19 @@ struct RichCell {
     RichBorders borders;
     RichShading shading;
     RichCellAlign vertical = RichCellAlign::Top;
+    RichPadding paddingLeft, paddingTop, paddingBottom, paddingRight;
     bool operator==(const RichCell&) const = default;
 };
 
 // A table row: its cells, where it stands (alignment and left indent), the gap either side of a
-// cell's text, the least height (below 0: exactly) and whether it repeats as a heading row.
+// cell's text, the cells' padding (left, top, bottom, right), the least height (below 0: exactly)
+// and whether it repeats as a heading row.
 struct RichRow {
     std::vector<RichCell> cells;
     RichAlignment alignment = RichAlignment::Left;
     int leftIndent = 0;
     int gap = 0;
+    RichPadding paddingLeft, paddingTop, paddingBottom, paddingRight;
     int height = 0;
     bool header = false;
     bool operator==(const RichRow&) const = default;
@@ -214,6 +226,7 @@ public:
     std::string listSource;  // the word processor's list tables as read, for the list paragraphs
     std::vector<RichKeptPart> keptParts;
     std::vector<RichSourceFont> sourceFonts;
+    int sourceDefaultFont = 0;         // the file's "\deff": the font of kept text that names none
     std::vector<TColor> sourceColors;  // entry 0 first; clDefault for an automatic entry
     bool holdsKeptParts() const { return !keptParts.empty(); }
     // Removes the last paragraph and the mark before it; the only paragraph stays.

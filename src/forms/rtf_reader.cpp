@@ -5,6 +5,7 @@
 #include "forms/rtf_lists.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -158,6 +159,7 @@ public:
         // Kept source names fonts and colours by the file's numbers, which the writer keeps for it.
         if (!doc_.keptParts.empty() || !doc_.listSource.empty()) {
             for (const auto& [n, f] : fonts_) doc_.sourceFonts.push_back({n, f.name, f.charset});
+            if (fonts_.count(defaultFont_)) doc_.sourceDefaultFont = defaultFont_;
             doc_.sourceColors = colors_;
         }
         return {std::move(doc_), pictures_};
@@ -515,6 +517,24 @@ private:
         return true;
     }
 
+    // The side of "\trpaddl", "\clpadl" and their kin: the word is the stem and one of l, t, b, r.
+    template <class Padded>
+    static RichPadding* padding(std::string_view w, std::string_view stem, Padded& p) {
+        if (w.size() != stem.size() + 1 || w.substr(0, stem.size()) != stem) return nullptr;
+        switch (w.back()) {
+            case 'l':
+                return &p.paddingLeft;
+            case 't':
+                return &p.paddingTop;
+            case 'b':
+                return &p.paddingBottom;
+            case 'r':
+                return &p.paddingRight;
+            default:
+                return nullptr;
+        }
+    }
+
     bool tableWord(std::string_view w, int n) {
         RichCell& c = cell_;
         if (w == "intbl")
@@ -536,6 +556,14 @@ private:
             row_.gap = n;
         else if (w == "trrh")
             row_.height = n;
+        else if (RichPadding* pad = padding(w, "trpadd", row_))
+            pad->width = n;
+        else if (RichPadding* unit = padding(w, "trpaddf", row_))
+            unit->unit = n;
+        else if (RichPadding* cellPad = padding(w, "clpad", c))
+            cellPad->width = n;
+        else if (RichPadding* cellUnit = padding(w, "clpadf", c))
+            cellUnit->unit = n;
         else if (w == "trhdr")
             row_.header = true;
         else if (w == "clmgf")
@@ -942,6 +970,60 @@ bool looksLikeRtf(std::string_view bytes) {
 RtfReadResult readRtf(std::string_view bytes) {
     if (!looksLikeRtf(bytes)) return {RichDocument::fromCp1252(std::string(bytes)), 0};
     return Reader(bytes).run();
+}
+
+RichDocument readKeptPart(const RichDocument& owner, const RichKeptPart& part) {
+    // The group without its destination word ("{\footer", "{\*\headerf ") stands in a body of its
+    // own, after the owner's tables, so its font and colour numbers mean what they meant there.
+    const std::string_view s = part.source;
+    std::size_t i = s.find('{');
+    if (i == std::string_view::npos) return {};
+    auto blanks = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\r' || s[i] == '\n')) ++i;
+    };
+    ++i;
+    blanks();
+    if (s.substr(i, 2) == "\\*") i += 2;
+    blanks();
+    if (i < s.size() && s[i] == '\\') {
+        ++i;
+        while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+        if (i < s.size() && s[i] == '-') ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        if (i < s.size() && s[i] == ' ') ++i;
+    }
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff" + std::to_string(owner.sourceDefaultFont) + "{\\fonttbl";
+    for (const RichSourceFont& f : owner.sourceFonts) {
+        rtf += "{\\f" + std::to_string(f.number) + "\\fnil\\fcharset" + std::to_string(f.charset) + " ";
+        for (char c : f.name) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            if (b >= 0x20 && b < 0x80 && c != ';' && c != '\\' && c != '{' && c != '}') {
+                rtf += c;
+            } else {
+                static const char* const hex = "0123456789abcdef";
+                rtf += "\\'";
+                rtf += hex[b >> 4];
+                rtf += hex[b & 15];
+            }
+        }
+        rtf += ";}";
+    }
+    rtf += "}{\\colortbl ;";
+    for (std::size_t k = 1; k < owner.sourceColors.size(); ++k) {
+        const TColor c = owner.sourceColors[k];
+        if (c != clDefault)
+            rtf += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) + "\\blue" +
+                   std::to_string(GetBValue(c));
+        rtf += ';';
+    }
+    rtf += "}\\pard{";
+    rtf += s.substr(i);
+    rtf += "}";
+    RichDocument d = readRtf(rtf).document;
+    // A part that ends with its paragraph mark has no empty line after it.
+    const RichParagraph& last = d.paragraph(d.paragraphCount() - 1);
+    if (d.paragraphCount() > 1 && last.text.empty()) d.removeLastParagraph();
+    return d;
 }
 
 }  // namespace forms

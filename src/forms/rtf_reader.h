@@ -20,6 +20,10 @@ struct RtfReadResult {
 // file names.
 RtfReadResult readRtf(std::string_view bytes);
 
+// The text of a kept part (a page header or footer) as a document of its own, read with its owner's
+// font and colour tables and default font; empty for a part that is not a group.
+RichDocument readKeptPart(const RichDocument& owner, const RichKeptPart& part);
+
 // True when the bytes open as RTF ("{\rtf", blanks before it allowed).
 bool looksLikeRtf(std::string_view bytes);
 

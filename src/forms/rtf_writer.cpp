@@ -203,6 +203,18 @@ void appendParaWords(std::string& out, Tables& t, const RichParaFormat& p, int s
     }
 }
 
+// A row's or a cell's padding where it is given: the widths, then their units ("\trpaddl108
+// \trpaddfl3").
+template <class Padded>
+void appendPadding(std::string& out, const std::string& stem, const Padded& p) {
+    const std::pair<char, const RichPadding*> sides[] = {
+        {'l', &p.paddingLeft}, {'t', &p.paddingTop}, {'b', &p.paddingBottom}, {'r', &p.paddingRight}};
+    for (const auto& [side, pad] : sides)
+        if (pad->width || pad->unit) appendWord(out, (stem + side).c_str(), pad->width);
+    for (const auto& [side, pad] : sides)
+        if (pad->width || pad->unit) appendWord(out, (stem + 'f' + side).c_str(), pad->unit);
+}
+
 void appendRowWords(std::string& out, Tables& t, const RichRow& r) {
     out += "\\trowd";
     if (r.gap) appendWord(out, "\\trgaph", r.gap);
@@ -210,6 +222,7 @@ void appendRowWords(std::string& out, Tables& t, const RichRow& r) {
     if (r.alignment == RichAlignment::Centre) out += "\\trqc";
     if (r.alignment == RichAlignment::Right || r.alignment == RichAlignment::Justify) out += "\\trqr";
     if (r.height) appendWord(out, "\\trrh", r.height);
+    appendPadding(out, "\\trpadd", r);
     if (r.header) out += "\\trhdr";
     static const char* const merges[] = {"", "\\clmgf", "\\clmrg"};
     static const char* const verticalMerges[] = {"", "\\clvmgf", "\\clvmrg"};
@@ -222,6 +235,7 @@ void appendRowWords(std::string& out, Tables& t, const RichRow& r) {
         appendBorder(out, t, "\\clbrdrl", c.borders.left);
         appendBorder(out, t, "\\clbrdrb", c.borders.bottom);
         appendBorder(out, t, "\\clbrdrr", c.borders.right);
+        appendPadding(out, "\\clpad", c);
         if (c.shading.percent) appendWord(out, "\\clshdng", c.shading.percent);
         if (const int k = t.color(c.shading.color)) appendWord(out, "\\clcbpat", k);
         appendWord(out, "\\cellx", c.rightEdge);
@@ -303,7 +317,8 @@ std::string writeRtf(const RichDocument& d, const RtfWriteOptions& options) {
 
     std::string out;
     out.reserve(static_cast<std::size_t>(d.length()) * 2 + 256 + d.listSource.size());
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+    // Kept parts take the file's default font; our own files name every run's font and keep \deff0.
+    appendWord(out, "{\\rtf1\\ansi\\ansicpg1252\\deff", d.sourceFonts.empty() ? 0 : d.sourceDefaultFont);
     appendWord(out, "\\deflang", options.language.value_or(d.language));
     tables.writeFonts(out);
     tables.writeColors(out);

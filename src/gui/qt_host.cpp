@@ -12,6 +12,7 @@
 #include "gui/narrow_faces.h"
 #include "gui/page_printing.h"
 #include "gui/rich_text_document.h"
+#include "gui/rich_text_printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -260,8 +261,7 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
                                   const forms::PageMargins& margins) {
     QPrinter& pr = printer();
     pr.setDocName(qs(title));
-    const bool toFile = !pr.outputFileName().isEmpty();
-    if (toFile) pr.setOutputFormat(QPrinter::PdfFormat);
+    if (!pr.outputFileName().isEmpty()) pr.setOutputFormat(QPrinter::PdfFormat);
     // A document that names its paper prints on it; the printer keeps its own paper for what
     // prints next.
     const QPageLayout printerLayout = pr.pageLayout();
@@ -277,48 +277,7 @@ std::string QtHost::printRichText(const forms::RichDocument& document, const std
         pr.setPageSize(QPageSize(portrait, QPageSize::Point));
         pr.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
-    const int dpi = pr.resolution();
-    const QRect printable = pr.pageLayout().paintRectPixels(dpi);
-    const auto area = forms::areaInsideMargins(margins, printable.width(), printable.height(), dpi, dpi);
-    if (!area) return forms::kNoRoomOnPage;
-    // Copies print once: by the printer when it can, else by repeating the pages.
-    pr.setCopyCount(std::max(copies, 1));
-    const int repeats = pr.supportsMultipleCopies() && pr.copyCount() == std::max(copies, 1) ? 1 : std::max(copies, 1);
-    if (repeats > 1) pr.setCopyCount(1);
-
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(&pr);
-    gui::toQTextDocument(document, text);
-    text.setDocumentMargin(0);
-    const QSizeF page(area->Right - area->Left, area->Bottom - area->Top);
-    text.setPageSize(page);
-    // Empty paragraphs at the end (a document ending in a paragraph mark) print no page of their own.
-    int pages = std::max(text.pageCount(), 1);
-    for (QTextBlock block = text.lastBlock(); block.isValid(); block = block.previous())
-        if (!block.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty()) {
-            const qreal bottom = text.documentLayout()->blockBoundingRect(block).bottom();
-            pages = std::clamp(static_cast<int>(std::ceil(bottom / page.height())), 1, pages);
-            break;
-        }
-
-    QPainter painter;
-    if (!painter.begin(&pr))
-        return toFile ? "the file " + cppath(pr.outputFileName()) + " could not be written"
-                      : "the printer could not be opened";
-    for (int r = 0; r < repeats; ++r) {
-        for (int p = 0; p < pages; ++p) {
-            if ((r > 0 || p > 0) && !pr.newPage()) {
-                painter.end();
-                return "the printer refused a new page";
-            }
-            painter.save();
-            painter.translate(area->Left, area->Top - p * page.height());
-            text.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
-            painter.restore();
-        }
-    }
-    if (!painter.end() || pr.printerState() == QPrinter::Error) return "the printer reported an error";
-    return {};
+    return printRichDocument(pr, document, copies, margins);
 }
 
 }  // namespace gui

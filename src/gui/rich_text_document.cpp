@@ -2,6 +2,9 @@
 
 #include "gui/convert.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +26,7 @@ struct DocumentSetup {
     std::string listSource;
     std::vector<forms::RichSourceFont> sourceFonts;
     std::vector<forms::TColor> sourceColors;
+    int sourceDefaultFont = 0;
 };
 
 }  // namespace
@@ -303,6 +307,21 @@ QTextTableFormat tableFormat(const forms::RichDocument& source, const std::vecto
     return tf;
 }
 
+// A cell's padding in twips, its own or else its row's, where the word processor gives it,
+// replaces the table's gap on that side.
+void padCell(QTextTableCellFormat& f, const forms::RichRow& row, const forms::RichCell* cell) {
+    const auto pad = [](const forms::RichPadding& own, const forms::RichPadding& ofRow, auto set) {
+        const forms::RichPadding& p = own.unit == 3 ? own : ofRow;
+        if (p.unit == 3) set(units(std::max(p.width, 0)));
+    };
+    const forms::RichCell none;
+    const forms::RichCell& c = cell ? *cell : none;
+    pad(c.paddingLeft, row.paddingLeft, [&](qreal v) { f.setLeftPadding(v); });
+    pad(c.paddingTop, row.paddingTop, [&](qreal v) { f.setTopPadding(v); });
+    pad(c.paddingBottom, row.paddingBottom, [&](qreal v) { f.setBottomPadding(v); });
+    pad(c.paddingRight, row.paddingRight, [&](qreal v) { f.setRightPadding(v); });
+}
+
 // Fills a Qt document from a rich document at a cursor. A block is "fresh" while it exists but
 // holds no paragraph yet: the empty document's first block, the block Qt puts after a table.
 class Filler {
@@ -445,6 +464,7 @@ private:
                 QTextTableCell cell = t->cellAt(static_cast<int>(r), column(spans[r][c].first));
                 QTextTableCellFormat cf = c < row.cells.size() ? cellFormat(row.cells[c]) : QTextTableCellFormat();
                 if (c == 0) cf.setProperty(kRowModel, QVariant::fromValue(row));
+                padCell(cf, row, c < row.cells.size() ? &row.cells[c] : nullptr);
                 if (c < row.cells.size()) joinMerged(t, static_cast<int>(r), cell.column(), row.cells[c], cf);
                 cell.setFormat(cf);
                 cursor_ = cell.firstCursorPosition();
@@ -624,7 +644,8 @@ void toQTextDocument(const forms::RichDocument& source, QTextDocument& target) {
     Filler(source, cursor, true).run();
     target.setProperty(kSetupProperty,
                        QVariant::fromValue(DocumentSetup{source.page, source.language, source.listSource,
-                                                         source.sourceFonts, source.sourceColors}));
+                                                         source.sourceFonts, source.sourceColors,
+                                                         source.sourceDefaultFont}));
     target.setUndoRedoEnabled(undo);
 }
 
@@ -687,6 +708,7 @@ forms::RichDocument fromQTextDocument(const QTextDocument& source) {
         d.listSource = s.listSource;
         d.sourceFonts = s.sourceFonts;
         d.sourceColors = s.sourceColors;
+        d.sourceDefaultFont = s.sourceDefaultFont;
     }
     return d;
 }
@@ -740,6 +762,73 @@ int fromQtPosition(const QTextDocument& d, int pos) {
         result = pos <= p.qt ? p.model : p.model + p.modelLength;
     });
     return result >= 0 ? result : total;
+}
+
+namespace {
+
+QPen borderPen(const forms::RichBorder& b, int dpi) {
+    const qreal widthTwips = b.style == forms::RichBorderStyle::Thick ? std::max(b.width, 30) * 2.0
+                             : b.style == forms::RichBorderStyle::Hairline ? 10.0
+                                                                         : std::max(b.width, 10);
+    QPen pen(b.color == forms::clDefault ? QColor(Qt::black) : toQColor(b.color), widthTwips * dpi / 1440.0);
+    pen.setCapStyle(Qt::FlatCap);
+    if (b.style == forms::RichBorderStyle::Dotted) pen.setStyle(Qt::DotLine);
+    if (b.style == forms::RichBorderStyle::Dashed) pen.setStyle(Qt::DashLine);
+    return pen;
+}
+
+void paintBox(QPainter& painter, const forms::RichBorders& borders, const QRectF& text, int dpi) {
+    const auto px = [dpi](int twips) { return twips * dpi / 1440.0; };
+    const QRectF box = text.adjusted(-px(borders.left.space), -px(borders.top.space), px(borders.right.space),
+                                     px(borders.bottom.space));
+    const auto side = [&](const forms::RichBorder& b, QPointF from, QPointF to) {
+        if (b.style == forms::RichBorderStyle::None) return;
+        painter.setPen(borderPen(b, dpi));
+        painter.drawLine(from, to);
+        if (b.style == forms::RichBorderStyle::Double) {
+            // The second line of a double border lies outside the first.
+            const QPointF out = from == box.topLeft() && to == box.topRight()       ? QPointF(0, -px(40))
+                                : from == box.bottomLeft() && to == box.bottomRight() ? QPointF(0, px(40))
+                                : from == box.topLeft()                               ? QPointF(-px(40), 0)
+                                                                                      : QPointF(px(40), 0);
+            painter.drawLine(from + out, to + out);
+        }
+    };
+    side(borders.top, box.topLeft(), box.topRight());
+    side(borders.bottom, box.bottomLeft(), box.bottomRight());
+    side(borders.left, box.topLeft(), box.bottomLeft());
+    side(borders.right, box.topRight(), box.bottomRight());
+}
+
+}  // namespace
+
+void paintParagraphBoxes(QPainter& painter, const QTextDocument& document, int dpi) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    forms::RichBorders open;
+    QRectF openRect;
+    const auto flush = [&] {
+        if (!(open == forms::RichBorders{})) paintBox(painter, open, openRect, dpi);
+        open = {};
+        openRect = {};
+    };
+    painter.save();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat bf = block.blockFormat();
+        const forms::RichBorders borders = bf.hasProperty(kParaModel)
+                                               ? bf.property(kParaModel).value<forms::RichParaFormat>().borders
+                                               : forms::RichBorders{};
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (borders == open && !(borders == forms::RichBorders{}) && std::abs(rect.left() - openRect.left()) < 1 &&
+            std::abs(rect.top() - openRect.bottom()) < dpi / 4.0) {
+            openRect = openRect.united(rect);
+            continue;
+        }
+        flush();
+        open = borders;
+        openRect = rect;
+    }
+    flush();
+    painter.restore();
 }
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include "forms/rich_document.h"
 
+class QPainter;
 class QTextDocument;
 class QTextCursor;
 
@@ -18,6 +19,11 @@ namespace gui {
 // HTML attributes) is not read back. Converting a document to Qt and back gives the same document.
 void toQTextDocument(const forms::RichDocument& source, QTextDocument& target);
 forms::RichDocument fromQTextDocument(const QTextDocument& source);
+// Paints the borders of the paragraphs of a laid-out document, in its own coordinates, at dpi
+// pixels per inch: following paragraphs with the same borders share one box, as word processors
+// draw them, and a box stands its borders' space outside the text.
+void paintParagraphBoxes(QPainter& painter, const QTextDocument& document, int dpi);
+
 // Inserts a piece at the cursor, replacing its selection, as one edit of the user.
 void insertRichPiece(const forms::RichDocument& piece, QTextCursor& cursor);
 

@@ -301,6 +301,55 @@ TEST(RtfWordProcessorTest, TheWriterTakesPageAndLanguageFromTheSettings) {
     }
 }
 
+// A footer that names no font takes the file's default one; written back, the default stays the
+// same font, and our own documents keep "\deff0".
+TEST(RtfWordProcessorTest, AKeptFooterKeepsTheDefaultFontOfItsFile) {
+    const RichDocument d = readRtf(
+                               "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+                               "{\\footer \\pard Printed by Northgate\\par}\\pard\\f0 Body\\par}")
+                               .document;
+    ASSERT_EQ(d.keptParts.size(), 1u);
+    const std::string written = writeRtf(d);
+    EXPECT_EQ(written.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff1\\", 0), 0u) << written;
+    const RichDocument again = readRtf(written).document;
+    const RichDocument footer = readKeptPart(again, again.keptParts[0]);
+    EXPECT_EQ(footer.paragraph(0).text, U"Printed by Northgate");
+    EXPECT_EQ(footer.charFormat(0, 0).font, "Arial");
+    EXPECT_EQ(footer.paragraphCount(), 1);
+    EXPECT_EQ(readKeptPart(d, d.keptParts[0]).charFormat(0, 0).font, "Arial");
+    EXPECT_EQ(writeRtf(RichDocument::fromCp1252("x")).rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0\\", 0), 0u);
+
+    // The word processor's letter: its default font is the fourth of its table.
+    const RichDocument letter = readRtf(fixture("quote-letter.rtf")).document;
+    EXPECT_NE(writeRtf(letter).find("\\deff4\\"), std::string::npos);
+    for (const RichKeptPart& k : letter.keptParts) {
+        if (k.kind == RichKeptKind::Footer) {
+            EXPECT_EQ(readKeptPart(letter, k).charFormat(0, 0).font, "Liberation Sans");
+        }
+    }
+}
+
+// The padding of rows and cells goes back as it was read.
+TEST(RtfWordProcessorTest, RowsAndCellsKeepTheirPadding) {
+    const RichDocument d = read(
+        "\\trowd\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddfr3\\clpadfl3\\clpadl57\\clpadft3\\clpadt20\\cellx2000"
+        "\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard c\\par");
+    const RichRow& row = d.paragraph(1).row;
+    EXPECT_EQ(row.paddingLeft, (RichPadding{108, 3}));
+    EXPECT_EQ(row.paddingRight, (RichPadding{108, 3}));
+    EXPECT_EQ(row.paddingTop, RichPadding{});
+    ASSERT_EQ(row.cells.size(), 2u);
+    EXPECT_EQ(row.cells[0].paddingLeft, (RichPadding{57, 3}));
+    EXPECT_EQ(row.cells[0].paddingTop, (RichPadding{20, 3}));
+    EXPECT_EQ(row.cells[1].paddingLeft, RichPadding{});
+    const std::string written = writeRtf(d);
+    EXPECT_NE(written.find("\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddfr3"), std::string::npos) << written;
+    EXPECT_NE(written.find("\\clpadl57\\clpadt20\\clpadfl3\\clpadft3"), std::string::npos) << written;
+    expectRoundTrip(d);
+    const RichDocument letter = readRtf(fixture("quote-letter.rtf")).document;
+    EXPECT_NE(writeRtf(letter).find("\\clpadl57"), std::string::npos);
+}
+
 TEST(RtfWordProcessorTest, OurOwnBulletsNameASymbolFont) {
     RichDocument d = RichDocument::fromPlainText(U"one\rtwo");
     d.paragraphFormat(0).bullet = true;

@@ -402,14 +402,28 @@ TEST_F(RichTextShowTest, APrintoutHoldsTheCellsRightAlignedPricesAndPaperButNoHi
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
 
     const auto words = pdfWords(pdftotext, pdf);
+    // The lowest of the word's places: the body's, where the header names the word too.
     const auto at = [&](const std::string& w) {
-        const auto it = words.find(w);
-        EXPECT_NE(it, words.end()) << w;
-        return it == words.end() ? WordBox{} : it->second;
+        const auto [first, last] = words.equal_range(w);
+        EXPECT_NE(first, last) << w;
+        WordBox lowest{};
+        for (auto it = first; it != last; ++it)
+            if (it->second.yMin > lowest.yMin) lowest = it->second;
+        return lowest;
     };
-    for (const char* w : {"Quotation", "Northgate", "Mill", "Lane", "VAT", "123", "Date", "May", "Posters", "Monday"})
+    const std::string jobNo = "&lt;&lt;Job_No.&gt;&gt;";  // the footer, as pdftotext escapes it
+    for (const std::string w : {"Quotation", "Mill", "Lane", "VAT", "123", "Date", "May", "Posters", "Monday"})
         EXPECT_EQ(words.count(w), 1u) << w;
-    for (const char* w : {"internal:", "check", "stock", "<<Job_No.>>"}) EXPECT_EQ(words.count(w), 0u) << w;
+    EXPECT_EQ(words.count(jobNo), 1u);
+    for (const char* w : {"internal:", "check", "stock"}) EXPECT_EQ(words.count(w), 0u) << w;
+    // The header, "Northgate Print", above the body (whose table also names Northgate); the
+    // footer below it.
+    ASSERT_EQ(words.count("Northgate"), 2u);
+    const auto first = words.lower_bound("Northgate");
+    const double header = std::min(first->second.yMax, std::next(first)->second.yMax);
+    EXPECT_LT(header, at("Quotation").yMin);
+    EXPECT_LT(at("Quotation").yMin, at("Northgate").yMin);
+    EXPECT_GT(at(jobNo).yMin, at("Proof").yMax);
     // The second cell starts 4000 twips (200 points) right of the first, on the same line.
     EXPECT_NEAR(at("VAT").xMin - at("Northgate").xMin, 200, 1);
     EXPECT_NEAR(at("VAT").yMin, at("Northgate").yMin, 1);
@@ -432,6 +446,108 @@ TEST_F(RichTextShowTest, APrintoutHoldsTheCellsRightAlignedPricesAndPaperButNoHi
     for (const char* w : {"Items", "Letterheads,", "500", "Net", "125.50", "Total", "25.10", "Terms"})
         EXPECT_EQ(invoiceWords.count(w), 1u) << w;
     for (const char* w : {"cost", "80.00"}) EXPECT_EQ(invoiceWords.count(w), 0u) << w;
+}
+
+// The grey level of every pixel of a PDF's first page rendered at 72 pixels per inch, so a pixel
+// is a point; empty when pdftoppm is not installed.
+struct GreyPage {
+    int width = 0, height = 0;
+    QByteArray pixels;
+    int at(double x, double y) const {
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        if (ix < 0 || iy < 0 || ix >= width || iy >= height) return 255;
+        return static_cast<unsigned char>(pixels[iy * width + ix]);
+    }
+};
+
+GreyPage renderFirstPage(const QString& pdf, const QTemporaryDir& dir) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) return {};
+    const QString stem = dir.filePath("page");
+    if (QProcess::execute(pdftoppm, {"-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, stem}) != 0)
+        return {};
+    const std::string bytes = rtl::readWholeFile((stem + ".pgm").toStdString());
+    // "P5", width, height, the largest value, one blank, then the pixels.
+    std::size_t at = 2;
+    int numbers[3] = {};
+    for (int& n : numbers) {
+        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+        while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]))) n = n * 10 + (bytes[at++] - '0');
+    }
+    GreyPage page{numbers[0], numbers[1], QByteArray(bytes.data() + at + 1, static_cast<qsizetype>(bytes.size() - at - 1))};
+    if (page.pixels.size() < page.width * page.height) return {};
+    return page;
+}
+
+// A word processor's letter on A4 with 20 mm margins: its header and footer print around the body,
+// the footer in the file's default font; its table of 17 cm prints whole, the price on the right
+// tab at the right margin stays on its line, and the boxed paragraph has its box.
+TEST_F(RichTextShowTest, ALetterPrintsItsHeaderFooterWholeTableRightTabsAndBoxesInItsOwnMargins) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdffonts = QStandardPaths::findExecutable("pdffonts");
+    if (pdftotext.isEmpty() || pdffonts.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const RichDocument letter =
+        readRtf("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Times New Roman;}{\\f1 DejaVu Sans;}{\\f2 DejaVu Serif;}}"
+                "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"
+                "{\\header \\pard\\qr Northgate Letterhead\\par}{\\footer \\pard Registered in Calder\\par}"
+                "\\pard\\f2\\fs20 Dear Ann\\par"
+                "\\trowd\\trgaph108\\trleft-108\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddfr3\\cellx4819\\cellx9638"
+                "\\pard\\intbl\\f2 Description\\cell\\pard\\intbl\\qr\\f2 Amount due in full\\cell\\row"
+                "\\pard\\tqr\\tx9638\\f2 Posters\\tab 1,120.00\\par"
+                "\\pard\\box\\brdrs\\brdrw20\\brsp80\\f2 Boxed note\\par}")
+            .document;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("letter.pdf");
+    QPrinter& printer = host->currentPrinter();
+    printer.setOutputFileName(pdf);
+    // The settings' margins would leave less room; the letter's own are the ones it prints in.
+    ASSERT_EQ(host->printRichText(letter, "Letter", 1, {30, 30, 30, 30, false}), "");
+
+    const auto words = pdfWords(pdftotext, pdf);
+    const auto at = [&](const std::string& w) {
+        const auto it = words.find(w);
+        EXPECT_NE(it, words.end()) << w;
+        return it == words.end() ? WordBox{} : it->second;
+    };
+    for (const char* w : {"Letterhead", "Calder", "Description", "full", "Posters", "1,120.00", "Boxed"})
+        EXPECT_EQ(words.count(w), 1u) << w;
+    const double left = 1134 / 20.0, right = (11906 - 1134) / 20.0;
+    EXPECT_LT(at("Letterhead").yMax, at("Dear").yMin);
+    EXPECT_GT(at("Calder").yMin, at("Boxed").yMax);
+    EXPECT_NEAR(at("Letterhead").xMax, right, 2);
+    EXPECT_NEAR(at("Dear").xMin, left, 1);
+    // The table's last cell ends at the right margin, its text inside its padding.
+    EXPECT_LE(at("full").xMax, right + 1);
+    EXPECT_GT(at("full").xMax, right - 10);
+    EXPECT_NEAR(at("1,120.00").yMin, at("Posters").yMin, 0.5);
+    EXPECT_NEAR(at("1,120.00").xMax, right, 1);
+
+    // The footer's font is the file's default one.
+    QProcess fonts;
+    fonts.start(pdffonts, {pdf});
+    fonts.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("DejaVuSans ")) << "footer font";
+
+    // The box: a line above and below the boxed words, 4 points (its space) plus its width away.
+    const GreyPage page = renderFirstPage(pdf, dir);
+    if (page.width == 0) GTEST_SKIP() << "pdftoppm is not installed";
+    const WordBox boxed = at("Boxed");
+    const auto darkRow = [&](double y) {
+        int dark = 0;
+        for (double x = boxed.xMin; x < boxed.xMax; x += 1) dark += page.at(x, y) < 128 ? 1 : 0;
+        return dark > (boxed.xMax - boxed.xMin) * 0.8;
+    };
+    bool above = false, below = false;
+    for (double y = boxed.yMin - 8; y < boxed.yMin; y += 1) above = above || darkRow(y);
+    for (double y = boxed.yMax; y < boxed.yMax + 8; y += 1) below = below || darkRow(y);
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(below);
+    // The table's last word is on paper, not cut at the margin.
+    const WordBox full = at("full");
+    int ink = 0;
+    for (double x = full.xMax - 3; x < full.xMax; x += 1)
+        for (double y = full.yMin; y < full.yMax; y += 1) ink += page.at(x, y) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 0);
 }
 
 }  // namespace

@@ -11,16 +11,20 @@
 #include "rtl/file_system.h"
 #include "startup/main_window_view.h"
 #include "startup/run_state.h"
+#include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 #include "wizard_parts.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -235,6 +239,106 @@ TEST_F(ReportWizardJourney, AQuoteLetterFinishedBecomesATextReportInTheNextFreeS
     for (const std::string& words :
          {headerTitle, std::string("Corner Bakery"), std::string("1000"), std::string("Yours Sincerely")})
         EXPECT_NE(printed.find(words), std::string::npos) << words << " in " << printed;
+}
+
+// The places, in points from the page's left edge, of the vertical strokes of the box-drawn table
+// whose heading names "Details", on each of its printed lines from its top border to its bottom
+// one (keyed by the line's top), as pdftotext -bbox reads the PDF. A word is measured glyph by
+// glyph: the box pieces are as wide as in a line of pieces alone, the other glyphs share the rest
+// of the word's width.
+std::map<int, std::vector<double>> tableStrokes(const QString& pdftotext, const QString& pdf, int& headingLine) {
+    QProcess run;
+    run.start(pdftotext, {"-bbox", pdf, "-"});
+    run.waitForFinished();
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    static const QString pieces = QStringLiteral("\u2502\u250c\u2510\u2514\u2518\u251c\u2524\u252c\u2534\u253c");
+    static const QString rules = pieces + QStringLiteral("\u2500");
+    struct Word {
+        double xMin, xMax;
+        int line;
+        QList<uint> text;
+    };
+    std::vector<Word> words;
+    double pieceWidth = 0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Word w{m.captured(1).toDouble(), m.captured(3).toDouble(), static_cast<int>(std::lround(m.captured(2).toDouble())),
+               m.captured(5).toUcs4()};
+        if (std::all_of(w.text.begin(), w.text.end(), [&](uint c) { return rules.contains(QChar(c)); }))
+            pieceWidth = (w.xMax - w.xMin) / static_cast<double>(w.text.size());
+        if (m.captured(5).contains(QStringLiteral("Details"))) headingLine = w.line;
+        words.push_back(std::move(w));
+    }
+    std::map<int, std::vector<double>> strokes;
+    for (const Word& w : words) {
+        const auto isPiece = [&](uint c) { return rules.contains(QChar(c)); };
+        const double boxes = static_cast<double>(std::count_if(w.text.begin(), w.text.end(), isPiece));
+        const double others = static_cast<double>(w.text.size()) - boxes;
+        const double glyph = others > 0 ? (w.xMax - w.xMin - boxes * pieceWidth) / others : 0;
+        double x = w.xMin;
+        for (uint c : w.text) {
+            if (pieces.contains(QChar(c))) strokes[w.line].push_back(x + pieceWidth / 2);
+            x += isPiece(c) ? pieceWidth : glyph;
+        }
+    }
+    for (auto& [line, xs] : strokes) std::sort(xs.begin(), xs.end());
+    // The table: the line above the heading down to the first line after it with a bottom corner.
+    const auto heading = strokes.find(headingLine);
+    if (heading == strokes.end() || heading == strokes.begin()) return {};
+    int bottom = headingLine;
+    for (const Word& w : words)
+        if (w.line > headingLine && w.text.contains(0x2514u) && (bottom == headingLine || w.line < bottom))
+            bottom = w.line;
+    std::map<int, std::vector<double>> table(std::prev(heading), strokes.upper_bound(bottom));
+    return table;
+}
+
+// A quote letter for one run of two items, written by the wizard with the widths it proposes and
+// printed: the vertical strokes of every line of the table stand under the heading's.
+TEST_F(ReportWizardJourney, AWizardLetterOfTwoItemsKeepsEveryRowsBordersUnderTheHeadings) {
+    startProgram();
+    const QString pdf = QString::fromStdString(dataFolder() + "two items.pdf");
+    auto d = driver("report_wizard_columns");
+    d.run([&](Driver& d) -> Journey {
+        co_await quoteForCornerBakery(d, kLetterheads, QStringLiteral("corner.pjf"));
+        co_await openFromList(d, "Corner Bakery");
+        d.click(*Form1b->Button15);
+        co_await enterItem(d, kLetterheads);
+        co_await d.shown(*Form1b);
+        co_await openWizard(d);
+        d.click(*Form50->Panel4);
+        co_await d.until([] { return Form50->Panel4->BevelOuter() == forms::TBevelCut::bvLowered; },
+                         "the tile of the quote letter for one run");
+        d.type(*Form50->Edit1, "Two Items Letter");
+        co_await d.idle();
+        co_await nextTo(d, *Form50->Panel30);
+        d.click(*Form50->Button1);
+        co_await d.box();
+        d.answer("Yes");
+        co_await d.shown(*Form14);
+        co_await printViewEditToPdf(d, pdf);
+        d.click(*Form14->Button3);
+        co_await d.settle();
+        if (Driver::boxShowing()) d.answer("Yes");
+        co_await d.hidden(*Form14);
+        d.click(*Form50->Button1);
+        co_await d.hidden(*Form50);
+    });
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed (scripts/setup)";
+    int heading = -1;
+    const std::map<int, std::vector<double>> strokes = tableStrokes(pdftotext, pdf, heading);
+    ASSERT_TRUE(strokes.count(heading)) << "the heading row";
+    const std::vector<double>& columns = strokes.at(heading);
+    ASSERT_GE(columns.size(), 3u);
+    // The top border, the heading, and per item its rule and at least two rows; the bottom border.
+    EXPECT_GE(strokes.size(), 2u + 2u * 3u);
+    for (const auto& [line, xs] : strokes) {
+        ASSERT_EQ(xs.size(), columns.size()) << "the line at " << line;
+        for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], columns[k], 0.75) << "the line at " << line;
+    }
 }
 
 }  // namespace

@@ -147,6 +147,38 @@ TEST_F(ViewEditWindowTest, SaveFileProposesASafeNameFromTheSheetAndTheSlotTitle)
     EXPECT_EQ(host->fileRequests().back().fileName, folder.path() + "X - Cakes - 1042 - " + fifty + " - Tail");
 }
 
+// A letter saved from the window opens in a word processor on the paper and margins the shop
+// prints on, its footer in the font it had.
+TEST_F(ViewEditWindowTest, ASavedLetterNamesTheShopsPaperAndMarginsAndKeepsItsFooterFont) {
+    struct Case {
+        const char* country;
+        const char* system;
+        const char* margins;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"uk", "Metric", "20", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"},
+        {"us", "Imperial", "1", "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440"},
+    };
+    const std::string letter = folder.write(
+        "letter.rtf", "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+                      "{\\footer \\pard Registered in Calder\\par}\\pard\\f0 Dear Ann\\par}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        Form1b->Label7->setCaption(c.country);
+        Form4->ComboBox32->setText(c.system);
+        for (forms::TEdit* e : {Form4->Edit137, Form4->Edit138, Form4->Edit139, Form4->Edit140}) e->setText(c.margins);
+        host->answerFile(letter);
+        form().ToolButton54->userClick();
+        host->answerFile(folder / "saved.rtf");
+        form().ToolButton53->userClick();
+        const std::string saved = fileText(folder / "saved.rtf");
+        EXPECT_NE(saved.find(c.page), std::string::npos) << saved;
+        EXPECT_EQ(saved.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff1\\", 0), 0u) << saved;
+        EXPECT_NE(saved.find("{\\footer \\pard Registered in Calder\\par}"), std::string::npos);
+    }
+}
+
 TEST_F(ViewEditWindowTest, AReopenedDocumentProposesTheTitleUsedLast) {
     Form1b->Edit2->setText("Co");
     setSlot(0, "");

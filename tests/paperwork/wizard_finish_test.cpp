@@ -120,7 +120,9 @@ TEST_F(WizardFinishTest, SectionsTheRunDidNotBuildAreWrittenFresh) {
     WizardAnswers a = only(false, true, false);
     ASSERT_EQ(wizardFinish(a, built(a)), 4);
     const std::u32string footer = band('c');
-    EXPECT_EQ(std::count(footer.begin(), footer.end(), U'\u2500'), 38 + 3 * 15);
+    // The proposed widths, 38 and 15, widened to what the columns hold: the 60 characters of a
+    // Description and the 17 of the copies.
+    EXPECT_EQ(std::count(footer.begin(), footer.end(), U'\u2500'), 60 + 3 * 17);
     EXPECT_EQ(footer.find_first_not_of(U"\u2514\u2500\u2534\u2518\r"), std::u32string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "paperwork/text/variable_lengths.h"
 #include "paperwork/wizard/wizard_lines.h"
 #include "rtl/errors.h"
+#include "windows/settings/form4.h"
 
 namespace paperwork_test {
 namespace {
@@ -88,6 +89,43 @@ TEST_F(WizardLinesTest, RowsPadTheirCellsAndWrapBoldTextsOnly) {
               "[\\b Job:||Description||" + blanks(3) + "\\b0 |\\b " + blanks(6) + "\\b0 ]\\par\n\r");
     EXPECT_EQ(rtfline4(answers, "[", "|", "]", "Stock:", "Description", "", "", "b", "m"),
               "[\\b Stock:\\b0 |<<Description>>|\\b \\b0 |]\\par\n\r");
+}
+
+// The merge pads every value to its variable's length and never cuts it: a column narrower than
+// what its rows put in it takes their width, in every line of its table, so the borders line up.
+TEST_F(WizardLinesTest, ColumnsWidenToTheirTitlesAndTheMergedLengthsOfTheirVariables) {
+    setDescriptionLength("7");
+    Form4->Edit16->setText("3");  // the runs: 3 characters, their copies 10
+    const std::string colours = "Total no. of Colors (both sides)/Digital Printer Color Option";
+    answers.runColumnCount = "1";
+    answers.columnWidths = {"4", "2", "1", "1"};
+    answers.columnTitles = {"Details", "Qty", "", ""};
+    answers.detailLines[0] = {"Stock: ", "Description"};
+    answers.detailLines[1] = {"", colours};
+    answers.runVariables[0][0] = "(QTY 1 Copies)";
+    answers.footerLines[0].prefix = "Grand total:";
+
+    // The colour option merges as an option line of 37 characters: the details column's width.
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(37, '-') + "+" + std::string(10, '-') +
+                                                             "R\\par\n\r");
+    EXPECT_EQ(rtfline3(answers, "|", "|", "|", "Details", "Qty", "", "", "", "m"),
+              "|Details" + blanks(30) + "|Qty" + blanks(7) + "|\\par\n\r");
+    EXPECT_EQ(rtfline2(answers, "|", "|", "|", "Stock: ", "Description", "(QTY 1 Copies)", "", "", "", "m"),
+              "|Stock: ||Description||" + blanks(23) + "|||(QTY_1_Copies)|||\\par\n\r");
+    EXPECT_EQ(rtfline2(answers, "|", "|", "|", "", colours, "", "", "", "", "m"),
+              "|%%Total_no._of_Colors_(both_sides)/Digital_Printer_Color_Option%%|" + blanks(10) + "|\\par\n\r");
+    answers.detailLines[1] = {};
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(14, '-') + "+" + std::string(10, '-') +
+                                                             "R\\par\n\r");
+    // The footer's widths: its details column holds the longest prefix.
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "b"), "L" + std::string(12, '-') + "+-R\\par\n\r");
+    // Widths the answers already give are kept, and a cell fills its column however many blanks
+    // that takes.
+    answers.columnWidths = {"70", "12", "1", "1"};
+    EXPECT_EQ(rtfline(answers, "L", "-", "+", "R", "m"), "L" + std::string(70, '-') + "+" + std::string(12, '-') +
+                                                             "R\\par\n\r");
+    EXPECT_EQ(rtfline2(answers, "|", "|", "|", "Stock: ", "Description", "", "", "", "", "m"),
+              "|Stock: ||Description||" + blanks(56) + "|" + blanks(12) + "|\\par\n\r");
 }
 
 TEST_F(WizardLinesTest, TheColourOptionInARunColumnIsAnOptionToken) {

@@ -7,6 +7,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "jobs/sheet_view.h"
+#include "rtl/errors.h"
 #include "paperwork/text/form30.h"
 #include "paperwork/text/form36.h"
 #include "paperwork/text/rich_toolbar.h"
@@ -15,6 +16,7 @@
 #include "startup/settings_view.h"
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -41,6 +43,20 @@ std::string cutTitle(const std::string& title) {
     return title;
 }
 
+// A letter the program writes names the paper and margins the shop prints on, so that a word
+// processor opens it as it prints.
+// Margins that do not read as numbers are left out; the paper is still named.
+void saveLetter(forms::TRichEdit& editor, const std::string& path) {
+    constexpr long double unknown = std::numeric_limits<long double>::quiet_NaN();
+    forms::PageMargins margins{unknown, unknown, unknown, unknown, false};
+    try {
+        margins = startup::settings().pageMargins();
+    } catch (const rtl::EConvertError&) {
+    }
+    editor.setWriteOptions(forms::rtfWriteOptions(margins, jobs::SheetView::countryCode().Caption()));
+    editor.SaveToFile(path);
+}
+
 }  // namespace
 
 void TForm14::takeSlotTitle() {
@@ -59,7 +75,7 @@ void TForm14::exitQuestion() {
         if (forms::MessageDlg(question, forms::TMsgDlgType::mtConfirmation, forms::mbYesNo) == forms::mrYes) return;
         if (!SaveDialog1->Execute()) continue;
         try {
-            RichEdit1->SaveToFile(SaveDialog1->FileName);
+            saveLetter(*RichEdit1, SaveDialog1->FileName);
             DocumentUnchanged = true;
             return;
         } catch (const std::exception& e) {
@@ -89,7 +105,7 @@ void TForm14::ToolButton53Click(forms::TObject*) {
                             fileNamePart(jobs::SheetView::description().Text()) + " - " +
                             fileNamePart(jobs::SheetView::jobNumber().Text()) + " - " + fileNamePart(ShortReportTitle);
     if (!SaveDialog1->Execute()) return;
-    RichEdit1->SaveToFile(SaveDialog1->FileName);
+    saveLetter(*RichEdit1, SaveDialog1->FileName);
     DocumentUnchanged = true;
 }
 
