@@ -167,6 +167,8 @@ TEST_F(RichEditGuiTest, APressThatBeginsADragLeavesTheCaret) {
     EXPECT_EQ(form->RichEdit1->SelStart(), 0);
     form->RichEdit1->EndDrag(false);
     QTest::mouseRelease(editor()->viewport(), Qt::LeftButton, {}, editor()->cursorRect(c).center());
+}
+
 // A text of the graphic preview: its lines one fixed step apart from its top, each baseline an
 // ascent below its line's top as a printed line's, its words as wide as they print (the window's
 // condensed narrow face lends it no stretch); the step follows new lines and a new size.
