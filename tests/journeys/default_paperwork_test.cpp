@@ -126,9 +126,10 @@ void expectPrintedPage(const QString& pdf, const std::string& documentTitle, con
     std::string rows;
     for (const std::string& row : printedRows(*words)) rows += " " + row + " ";
     for (const std::string& line : shown)
-        if (!oneSpaced(line).empty())
+        if (!oneSpaced(line).empty()) {
             EXPECT_NE(rows.find(" " + oneSpaced(line) + " "), std::string::npos)
                 << documentTitle << ": the preview's \"" << line << "\" is not printed in\n" << rows;
+        }
 }
 
 // File > Print/Edit of a report: its preview shows (a screenshot kept), holds the values and none of
