@@ -232,7 +232,13 @@ TEST(AtomicRewrite, RefusesAReadOnlyFile)
             } catch (const EInOutError&) {
                 refused = true;
             }
-            std::_Exit(refused && readWholeFile(path) == "keep\r\n" ? 0 : 1);
+            bool kept = false;
+            try {
+                kept = readWholeFile(path) == "keep\r\n";
+            } catch (const EInOutError&) {
+                std::_Exit(3);  // the folder is out of that user's reach: its parents are closed to it
+            }
+            std::_Exit(refused && kept ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readWholeFile(path), "keep\r\n");
