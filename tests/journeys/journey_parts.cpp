@@ -126,13 +126,17 @@ Journey saveSheet(Driver& d, const QString& fileName) {
     d.step("saved");
 }
 
-Journey quoteForCornerBakery(Driver& d, const ItemInputs& item, const QString& fileName) {
+Journey newSheetForCornerBakery(Driver& d) {
     d.menu(*Form1, {"File", "New Quote/Job..."});
     co_await d.shown(*Form1b);
     d.type(*Form1b->Edit2, "Corner Bakery");
     d.type(*Form1b->Edit23, "Ann");
     d.type(*Form1b->Edit4, "555 0101");
     d.click(*Form1b->Button15);
+}
+
+Journey quoteForCornerBakery(Driver& d, const ItemInputs& item, const QString& fileName) {
+    co_await newSheetForCornerBakery(d);
     co_await enterItem(d, item);
     co_await d.shown(*Form1b);
     co_await saveSheet(d, fileName);

@@ -40,6 +40,8 @@ journey::Journey slowerStockTaken(journey::Driver& d);
 // File > Save on the open sheet: the save dialog answered with the name when one shows, the
 // costing lock declined, until the sheet is no longer marked changed.
 journey::Journey saveSheet(journey::Driver& d, const QString& fileName = {});
+// A new job sheet for Corner Bakery (Ann, 555 0101) with "Add..." pressed for its first quote item.
+journey::Journey newSheetForCornerBakery(journey::Driver& d);
 // File > New, a customer typed in, one quote item entered, saved under the name, the job window
 // closed.
 journey::Journey quoteForCornerBakery(journey::Driver& d, const ItemInputs& item, const QString& fileName);

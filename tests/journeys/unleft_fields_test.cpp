@@ -31,12 +31,7 @@ TEST_F(UnleftFieldsTest, ASizeTurnedWithTheWheelIsTheSizeStoredAndSaved) {
     std::string shown, stored;
     bool turned = false;
     d.run([&](Driver& d) -> Journey {
-        d.menu(*Form1, {"File", "New Quote/Job..."});
-        co_await d.shown(*Form1b);
-        d.type(*Form1b->Edit2, "Corner Bakery");
-        d.type(*Form1b->Edit23, "Ann");
-        d.type(*Form1b->Edit4, "555 0101");
-        d.click(*Form1b->Button15);
+        co_await newSheetForCornerBakery(d);
         co_await enterItem(d, kLetterheads, [&] {
             if (turned || !onScreen(*Form48->ComboBox48)) return;
             d.wheel(*Form48->ComboBox48, -1);
