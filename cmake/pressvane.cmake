@@ -39,3 +39,90 @@ function(pressvane_test name)
   endif()
   pressvane_add_shards(${name} SHARDS ${T_SHARDS})
 endfunction()
+
+# Precompiled headers. Most of a translation unit's compile time here goes to parsing the standard
+# library's, GoogleTest's and Qt's headers, the same for every file; they are compiled once per
+# build in a few sets, each by a small object library of its own, and every library and program
+# reuses the set that fits what it links. Only the system's headers go in: the project's own change
+# with the code, and a change to one of them would compile every file again.
+set(pressvane_pch_std
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <functional> <limits> <map> <memory>
+  <optional> <set> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>)
+set(pressvane_pch_test <gtest/gtest.h> <gmock/gmock.h>)
+set(pressvane_pch_qt
+  <QAbstractButton> <QApplication> <QComboBox> <QDir> <QFile> <QFileInfo> <QImage> <QLabel>
+  <QLineEdit> <QMenu> <QMessageBox> <QPainter> <QPointer> <QPushButton> <QString> <QTextDocument>
+  <QTimer> <QWidget>)
+
+function(pressvane_pch_set name)
+  cmake_parse_arguments(P "" "" "HEADERS;LIBS;OPTIONS" ${ARGN})
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(P_OPTIONS)
+    set_target_properties(${name} PROPERTIES COMPILE_OPTIONS "${P_OPTIONS}")
+  endif()
+  # Qt's "slots", "signals" and "emit" would otherwise be macros in every file that uses the set.
+  if(P_LIBS MATCHES "Qt6::")
+    target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
+  # Without the headers' times in it, a set restored by the compiler cache into another clone still
+  # matches its headers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
+# Every library and program below the given folders reuses one set: Qt's where it links the front
+# end or Qt, GoogleTest's where it links GoogleTest, the standard library's otherwise, each with
+# the other sets' headers it needs. A program that turns a sanitizer off for itself gets a set of
+# its own compiled with its options, since a set and its users must agree on them.
+function(pressvane_precompile_headers)
+  if(NOT PRESSVANE_PCH)
+    return()
+  endif()
+  if(PRESSVANE_GUI)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  endif()
+  set(folders ${ARGN})
+  set(targets)
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(here DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND targets ${here})
+    list(APPEND folders ${below})
+  endwhile()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    set(kind std)
+    set(headers ${pressvane_pch_std})
+    set(set_libs)
+    if(libs MATCHES "(^|;)(GTest::[a-z_]+|pv_testsupport)(;|$)")
+      set(kind test)
+      list(APPEND headers ${pressvane_pch_test})
+      list(APPEND set_libs GTest::gmock)
+    endif()
+    if(PRESSVANE_GUI AND libs MATCHES "(^|;)(pv_gui|Qt6::[A-Za-z]+)(;|$)")
+      string(PREPEND kind qt_)
+      list(APPEND headers ${pressvane_pch_qt})
+      list(APPEND set_libs Qt6::Widgets)
+    endif()
+    set(name pv_pch_${kind})
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options MATCHES "(^|;)-fno-sanitize=")
+      set(name pv_pch_${kind}_${target})
+      pressvane_pch_set(${name} HEADERS ${headers} LIBS ${set_libs} OPTIONS ${options})
+    elseif(NOT TARGET ${name})
+      pressvane_pch_set(${name} HEADERS ${headers} LIBS ${set_libs})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${name})
+    if(kind MATCHES "^qt_")
+      target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+    endif()
+  endforeach()
+endfunction()

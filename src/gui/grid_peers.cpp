@@ -64,7 +64,7 @@ public:
         if (role != Qt::EditRole || !index.isValid() || peer_.dirty_) return false;
         const int col = index.column() + peer_.headerCols(), row = index.row() + peer_.headerRows();
         if (!peer_.fromUser([&] { peer_.c_.userEditCell(col, row, cp(value.toString())); })) return false;
-        emit dataChanged(index, index);
+        Q_EMIT dataChanged(index, index);
         return true;
     }
 
@@ -81,17 +81,17 @@ public:
     void changed(const QModelIndex& editing) {
         if (rows_ > 0 && cols_ > 0) {
             if (!editing.isValid()) {
-                emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+                Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
             } else {
                 const int r = editing.row(), c = editing.column();
-                if (r > 0) emit dataChanged(index(0, 0), index(r - 1, cols_ - 1));
-                if (c > 0) emit dataChanged(index(r, 0), index(r, c - 1));
-                if (c + 1 < cols_) emit dataChanged(index(r, c + 1), index(r, cols_ - 1));
-                if (r + 1 < rows_) emit dataChanged(index(r + 1, 0), index(rows_ - 1, cols_ - 1));
+                if (r > 0) Q_EMIT dataChanged(index(0, 0), index(r - 1, cols_ - 1));
+                if (c > 0) Q_EMIT dataChanged(index(r, 0), index(r, c - 1));
+                if (c + 1 < cols_) Q_EMIT dataChanged(index(r, c + 1), index(r, cols_ - 1));
+                if (r + 1 < rows_) Q_EMIT dataChanged(index(r + 1, 0), index(rows_ - 1, cols_ - 1));
             }
         }
-        if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-        if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+        if (cols_ > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        if (rows_ > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rows_ - 1);
     }
 
 private:

@@ -39,7 +39,7 @@ TEST_F(InsertVariableScreenTest, TheDialogIsDrivenThroughItsWidgetsAndPhotograph
             shownText = combo->currentText();
             const int pick = combo->findText(QStringLiteral("First Name"));
             combo->setCurrentIndex(pick);
-            emit combo->activated(pick);
+            Q_EMIT combo->activated(pick);
         }
         if (auto* option = qobject_cast<QRadioButton*>(gui::widgetOf(*Form13->RadioButton2)))
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));

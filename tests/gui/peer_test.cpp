@@ -242,7 +242,7 @@ TEST_F(PeerTest, MemoTypingKeepsTheControlsLineEnds) {
 TEST_F(PeerTest, UserPicksAndClicksGoThroughTheControls) {
     auto* combo = widget<QComboBox>(*form->ComboBox1);
     combo->setCurrentIndex(1);
-    emit combo->activated(1);
+    Q_EMIT combo->activated(1);
     EXPECT_EQ(form->ComboBox1->Text(), "Uncoated");
     EXPECT_EQ(form->ComboBox1->ItemIndex(), 1);
 
