@@ -17,10 +17,13 @@ using wizard::kPageHeight;
 using wizard::kPageLeft;
 using wizard::kPageTop;
 using wizard::kPageWidth;
+using wizard::kTitleTop;
 
 namespace {
 
-constexpr int kTitleTop = 32;
+// The answer lines of the header pages and of the detail lines: the first at this top (clear of the
+// page's title and the columns' headings), each 26 pixels below the last.
+constexpr int kLineTop = 64, kLineStep = 26;
 constexpr int kTableChoiceWidth = 252, kTableOptionsWidth = kTableChoiceWidth + 16;
 
 forms::TRadioButton* radio(const forms::layout::Builder& ui, forms::TWinControl* parent, const char* name,
@@ -116,7 +119,8 @@ void TForm50::buildStepIndicator() {
     const forms::layout::Builder ui(*this);
     // With every band chosen the steps are longer than the window is wide: they go on in a second
     // line, above the pages' titles.
-    RichEdit7 = ui.place<forms::TRichEdit>(this, "RichEdit7", 24, 21, 576, 28);
+    RichEdit7 = ui.place<forms::TRichEdit>(this, "RichEdit7", wizard::kStepsLeft, wizard::kStepsTop,
+                                           wizard::kStepsWidth, wizard::kStepsHeight);
     RichEdit7->setReadOnly(true);
     RichEdit7->setBorderStyle(forms::TBorderStyle::bsNone);
     RichEdit7->setWordWrap(true);
@@ -181,10 +185,10 @@ void TForm50::placeVariableCombos() {
         c.setDropDownCount(16);
     };
     for (int i = 0; i < 9; ++i) {
-        place(wizard::kLeftHeaderCombos[i], Panel11, 104, 64 + i * 26, 120);
-        place(wizard::kRightHeaderCombos[i], Panel12, 104, 64 + i * 26, 120);
+        place(wizard::kLeftHeaderCombos[i], Panel11, 104, kLineTop + i * kLineStep, 120);
+        place(wizard::kRightHeaderCombos[i], Panel12, 104, kLineTop + i * kLineStep, 120);
     }
-    for (int i = 0; i < 10; ++i) place(wizard::kDetailCombos[i], Panel20, 128, 56 + i * 26, 100);
+    for (int i = 0; i < 10; ++i) place(wizard::kDetailCombos[i], Panel20, 128, kLineTop + i * kLineStep, 100);
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < 4; ++i) place(wizard::kRunCombos[r][i], Panel21, 56 + r * 56, 76 + i * 26, 54);
     for (int r = 0; r < 3; ++r)
@@ -213,8 +217,9 @@ void TForm50::buildHeaderPages() {
         ui.label(p, nullptr, "Variable", 104, 48);
         auto& prefixes = side == 0 ? leftPrefixes : rightPrefixes;
         for (int i = 0; i < 9; ++i) {
-            ui.label(p, nullptr, std::to_string(i + 1), 8, 68 + i * 26);
-            prefixes[i] = ui.edit(p, "Edit" + std::to_string((side == 0 ? 6 : 15) + i), 24, 64 + i * 26, 76);
+            ui.label(p, nullptr, std::to_string(i + 1), 8, kLineTop + 4 + i * kLineStep);
+            prefixes[i] =
+                ui.edit(p, "Edit" + std::to_string((side == 0 ? 6 : 15) + i), 24, kLineTop + i * kLineStep, 76);
         }
     }
 
@@ -261,11 +266,12 @@ void TForm50::buildIndividualPages() {
     ui.label(i2, nullptr, "* In Characters", 8, 188);
 
     forms::TPanel* i3 = wizard::makePage(*this, &TForm50::Panel20, "Panel20");
-    ui.label(i3, nullptr, "Prefix", 56, 44);
-    ui.label(i3, nullptr, "Variable", 128, 44);
+    ui.label(i3, nullptr, "Prefix", 56, 48);
+    ui.label(i3, nullptr, "Variable", 128, 48);
     for (int i = 0; i < 10; ++i) {
-        detailLabels[i] = ui.label(i3, nullptr, "Line " + std::to_string(i + 1) + ":", 4, 60 + i * 26, 50);
-        detailPrefixes[i] = ui.edit(i3, "Edit" + std::to_string(30 + i), 56, 56 + i * 26, 70);
+        detailLabels[i] =
+            ui.label(i3, nullptr, "Line " + std::to_string(i + 1) + ":", 4, kLineTop + 4 + i * kLineStep, 50);
+        detailPrefixes[i] = ui.edit(i3, "Edit" + std::to_string(30 + i), 56, kLineTop + i * kLineStep, 70);
     }
 
     forms::TPanel* i4 = wizard::makePage(*this, &TForm50::Panel21, "Panel21");

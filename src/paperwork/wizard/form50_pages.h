@@ -56,4 +56,9 @@ forms::TPanel* makePage(TForm50& form, forms::TPanel* TForm50::*member, const ch
 
 inline constexpr int kPageLeft = 16, kPageTop = 16, kPageWidth = 592, kPageHeight = 368;
 
+// The step indicator lies over the top of the pages, two lines high; every page's title begins a
+// pixel below it, so that neither covers the other.
+inline constexpr int kStepsLeft = 24, kStepsTop = 21, kStepsWidth = 576, kStepsHeight = 28;
+inline constexpr int kTitleTop = kStepsTop + kStepsHeight + 1 - kPageTop;
+
 }  // namespace wizard

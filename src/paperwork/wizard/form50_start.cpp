@@ -67,7 +67,7 @@ void TForm50::FormShow(forms::TObject*) {
         for (int number : run) variableCombo(number).setText("");
     Button2->setEnabled(false);
     RichEdit4->Clear();
-    RichEdit7->SetBounds(24, 21, RichEdit7->Width(), RichEdit7->Height());
+    RichEdit7->SetBounds(wizard::kStepsLeft, wizard::kStepsTop, RichEdit7->Width(), RichEdit7->Height());
     CheckBox4->setChecked(true);
     for (forms::TRichEdit* editor : {Editor4, editor5, editor6}) {
         editor->SelectAll();
