@@ -258,6 +258,12 @@ double publishUntilShown(const std::string& path, const std::function<void()>& w
     timer.start();
     report1_p->readinput(path);
     watch.stop();
+    // The closed preview's widgets were handed to Qt for deletion while its modal loop ran; the
+    // program's main loop deletes them as soon as the preview is left, before the user can publish
+    // again. The bench has no main loop around the preview: without this each publication would
+    // begin with every widget of the ones before it still alive (1,400 texts' editors each time),
+    // which the program never has. Untimed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!failure.empty()) throw std::runtime_error(failure);
     if (shown < 0) throw std::runtime_error("the preview did not show");
     return shown;

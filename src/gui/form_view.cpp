@@ -231,10 +231,57 @@ void FormView::chainTabOrder(TWinControl& parent) {
 
 void FormView::stackGraphicsBelow(TWinControl& parent) {
     // Controls without a window of their own (labels, shapes, images) lie under their windowed
-    // siblings, as the class library draws them.
+    // siblings, as the class library draws them, in the order of the parent's children. A stack
+    // already in that order is left alone: each lowering makes Qt work out the siblings' overlaps
+    // again.
+    std::vector<QWidget*> graphics;
+    for (TControl* c : parent.children())
+        if (!dynamic_cast<TWinControl*>(c))
+            if (auto it = peers_.find(c); it != peers_.end()) graphics.push_back(it->second->widget());
+    if (graphics.empty()) return;
+    QWidget* holder = childParentOf(&parent);
+    size_t k = 0;
+    for (QObject* o : holder->children()) {
+        if (k == graphics.size() || !o->isWidgetType()) continue;
+        if (o != graphics[k]) break;
+        ++k;
+    }
+    if (k == graphics.size()) return;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) (*it)->lower();
+}
+
+void FormView::stackGraphic(TWinControl& parent, size_t index) {
+    // One windowless child's new widget among siblings already stacked: right under the next
+    // windowless sibling that has a widget, else right above the last one before it, else under
+    // everything.
     const auto& kids = parent.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (!dynamic_cast<TWinControl*>(*it) && peers_.count(*it)) peers_.at(*it)->widget()->lower();
+    QWidget* widget = peers_.at(kids[index])->widget();
+    const auto stacked = [&](size_t i) -> QWidget* {
+        if (dynamic_cast<TWinControl*>(kids[i])) return nullptr;
+        auto it = peers_.find(kids[i]);
+        return it == peers_.end() || it->second->widget()->parentWidget() != widget->parentWidget()
+                   ? nullptr
+                   : it->second->widget();
+    };
+    for (size_t i = index + 1; i < kids.size(); ++i)
+        if (QWidget* next = stacked(i)) {
+            widget->stackUnder(next);
+            return;
+        }
+    for (size_t i = index; i-- > 0;)
+        if (QWidget* previous = stacked(i)) {
+            // Qt keeps a parent's children in stacking order, lowest first.
+            const QObjectList& order = widget->parentWidget()->children();
+            auto at = std::find(order.begin(), order.end(), previous);
+            for (++at; at != order.end(); ++at)
+                if (*at != widget && (*at)->isWidgetType()) {
+                    widget->stackUnder(static_cast<QWidget*>(*at));
+                    return;
+                }
+            widget->raise();
+            return;
+        }
+    widget->lower();
 }
 
 void FormView::dropGhosts() {
@@ -264,16 +311,38 @@ void FormView::dropPeer(const TControl* control) {
 }
 
 // Widgets come and go with the parkable children while the window is shown; a hidden window
-// builds them when it is shown next.
+// builds them when it is shown next. A publication parks or places its elements one at a time, a
+// thousand and more of them under one parent: only the children that went into the parking or
+// came out of it are handled, each child's widget found by the peer attached to it (every peer of
+// a shown window is attached), and a new widget alone is stacked among its siblings.
 void FormView::childrenChanged(TWinControl& parent) {
     if (!window_ || !window_->isVisible()) {
         for (TControl* c : parent.children())
             if (c->isParked()) dropPeer(c);
         return;
     }
-    buildChildren(parent);
-    for (TControl* c : parent.children())
-        if (auto it = peers_.find(c); it != peers_.end() && !it->second->isAttached()) it->second->attach();
+    QWidget* holder = childParentOf(&parent);
+    const auto& kids = parent.children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        TControl* c = kids[i];
+        if (c->isParked()) {
+            if (c->peer()) dropPeer(c);
+            continue;
+        }
+        if (c->peer()) continue;
+        auto it = peers_.find(c);
+        if (it == peers_.end()) {
+            it = peers_.emplace(c, factory_.make(*c, holder, *this)).first;
+        } else if (it->second->widget()->parentWidget() != holder) {
+            it->second->widget()->setParent(holder);
+        }
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (w)
+            buildChildren(*w);
+        else
+            stackGraphic(parent, i);
+        if (!it->second->isAttached()) it->second->attach();
+    }
 }
 
 void FormView::setOwner(QWidget* owner) {

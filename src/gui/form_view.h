@@ -65,6 +65,7 @@ private:
     void dropGhosts();
     void dropPeer(const forms::TControl* control);
     void stackGraphicsBelow(forms::TWinControl& parent);
+    void stackGraphic(forms::TWinControl& parent, size_t index);
     void chainTabOrder(forms::TWinControl& parent);
     void applyWindowState();
     void realign(forms::TWinControl& parent);

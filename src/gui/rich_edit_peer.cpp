@@ -187,7 +187,6 @@ void RichEditPeer::push(forms::Property p) {
             break;
         case forms::Property::Other:
             editor()->setReadOnly(c_.ReadOnly());
-            editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
             editor()->setFrameShape(c_.BorderStyle() == forms::TBorderStyle::bsNone ? QFrame::NoFrame
                                                                                     : QFrame::StyledPanel);
             if (c_.BorderStyle() == forms::TBorderStyle::bsNone) {
@@ -199,6 +198,11 @@ void RichEditPeer::push(forms::Property p) {
                 editor()->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                 editor()->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             }
+            // The wrap comes after the bars: a new wrap lays the text out again and sets the bars'
+            // ranges, and a bar shown for that while its policy is still the editor's own is
+            // stacked on top, for which Qt works out which siblings of the editor cover it (every
+            // text after it on a preview of a thousand).
+            editor()->setLineWrapMode(c_.WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
             editor()->setFormatMargins(c_.FormatLeftMargin(), c_.FormatRightMargin());
             applyLineStep();
             break;

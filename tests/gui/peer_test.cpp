@@ -598,3 +598,75 @@ TEST_F(GuiTest, AWheelHandlerThatTakesTheTurnKeepsTheScrollBoxStill) {
 
 }  // namespace
 }  // namespace gui_testing
+
+namespace gui_testing {
+namespace {
+
+// A canvas of parkable slots, as a publication uses them: shapes (no window of their own) and
+// panels by turns, every one parked at first.
+class TSlotsForm : public forms::TForm {
+public:
+    explicit TSlotsForm(forms::TComponent* owner) : TForm(owner, "TSlotsForm", "SlotsForm") {
+        SetBounds(20, 20, 400, 300);
+        Canvas->setParent(this);
+        Canvas->SetBounds(0, 0, 380, 280);
+        for (int i = 0; i < 12; ++i) {
+            forms::TControl* c = i % 2
+                                     ? static_cast<forms::TControl*>(create<forms::TPanel>("Panel" + std::to_string(i)))
+                                     : create<forms::TShape>("Shape" + std::to_string(i));
+            c->setParkable(true);
+            c->setParent(Canvas);
+            c->SetBounds(i * 10, -3000, 30, 20);
+            pool.push_back(c);
+        }
+    }
+    forms::TPanel* Canvas = create<forms::TPanel>("Canvas");
+    std::vector<forms::TControl*> pool;
+};
+
+// The canvas's widgets of its pool, lowest first.
+std::vector<forms::TControl*> stacking(const TSlotsForm& form) {
+    std::vector<forms::TControl*> out;
+    for (QObject* o : gui::widgetOf(*form.Canvas)->children())
+        for (forms::TControl* c : form.pool)
+            if (o == gui::widgetOf(*c)) out.push_back(c);
+    return out;
+}
+
+// Slots placed and parked one at a time while the window shows: each placed slot has its widget at
+// once, a parked one loses it, and the shapes lie under the panels in the canvas's order, as a
+// fresh showing stacks them.
+TEST_F(GuiTest, SlotsPlacedAndParkedWhileShownStackAsTheCanvasOrdersThem) {
+    TSlotsForm* form = nullptr;
+    app->CreateForm(form);
+    form->Show();
+    QApplication::processEvents();
+    const auto& s = form->pool;
+    const auto place = [&](std::initializer_list<int> which, int top) {
+        for (int i : which) {
+            s[static_cast<size_t>(i)]->setTop(top);
+            EXPECT_EQ(gui::widgetOf(*s[static_cast<size_t>(i)]) != nullptr, top >= 0) << i;
+        }
+    };
+    place({4, 1, 10, 0, 7, 8, 2, 11}, 40);
+    const std::vector<forms::TControl*> placed = stacking(*form);
+    ASSERT_EQ(placed.size(), 8u);
+    EXPECT_EQ(std::vector<forms::TControl*>(placed.begin(), placed.begin() + 5),
+              (std::vector<forms::TControl*>{s[0], s[2], s[4], s[8], s[10]}));
+    place({2, 7}, -3000);
+    place({6, 2}, 50);
+    const std::vector<forms::TControl*> moved = stacking(*form);
+    ASSERT_EQ(moved.size(), 8u);
+    EXPECT_EQ(std::vector<forms::TControl*>(moved.begin(), moved.begin() + 6),
+              (std::vector<forms::TControl*>{s[0], s[2], s[4], s[6], s[8], s[10]}));
+    for (size_t k = 6; k < moved.size(); ++k) EXPECT_NE(dynamic_cast<forms::TPanel*>(moved[k]), nullptr);
+    // Shown again, the window builds the same stack of shapes from scratch.
+    form->Hide();
+    form->Show();
+    const std::vector<forms::TControl*> shown = stacking(*form);
+    EXPECT_EQ(std::vector<forms::TControl*>(shown.begin(), shown.begin() + 6),
+              std::vector<forms::TControl*>(moved.begin(), moved.begin() + 6));
+}
+
+}  // namespace
+}  // namespace gui_testing

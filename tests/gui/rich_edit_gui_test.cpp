@@ -20,6 +20,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -206,6 +207,42 @@ TEST_F(RichEditGuiTest, LinesAtAFixedStepStandOneStepApartAtTheWidthTheyPrint) {
     text.setLineStepTenths(0);
     EXPECT_EQ(doc.documentMargin(), QTextDocument().documentMargin());
     EXPECT_NE(doc.documentLayout()->blockBoundingRect(doc.begin().next()).top(), 32);
+}
+
+// The wrap and scroll bars of a text as its window shows it, past its width by a long line: a
+// borderless text (a designer's element) shows exactly the bars it asks for, whatever its line
+// needs; a framed one keeps the editor's own bars, shown as its text needs them. The framed case
+// comes first, while the editor still has its own bars.
+TEST_F(RichEditGuiTest, ATextShowsTheWrapAndTheScrollBarsItAsksFor) {
+    struct Case {
+        TBorderStyle border;
+        TScrollStyle bars;
+        bool wordWrap;
+        QTextEdit::LineWrapMode mode;
+        bool horizontal, vertical;
+    };
+    const Case cases[] = {
+        {TBorderStyle::bsSingle, TScrollStyle::ssNone, false, QTextEdit::NoWrap, true, false},
+        {TBorderStyle::bsNone, TScrollStyle::ssNone, false, QTextEdit::NoWrap, false, false},
+        {TBorderStyle::bsNone, TScrollStyle::ssBoth, false, QTextEdit::NoWrap, true, true},
+        {TBorderStyle::bsNone, TScrollStyle::ssVertical, true, QTextEdit::WidgetWidth, false, true},
+        {TBorderStyle::bsNone, TScrollStyle::ssNone, true, QTextEdit::WidgetWidth, false, false},
+    };
+    TRichEdit& text = *form->RichEdit1;
+    for (const Case& c : cases) {
+        form->Hide();
+        text.setBorderStyle(c.border);
+        text.setScrollBars(c.bars);
+        text.setWordWrap(c.wordWrap);
+        text.Lines().Assign(std::vector<std::string>{std::string(400, 'W')});
+        form->Show();
+        QApplication::processEvents();
+        const std::string at = std::to_string(static_cast<int>(c.border)) + "/" +
+                               std::to_string(static_cast<int>(c.bars)) + "/" + std::to_string(c.wordWrap);
+        EXPECT_EQ(editor()->lineWrapMode(), c.mode) << at;
+        EXPECT_EQ(editor()->horizontalScrollBar()->isVisible(), c.horizontal) << at;
+        EXPECT_EQ(editor()->verticalScrollBar()->isVisible(), c.vertical) << at;
+    }
 }
 
 TEST_F(RichEditGuiTest, CopyPutsRtfAndPlainTextAndPasteNeverTakesHtml) {
