@@ -23,16 +23,6 @@ using journey::Journey;
 
 using UnleftFieldsTest = JourneyTest;
 
-// Every box the command brings up, answered with OK, its text kept.
-Journey answerBoxes(Driver& d, std::vector<std::string>& boxes) {
-    co_await d.box();
-    for (int k = 0; k < 8 && Driver::boxShowing(); ++k) {
-        boxes.push_back(d.boxText());
-        d.answer("OK");
-        co_await d.settle();
-    }
-}
-
 // A final product size turned with the mouse wheel while the focus is on the stock, so the size
 // box is never left, then Next: the item is stored and saved with the size shown, not the A4 the
 // item started with.
