@@ -26,9 +26,10 @@ std::string altval(const std::string& text) {
     return kept;
 }
 
-std::string filteredNumberText(const std::string& field, const std::string& typed) {
-    return field + " takes only digits and one \".\" (for example 12.50); \"" + typed +
-           "\" was not stored.";
+std::string numberRefusal(const std::string& field, const std::string& typed) {
+    if (altval(typed) != typed)
+        return field + " takes only digits and one \".\" (for example 12.50); \"" + typed + "\" was not stored.";
+    return rtl::isNumberText(typed) ? std::string() : "Invalid Input for " + field;
 }
 
 void enableDeliveryOther() {

@@ -8,9 +8,12 @@ namespace jobs {
 
 // The digits and points of the text, in their order; every other character is dropped.
 std::string altval(const std::string& text);
-// The box shown when a number field's text holds more than the filter keeps ("-12,50" would be
-// stored as "1250"): names the field and the text typed, which stays in the field for mending.
-std::string filteredNumberText(const std::string& field, const std::string& typed);
+// Why a number typed into the job window's field named `field` ("Delivery Cost", "Tax Rate") is
+// refused when the field is left, or "" when it is taken as typed. A text the filter would change
+// (a sign, a decimal comma, a blank: "-12,50" would be stored as "1250") gets a box naming the field
+// and the text, which stays in the field for mending; a text of digits and points that is no number
+// gets "Invalid Input for " + field.
+std::string numberRefusal(const std::string& field, const std::string& typed);
 
 // "Delivery Other:" and "Delivery Cost:" (labels and fields) are open only for the method "Other".
 void enableDeliveryOther();

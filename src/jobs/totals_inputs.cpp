@@ -26,14 +26,14 @@ void focusRefused(forms::TEdit& field) {
 
 const std::array<TotalsInput, 8>& totalsInputs() {
     static const std::array<TotalsInput, 8> inputs = {{
-        {0, &SheetColumn::adjustments, "Invalid Input for Adjustments for Quote Run 1", true},
-        {1, &SheetColumn::adjustments, "Invalid Input for Adjustments for Quote Run 2"},
-        {2, &SheetColumn::adjustments, "Invalid Input for Adjustments for Quote Run 3"},
-        {0, &SheetColumn::discount, "Invalid Input for Discount for Quote Run 1"},
-        {1, &SheetColumn::discount, "Invalid Input for Discount for Quote Run 2"},
-        {2, &SheetColumn::discount, "Invalid Input for Discount for Quote Run 3"},
-        {kSheetJobColumn, &SheetColumn::adjustments, "Invalid Input for Adjustments for Job"},
-        {kSheetJobColumn, &SheetColumn::discount, "Invalid Input for Discount for Job"},
+        {0, &SheetColumn::adjustments, "Adjustments for Quote Run 1", true},
+        {1, &SheetColumn::adjustments, "Adjustments for Quote Run 2"},
+        {2, &SheetColumn::adjustments, "Adjustments for Quote Run 3"},
+        {0, &SheetColumn::discount, "Discount for Quote Run 1"},
+        {1, &SheetColumn::discount, "Discount for Quote Run 2"},
+        {2, &SheetColumn::discount, "Discount for Quote Run 3"},
+        {kSheetJobColumn, &SheetColumn::adjustments, "Adjustments for Job"},
+        {kSheetJobColumn, &SheetColumn::discount, "Discount for Job"},
     }};
     return inputs;
 }
@@ -54,7 +54,7 @@ void updtot() {
     for (const TotalsInput& input : totalsInputs()) {
         forms::TEdit& field = input.edit();
         if (readsAsNumber(field.Text())) continue;
-        if (!input.quietAtSave) forms::MessageDlg(input.message, forms::TMsgDlgType::mtError, forms::mbOK);
+        if (!input.quietAtSave) forms::MessageDlg(input.message(), forms::TMsgDlgType::mtError, forms::mbOK);
         SheetView::showPage(SheetView::costingPage());
         focusRefused(field);
         if (input.quietAtSave) field.setText("0.00");

@@ -13,16 +13,18 @@ class TEdit;
 // job run ("Costing Details"), and the job's tax rate ("More Details").
 namespace jobs {
 
-// One adjustment or discount field and the message that refuses it when it is left and before a
-// save; the table runs in the order the pre-save check tests them. Quote Run 1's adjustment is
-// quiet at a save: a bad text there is replaced by "0.00" without a box.
+// One adjustment or discount field and the name its refusals give it, when it is left
+// (numberRefusal) and before a save ("Invalid Input for " + name); the table runs in the order the
+// pre-save check tests them. Quote Run 1's adjustment is quiet at a save: a bad text there is
+// replaced by "0.00" without a box.
 struct TotalsInput {
     int column;
     forms::TEdit* SheetColumn::*field;
-    const char* message;
+    const char* name;
     bool quietAtSave = false;
 
     forms::TEdit& edit() const { return *(SheetView::column(column).*field); }
+    std::string message() const { return std::string("Invalid Input for ") + name; }
 };
 const std::array<TotalsInput, 8>& totalsInputs();
 

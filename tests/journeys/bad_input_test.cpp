@@ -60,16 +60,6 @@ Journey savedQuoteOnRunPage(Driver& d) {
     d.chooseTab(*Form2->PageControl1, "Run");
 }
 
-// Every box the press brings up, answered with OK, its text kept.
-Journey answerBoxes(Driver& d, std::vector<std::string>& boxes) {
-    co_await d.settle();
-    for (int k = 0; k < 8 && Driver::boxShowing(); ++k) {
-        boxes.push_back(d.boxText());
-        d.answer("OK");
-        co_await d.settle();
-    }
-}
-
 using BadInputTest = JourneyTest;
 
 // Letters in a quantity and in a typed cost cell are refused with their messages and the focus

@@ -208,6 +208,15 @@ Journey printViewEditToPdf(Driver& d, const QString& pdf) {
     co_await d.until([&pdf] { return QFileInfo(pdf).size() > 0; }, "the printed pages");
 }
 
+Journey answerBoxes(Driver& d, std::vector<std::string>& boxes) {
+    co_await d.settle();
+    for (int k = 0; k < 8 && Driver::boxShowing(); ++k) {
+        boxes.push_back(d.boxText());
+        d.answer("OK");
+        co_await d.settle();
+    }
+}
+
 Journey exitProgram(Driver& d) {
     d.menu(*Form1, {"File", "Exit"});
     co_await d.until([] { return forms::Application->Terminated() && !Form1->Visible(); }, "the program to end");

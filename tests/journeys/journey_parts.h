@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace forms {
 class TControl;
@@ -61,6 +62,8 @@ journey::Journey typeLineAndSave(journey::Driver& d, const std::string& line, co
 // The View/Edit Report window's "Print...": the print dialog answered with the PDF file, until the
 // file holds the printed pages.
 journey::Journey printViewEditToPdf(journey::Driver& d, const QString& pdf);
+// Every box the last press or command brought up, answered with OK, its text kept.
+journey::Journey answerBoxes(journey::Driver& d, std::vector<std::string>& boxes);
 // File > Exit, until the program has ended.
 journey::Journey exitProgram(journey::Driver& d);
 

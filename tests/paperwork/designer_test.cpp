@@ -11,6 +11,7 @@
 #include "paperwork/text/form3b.h"
 #include "paperwork/text/report_save.h"
 #include "rtl/file_system.h"
+#include "rtl/text_file.h"
 #include "startup/main_window_view.h"
 #include "startup/settings_file.h"
 #include "startup/settings_file_windows.h"
@@ -435,6 +436,63 @@ TEST_F(DesignerTest, ANewReportWhoseSlotAnotherCopyTookIsSavedInTheNextSlot) {
     EXPECT_EQ(slots.ReportSlotTitle[taken], "Delivery Note");
     EXPECT_EQ(slots.ReportSlotTitle[taken + 1], "Quote Sheet");
     EXPECT_EQ(slots.ReportSlotKind[taken + 1], "Y");
+}
+
+// Another user deleted or replaced the report while it was open in the designer: OK asks before
+// saving over the slot. No writes neither the template nor settings.dat; Yes saves the design and
+// registers it in the slot again.
+TEST_F(DesignerTest, AReportWhoseSlotAnotherUserChangedIsSavedOnlyWhenTheUserSaysSo) {
+    const auto n = static_cast<std::size_t>(slot_ - 1);
+    for (const char* theirTitle : {"Price List", ""}) {
+        for (const int answer : {forms::mrNo, forms::mrYes}) {
+            SCOPED_TRACE(std::string(theirTitle) + (answer == forms::mrYes ? " Yes" : " No"));
+            report1->NewDesign = true;
+            host->setAutoOk(true);
+            ASSERT_EQ(show([this] {
+                          nameAndType("Quote Sheet", "Use Quote Variables");
+                          report1->Button21->userClick();
+                      }),
+                      forms::mrOk);
+            report1->OKroutine();
+            ASSERT_EQ(startup::reportSlotTable().ReportSlotTitle[n], "Quote Sheet");
+            const std::string ours = bytesOf(templatePath());
+
+            report1->NewDesign = false;
+            report1->loadarrays();
+            std::string theirs;
+            const std::string marker = std::string("changed ") + theirTitle + std::to_string(answer);
+            EXPECT_EQ(show([&] {
+                          startup::ReportSlotTable& table = startup::reportSlotTable();
+                          table.ReportSlotTitle[n] = theirTitle;
+                          table.ReportSlotKind[n] = *theirTitle ? "#" : "";
+                          theirs = startup::settingsFileContent();
+                          startup::settingsread2();
+                          rtl::writeWholeFile(dataFolder() + "settings.dat", theirs);
+                          header().RichEdit[0]->setText(marker);
+                          header().RichEdit[0]->setTop(30);
+                          report1->Button21->userClick();
+                      }),
+                      forms::mrOk);
+            host->answer(answer);
+            EXPECT_EQ(host->boxTextsDuring([] { report1->OKroutine(); }),
+                      std::vector<std::string>{paperwork::slotChangedQuestion(slot_, theirTitle)});
+            if (answer == forms::mrNo) {
+                EXPECT_TRUE(bytesOf(templatePath()) == ours);
+                EXPECT_EQ(bytesOf(dataFolder() + "settings.dat"), theirs);
+            } else {
+                EXPECT_NE(bytesOf(templatePath()).find(marker), std::string::npos);
+                startup::settingsread2();
+                EXPECT_EQ(startup::reportSlotTable().ReportSlotTitle[n], "Quote Sheet");
+                EXPECT_EQ(startup::reportSlotTable().ReportSlotKind[n], "Y");
+            }
+            // The slot free again for the next case.
+            startup::settingsread2();
+            startup::reportSlotTable().ReportSlotTitle[n] = "";
+            startup::reportSlotTable().ReportSlotKind[n] = "";
+            rtl::writeWholeFile(dataFolder() + "settings.dat", startup::settingsFileContent());
+            startup::settingsread2();
+        }
+    }
 }
 
 }  // namespace

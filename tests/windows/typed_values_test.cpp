@@ -2,13 +2,15 @@
 // the settings windows and the settings item dialogs, and the field left: the value is taken or
 // the window shows its own message, never an error text of the class library (which is what an
 // unchecked conversion ends in); a refused value typed again and each commit of the window (OK,
-// Next, Finish, Save) pressed with it in place is refused in the same way and never commits; and
+// Next, Finish, Save; the job window's Close and File > Save) pressed with it in place is refused
+// in the same way and never commits; and
 // Cancel leaves every file of the data folder as it was. The fields are found from the windows'
 // own components, by page, step and layout. Last, what the guided editor shows without its field
 // having been left reaches the item on every move.
 
 #include "forms/application.h"
 #include "forms/com_controls.h"
+#include "forms/menus.h"
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "program/program.h"
@@ -20,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
+#include "windows/job/form1d.h"
 #include "windows/main/form1.h"
 #include "windows/run/form2.h"
 #include "windows/settings/form4.h"
@@ -89,7 +92,9 @@ public:
 
     // Every other dialog is cancelled.
     bool inputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool fileDialog(forms::FileDialogRequest&) override { return false; }
+    // A save dialog takes the name it offers while acceptSaves is set, so that a save that gets
+    // past its checks writes its file.
+    bool fileDialog(forms::FileDialogRequest& request) override { return acceptSaves && request.save; }
     bool printDialog(forms::PrinterInfo&) override { return false; }
     bool printerSetupDialog(forms::PrinterInfo&) override { return false; }
     bool fontDialog(forms::TFont&) override { return false; }
@@ -103,6 +108,7 @@ public:
 
     std::vector<forms::MessageRequest> shown;
     std::deque<int> queued;
+    bool acceptSaves = false;
     // Once each, for the next showing of the window of that name.
     std::map<std::string, std::function<void(forms::TForm&)>> scripts;
     // Once, for the next modal window without a script of its own.
@@ -181,6 +187,14 @@ std::vector<View> pagesOf(forms::TForm& form) {
     return views;
 }
 
+// A press that commits a window or moves it on; `button` is what a click focuses first, none for a
+// menu command.
+struct Commit {
+    std::string name;
+    forms::TButton* button;
+    std::function<void()> press;
+};
+
 class Prober {
 public:
     explicit Prober(ProbeHost& host) : host_(host) {}
@@ -216,6 +230,8 @@ public:
     void probeWindow(forms::TForm& form, bool openers = false) { probeWindow(form, pagesOf(form), openers); }
 
     const std::vector<Finding>& findings() const { return findings_; }
+    // True once the job window's sheet has been written to the data folder.
+    std::function<bool()> sheetStored;
     const std::set<std::string>& dialogs() const { return dialogs_; }
     int probed() const { return static_cast<int>(probed_.size()); }
 
@@ -237,39 +253,52 @@ private:
         }
     }
 
-    // The buttons that commit the window or move it on.
-    static std::vector<forms::TButton*> commitsOf(const forms::TForm& form) {
+    // The buttons that commit the window or move it on, and for the job window its "Close" with the
+    // save prompt answered Yes and the main window's File > Save.
+    std::vector<Commit> commitsOf(const forms::TForm& form) const {
         static const std::set<std::string> kCommits = {"OK", "Next >", "Finish", "Save"};
-        std::vector<forms::TButton*> buttons;
+        std::vector<Commit> commits;
         for (int i = 0; i < form.ComponentCount(); ++i)
             if (auto* button = dynamic_cast<forms::TButton*>(form.Components(i));
                 button && kCommits.count(button->Caption()) && reachable(button))
-                buttons.push_back(button);
-        return buttons;
+                commits.push_back({button->Caption(), button, [button] { button->userClick(); }});
+        if (&form == Form1b) {
+            commits.push_back({"Close, Yes to saving", Form1b->Button29, [this] {
+                                   host_.scripts["form1d"] = [](forms::TForm&) { form1d->Button1->userClick(); };
+                                   Form1b->Button29->userClick();
+                                   host_.scripts.erase("form1d");
+                               }});
+            commits.push_back({"File > Save", nullptr, [] { Form1->SaveFile1->userClick(); }});
+        }
+        return commits;
     }
 
-    // Each commit pressed by its key (the focus stays in the field) and by a click (the focus
-    // moves to it first) with the refused value in the field: no class-library text, and the window
-    // neither ends with OK nor moves on from the field's view. The field's text is put back after
-    // each press.
+    // Each commit pressed by its key (the focus stays in the field) and, for a button, by a click
+    // (the focus moves to it first) with the refused value in the field: no class-library text, and
+    // the window neither ends with OK, nor moves on from the field's view, nor (the job window) saves
+    // or closes. The field's text is put back after each press.
     void commitWith(forms::TForm& form, forms::TWinControl& field, const std::string& typed,
                     const std::string& original, const View& view) {
-        for (forms::TButton* commit : commitsOf(form)) {
+        for (const Commit& commit : commitsOf(form)) {
             for (const bool click : {false, true}) {
-                const std::string what = typed + " then " + commit->Caption() + (click ? " clicked" : " by its key");
+                if (click && !commit.button) continue;
+                const std::string what = typed + " then " + commit.name + (click ? " clicked" : " by its key");
                 const std::size_t before = host_.shown.size();
                 forms::atBoundary([&] { field.SetFocus(); });
                 typeInto(field, typed);
-                if (click) forms::atBoundary([&] { commit->SetFocus(); });
-                commit->userClick();
+                if (click) forms::atBoundary([&] { commit.button->SetFocus(); });
+                host_.acceptSaves = &form == Form1b;
+                commit.press();
+                host_.acceptSaves = false;
                 collect(form, field, what, before);
                 // A refusal may turn to another page; only OK taken or Next past the field's step
                 // went on, and only with the refused text still in the field (a cost cell refused
                 // when left gets its stored value back). The item editors store what they went on
-                // with.
-                const bool wentOn =
-                    form.ModalResult() == forms::mrOk || (commit->Caption() == "Next >" && !reachable(&field));
-                if (wentOn && field.Text() == typed && kItemEditors.count(form.Name()))
+                // with, and the job window what it saved or closed with.
+                const bool wentOn = form.ModalResult() == forms::mrOk ||
+                                    (commit.name == "Next >" && !reachable(&field)) ||
+                                    (&form == Form1b && (!Form1b->Visible() || (sheetStored && sheetStored())));
+                if (wentOn && field.Text() == typed && (kItemEditors.count(form.Name()) || &form == Form1b))
                     findings_.push_back({form.Name() + "." + field.Name(), what, "(the window went on with it)"});
                 if (wentOn) {
                     form.setModalResult(forms::mrNone);
@@ -497,8 +526,12 @@ TEST_F(TypedValuesTest, EveryFieldTakesTheValueOrGivesItsOwnMessageAndCancelKeep
     EXPECT_TRUE(jobs::slotStore().slot(1) == quote);
     EXPECT_TRUE(jobs::slotStore().slot(jobs::SlotNumber(false, 1)) == job);
 
-    // The job window, under every delivery method.
+    // The job window, under every delivery method, its sheet one that saves (a phone number is all
+    // it lacks) so that a commit that goes on with a refused value writes it.
+    Form1b->Edit4->setText("555 0101");
+    prober.sheetStored = [this, names = rtl::ListFiles(data(), "*")] { return rtl::ListFiles(data(), "*") != names; };
     prober.probeWindow(*Form1b, pagesOf(*Form1b), false, {Form1b->ComboBox2});
+    prober.sheetStored = nullptr;
 
     // The Settings Details window under every shipping method, and the Cost Details window, with
     // every dialog their buttons open, each left with Cancel.

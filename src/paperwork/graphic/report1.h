@@ -334,6 +334,9 @@ private:
     bool writeSlotFiles(int slot);
     // Whether the slot being edited was registered when the designer was shown.
     bool slotIsNew_ = false;
+    // The title that CurrentReportSlot held when the designer opened, or when it last saved there:
+    // a save checks under the lock that the slot still holds it (paperwork::saveReport).
+    std::string slotTitleAtOpen_;
 
     // Lines and the canvases.
     void buildCanvasMenu();

@@ -42,6 +42,7 @@ void Treport1::FormShow(forms::TObject*) {
     }
     const int slot = startup::run().CurrentReportSlot;
     slotIsNew_ = !slotRegistered(slot);
+    slotTitleAtOpen_ = paperwork::slotTitle(slot);
     if (NewDesign) {
         startEmpty();
     } else if (!readinput(templatePath(slot))) {
@@ -150,11 +151,12 @@ void Treport1::OKroutine() {
     // The registration reads the title and the variable type from the text report editor's fields.
     Form3b->Edit1->setText(Edit1->Text());
     Form3b->ComboBox1->setText(ComboBox1->Text());
-    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y", std::nullopt},
+    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y", slotTitleAtOpen_},
                                            [this](int n) { return writeSlotFiles(n); });
     if (slot == 0) return;
     startup::run().CurrentReportSlot = slot;
     slotIsNew_ = false;
+    slotTitleAtOpen_ = paperwork::slotTitle(slot);
 }
 
 // The former template goes to admin_<N>.bak first (a failed copy is passed over), the pictures

@@ -40,11 +40,6 @@ bool isNewReport(int slot) {
     return !slotInRange(slot) || !startup::mainMenus().rep[static_cast<std::size_t>(slot - 1)]->Visible();
 }
 
-std::string slotTitle(int slot) {
-    return slotInRange(slot) ? startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)]
-                             : std::string();
-}
-
 }  // namespace
 
 // The bands come up as the slot's files hold them, or as the opener left them where a file is
@@ -56,7 +51,7 @@ void TForm3b::FormShow(forms::TObject*) {
     Editor->Paragraph().setTabCount(7);
     Editor->SetFocus();
     const int slot = startup::run().CurrentReportSlot;
-    slotTitleAtOpen_ = slotTitle(slot);
+    slotTitleAtOpen_ = paperwork::slotTitle(slot);
     const char bands[] = {'a', 'b', 'c'};
     for (int band = 0; band < 3; ++band) {
         forms::TRichEdit* editor = editorOf(band);
@@ -141,7 +136,7 @@ bool TForm3b::OKroutine() {
             {{bandFile(target, 'a'), Editor}, {bandFile(target, 'b'), Editor1}, {bandFile(target, 'c'), Editor2}});
     });
     if (saved == 0) return false;
-    slotTitleAtOpen_ = slotTitle(saved);
+    slotTitleAtOpen_ = paperwork::slotTitle(saved);
     return true;
 }
 

@@ -30,6 +30,11 @@ std::string slotChangedQuestion(int slot, const std::string& titleNow) {
            " now holds \"" + titleNow + "\". Replace that report with yours?";
 }
 
+std::string slotTitle(int slot) {
+    return slot >= 1 && slot <= 12 ? startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)]
+                                   : std::string();
+}
+
 namespace {
 
 // The slot after the highest one with a title, as settings.dat now holds them; 13 when all twelve
@@ -42,18 +47,13 @@ int nextFreeSlot() {
     return highest + 1;
 }
 
-std::string titleOf(int slot) {
-    return slot >= 1 && slot <= 12 ? startup::reportSlotTable().ReportSlotTitle[static_cast<std::size_t>(slot - 1)]
-                                   : std::string();
-}
-
-bool slotTaken(int slot) { return !titleOf(slot).empty(); }
+bool slotTaken(int slot) { return !slotTitle(slot).empty(); }
 
 // A report that was not new goes back into its slot only while the slot holds what it held when
 // the editor opened, or when the user says so.
 bool slotStillOurs(const ReportToSave& report) {
     if (report.isNew || !report.titleAtOpen) return true;
-    const std::string now = titleOf(report.slot);
+    const std::string now = slotTitle(report.slot);
     if (now == *report.titleAtOpen) return true;
     return forms::MessageDlg(slotChangedQuestion(report.slot, now), forms::TMsgDlgType::mtConfirmation,
                              forms::mbYesNo) == forms::mrYes;

@@ -18,8 +18,8 @@ struct ReportToSave {
     int slot = 0;        // CurrentReportSlot when the editor opened
     bool isNew = false;  // the slot's edit entry was not in the Reports menu when the editor opened
     std::string kind;    // "#" for a text report, "Y" for a graphic one
-    // For a report that was not new: the title its slot held when the editor opened. Unset, the
-    // slot is not checked again.
+    // For a report that was not new: the title its slot held when the editor opened (slotTitle), or
+    // when the editor last saved it. Unset, the slot is not checked again.
     std::optional<std::string> titleAtOpen;
 };
 
@@ -33,6 +33,10 @@ struct ReportToSave {
 // settings.dat written. Returns the slot saved in, or 0 when nothing was saved; CurrentReportSlot
 // names the slot saved in.
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles);
+
+// The title that settings.dat gave the slot when it was last read; "" for a free slot or a number
+// outside 1 to 12.
+std::string slotTitle(int slot);
 
 extern const char* const kNoMoreReportsText;
 // The question before a report replaces what its slot holds now: "" when another user deleted it.

@@ -275,6 +275,10 @@ private:
     // The main window's side of a showing: its refresh stopped, its sheet commands on and the
     // folder commands off, the status bar on the sheet (form1b_sheet.cpp).
     void openInMainWindow();
+    // A number field left (the delivery cost, the adjustments, discounts and tax rate): true when its
+    // text is taken as typed; otherwise jobs::numberRefusal(name) shows on the field's page with the
+    // focus back in the field, and the text stays as typed.
+    bool numberTaken(forms::TEdit& field, const std::string& name);
     // Each behaviour file wires its own handlers; wire() calls them.
     void wireItems();
 };

@@ -72,8 +72,10 @@ void TForm1b::PageControl1Change(forms::TObject*) {
 }
 
 // The prompt shows the window again when it opens; its buttons leave their answer in its label
-// and, for Yes and No, close this window themselves.
+// and, for Yes and No, close this window themselves. A value typed but not yet taken by its
+// field's exit handler is checked first, so that the sheet neither closes nor is saved without it.
 void TForm1b::Button29Click(forms::TObject*) {
+    if (!CommitPendingExits(Button29)) return;
     if (!Form1->JobSheetModified) {
         Close();
         return;

@@ -4,10 +4,8 @@
 
 #include "costing/job_totals.h"
 #include "forms/com_controls.h"
-#include "forms/dialogs.h"
 #include "forms/std_controls.h"
 #include "jobs/header_inputs.h"
-#include "rtl/numbers.h"
 #include "windows/job/form1c.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
@@ -62,24 +60,11 @@ void TForm1b::ComboBox2Change(forms::TObject*) {
 
 void TForm1b::ComboBox2Exit(forms::TObject*) { costing::est_tally(); }
 
-// Leaving the delivery cost: a text that holds only digits and points and reads as a number stays
-// in the field, unformatted, and the sheet is re-totalled. A text holding anything else (a sign, a
-// decimal comma, a blank) is refused with a box naming the field, since keeping only its digits would
-// store another value ("-12,50" as "1250"); a text of digits and points that is no number is refused
-// with "Invalid Input for Delivery Cost". A refusal shows the "General" page with the focus back in
-// the field, the text left as typed, and the totals as they were.
+// Leaving the delivery cost: a number typed with only digits and points stays in the field as
+// typed, unformatted, and the sheet is re-totalled; any other text is refused (numberTaken) with the
+// totals as they were.
 void TForm1b::Edit60Exit(forms::TObject*) {
-    const std::string typed = Edit60->Text();
-    const std::string cost = altval(typed);
-    const bool filtered = cost != typed;
-    if (filtered || !rtl::IsStrictNumber(cost)) {
-        PageControl1->setActivePage(TabSheet1);
-        if (Edit60->CanFocus()) Edit60->SetFocus();
-        forms::MessageDlg(filtered ? jobs::filteredNumberText("Delivery Cost", typed) : "Invalid Input for Delivery Cost",
-                          forms::TMsgDlgType::mtError, forms::mbOK);
-        return;
-    }
-    costing::est_tally();
+    if (numberTaken(*Edit60, "Delivery Cost")) costing::est_tally();
 }
 
 // A destination picked: the cost and "Other" fields by the method, the destination list and its

@@ -5,6 +5,7 @@
 #include "forms/com_controls.h"
 #include "forms/dialogs.h"
 #include "forms/std_controls.h"
+#include "jobs/header_inputs.h"
 #include "jobs/totals_inputs.h"
 #include "rtl/numbers.h"
 #include "startup/apply_settings.h"
@@ -16,39 +17,39 @@ void focusIfPossible(forms::TEdit& field) {
     if (field.CanFocus()) field.SetFocus();
 }
 
-// The field's digits and points, then its value as money text. A filtered text that is no number
-// stays in the field, which takes the focus back, and the message shows; the result says whether
-// the value was taken.
-bool filterToMoney(forms::TEdit& field, const char* message) {
-    field.setText(TForm1b::altval(field.Text()));
-    if (!jobs::readsAsNumber(field.Text())) {
-        focusIfPossible(field);
-        forms::MessageDlg(message, forms::TMsgDlgType::mtError, forms::mbOK);
-        return false;
-    }
-    field.setText(rtl::MoneyText(rtl::StrToFloat(field.Text())));
-    return true;
-}
+void writeMoney(forms::TEdit& field) { field.setText(rtl::MoneyText(rtl::StrToFloat(field.Text()))); }
 
 }  // namespace
 
-// Leaving an adjustment or discount: its digits and points, read as a number and written back as
-// money text, then the sheet totals (while every other input reads as a number too). A text that
-// is then no number is refused with the field's message and the focus back, the filtered text
-// left in the field for the check before a save, and every total as it was.
+// The page holding the field comes to the front before the focus goes back into it.
+bool TForm1b::numberTaken(forms::TEdit& field, const std::string& name) {
+    const std::string refusal = jobs::numberRefusal(name, field.Text());
+    if (refusal.empty()) return true;
+    for (forms::TControl* c = field.Parent(); c; c = c->Parent())
+        if (auto* page = dynamic_cast<forms::TTabSheet*>(c)) PageControl1->setActivePage(page);
+    focusIfPossible(field);
+    forms::MessageDlg(refusal, forms::TMsgDlgType::mtError, forms::mbOK);
+    return false;
+}
+
+// Leaving an adjustment or discount: a number typed with only digits and points is written back as
+// money text, then the sheet totals (while every other input reads as a number too). Any other text
+// is refused (numberTaken), left as typed for the check before a save, with every total as it was.
 void TForm1b::Edit30Exit(forms::TObject* Sender) {
     for (const jobs::TotalsInput& input : jobs::totalsInputs()) {
         forms::TEdit& field = input.edit();
         if (&field != Sender) continue;
-        if (filterToMoney(field, input.message) && jobs::totalsInputsReadable()) costing::est_tally();
+        if (!numberTaken(field, input.name)) return;
+        writeMoney(field);
+        if (jobs::totalsInputsReadable()) costing::est_tally();
         return;
     }
 }
 
-// Leaving the tax rate: the same, with the tax notes at the new rate before the totals; a refusal
-// is "Invalid Input for Tax Rate".
+// Leaving the tax rate: the same, with the tax notes at the new rate before the totals.
 void TForm1b::Edit22Exit(forms::TObject*) {
-    if (!filterToMoney(*Edit22, "Invalid Input for Tax Rate")) return;
+    if (!numberTaken(*Edit22, "Tax Rate")) return;
+    writeMoney(*Edit22);
     startup::writeTaxNotes(Edit22->Text());
     if (jobs::totalsInputsReadable()) costing::est_tally();
 }

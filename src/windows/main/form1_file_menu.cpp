@@ -21,26 +21,35 @@ void TForm1::OpenFile1Click(forms::TObject*) {
     jobs::OpenFile1Click();
 }
 
-// Save and Save As check the totals' inputs first and go on whatever the check found; the save's
+// The sheet's commands run first the exit handler of every job window field whose typed value has
+// not been taken yet (its focus stays there while the user picks a command here); a refusal stops
+// the command.
+// Save and Save As then check the totals' inputs and go on whatever the check found; the save's
 // own checks refuse a bad field again.
 void TForm1::SaveFile1Click(forms::TObject*) {
+    if (!Form1b->CommitPendingExits()) return;
     Form1b->updtot();
     allpanels();
     jobs::SaveFile1Click();
 }
 
 void TForm1::SaveAs1Click(forms::TObject*) {
+    if (!Form1b->CommitPendingExits()) return;
     Form1b->updtot();
     allpanels();
     jobs::SaveAs1Click();
 }
 
 // The command checks the totals' inputs before anything else (jobs::CloseFile1Click).
-void TForm1::CloseFile1Click(forms::TObject*) { jobs::CloseFile1Click(); }
+void TForm1::CloseFile1Click(forms::TObject*) {
+    if (!Form1b->CommitPendingExits()) return;
+    jobs::CloseFile1Click();
+}
 
-// The job list area is brought up to date whatever became of the save.
+// The job list area is brought up to date whatever became of the save. Every save (also the one
+// answered Yes when the sheet is to close or give way) runs the pending exits first.
 bool TForm1::saveroutine() {
-    const bool written = jobs::saveroutine();
+    const bool written = Form1b->CommitPendingExits() && jobs::saveroutine();
     setListState();
     return written;
 }

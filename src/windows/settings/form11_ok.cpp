@@ -79,10 +79,16 @@ std::vector<item_dialog::Check> TForm11::checks() {
         checks.push_back(number(Edit14, "Invalid Input for Max Width of Roll"));
         checks.push_back(then([this] { fixDecimals({Edit13, Edit14}, true); }));
     }
+    // The run thresholds are stored in the click-rate texts whatever the method, and are read as
+    // whole numbers once the press prints digitally: a hidden one emptied before the method was
+    // switched is refused too, rather than stored empty.
+    const std::pair<forms::TEdit*, const char*> thresholds[] = {{Edit9, "Invalid Input for Run Threshold 1"},
+                                                                {Edit10, "Invalid Input for Run Threshold 2"},
+                                                                {Edit11, "Invalid Input for Run Threshold 3"}};
+    for (const auto& [threshold, message] : thresholds)
+        checks.push_back(digital ? number(threshold, message)
+                                 : Check{at(threshold), rtl::isWholeNumberText(threshold->Text()), message});
     if (digital) {
-        checks.push_back(number(Edit9, "Invalid Input for Run Threshold 1"));
-        checks.push_back(number(Edit10, "Invalid Input for Run Threshold 2"));
-        checks.push_back(number(Edit11, "Invalid Input for Run Threshold 3"));
         for (std::size_t r = 0; r < rates.size(); ++r)
             checks.push_back(number(rates[r], std::string("Invalid Input for ") + rateNames[r / 4]));
     }

@@ -337,8 +337,9 @@ public:
     void Button63Click(forms::TObject* Sender);
     void Button82Click(forms::TObject* Sender);
     void Button83Click(forms::TObject* Sender);
-    // The first price cell, row by row, whose text is not empty and not a number, visible or not:
-    // the costs file converts every cell. The message names its row and column.
+    // The first price cell, row by row, whose text is not a number, visible or not: the costs file
+    // converts every cell, and an empty one would be priced as a conversion error. The message names
+    // its row and column.
     struct ShippingCellFailure {
         int row = 0;
         int column = 0;

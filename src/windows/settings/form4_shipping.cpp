@@ -252,7 +252,7 @@ std::optional<TForm4::ShippingCellFailure> TForm4::shippingCellsCheck() const {
         for (int c = 1; c <= kBands; ++c) {
             forms::TEdit* cell = priceCell(r, c);
             const std::string& text = cell->Text();
-            if (text.empty() || rtl::isNumberText(text)) continue;
+            if (rtl::isNumberText(text)) continue;
             return ShippingCellFailure{
                 r, c, cell,
                 "Invalid table entry for Shipping Details, Row " + rtl::IntToStr(r) + " Column " + rtl::IntToStr(c)};

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace {
 using forms::TEdit;
 
 const char* const kRun2Adjustment = "Invalid Input for Adjustments for Quote Run 2";
+
+// The box of a text that keeping only its digits and points would change.
+std::string filtered(const std::string& field, const std::string& typed) {
+    return field + " takes only digits and one \".\" (for example 12.50); \"" + typed + "\" was not stored.";
+}
 
 // The open new sheet "Flyers" with job item 1 priced at 100.00, shown on "Costing Details", and a
 // tax mode with the names Value Added Tax (VAT).
@@ -54,25 +60,29 @@ protected:
     }
 };
 
-// Leaving an adjustment or discount keeps its digits and points, writes money text and re-totals
-// at once; a text that is then no number is refused with the field's message and the focus back,
-// the filtered text left and the totals as they were.
-TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRetotals) {
+// Leaving an adjustment or discount with a number of digits and points writes money text and
+// re-totals at once; a text the filter would change (a sign, a comma, letters) is refused with a box
+// naming the field, and one of digits and points that is no number with the field's own message.
+// A refused text stays as typed, the focus back in it and the totals as they were.
+TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRefusesWhatTheFilterWouldChange) {
     struct Case {
         TEdit* TForm1b::*field;
         const char* typed;
         const char* left;
         const char* jobTotal;  // Edit47, or nullptr where the planted total stays
-        const char* message = nullptr;
+        std::string message = {};
     };
     const Case cases[] = {
-        {&TForm1b::Edit30, "-5", "5.00", "100.00"},
-        {&TForm1b::Edit30, "1,250.5", "1250.50", "100.00"},
+        {&TForm1b::Edit30, "5", "5.00", "100.00"},
+        {&TForm1b::Edit30, "1250.5", "1250.50", "100.00"},
         {&TForm1b::Edit45, "10", "10.00", "90.00"},
         {&TForm1b::Edit44, "20", "20.00", "108.00"},
-        {&TForm1b::Edit34, "abc", "", nullptr, "Invalid Input for Discount for Quote Run 2"},
+        {&TForm1b::Edit30, "-5", "-5", nullptr, filtered("Adjustments for Quote Run 1", "-5")},
+        {&TForm1b::Edit30, "1,250.5", "1,250.5", nullptr, filtered("Adjustments for Quote Run 1", "1,250.5")},
+        {&TForm1b::Edit34, "abc", "abc", nullptr, filtered("Discount for Quote Run 2", "abc")},
+        {&TForm1b::Edit45, "10 ", "10 ", nullptr, filtered("Discount for Job", "10 ")},
         {&TForm1b::Edit44, "1.2.3", "1.2.3", nullptr, "Invalid Input for Adjustments for Job"},
-        {&TForm1b::Edit30, "x", "", nullptr, "Invalid Input for Adjustments for Quote Run 1"},
+        {&TForm1b::Edit31, "", "", nullptr, kRun2Adjustment},
     };
     Form4->RadioButton3->setChecked(true);
     for (const Case& c : cases) {
@@ -89,7 +99,8 @@ TEST_F(JobTotalsTest, LeavingAnAdjustmentOrDiscountWritesMoneyAndRetotals) {
             ASSERT_EQ(host->boxes().size(), boxes + 1);
             EXPECT_EQ(host->boxes().back().request.text, c.message);
             EXPECT_EQ(Form1b->ActiveControl(), field);
-            field->setText("0.00");
+            EXPECT_EQ(Form1b->PageControl1->ActivePage(), Form1b->TabSheet3);
+            field->userSetText("0");
             Form1b->Button9->SetFocus();
         }
     }
@@ -170,13 +181,13 @@ TEST_F(JobTotalsTest, SaveWithABadAdjustmentShowsTheCheckThenTheSavesOwnBox) {
     EXPECT_TRUE(host->allAnswersUsed());
 }
 
-// A field refused when it is left keeps the focus: a move away refuses it again. The save then
-// refuses it in its check and in its own, and writes nothing.
+// A field refused when it is left keeps the focus: a move away refuses it again, and so does the
+// save, whose pending exits run before anything else: it stops there and writes nothing.
 TEST_F(JobTotalsTest, ARefusedFieldKeepsTheFocusAndTheSaveRefusesItAgain) {
-    leave(Form1b->Edit31, "abc");
+    leave(Form1b->Edit31, "1.2.3");
     forms::atBoundary([] { Form1b->Edit32->SetFocus(); });
     Form1->SaveFile1Click(nullptr);
-    EXPECT_EQ(newBoxTexts(), std::vector<std::string>(4, kRun2Adjustment));
+    EXPECT_EQ(newBoxTexts(), std::vector<std::string>(3, kRun2Adjustment));
     EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit31);
     EXPECT_FALSE(rtl::FileExists(defaultPath()));
 }
@@ -234,10 +245,11 @@ TEST_F(JobTotalsTest, UpdatePricesTakesTheRateAsTypedAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(notes(), std::vector<std::string>(5, "planted"));
     EXPECT_EQ(Form1b->Edit22->Text(), "abc");
 
-    // Left with a text that filters to no number: the same message, the focus back, no notes.
+    // Left with a text the filter would change: a box naming the field, the focus back, no notes.
     Form1b->Edit47->setText("999.99");
-    leave(Form1b->Edit22, "none");
-    EXPECT_EQ(newBoxTexts(), std::vector<std::string>(2, "Invalid Input for Tax Rate"));
+    leave(Form1b->Edit22, "-15");
+    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{"Invalid Input for Tax Rate", filtered("Tax Rate", "-15")}));
+    EXPECT_EQ(Form1b->Edit22->Text(), "-15");
     EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit22);
     EXPECT_EQ(notes(), std::vector<std::string>(5, "planted"));
     EXPECT_EQ(Form1b->Edit47->Text(), "999.99");
@@ -262,40 +274,42 @@ TEST_F(JobTotalsTest, IncludeBoxesRefreshAndTheShippingLink) {
     EXPECT_EQ(Form1b->PageControl1->ActivePage(), Form1b->TabSheet4);
 }
 
-// A bad text left in an adjustment by a refused exit does not stop the reset of a close half-way:
-// "Close Quote/Job..." answered No ends with a fresh sheet and shows no second error.
-TEST_F(JobTotalsTest, ACloseAfterABadAdjustmentEndsWithAFreshSheet) {
-    leave(Form1b->Edit31, "abc");
-    ASSERT_EQ(Form1b->Edit31->Text(), "");
-    host->answer(forms::mrOk);
-    host->answer(forms::mrNo);
-    Form1->CloseFile1Click(nullptr);
-    EXPECT_EQ(newBoxTexts(),
-              (std::vector<std::string>{kRun2Adjustment, kRun2Adjustment, "Do you want to save the existing File?"}));
-    EXPECT_FALSE(Form1b->Visible());
-    EXPECT_FALSE(Form1->JobSheetModified);
-    EXPECT_EQ(Form1b->Edit11->Text(), "");
-    EXPECT_EQ(Form1b->Edit31->Text(), "0.00");
-    EXPECT_FALSE(jobs::itemControls(jobs::SlotNumber(false, 1)).includeBox->Checked());
-    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [Untitled]");
-}
-
-// The same with the window's own "Close": the check's message, then the save prompt, which opens
-// over the window although its showing cannot total the sheet; "No" ends with a fresh sheet.
-TEST_F(JobTotalsTest, TheSavePromptStillOpensAfterABadAdjustmentAndNoClosesTheWindow) {
-    leave(Form1b->Edit31, "abc");
-    host->answer(forms::mrOk);
+// A bad text left in an adjustment by a refused exit is checked again by "Close Quote/Job..." and by
+// the window's own "Close": the refusal keeps the sheet open as it is, without the save prompt. Once
+// mended, the close asks and No ends with a fresh sheet.
+TEST_F(JobTotalsTest, ACloseAfterABadAdjustmentIsRefusedUntilItIsMended) {
     int prompts = 0;
     host->onModal("form1d", [&prompts](forms::TForm&) {
         ++prompts;
         form1d->Button2->userClick();
     });
-    Form1b->Button29->userClick();
-    EXPECT_EQ(prompts, 1);
-    EXPECT_EQ(newBoxTexts(), (std::vector<std::string>{kRun2Adjustment, kRun2Adjustment}));
+    const std::string refused = filtered("Adjustments for Quote Run 2", "-3");
+    const std::function<void()> closes[] = {[] { Form1->CloseFile1Click(nullptr); },
+                                            [] { Form1b->Button29->userClick(); }};
+    std::vector<std::string> boxes;
+    for (const auto& close : closes) {
+        leave(Form1b->Edit31, "-3");
+        close();
+        boxes.insert(boxes.end(), {refused, refused});
+        EXPECT_EQ(newBoxTexts(), boxes);
+        EXPECT_TRUE(Form1b->Visible());
+        EXPECT_TRUE(Form1->JobSheetModified);
+        EXPECT_EQ(Form1b->Edit31->Text(), "-3");
+        EXPECT_EQ(Form1b->ActiveControl(), Form1b->Edit31);
+        EXPECT_EQ(prompts, 0);
+        leave(Form1b->Edit31, "0");
+        EXPECT_EQ(newBoxTexts(), boxes);
+    }
+
+    host->answer(forms::mrNo);
+    Form1->CloseFile1Click(nullptr);
+    boxes.push_back("Do you want to save the existing File?");
+    EXPECT_EQ(newBoxTexts(), boxes);
     EXPECT_FALSE(Form1b->Visible());
     EXPECT_FALSE(Form1->JobSheetModified);
+    EXPECT_EQ(Form1b->Edit11->Text(), "");
     EXPECT_EQ(Form1b->Edit31->Text(), "0.00");
+    EXPECT_EQ(Form1b->Caption(), "Job/Quote Details - [Untitled]");
 }
 
 }  // namespace

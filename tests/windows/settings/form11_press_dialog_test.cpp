@@ -189,6 +189,35 @@ TEST_F(PressDialogTest, AThresholdThatIsNoWholeNumberLosesItsLastCharacterAndANe
     Form4->Button18->Click();
 }
 
+// The thresholds go into the click-rate texts whatever the method: one emptied before the method
+// was switched away from "Digital Printing" is refused at OK with its own message, not stored empty.
+TEST_F(PressDialogTest, AThresholdEmptiedBeforeTheMethodWasSwitchedIsRefusedWhateverTheMethod) {
+    const struct {
+        const char* method;
+        forms::TEdit* TForm11::*threshold;
+        const char* message;
+    } cases[] = {
+        {"Mechanical Press", &TForm11::Edit9, "Invalid Input for Run Threshold 1"},
+        {"Mechanical Press", &TForm11::Edit11, "Invalid Input for Run Threshold 3"},
+        {"Digital Printing", &TForm11::Edit10, "Invalid Input for Run Threshold 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.message);
+        const int before = Form4->ListBox6->Items().Count();
+        std::size_t first = 0;
+        whileShown([&](TForm11& d) {
+            typeNewPress(d);
+            d.ComboBox3->userSetText("Digital Printing");
+            (d.*c.threshold)->userSetText("");
+            d.ComboBox3->userSetText(c.method);
+            first = host->boxes().size();
+        });
+        Form4->Button18->Click();
+        EXPECT_EQ(boxesSince(first), Items{c.message});
+        EXPECT_EQ(Form4->ListBox6->Items().Count(), before);
+    }
+}
+
 TEST_F(PressDialogTest, TypedChoicesThatAreNoItemsAreRefusedAndTheRollWidthFollowsTheMeasurementSystem) {
     Form4->ComboBox32->setText("Imperial");
     host->onModal("Form61", [this](forms::TForm&) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,10 +147,14 @@ TEST_F(SettingsCheckTest, TheDigitalEditionPassesOverTheMediaDefault) {
     EXPECT_TRUE(pressOkAfter([](TForm4& f) { f.ComboBox54->setText("No such media"); }).closed);
 }
 
-TEST_F(SettingsCheckTest, AnEmptyPriceCellIsSavedAsNoCost) {
-    EXPECT_TRUE(pressOkAfter([](TForm4& f) { f.priceCell(2, 3)->setText(""); }).closed);
-    EXPECT_EQ(Form4->priceCell(2, 3)->Text(), "0.00");
-    EXPECT_EQ(linesOf(bytesOf(costsDat()))[20 + 9 + 2], "0.00");
+// An emptied price cell is no number either: OK names its row and column and writes nothing, where
+// the costs file would otherwise price its band at nothing.
+TEST_F(SettingsCheckTest, AnEmptyPriceCellIsRefusedByItsRowAndColumn) {
+    const std::string before = bytesOf(costsDat());
+    const CheckOutcome out = pressOkAfter([](TForm4& f) { f.priceCell(2, 3)->setText(""); });
+    EXPECT_FALSE(out.closed);
+    EXPECT_EQ(out.boxes, std::vector<std::string>{"Invalid table entry for Shipping Details, Row 2 Column 3"});
+    EXPECT_EQ(bytesOf(costsDat()), before);
 }
 
 }  // namespace

@@ -326,6 +326,11 @@ TEST_F(ShippingTabTest, TheOkCheckFindsABadCellEvenWhenTheMethodHidesIt) {
     Form4->priceCell(7, 1)->setText("12,5");
     chooseMethod("None");
 
+    // An empty cell is no number: the first row's goes first.
+    ASSERT_TRUE(Form4->shippingCellsCheck().has_value());
+    EXPECT_EQ(Form4->shippingCellsCheck()->message, "Invalid table entry for Shipping Details, Row 1 Column 1");
+    Form4->Edit47->setText("0.00");
+
     const auto failure = Form4->shippingCellsCheck();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->row, 4);
