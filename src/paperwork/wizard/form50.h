@@ -394,7 +394,16 @@ private:
     void placeVariableCombos();
 
     // The flow: the step of each page with "Next >" and "< Previous".
+    struct FlowRow;
+    static const FlowRow* flowRow(const std::string& page);
     bool nextFromPage(const std::string& step);
+    bool finishPress();
+    bool reportTitleValid();
+    void writeJobSheetFooterText();
+    template <std::size_t N>
+    bool combosValid(const std::array<int, N>& combos);
+    template <std::size_t N, std::size_t M>
+    bool runCombosValid(const std::array<std::array<int, M>, N>& runs, int runsTested);
     void moveTo(const std::string& step);
     void previous();
     bool widthsValid(const std::array<forms::TEdit*, 4>& widths);

@@ -90,215 +90,213 @@ void TForm50::Button1Click(forms::TObject*) {
     }
 }
 
-bool TForm50::nextFromPage(const std::string& step) {
-    const auto moveOn = [this](const std::string& to) {
-        moveTo(to);
-        Button2->setEnabled(true);
-        return true;
-    };
-    // A Finish that saved nothing (the lock not taken, a file not written) leaves the wizard on
-    // the page it was on.
-    const auto toFinish = [this] {
-        if (!finishStep()) return true;
-        panelhide();
-        sell("Finish");
-        Panel32->setVisible(true);
-        Button2->setEnabled(true);
-        return true;
-    };
-    const std::string n = RunColumnCount();
+template <std::size_t N>
+bool TForm50::combosValid(const std::array<int, N>& combos) {
+    return variablesValid(std::vector<int>(combos.begin(), combos.end()));
+}
 
-    if (step == "Report Type") {
-        const std::string title = Edit1->Text();
-        if (title.empty()) {
-            Edit1->SetFocus();
-            error("Invalid Input Report Title");
-            return false;
-        }
-        for (forms::TMenuItem* item : startup::mainMenus().pep)
-            if (item->Caption() == "Print/Edit " + title + "...") {
-                Edit1->SetFocus();
-                error("There is currently a Report Title with the same name");
-                return false;
-            }
-        bool chosen = false;
-        for (forms::TPanel* tile : {Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
-            if (tile->BevelOuter() == forms::TBevelCut::bvLowered) chosen = true;
-        if (!chosen) {
-            error("Please select a Type of Report");
-            return false;
-        }
-        setCaption("Report Wizard - " + title);
-        centreLabel(*Label11);
-        Form3b->Edit1->setText(title);
-        if (WizardReportType == 6) {
-            Label19->setCaption("your " + title);
-            return moveOn("Variable Type");
-        }
-        panel10p();
-        return moveOn("Structure");
-    }
-    if (step == "Variable Type") {
-        WizardVariableType = RadioButton7->Checked() ? "Use Quote Variables" : "Use Job Variables";
-        Form3b->ComboBox1->setText(WizardVariableType);
-        paperwork::variableset1a();
-        panel10p();
-        return moveOn("Structure");
-    }
-    if (step == "Structure") {
-        footerTableProposal();
-        layoutRunColumns();
-        if (CheckBox1->Checked()) return moveOn("H1");
-        if (CheckBox2->Checked()) return moveOn("I1");
-        if (CheckBox3->Checked()) return moveOn("F1");
-        return toFinish();
-    }
-    if (step == "H1") {
-        followTitlePlace();
-        panel11p();
-        return moveOn("H2");
-    }
-    if (step == "H2" || step == "H3") {
-        const auto& combos = step == "H2" ? wizard::kLeftHeaderCombos : wizard::kRightHeaderCombos;
-        if (!variablesValid(std::vector<int>(combos.begin(), combos.end()))) return false;
-        if (step == "H2") {
-            panel12p();
-            return moveOn("H3");
-        }
-        panel13p();
-        return moveOn("H4");
-    }
-    if (step == "H4") {
-        panel15p();
-        return moveOn("H5");
-    }
-    if (step == "H5") {
-        moveOn("H6");
-        forms::MessageDlg(
-            "Please note on the following dialog box the columns on the right hand side will not line up due to the "
-            "differing variable widths. This is perfectly normal.",
-            forms::TMsgDlgType::mtInformation, forms::mbOK);
-        Editor4->Clear();
-        writeHeaderSummary();
-        Editor4->select(0, 0);
-        return true;
-    }
-    if (step == "H6") {
-        saveHeaderSummary();
-        if (CheckBox2->Checked()) {
-            panel18p();
-            return moveOn("I1");
-        }
-        if (CheckBox3->Checked()) return moveOn("F1");
-        return toFinish();
-    }
-    if (step == "I1") {
-        showColumnBoxes();
-        columnProposal();
-        panel19p();
-        return moveOn("I2");
-    }
-    if (step == "I2") {
-        if (!widthsValid(columnWidths)) return false;
-        if (Form3b->ComboBox1->Text() == "Use Quote Variables")
-            paperwork::variableset2a();
-        else
-            paperwork::variableset2b();
-        highlightI3Body(n == "0");
-        detailLineProposal();
-        panel20p();
-        return moveOn("I3");
-    }
-    if (step == "I3") {
-        if (!variablesValid(std::vector<int>(wizard::kDetailCombos.begin(), wizard::kDetailCombos.end()))) return false;
-        paperwork::variableset1a();
-        layoutRunColumns();
-        if (n != "0") {
-            panel18p();
-            return moveOn("I4");
-        }
-        panel18p();
-        return moveOn("I5");
-    }
-    if (step == "I4") {
-        std::vector<std::vector<int>> runs;
-        for (const auto& run : wizard::kRunCombos) runs.emplace_back(run.begin(), run.end());
-        if (!runVariablesValid(runs, 3)) return false;
-        return moveOn("I5");
-    }
-    if (step == "I5") {
-        moveOn("I6");
-        writeIndividualSummary();
-        return true;
-    }
-    if (step == "I6") {
-        if (CheckBox3->Checked()) return moveOn("F1");
-        return toFinish();
-    }
-    if (step == "F1") {
-        if (CheckBox4->Checked()) return moveOn("F2");
-        return moveOn("F5");
-    }
-    if (step == "F2") {
-        if (!widthsValid(footerWidths)) return false;
-        paperwork::variableset1a();
-        return moveOn("F3");
-    }
-    if (step == "F3") {
-        const std::optional<int> count = wholeNumber(n);
-        const int runsTested = !count ? 1 : *count > 2 ? 3 : *count >= 2 ? 2 : 1;
-        std::vector<std::vector<int>> runs;
-        for (const auto& run : wizard::kFooterCombos) runs.emplace_back(run.begin(), run.end());
-        // Runs 2 and 3 are in line order 63.. and 54..: the lists above are Run 1, Run 2, Run 3.
-        if (!runVariablesValid(runs, runsTested)) return false;
-        return moveOn("F4");
-    }
-    if (step == "F4") {
-        if (WizardReportType == 5) {
-            const std::array<const char*, 9> lines{
-                "Delivery: <<Delivery>>",
-                "",
-                "Keep Samples: <<Keep_Samples>>      Time to Print: <<Time_To_Print>>",
-                "",
-                "Notes: <<Notes>>",
-                "",
-                "Extra Instructions:",
-                "",
-                "<<Extra_Instructions>>"};
-            forms::TStringList& text = RichEdit4->Lines();
-            for (int i = 0; i < 9 && i < text.Count(); ++i) text.setStrings(i, lines[static_cast<std::size_t>(i)]);
-        }
-        return moveOn("F5");
-    }
-    if (step == "F5") {
-        moveOn("F6");
-        writeFooterSummary();
-        return true;
-    }
-    if (step == "F6") {
-        // The press goes on to the Finish page's step.
+template <std::size_t N, std::size_t M>
+bool TForm50::runCombosValid(const std::array<std::array<int, M>, N>& runs, int runsTested) {
+    std::vector<std::vector<int>> lists;
+    for (const auto& run : runs) lists.emplace_back(run.begin(), run.end());
+    return runVariablesValid(lists, runsTested);
+}
+
+// One row per page but Finish: what its "Next >" checks (false leaves the wizard on the page, the
+// message told), what it writes for the pages ahead before the next page shows, the page after it
+// for the wizard's answers, and what it writes once that page is on show. runs is RunColumnCount
+// as the press found it. A row whose next page is Finish saves the report first (finishStep); a
+// save that fails leaves the wizard where it was.
+struct TForm50::FlowRow {
+    const char* page;
+    bool (*check)(TForm50& w, const std::string& runs);
+    void (*prepare)(TForm50& w, const std::string& runs);
+    const char* (*next)(const TForm50& w, const std::string& runs);
+    void (*arrive)(TForm50& w);
+    // The Finish page's step runs in the same press (F6 only), with "Next >" captioned "Finish".
+    bool finishAtOnce = false;
+};
+
+const TForm50::FlowRow* TForm50::flowRow(const std::string& page) {
+    using Runs = const std::string&;
+    // The section pages that follow the ones chosen on the Structure page, then Finish.
+    static constexpr auto afterHeader = [](const TForm50& w, Runs) -> const char* {
+        return w.CheckBox2->Checked() ? "I1" : w.CheckBox3->Checked() ? "F1" : "Finish";
+    };
+    static constexpr auto afterJobs = [](const TForm50& w, Runs) -> const char* {
+        return w.CheckBox3->Checked() ? "F1" : "Finish";
+    };
+    static const std::array<FlowRow, 21> rows{{
+        {"Report Type", [](TForm50& w, Runs) { return w.reportTitleValid(); },
+         [](TForm50& w, Runs) {
+             const std::string title = w.Edit1->Text();
+             w.setCaption("Report Wizard - " + title);
+             w.centreLabel(*w.Label11);
+             Form3b->Edit1->setText(title);
+             if (w.WizardReportType == 6)
+                 w.Label19->setCaption("your " + title);
+             else
+                 w.panel10p();
+         },
+         [](const TForm50& w, Runs) { return w.WizardReportType == 6 ? "Variable Type" : "Structure"; }, nullptr},
+        {"Variable Type", nullptr,
+         [](TForm50& w, Runs) {
+             w.WizardVariableType = w.RadioButton7->Checked() ? "Use Quote Variables" : "Use Job Variables";
+             Form3b->ComboBox1->setText(w.WizardVariableType);
+             paperwork::variableset1a();
+             w.panel10p();
+         },
+         [](const TForm50&, Runs) { return "Structure"; }, nullptr},
+        {"Structure", nullptr,
+         [](TForm50& w, Runs) {
+             w.footerTableProposal();
+             w.layoutRunColumns();
+         },
+         [](const TForm50& w, Runs) {
+             return w.CheckBox1->Checked()   ? "H1"
+                    : w.CheckBox2->Checked() ? "I1"
+                    : w.CheckBox3->Checked() ? "F1"
+                                             : "Finish";
+         },
+         nullptr},
+        {"H1", nullptr,
+         [](TForm50& w, Runs) {
+             w.followTitlePlace();
+             w.panel11p();
+         },
+         [](const TForm50&, Runs) { return "H2"; }, nullptr},
+        {"H2", [](TForm50& w, Runs) { return w.combosValid(wizard::kLeftHeaderCombos); },
+         [](TForm50& w, Runs) { w.panel12p(); }, [](const TForm50&, Runs) { return "H3"; }, nullptr},
+        {"H3", [](TForm50& w, Runs) { return w.combosValid(wizard::kRightHeaderCombos); },
+         [](TForm50& w, Runs) { w.panel13p(); }, [](const TForm50&, Runs) { return "H4"; }, nullptr},
+        {"H4", nullptr, [](TForm50& w, Runs) { w.panel15p(); }, [](const TForm50&, Runs) { return "H5"; }, nullptr},
+        {"H5", nullptr, nullptr, [](const TForm50&, Runs) { return "H6"; },
+         [](TForm50& w) {
+             forms::MessageDlg("Please note on the following dialog box the columns on the right hand side will not "
+                               "line up due to the differing variable widths. This is perfectly normal.",
+                               forms::TMsgDlgType::mtInformation, forms::mbOK);
+             w.Editor4->Clear();
+             w.writeHeaderSummary();
+             w.Editor4->select(0, 0);
+         }},
+        {"H6", nullptr,
+         [](TForm50& w, Runs) {
+             w.saveHeaderSummary();
+             if (w.CheckBox2->Checked()) w.panel18p();
+         },
+         afterHeader, nullptr},
+        {"I1", nullptr,
+         [](TForm50& w, Runs) {
+             w.showColumnBoxes();
+             w.columnProposal();
+             w.panel19p();
+         },
+         [](const TForm50&, Runs) { return "I2"; }, nullptr},
+        {"I2", [](TForm50& w, Runs) { return w.widthsValid(w.columnWidths); },
+         [](TForm50& w, Runs runs) {
+             if (Form3b->ComboBox1->Text() == "Use Quote Variables")
+                 paperwork::variableset2a();
+             else
+                 paperwork::variableset2b();
+             w.highlightI3Body(runs == "0");
+             w.detailLineProposal();
+             w.panel20p();
+         },
+         [](const TForm50&, Runs) { return "I3"; }, nullptr},
+        {"I3", [](TForm50& w, Runs) { return w.combosValid(wizard::kDetailCombos); },
+         [](TForm50& w, Runs) {
+             paperwork::variableset1a();
+             w.layoutRunColumns();
+             w.panel18p();
+         },
+         [](const TForm50&, Runs runs) { return runs != "0" ? "I4" : "I5"; }, nullptr},
+        {"I4", [](TForm50& w, Runs) { return w.runCombosValid(wizard::kRunCombos, 3); }, nullptr,
+         [](const TForm50&, Runs) { return "I5"; }, nullptr},
+        {"I5", nullptr, nullptr, [](const TForm50&, Runs) { return "I6"; },
+         [](TForm50& w) { w.writeIndividualSummary(); }},
+        {"I6", nullptr, nullptr, afterJobs, nullptr},
+        {"F1", nullptr, nullptr, [](const TForm50& w, Runs) { return w.CheckBox4->Checked() ? "F2" : "F5"; }, nullptr},
+        {"F2", [](TForm50& w, Runs) { return w.widthsValid(w.footerWidths); },
+         [](TForm50&, Runs) { paperwork::variableset1a(); }, [](const TForm50&, Runs) { return "F3"; }, nullptr},
+        // Runs 2 and 3 are in line order 63.. and 54..: the footer's lists are Run 1, Run 2, Run 3.
+        {"F3",
+         [](TForm50& w, Runs runs) {
+             const std::optional<int> count = wholeNumber(runs);
+             return w.runCombosValid(wizard::kFooterCombos, !count ? 1 : *count > 2 ? 3 : *count >= 2 ? 2 : 1);
+         },
+         nullptr, [](const TForm50&, Runs) { return "F4"; }, nullptr},
+        {"F4", nullptr, [](TForm50& w, Runs) { w.writeJobSheetFooterText(); },
+         [](const TForm50&, Runs) { return "F5"; }, nullptr},
+        {"F5", nullptr, nullptr, [](const TForm50&, Runs) { return "F6"; },
+         [](TForm50& w) { w.writeFooterSummary(); }},
+        {"F6", nullptr, nullptr, [](const TForm50&, Runs) { return "Finish"; }, nullptr, true},
+    }};
+    for (const FlowRow& row : rows)
+        if (page == row.page) return &row;
+    return nullptr;
+}
+
+bool TForm50::nextFromPage(const std::string& step) {
+    if (step == "Finish") return finishPress();
+    const FlowRow* row = flowRow(step);
+    if (!row) return false;
+    const std::string runs = RunColumnCount();
+    if (row->check && !row->check(*this, runs)) return false;
+    if (row->prepare) row->prepare(*this, runs);
+    const std::string to = row->next(*this, runs);
+    if (to == "Finish") {
         if (!finishStep()) return true;
-        Button1->setCaption("Finish");
-        panelhide();
-        sell("Finish");
-        Panel32->setVisible(true);
-        Button2->setEnabled(true);
+        if (row->finishAtOnce) Button1->setCaption("Finish");
+    }
+    moveTo(to);
+    Button2->setEnabled(true);
+    if (row->arrive) row->arrive(*this);
+    return !row->finishAtOnce;
+}
+
+bool TForm50::reportTitleValid() {
+    const std::string title = Edit1->Text();
+    if (title.empty()) {
+        Edit1->SetFocus();
+        error("Invalid Input Report Title");
         return false;
     }
-    if (step == "Finish") {
-        if (!WizardPreviewAsked) {
-            if (confirmed("Would you like to preview your report first?")) {
-                WizardPreviewAsked = true;
-                Button10Click(Button10);
-                return true;
-            }
-            setModalResult(forms::mrOk);
-            return true;
+    for (forms::TMenuItem* item : startup::mainMenus().pep)
+        if (item->Caption() == "Print/Edit " + title + "...") {
+            Edit1->SetFocus();
+            error("There is currently a Report Title with the same name");
+            return false;
         }
-        setModalResult(forms::mrOk);
+    for (forms::TPanel* tile : {Panel2, Panel3, Panel4, Panel5, Panel6, Panel7})
+        if (tile->BevelOuter() == forms::TBevelCut::bvLowered) return true;
+    error("Please select a Type of Report");
+    return false;
+}
+
+// A job sheet's footer starts with the lines of its delivery and instructions.
+void TForm50::writeJobSheetFooterText() {
+    if (WizardReportType != 5) return;
+    const std::array<const char*, 9> lines{"Delivery: <<Delivery>>",
+                                           "",
+                                           "Keep Samples: <<Keep_Samples>>      Time to Print: <<Time_To_Print>>",
+                                           "",
+                                           "Notes: <<Notes>>",
+                                           "",
+                                           "Extra Instructions:",
+                                           "",
+                                           "<<Extra_Instructions>>"};
+    forms::TStringList& text = RichEdit4->Lines();
+    for (int i = 0; i < 9 && i < text.Count(); ++i) text.setStrings(i, lines[static_cast<std::size_t>(i)]);
+}
+
+bool TForm50::finishPress() {
+    if (!WizardPreviewAsked && confirmed("Would you like to preview your report first?")) {
+        WizardPreviewAsked = true;
+        Button10Click(Button10);
         return true;
     }
-    return false;
+    setModalResult(forms::mrOk);
+    return true;
 }
 
 bool TForm50::variablesValid(const std::vector<int>& combos, const std::string& runSuffix) {
