@@ -2,6 +2,7 @@
 
 #include "forms/canvas.h"
 #include "forms/picture_codec.h"
+#include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_number.h"
 #include "paperwork/graphic/report1.h"
@@ -194,6 +195,13 @@ void createWindows(forms::TApplication& app) {
     app.CreateForm(Form67);
     app.CreateForm(Form68);
     app.CreateForm(Form69);
+    // Publishing sets the designer's "Include page break at bottom" boxes from the template it
+    // publishes; the preview hands the flags out and the designer's boxes take them here, so that
+    // neither window reaches the other.
+    report1_p->OnPageBreaks = [](paperwork::PageBreaks flags) {
+        report1->CheckBox1->setChecked(flags.header);
+        report1->CheckBox2->setChecked(flags.jobs);
+    };
 }
 
 void clearInstances() {

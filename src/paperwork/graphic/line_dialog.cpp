@@ -5,6 +5,7 @@
 #include "forms/handler.h"
 #include "forms/layout.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "rtl/numbers.h"
 
 #include <cstdlib>
@@ -90,9 +91,8 @@ void TLineDialog::applyTo(forms::TControl* element, const forms::TControl& origi
     const int thickness = rtl::StrToInt(Edit1->Text());
     const int length = rtl::StrToInt(Edit2->Text());
     const bool horizontal = Caption() == "Horizontal Line Properties";
-    line->SetBounds(rtl::StrToInt(Edit3->Text()) + origin.Left() - 280,
-                    rtl::StrToInt(Edit4->Text()) + origin.Top() - 1180, horizontal ? length : thickness,
-                    horizontal ? thickness : length);
+    paperwork::placeAtStored(origin, *line, rtl::StrToInt(Edit3->Text()), rtl::StrToInt(Edit4->Text()),
+                             horizontal ? length : thickness, horizontal ? thickness : length);
     const forms::TColor colour = Shape1->Brush().Color;
     forms::TBrush brush = line->Brush();
     brush.Color = colour;

@@ -62,8 +62,8 @@ public:
 protected:
     TLineDialog(forms::TComponent* owner, std::string className, std::string name, const Layout& layout);
 
-    // Applies the dialog to the line: its position through the canvas's origin marker (stored at
-    // (280, 1180)), thickness and length by the caption's direction, fill and outline colour.
+    // Applies the dialog to the line: its position through the canvas's origin marker (stored
+    // positions, page_geometry.h), thickness and length by the caption's direction, fill and outline colour.
     void applyTo(forms::TControl* element, const forms::TControl& origin) const;
 };
 

@@ -7,6 +7,7 @@
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/toolbar_glyphs.h"
 
 Treport1* report1 = nullptr;
@@ -16,7 +17,6 @@ namespace {
 constexpr int kToolbarHeight = 33;
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
-constexpr int kParked = -3000;
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void Treport1::buildPools(Section& section) {
         slot = frame.create<T>(name);
         slot->setParkable(true);
         slot->setParent(&frame);
-        slot->SetBounds(0, kParked, width, height);
+        slot->SetBounds(0, paperwork::kParkedTop, width, height);
     };
     for (int k = 0; k < paperwork::kTemplateLines; ++k) {
         forms::TShape*& line = section.Shape[static_cast<std::size_t>(k)];
@@ -136,7 +136,7 @@ void Treport1::buildPools(Section& section) {
     }
     section.Shapeend = frame.create<forms::TShape>("Shapeend");
     section.Shapeend->setParent(&frame);
-    section.Shapeend->SetBounds(280, 1180, 345, 8);
+    section.Shapeend->SetBounds(paperwork::kOriginLeft, paperwork::kOriginTop, 345, 8);
     section.Shapeend->setBrush({forms::clWhite, forms::TBrushStyle::bsSolid});
     section.Shapeend->setPen({forms::clWhite, 1, forms::TPenStyle::psSolid, forms::TPenMode::pmCopy});
     section.Panel2 = frame.create<forms::TPanel>("Panel2");
@@ -205,24 +205,15 @@ void Treport1::loadarrays() {
     TextMemberCursor = 1;
     Label9->setCaption("0");
     for (Section& section : Sections) {
-        for (forms::TRichEdit* c : section.RichEdit) c->setTop(kParked);
-        for (forms::TShape* c : section.Shape) c->setTop(kParked);
-        for (forms::TImage* c : section.Image) c->setTop(kParked);
-        for (forms::TLabel* c : section.Labelc) c->setTop(kParked);
-        for (forms::TShape* c : section.Shapec) c->setTop(kParked);
+        for (forms::TRichEdit* c : section.RichEdit) c->setTop(paperwork::kParkedTop);
+        for (forms::TShape* c : section.Shape) c->setTop(paperwork::kParkedTop);
+        for (forms::TImage* c : section.Image) c->setTop(paperwork::kParkedTop);
+        for (forms::TLabel* c : section.Labelc) c->setTop(paperwork::kParkedTop);
+        for (forms::TShape* c : section.Shapec) c->setTop(paperwork::kParkedTop);
     }
 }
 
 namespace paperwork {
 
-bool isFreeSlot(const forms::TControl& slot) { return slot.Top() < -2000; }
-
-forms::TPoint storedPosition(const forms::TControl& origin, const forms::TControl& c) {
-    return {c.Left() - origin.Left() + 280, c.Top() - origin.Top() + 1180};
-}
-
-void placeAtStored(const forms::TControl& origin, forms::TControl& c, int x, int y) {
-    c.SetBounds(x + origin.Left() - 280, y + origin.Top() - 1180, c.Width(), c.Height());
-}
 
 }  // namespace paperwork

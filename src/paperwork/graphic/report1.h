@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "paperwork/graphic/graphic_template.h"
+#include "paperwork/graphic/page_geometry.h"
 
 #include <array>
 #include <string>
@@ -29,18 +30,11 @@ class TTabSheet;
 enum class TShapeType;
 }  // namespace forms
 
-namespace paperwork {
-// Where the hint's outline (Panel2, of size outline) stands beside an element at visible left, top
-// of a canvas of that size; the hint itself (Panel1) stands 2 pixels right and down of it.
-forms::TPoint hintOutlinePosition(int left, int top, int outlineWidth, int outlineHeight, int canvasWidth,
-                                  int canvasHeight);
-}  // namespace paperwork
-
 // "Report Editor": the designer of graphic reports. The report menus set CurrentReportSlot, the
 // name and the variable type, call loadarrays and show it modally; FormShow reads the slot's
 // template (unless NewDesign), and OK saves it back through OKroutine. Each of the three section
 // canvases owns a fixed pool of elements that are never created or freed while the program runs:
-// adding takes a free slot onto the canvas, deleting parks it far above it (Top below -2000).
+// adding takes a free slot onto the canvas, deleting parks it far above it (page_geometry.h).
 class Treport1 : public forms::TForm {
 public:
     explicit Treport1(forms::TComponent* owner);
@@ -49,7 +43,7 @@ public:
     // 0-based here). The controls are owned by the canvas, so their names repeat per canvas.
     struct Section {
         forms::TScrollBox* frame = nullptr;
-        forms::TShape* Shapeend = nullptr;  // the origin marker, 345 x 8 at 280, 1180 unscrolled
+        forms::TShape* Shapeend = nullptr;  // the origin marker, 345 x 8 at (kOriginLeft, kOriginTop) unscrolled
         forms::TPanel* Panel1 = nullptr;    // the hint, yellow, two lines
         forms::TPanel* Panel2 = nullptr;    // its black outline, hidden
         std::array<forms::TShape*, paperwork::kTemplateLines> Shape{};
@@ -62,7 +56,7 @@ public:
     };
     std::array<Section, paperwork::kTemplateSections> Sections;
 
-    // Binds the pools, parks every slot at Top -3000, sets both member cursors to 1, Label9 to "0",
+    // Binds the pools, parks every slot at Top kParkedTop, sets both member cursors to 1, Label9 to "0",
     // LineNormalisePending, and the Header tab.
     void loadarrays();
     void FormShow(forms::TObject* Sender);
@@ -358,11 +352,5 @@ extern Treport1* report1;
 
 namespace paperwork {
 
-// A pool slot is free while its Top is below -2000 (the canvas's scrolled coordinates).
-bool isFreeSlot(const forms::TControl& slot);
-// Stored (unscrolled) position of a control on its canvas, through the canvas's origin marker.
-forms::TPoint storedPosition(const forms::TControl& origin, const forms::TControl& c);
-// Places a control at a stored position through the canvas's origin marker.
-void placeAtStored(const forms::TControl& origin, forms::TControl& c, int x, int y);
 
 }  // namespace paperwork

@@ -7,7 +7,7 @@
 #include "forms/layout.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/caption_placement.h"
-#include "paperwork/graphic/report1.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/shape_properties.h"
 #include "rtl/numbers.h"
 #include "startup/job_file_check.h"

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kParked = -3000;
 // The hint is placed against the Header canvas's size on every canvas alike.
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
@@ -102,5 +101,5 @@ void Treport1::EditImage1Click(forms::TObject*) {
 
 // Parking frees the slot; the picture stays until an insert takes the slot again.
 void Treport1::DeleteImage1Click(forms::TObject*) {
-    if (auto* image = dynamic_cast<forms::TImage*>(CurrentElement)) image->setTop(kParked);
+    if (auto* image = dynamic_cast<forms::TImage*>(CurrentElement)) image->setTop(paperwork::kParkedTop);
 }

@@ -10,6 +10,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/caption_placement.h"
+#include "paperwork/graphic/hover_hint.h"
 #include "paperwork/graphic/line_dialog.h"
 #include "paperwork/graphic/report4.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kParked = -3000;
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
 constexpr int kHorizontal = 1;
@@ -36,18 +36,6 @@ int slotIndex(const Pool& pool, const forms::TControl* c) {
 }
 
 }  // namespace
-
-namespace paperwork {
-
-forms::TPoint hintOutlinePosition(int left, int top, int outlineWidth, int outlineHeight, int canvasWidth,
-                                  int canvasHeight) {
-    forms::TPoint at;
-    at.X = left + outlineWidth + 68 < canvasWidth ? left + 48 : left - outlineWidth + 13;
-    at.Y = top + outlineHeight + 48 < canvasHeight ? top + 13 : top - outlineHeight - 15;
-    return at;
-}
-
-}  // namespace paperwork
 
 int Treport1::activeSectionIndex() const {
     const forms::TTabSheet* page = PageControl1->ActivePage();
@@ -155,8 +143,8 @@ void Treport1::Frame22MouseMove(forms::TObject*, forms::TShiftState, int X, int 
     HoveredElement = nullptr;
     setStatusPosition(X, Y);
     for (Section& section : Sections) {
-        section.Panel1->setTop(kParked);
-        section.Panel2->setTop(kParked);
+        section.Panel1->setTop(paperwork::kParkedTop);
+        section.Panel2->setTop(paperwork::kParkedTop);
         section.frame->setCursor(forms::TCursor::crDefault);
     }
     if (HoverBorderText) {
@@ -326,7 +314,7 @@ void Treport1::MenuItem3Click(forms::TObject*) {
         return;
     }
     CurrentElement = HoveredElement;
-    CurrentElement->setTop(kParked);
+    CurrentElement->setTop(paperwork::kParkedTop);
 }
 
 void Treport1::NothingSelected1Click(forms::TObject*) {}

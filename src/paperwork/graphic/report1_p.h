@@ -3,6 +3,10 @@
 #include "forms/form.h"
 #include "forms/types.h"
 #include "paperwork/graphic/preview_elements.h"
+#include "paperwork/graphic/publish_layout.h"
+
+#include <functional>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -32,9 +36,9 @@ class TTabSheet;
 
 // "Report Editor": the preview in which a published graphic report, a reopened saved page or a
 // statistics chart is looked at, edited and printed, shown modally by the paperwork commands, the
-// designer's "Preview..." and the charts. Its page is the canvas Frame31, a column of pages 1180
+// designer's "Preview..." and the charts. Its page is the canvas Frame31, a column of pages kScreenPageStep
 // pixels apart; every element on it is made at run time and kept in the element lists, parked
-// (Top -3000) when it leaves the page. The window is made once and reused for every document.
+// (Top kParkedTop) when it leaves the page. The window is made once and reused for every document.
 class Treport1_p : public forms::TForm, public paperwork::PreviewElementLists {
 public:
     explicit Treport1_p(forms::TComponent* owner);
@@ -49,7 +53,7 @@ public:
     // BitBtn1 .. BitBtn10 (lines) at [0] .. [9], BitBtn39 .. BitBtn42 (shapes) at [10] .. [13].
     std::vector<forms::TGlyphBitBtn*> ToolButtons;
     // The page, scrolled in both directions; Shapeend is the origin of stored positions, at
-    // (280, 1180) of the unscrolled page.
+    // (kOriginLeft, kOriginTop) of the unscrolled page.
     forms::TScrollBox* Frame31 = nullptr;
     forms::TShape* Shapeend = nullptr;
     forms::TImage *dashed0 = nullptr, *dashed1 = nullptr, *dashed2 = nullptr, *dashed3 = nullptr, *dashed4 = nullptr,
@@ -73,7 +77,7 @@ public:
     // or shape; decides whether "Close" asks.
     bool PreviewUnchanged = true;
 
-    static constexpr int kPageEndLeft = 280, kPageEndTop = 1180;
+    static constexpr int kPageEndLeft = paperwork::kOriginLeft, kPageEndTop = paperwork::kOriginTop;
 
     void FormShow(forms::TObject* Sender);
     void Button21Click(forms::TObject* Sender);
@@ -88,7 +92,7 @@ public:
 
     // Enables (true) or disables the editing tools; open is never disabled.
     void buttonenabled(bool on);
-    // The page count: the lowest element's bottom div 1180, plus 1.
+    // The page count: the lowest element's bottom div kScreenPageStep, plus 1.
     int no_of_pages() const;
     // A marker at the foot of every page, seven at most; the others wait off the page.
     void pagebreaks();
@@ -102,8 +106,14 @@ public:
     // Publishing (report1_p_publish.cpp): the template at path merged with the open job sheet, the
     // page shown until the user closes it. readinput3 is the first pass: the section heights and
     // the designer's two page-break boxes.
-    void readinput(const std::string& path);
-    void readinput3(const std::string& path);
+    // Both hand out the template's page-break flags through OnPageBreaks as they read them, and
+    // return them; none when the publication stops (a template that cannot be read, a merge
+    // that stops on a value).
+    std::optional<paperwork::PageBreaks> readinput(const std::string& path);
+    std::optional<paperwork::PageBreaks> readinput3(const std::string& path);
+    // Told the page-break flags of each template published; the application points it at the
+    // designer's two "Include page break at bottom" boxes.
+    std::function<void(paperwork::PageBreaks)> OnPageBreaks;
 
     // Sales bar charts (report1_p_chart.cpp). Values are number texts, drawn as given behind the
     // currency prefix; mode 0 writes the names under the bars, mode 1 in a legend.
@@ -160,6 +170,7 @@ public:
     // The page of the file, read whole first: a file that cannot be read or is damaged is told and
     // leaves the page as it was. False then.
     bool readinput_2(const std::string& path);
+    paperwork::PageBreaks tellPageBreaks(const paperwork::GraphicTemplate& t);
 
     // Printing: the page, every sheet of it, into the margins on the printer the dialog chose, with
     // any mouse button; Cancel prints nothing and leaves the page where it was scrolled.
@@ -283,7 +294,7 @@ private:
     forms::TLabel* nextChartLabel();
     forms::TShape* nextChartShape();
     // Lines: the status bar's pointer readout; the page's Top of the parking place (canvas Top
-    // -3000) whatever the scroll.
+    // kParkedTop) whatever the scroll.
     void setStatusPosition(int x, int y);
     int parkedTop() const;
     // Images and shapes: a shape button's presets (kinds in the buttons' order, 0 the rectangle), and

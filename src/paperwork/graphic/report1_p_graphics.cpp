@@ -11,7 +11,7 @@
 #include "forms/std_controls.h"
 #include "forms/toolkit.h"
 #include "paperwork/graphic/hover_hint.h"
-#include "paperwork/graphic/report1.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/report17p.h"
 #include "paperwork/graphic/report5p.h"
 #include "paperwork/graphic/shape_properties.h"
@@ -50,7 +50,7 @@ std::vector<KindItems> kindItems(const forms::TPopupMenu& menu, const char* suff
 
 template <class List>
 auto* firstParked(const List& list) {
-    const auto it = std::find_if(list.begin(), list.end(), [](const auto& e) { return e->Top() < -2000; });
+    const auto it = std::find_if(list.begin(), list.end(), [](const auto& e) { return paperwork::isFreeSlot(*e); });
     return it == list.end() ? nullptr : it->get();
 }
 
@@ -269,7 +269,7 @@ forms::TShape* Treport1_p::drawshapevar(const ShapeVar& v) {
     forms::TShape* shape = nullptr;
     forms::TLabel* caption = nullptr;
     for (std::size_t k = 0; k < PreviewShapes.size() && k < PreviewCaptions.size() && !shape; ++k)
-        if (PreviewShapes[k]->Top() < -2000) {
+        if (paperwork::isFreeSlot(*PreviewShapes[k])) {
             shape = PreviewShapes[k].get();
             caption = PreviewCaptions[k].get();
         }

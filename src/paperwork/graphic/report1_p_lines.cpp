@@ -10,8 +10,9 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/caption_placement.h"
+#include "paperwork/graphic/hover_hint.h"
 #include "paperwork/graphic/line_dialog.h"
-#include "paperwork/graphic/report1.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/report4p.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void Treport1_p::setStatusPosition(int x, int y) {
     StatusBar1->Panels()[1]->setText("Top (No. of Screen Pixels): " + std::to_string(y));
 }
 
-// Parking by the page's coordinates: a Top of -3000 on a page scrolled down would be back on the
+// Parking by the page's coordinates: a Top of kParkedTop on a page scrolled down would be back on the
 // page once it scrolls up again.
 int Treport1_p::parkedTop() const { return paperwork::kParkedTop + Shapeend->Top() - kPageEndTop; }
 
@@ -100,7 +101,7 @@ forms::TShape* Treport1_p::drawshape(int left, int top, int width, int height, i
     const forms::TColor colour = RGBToColor(r, g, b);
     const int x = left + Shapeend->Left() - kPageEndLeft, y = top + Shapeend->Top() - kPageEndTop;
     for (const auto& entry : PreviewLines) {
-        if (entry->Top() >= -2000) continue;
+        if (!paperwork::isFreeSlot(*entry)) continue;
         forms::TShape& line = *entry;
         line.SetBounds(x, y, width, height);
         forms::TBrush brush = line.Brush();
@@ -135,7 +136,7 @@ void Treport1_p::frame31MouseMove(forms::TObject*, forms::TShiftState, int X, in
     Frame31->setCursor(forms::TCursor::crDefault);
     for (const auto& text : PreviewTexts)
         if (text->BorderStyle() != forms::TBorderStyle::bsNone) text->setBorderStyle(forms::TBorderStyle::bsNone);
-    if (NewLine && NewLine->Top() < -2000) {
+    if (NewLine && paperwork::isFreeSlot(*NewLine)) {
         // The button was clicked, the line never carried onto the page.
         NewLine = nullptr;
         LineSizingState = 0;

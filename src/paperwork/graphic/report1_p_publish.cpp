@@ -8,7 +8,6 @@
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/publish.h"
-#include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report12.h"
 #include "rtl/errors.h"
 #include "rtl/text_file.h"
@@ -44,13 +43,13 @@ std::optional<paperwork::GraphicTemplate> readTemplate(const std::string& path) 
     return std::move(read.model);
 }
 
-// The designer's "Include page break at bottom" boxes follow the template published.
-void setPageBreakBoxes(const paperwork::GraphicTemplate& t) {
-    report1->CheckBox1->setChecked(t.pageBreakHeader);
-    report1->CheckBox2->setChecked(t.pageBreakJobs);
-}
-
 }  // namespace
+
+paperwork::PageBreaks Treport1_p::tellPageBreaks(const paperwork::GraphicTemplate& t) {
+    const paperwork::PageBreaks flags{t.pageBreakHeader, t.pageBreakJobs};
+    if (OnPageBreaks) OnPageBreaks(flags);
+    return flags;
+}
 
 // The current, hovered and placed elements are kept across a publication only while they are
 // still elements of the page; a placement whose line is gone has ended.
@@ -64,13 +63,15 @@ void Treport1_p::forgetDestroyedElement() {
     }
 }
 
-void Treport1_p::readinput3(const std::string& path) {
-    if (const std::optional<paperwork::GraphicTemplate> t = readTemplate(path)) setPageBreakBoxes(*t);
+std::optional<paperwork::PageBreaks> Treport1_p::readinput3(const std::string& path) {
+    const std::optional<paperwork::GraphicTemplate> t = readTemplate(path);
+    if (!t) return std::nullopt;
+    return tellPageBreaks(*t);
 }
 
 // A template that cannot be read, or a merge that stops on a value, ends the publication with its
 // message: what was made is parked and the page is not shown.
-void Treport1_p::readinput(const std::string& path) {
+std::optional<paperwork::PageBreaks> Treport1_p::readinput(const std::string& path) {
     Form1b->checkb();
     report12->setFormStyle(forms::TFormStyle::fsStayOnTop);
     parkElements();
@@ -83,11 +84,12 @@ void Treport1_p::readinput(const std::string& path) {
         }
     };
     bool leftover = false;
+    paperwork::PageBreaks flags;
     {
         const HideLoading hideLoading;
         const std::optional<paperwork::GraphicTemplate> t = readTemplate(path);
-        if (!t) return;
-        setPageBreakBoxes(*t);
+        if (!t) return std::nullopt;
+        tellPageBreaks(*t);
         const paperwork::PublishTarget target{*Frame31, *Shapeend, PopupMenu1, PopupMenu3, PopupMenu5};
         const paperwork::PublishJob job{ComboBox1->Text(), paperwork::copyCount(ComboBox1->Text()),
                                         startup::run().DataFolder, startup::run().CurrentReportSlot, showProgress};
@@ -100,14 +102,15 @@ void Treport1_p::readinput(const std::string& path) {
             parkElements();
             report12->Hide();
             showError(e.what());
-            return;
+            return std::nullopt;
         }
         paperwork::rebuildLists(*this, std::move(made));
         hookElements();
-        setPageBreakBoxes(*t);
+        flags = tellPageBreaks(*t);
         forgetDestroyedElement();
     }
     pagebreaks();
     if (leftover) forms::MessageDlg(paperwork::kLeftoverTokenWarning, forms::TMsgDlgType::mtWarning, forms::mbOK);
     if (ShowModal() == forms::mrOk) OKroutine();
+    return flags;
 }

@@ -12,9 +12,9 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "paperwork/graphic/element_records.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/picture_file.h"
 #include "paperwork/graphic/publish_layout.h"
-#include "paperwork/graphic/report1.h"
 #include "paperwork/graphic/report12.h"
 #include "paperwork/graphic/saved_page.h"
 #include "paperwork/graphic/template_words.h"
@@ -34,7 +34,7 @@ constexpr const char* kReportFilter = "Report Files (*.rpt)|*.rpt";
 
 void showError(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
-bool onPage(const forms::TPoint& stored) { return stored.Y > -2000; }
+bool onPage(const forms::TPoint& stored) { return paperwork::isOnPage(stored.Y); }
 
 forms::TFontStyles styleOf(bool bold, bool italic, bool underline, bool strikeout) {
     return (bold ? forms::fsBold : 0) | (italic ? forms::fsItalic : 0) | (underline ? forms::fsUnderline : 0) |
@@ -165,7 +165,7 @@ void placeSavedPage(Treport1_p& w, const paperwork::SavedPage& page, const std::
         // An image never keeps the picture of the page opened before.
         c.Picture().Clear();
         const std::string picture = paperwork::savedPicturePath(path, static_cast<int>(k));
-        if (x.top <= -2000 || !startup::fileexists2(picture)) continue;
+        if (!paperwork::isOnPage(x.top) || !startup::fileexists2(picture)) continue;
         paperwork::loadReportPicture(c.Picture(), picture);
     }
     for (std::size_t k = 0; k < page.texts.size(); ++k) {
@@ -173,7 +173,7 @@ void placeSavedPage(Treport1_p& w, const paperwork::SavedPage& page, const std::
             t.setPopupMenu(w.PopupMenu1);
             paperwork::styleTextElement(t);
         });
-        if (page.texts[k].top > -2000) placeText(c, page.texts[k], origin);
+        if (paperwork::isOnPage(page.texts[k].top)) placeText(c, page.texts[k], origin);
         // The bar moves every tenth text, and stops short of the shapes' mark.
         if ((k + 1) % 10 == 0) showProgress(std::min(89, static_cast<int>(k + 1) / 10 + 25));
     }

@@ -73,7 +73,7 @@ void Treport1_p::Button14MouseDown(forms::TObject*, forms::TMouseButton, forms::
     Treport6p& d = *report6p;
     d.prepareInsert(Form4->ComboBox29->Text(), newTextSize());
     const auto parked =
-        std::find_if(PreviewTexts.begin(), PreviewTexts.end(), [](const auto& t) { return t->Top() < -2000; });
+        std::find_if(PreviewTexts.begin(), PreviewTexts.end(), [](const auto& t) { return paperwork::isFreeSlot(*t); });
     CurrentElement = parked == PreviewTexts.end() ? nullptr : parked->get();
     d.ColorDialog1->Color = CurrentElement ? CurrentElement->Font().Color : forms::clBlack;
     if (d.ShowModal() != forms::mrOk) return;

@@ -41,7 +41,7 @@ void Treport1::readSlotPictures(int slot) {
             forms::TImage& image = *Sections[s].Image[k];
             image.Picture().Clear();
             const std::string path = picturePath(slot, s, k);
-            const bool placed = paperwork::storedPosition(*Sections[s].Shapeend, image).Y >= -1999;
+            const bool placed = paperwork::isOnPage(paperwork::storedPosition(*Sections[s].Shapeend, image).Y);
             if (!placed || !rtl::FileExists(path)) continue;
             paperwork::loadReportPicture(image.Picture(), path);
         }

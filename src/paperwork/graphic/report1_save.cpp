@@ -5,7 +5,7 @@
 #include "forms/ext_controls.h"
 #include "forms/menus.h"
 #include "forms/std_controls.h"
-#include "paperwork/graphic/report1_p.h"
+#include "paperwork/graphic/publication_open.h"
 #include "paperwork/text/form3b.h"
 #include "paperwork/text/report_save.h"
 #include "rtl/errors.h"
@@ -112,7 +112,7 @@ void Treport1::Button1routine(int) {
 // The name and the variable type are checked before anything else is said: a type that is neither
 // choice would save a slot that can never print.
 void Treport1::Button36Click(forms::TObject*) {
-    report1_p->buttonenabled(1);
+    publication::enableEditing();
     if (Edit1->Text().empty()) {
         showError("Invalid name for Report");
         return;
@@ -147,10 +147,12 @@ void Treport1::Button36Click(forms::TObject*) {
 // ---- Saving --------------------------------------------------------------------------------------
 
 void Treport1::OKroutine() {
-    // The registration reads the title and the variable type from the text report editor's fields.
+    // The text report editor's fields follow the designer's; the registration takes the title and the
+    // variable type from the designer's own.
     Form3b->Edit1->setText(Edit1->Text());
     Form3b->ComboBox1->setText(ComboBox1->Text());
-    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y", std::nullopt},
+    const int slot = paperwork::saveReport({startup::run().CurrentReportSlot, slotIsNew_, "Y", std::nullopt,
+                                             Edit1->Text(), ComboBox1->Text()},
                                            [this](int n) { return writeSlotFiles(n); });
     if (slot == 0) return;
     startup::run().CurrentReportSlot = slot;

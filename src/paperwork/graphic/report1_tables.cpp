@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kParked = -3000;
 constexpr std::size_t kMostTables = 10;
 constexpr int kRecordFields = 28;
 
@@ -358,7 +357,7 @@ void Treport1::DeleteTable1Click(forms::TObject*) {
                      TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, texts, table))])
                     if (element) {
                         CurrentElement = element;
-                        element->setTop(kParked);
+                        element->setTop(paperwork::kParkedTop);
                     }
     nilset("table" + std::to_string(table));
     if (table >= 1 && table <= static_cast<int>(TableRegistry.size()))

@@ -118,14 +118,11 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
         Section& to = Sections[s];
         const paperwork::TemplateSection& from = t.sections[s];
         const forms::TControl& origin = *to.Shapeend;
-        const auto place = [&origin](forms::TControl& c, int width, int height, int x, int y) {
-            c.SetBounds(x + origin.Left() - 280, y + origin.Top() - 1180, width, height);
-        };
         for (std::size_t k = 0; k < from.lines.size(); ++k)
             paperwork::applyLineRecord(origin, *to.Shape[k], from.lines[k]);
         for (std::size_t k = 0; k < from.images.size(); ++k) {
             const paperwork::TemplateImage& x = from.images[k];
-            place(*to.Image[k], x.width, x.height, x.left, x.top);
+            paperwork::placeAtStored(origin, *to.Image[k], x.left, x.top, x.width, x.height);
         }
         for (std::size_t k = 0; k < from.texts.size(); ++k) {
             const paperwork::TemplateText& x = from.texts[k];
@@ -133,7 +130,7 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
             c.setFont({x.fontName, x.fontSize, styleOf(x.bold, x.italic, x.underline, x.strikeout), x.color});
             c.Lines().Assign(x.lines);
             fitText(c);
-            c.setTop(x.top + origin.Top() - 1180);
+            c.setTop(paperwork::canvasTop(x.top, origin.Top()));
             if (const forms::TAlignment* a = paperwork::alignmentOf(x.alignment)) {
                 to.TextAlignment[k] = x.alignment;
                 if (*a != forms::TAlignment::taLeftJustify || c.Paragraph().Alignment() != *a) {
@@ -144,7 +141,7 @@ void Treport1::applyTemplate(const GraphicTemplate& t) {
                 const int shift = *a == forms::TAlignment::taCenter         ? c.Width() / 2
                                   : *a == forms::TAlignment::taRightJustify ? c.Width()
                                                                             : 0;
-                c.setLeft(x.anchor - shift + origin.Left() - 280);
+                c.setLeft(paperwork::canvasLeft(x.anchor - shift, origin.Left()));
             }
         }
         for (std::size_t k = 0; k < from.shapes.size(); ++k)

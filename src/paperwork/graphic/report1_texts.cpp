@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kParked = -3000;
 constexpr int kCanvasWidth = 841;
 constexpr int kCanvasHeight = 418;
 
@@ -198,7 +197,7 @@ void Treport1::EditLabel1Click(forms::TObject*) {
 }
 
 void Treport1::DeleteLabel1Click(forms::TObject*) {
-    if (CurrentElement) CurrentElement->setTop(kParked);
+    if (CurrentElement) CurrentElement->setTop(paperwork::kParkedTop);
 }
 
 void Treport1::Frame22RichEdit1MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState, int,
@@ -352,6 +351,6 @@ void Treport1::DeleteRectangle1Click(forms::TObject* Sender) {
     forms::TShape* shape = shapeForCommand(Sender);
     if (!shape) return;
     CurrentElement = shape;
-    shape->setTop(kParked);
-    if (forms::TLabel* caption = captionOf(*shape)) caption->setTop(kParked);
+    shape->setTop(paperwork::kParkedTop);
+    if (forms::TLabel* caption = captionOf(*shape)) caption->setTop(paperwork::kParkedTop);
 }

@@ -8,6 +8,7 @@
 #include "forms/picture_fit.h"
 #include "forms/std_controls.h"
 #include "forms/toolkit.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/picture_file.h"
 #include "rtl/errors.h"
 #include "rtl/numbers.h"
@@ -174,7 +175,8 @@ int ImagePropertiesDialog::enteredWidth() const { return numberIn(*Edit3); }
 int ImagePropertiesDialog::enteredHeight() const { return numberIn(*Edit4); }
 
 void ImagePropertiesDialog::applyTo(forms::TImage& image, const forms::TControl& origin) const {
-    image.SetBounds(offsetBy(enteredLeft(), origin.Left() - 280), offsetBy(enteredTop(), origin.Top() - 1180),
+    image.SetBounds(offsetBy(enteredLeft(), origin.Left() - paperwork::kOriginLeft),
+                    offsetBy(enteredTop(), origin.Top() - paperwork::kOriginTop),
                     enteredWidth(), enteredHeight());
     image.Picture().Assign(Image1->Picture());
 }

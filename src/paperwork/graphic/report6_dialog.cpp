@@ -9,6 +9,7 @@
 #include "forms/layout.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/report10.h"
 #include "paperwork/graphic/shape_properties.h"
 #include "paperwork/text/form13.h"
@@ -353,10 +354,10 @@ forms::TAlignment TextPropertiesDialog::applyToCanvasText(forms::TRichEdit& text
     rtl::TryStrToInt(Edit3->Text(), x);
     rtl::TryStrToInt(Edit4->Text(), y);
     const int w = text.Width();
-    int left = x + origin.Left() - 280;
+    int left = paperwork::canvasLeft(x, origin.Left());
     if (present == forms::TAlignment::taCenter) left -= w / 2;
     if (present == forms::TAlignment::taRightJustify) left -= w;
-    text.setTop(y + origin.Top() - 1180);
+    text.setTop(paperwork::canvasTop(y, origin.Top()));
 
     const forms::TAlignment chosen = chosenAlignment();
     text.SelectAll();

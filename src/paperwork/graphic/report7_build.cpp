@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kSectionNames[] = {"Header", "Individual Jobs", "Footer"};
-constexpr int kParked = -3000;
 
 void error(const std::string& text) { forms::MessageDlg(text, forms::TMsgDlgType::mtError, forms::mbOK); }
 
@@ -160,7 +159,7 @@ void Treport7::OKroutine() {
                     forms::TControl*& member =
                         d.TableMemberLists[static_cast<std::size_t>(paperwork::memberListIndex(s, texts, k))]
                                           [static_cast<std::size_t>(entry)];
-                    if (member) member->setTop(kParked);
+                    if (member) member->setTop(paperwork::kParkedTop);
                     member = nullptr;
                 }
 

@@ -115,18 +115,7 @@ void TForm3b::Button1Click(forms::TObject*) {
 }
 
 void TForm3b::OK2() {
-    const int slot = startup::run().CurrentReportSlot;
-    if (!slotInRange(slot)) return;
-    const auto i = static_cast<std::size_t>(slot - 1);
-    const startup::MainMenus menus = startup::mainMenus();
-    menus.rep[i]->setVisible(true);
-    menus.pep[i]->setVisible(true);
-    menus.rep[i]->setCaption(Edit1->Text() + "...");
-    menus.pep[i]->setCaption("Print/Edit " + Edit1->Text() + "...");
-    startup::ReportSlotTable& table = startup::reportSlotTable();
-    table.ReportSlotTitle[i] = Edit1->Text();
-    table.ReportVariableType[i] = ComboBox1->Text();
-    table.ReportSlotKind[i] = "#";
+    paperwork::registerReportSlot(startup::run().CurrentReportSlot, Edit1->Text(), ComboBox1->Text());
 }
 
 bool TForm3b::OKroutine() {
@@ -135,7 +124,7 @@ bool TForm3b::OKroutine() {
     // through the hidden window, with its own slot rules.
     const std::optional<std::string> titleAtOpen =
         Visible() ? std::optional<std::string>(slotTitleAtOpen_) : std::nullopt;
-    const paperwork::ReportToSave report{slot, isNewReport(slot), "#", titleAtOpen};
+    const paperwork::ReportToSave report{slot, isNewReport(slot), "#", titleAtOpen, Edit1->Text(), ComboBox1->Text()};
     const int saved = paperwork::saveReport(report, [this](int target) {
         return paperwork::writeReportBands(
             {{bandFile(target, 'a'), Editor}, {bandFile(target, 'b'), Editor1}, {bandFile(target, 'c'), Editor2}});
