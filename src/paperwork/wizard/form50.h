@@ -186,6 +186,8 @@ public:
     // The chosen report type 1 to 6 (kept between runs; the tiles' bevels tell whether one was
     // chosen in this run).
     int WizardReportType = 0;
+    // The chosen variable type, as the wizard reads it; each choice also writes it into the text
+    // report editor's type field, which the pick lists and the slot's registration read.
     std::string WizardVariableType = "Use Job Variables";
     bool WizardPreviewAsked = false;
     // The work string of the table-line builders.
@@ -392,6 +394,12 @@ private:
     void buildFinishPage();
     void buildSamples();
     void placeVariableCombos();
+
+    // The steps of showing the window (FormShow).
+    void clearAnswers();
+    void takeReportFonts();
+    void proposeHeaderAndFooter();
+    void showFirstPage();
 
     // The flow: the step of each page with "Next >" and "< Previous".
     struct FlowRow;

@@ -59,7 +59,18 @@ void TForm50::FormPaint(forms::TObject*) { SetEditRect(); }
 
 void TForm50::SetEditRect() { Editor4->setFormatMargins(6, 6); }
 
+// Every run starts afresh on the Report Type page: the last run's answers cleared, the fonts from
+// the report settings, the header and footer proposed for the country, the first page shown.
 void TForm50::FormShow(forms::TObject*) {
+    clearAnswers();
+    takeReportFonts();
+    proposeHeaderAndFooter();
+    showFirstPage();
+}
+
+// The title, the footer's variables and the summaries emptied, the editors' tab stops set, the job
+// variables chosen, the pages' choices back to their first.
+void TForm50::clearAnswers() {
     Edit1->setText("");
     Form3b->Edit1->setText("");
     WizardPreviewAsked = false;
@@ -83,8 +94,10 @@ void TForm50::FormShow(forms::TObject*) {
     paintHighlights();
     if (!RadioButton8->Checked()) RadioButton8->setChecked(true);
     Edit4->setText("Sample Report");
+}
 
-    // The five fonts from the report settings.
+// The five fonts from the report settings.
+void TForm50::takeReportFonts() {
     const std::string name = Form4->ComboBox29->Text();
     const int size = rtl::StrToInt(Form4->Edit6->Text());
     FontDialog1->Font.Name = name;
@@ -110,7 +123,11 @@ void TForm50::FormShow(forms::TObject*) {
     FontDialog1->Font.Style = forms::fsBold;
     setTitleFont(FontDialog1->Font);
     showTitleVariant(1);
+}
 
+// Every section chosen; the left-hand header the customer's name and address and phone, the
+// right-hand header a sample sender block for the country, the footer's tax lines named for it.
+void TForm50::proposeHeaderAndFooter() {
     for (forms::TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->setChecked(true);
 
     // The left-hand header: the customer's name and address, the phone.
@@ -151,7 +168,9 @@ void TForm50::FormShow(forms::TObject*) {
         footerPrefixes[6]->setText("Total Price including (Inc " + l + ")");
     }
     paperwork::variableset1a();
+}
 
+void TForm50::showFirstPage() {
     panelhide();
     Panel1->setVisible(true);
     SetBounds(Left(), Top(), 630, 462);
