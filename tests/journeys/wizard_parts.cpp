@@ -1,7 +1,7 @@
 #include "wizard_parts.h"
 
 #include "forms/std_controls.h"
-#include "paperwork/wizard/form50.h"
+#include "windows/wizard/form50.h"
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>
