@@ -186,7 +186,7 @@ public:
     // The chosen report type 1 to 6 (kept between runs; the tiles' bevels tell whether one was
     // chosen in this run).
     int WizardReportType = 0;
-    // The chosen variable type, as the wizard reads it; each choice also writes it into the text
+    // The chosen variable type, which the writers take; each choice also writes it into the text
     // report editor's type field, which the pick lists and the slot's registration read.
     std::string WizardVariableType = "Use Job Variables";
     bool WizardPreviewAsked = false;

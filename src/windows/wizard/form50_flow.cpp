@@ -194,7 +194,7 @@ const TForm50::FlowRow* TForm50::flowRow(const std::string& page) {
          [](const TForm50&, Runs) { return "I2"; }, nullptr},
         {"I2", [](TForm50& w, Runs) { return w.widthsValid(w.columnWidths); },
          [](TForm50& w, Runs runs) {
-             if (w.WizardVariableType == "Use Quote Variables")
+             if (Form3b->ComboBox1->Text() == "Use Quote Variables")
                  paperwork::variableset2a();
              else
                  paperwork::variableset2b();

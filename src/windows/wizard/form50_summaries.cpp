@@ -10,6 +10,7 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "windows/text/form13.h"
+#include "windows/text/form3b.h"
 #include "paperwork/text/rich_toolbar.h"
 #include "paperwork/text/variable_lists.h"
 #include "rtl/numbers.h"
@@ -140,7 +141,7 @@ void TForm50::summaryInsertVariable(int summary) {
     startup::run().InsertVariableTarget = kTargets[summary];
     if (summary != kIndividual)
         paperwork::variableset1a();
-    else if (WizardVariableType == "Use Quote Variables")
+    else if (Form3b->ComboBox1->Text() == "Use Quote Variables")
         paperwork::variableset2a();
     else
         paperwork::variableset2b();
