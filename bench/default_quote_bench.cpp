@@ -7,7 +7,7 @@
 #include "jobs/job_file.h"
 #include "paperwork/graphic/graphic_merge.h"
 #include "paperwork/graphic/publish.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"
 

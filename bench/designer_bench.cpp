@@ -5,7 +5,7 @@
 #include "forms/glyph_bit_btn.h"
 #include "forms/rich_edit.h"
 #include "paperwork/graphic/graphic_template.h"
-#include "paperwork/graphic/report1.h"
+#include "windows/graphic/report1.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 

@@ -8,7 +8,7 @@
 #include "paperwork/graphic/graphic_merge.h"
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/publish.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "rtl/text_file.h"
 #include "startup/run_state.h"
 #include "windows/main/form1.h"

@@ -1,7 +1,7 @@
 #include "rpt_bench.h"
 
 #include "bench_session.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "paperwork/graphic/saved_page.h"
 #include "rtl/text_file.h"
 

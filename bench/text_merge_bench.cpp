@@ -5,7 +5,7 @@
 #include "forms/rich_edit.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_file.h"
-#include "paperwork/text/form14.h"
+#include "windows/text/form14.h"
 #include "paperwork/text/merge_buffer.h"
 #include "paperwork/text/merge_passes.h"
 #include "paperwork/text/merge_variables.h"

@@ -15,7 +15,7 @@
 #include "paperwork/graphic/graphic_merge.h"
 #include "paperwork/graphic/graphic_template.h"
 #include "paperwork/graphic/print_page.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "program/program.h"
 #include "rtl/file_system.h"
 #include "rtl/text_file.h"

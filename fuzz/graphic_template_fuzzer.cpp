@@ -4,8 +4,8 @@
 #include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
-#include "paperwork/graphic/report1.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1.h"
+#include "windows/graphic/report1_p.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"
 

@@ -1,5 +1,5 @@
 #include "fuzz_support.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "paperwork/graphic/saved_page.h"
 
 #include <cstddef>

@@ -130,6 +130,11 @@ forms::TTabSheet& RunDetailsView::page(std::string_view tabSheet) const {
 
 void RunDetailsView::showPage(std::string_view tabSheet) const { Form2->PageControl1->setActivePage(&page(tabSheet)); }
 
+// The four routines of the Run Details window that the item commands run through this view rather
+// than name: the option groups by press type (digenab), the outwork shipping lines
+// (outship_refresh) and OK and Cancel. Each acts on the window's own controls and on the job
+// window and main window beside it (Form1b->butenab, Form1's editor flags), so it stays the window's
+// member; the view is the one door the item commands of src/jobs go through.
 void RunDetailsView::digenab() const { Form2->digenab(); }
 
 void RunDetailsView::outship_refresh() const { Form2->outship_refresh(); }

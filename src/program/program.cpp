@@ -2,37 +2,38 @@
 
 #include "forms/canvas.h"
 #include "forms/picture_codec.h"
+#include "forms/std_controls.h"
 #include "jobs/item_slot.h"
 #include "jobs/job_number.h"
-#include "paperwork/graphic/report1.h"
-#include "paperwork/graphic/report10.h"
-#include "paperwork/graphic/report12.h"
-#include "paperwork/graphic/report14.h"
-#include "paperwork/graphic/report14c.h"
-#include "paperwork/graphic/report16.h"
-#include "paperwork/graphic/report17.h"
-#include "paperwork/graphic/report17p.h"
-#include "paperwork/graphic/report1_p.h"
-#include "paperwork/graphic/report1a.h"
-#include "paperwork/graphic/report3.h"
-#include "paperwork/graphic/report4.h"
-#include "paperwork/graphic/report4p.h"
-#include "paperwork/graphic/report5.h"
-#include "paperwork/graphic/report5p.h"
-#include "paperwork/graphic/report6.h"
-#include "paperwork/graphic/report6p.h"
-#include "paperwork/graphic/report7.h"
-#include "paperwork/text/form13.h"
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form15.h"
-#include "paperwork/text/form30.h"
-#include "paperwork/text/form36.h"
-#include "paperwork/text/form3b.h"
-#include "paperwork/text/form57.h"
-#include "paperwork/text/form58.h"
-#include "paperwork/text/report15.h"
-#include "paperwork/wizard/form13a.h"
-#include "paperwork/wizard/form50.h"
+#include "windows/graphic/report1.h"
+#include "windows/graphic/report10.h"
+#include "windows/graphic/report12.h"
+#include "windows/graphic/report14.h"
+#include "windows/graphic/report14c.h"
+#include "windows/graphic/report16.h"
+#include "windows/graphic/report17.h"
+#include "windows/graphic/report17p.h"
+#include "windows/graphic/report1_p.h"
+#include "windows/graphic/report1a.h"
+#include "windows/graphic/report3.h"
+#include "windows/graphic/report4.h"
+#include "windows/graphic/report4p.h"
+#include "windows/graphic/report5.h"
+#include "windows/graphic/report5p.h"
+#include "windows/graphic/report6.h"
+#include "windows/graphic/report6p.h"
+#include "windows/graphic/report7.h"
+#include "windows/text/form13.h"
+#include "windows/text/form14.h"
+#include "windows/text/form15.h"
+#include "windows/text/form30.h"
+#include "windows/text/form36.h"
+#include "windows/text/form3b.h"
+#include "windows/text/form57.h"
+#include "windows/text/form58.h"
+#include "windows/text/report15.h"
+#include "windows/wizard/form13a.h"
+#include "windows/wizard/form50.h"
 #include "startup/run_state.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form10.h"
@@ -194,6 +195,13 @@ void createWindows(forms::TApplication& app) {
     app.CreateForm(Form67);
     app.CreateForm(Form68);
     app.CreateForm(Form69);
+    // Publishing sets the designer's "Include page break at bottom" boxes from the template it
+    // publishes; the preview hands the flags out and the designer's boxes take them here, so that
+    // neither window reaches the other.
+    report1_p->OnPageBreaks = [](paperwork::PageBreaks flags) {
+        report1->CheckBox1->setChecked(flags.header);
+        report1->CheckBox2->setChecked(flags.jobs);
+    };
 }
 
 void clearInstances() {

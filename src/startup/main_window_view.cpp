@@ -47,6 +47,11 @@ bool chooseFileToOpen() { return Form1->OpenDialog1->Execute(); }
 forms::TSaveDialog& sheetSaveDialog() { return *Form1->SaveDialog1; }
 std::string filetrunc(const std::string& path) { return TForm1::filetrunc(path); }
 
+// The two window routines this view runs rather than names. allpanels raises the main window's
+// thirteen tool panels (the window's own look, kept with its other pointer handlers). saveroutine
+// is the main window's Save: the job's save itself is jobs::saveroutine, and the window's member
+// adds the refresh of its job list area (setListState), which the commands that save on the way
+// (close, new, exit) must not skip; calling jobs::saveroutine here would leave the list stale.
 void allpanels() { Form1->allpanels(); }
 bool saveroutine() { return Form1->saveroutine(); }
 void joblistread3() { jobs::joblistread3(); }

@@ -1,7 +1,7 @@
 #include "startup/text_report_view.h"
 
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form3b.h"
+#include "windows/text/form14.h"
+#include "windows/text/form3b.h"
 
 namespace startup {
 

@@ -8,7 +8,7 @@
 #include "gui/convert.h"
 #include "gui/form_view.h"
 #include "gui/narrow_faces.h"
-#include "paperwork/wizard/form50.h"
+#include "windows/wizard/form50.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"

@@ -3,7 +3,7 @@
 #include "forms/ext_controls.h"
 #include "forms/rich_edit.h"
 #include "gui/widget_peer.h"
-#include "paperwork/graphic/report1.h"
+#include "windows/graphic/report1.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
 #include "gui/widget_peer.h"
-#include "paperwork/text/form13.h"
-#include "paperwork/text/form3b.h"
+#include "windows/text/form13.h"
+#include "windows/text/form3b.h"
 #include "paperwork/text/variable_lists.h"
 #include "startup/run_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "forms/glyph_bit_btn.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form30.h"
-#include "paperwork/text/form36.h"
+#include "windows/text/form30.h"
+#include "windows/text/form36.h"
 
 #include <QApplication>
 #include <QTimer>

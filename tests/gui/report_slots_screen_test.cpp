@@ -1,10 +1,10 @@
 #include "program_fixture.h"
 
 #include "forms/std_controls.h"
-#include "paperwork/text/form15.h"
-#include "paperwork/text/form57.h"
-#include "paperwork/text/form58.h"
-#include "paperwork/text/report15.h"
+#include "windows/text/form15.h"
+#include "windows/text/form57.h"
+#include "windows/text/form58.h"
+#include "windows/text/report15.h"
 #include "windows/settings/form4.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "forms/std_controls.h"
 #include "gui/widget_peer.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "windows/main/form1.h"
 #include "windows/settings/form4.h"
 

@@ -4,7 +4,7 @@
 #include "forms/rich_edit.h"
 #include "forms/rtf_reader.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form3b.h"
+#include "windows/text/form3b.h"
 #include "startup/run_state.h"
 
 #include <QApplication>

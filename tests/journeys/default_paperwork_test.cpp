@@ -10,7 +10,7 @@
 #include "jobs/item_slot.h"
 #include "jobs/sheet_view.h"
 #include "paperwork/graphic/publish_layout.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 #include "windows/job/form10.h"

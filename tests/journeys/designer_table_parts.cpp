@@ -1,9 +1,9 @@
 #include "designer_table_parts.h"
 
 #include "forms/std_controls.h"
-#include "paperwork/graphic/report1.h"
-#include "paperwork/graphic/report6.h"
-#include "paperwork/text/report15.h"
+#include "windows/graphic/report1.h"
+#include "windows/graphic/report6.h"
+#include "windows/text/report15.h"
 #include "windows/main/form1.h"
 
 namespace journeys {

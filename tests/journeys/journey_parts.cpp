@@ -5,7 +5,7 @@
 #include "forms/grids.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form14.h"
+#include "windows/text/form14.h"
 #include "windows/guided/form48.h"
 #include "windows/job/form1b.h"
 #include "windows/main/form1.h"

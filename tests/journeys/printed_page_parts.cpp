@@ -4,7 +4,7 @@
 
 #include "forms/canvas.h"
 #include "forms/rich_edit.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "rtl/text.h"
 #include "rtl/text_file.h"
 

@@ -2,7 +2,7 @@
 
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "paperwork/wizard/form50.h"
+#include "windows/wizard/form50.h"
 #include "windows/main/form1.h"
 
 #include <gtest/gtest.h>

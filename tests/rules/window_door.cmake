@@ -1,7 +1,7 @@
-# The one door between the subsystems and the windows. No file of src/startup, src/jobs and
-# src/costing, nor of src/paperwork outside its window classes (the files named after a window:
-# form*, report*), includes a header of src/windows or reaches a window object (FormN->, any letter
-# case); the views (*_view.cpp) are the one way through.
+# The one door between the subsystems and the windows. No file of src/startup, src/jobs,
+# src/costing and src/paperwork includes a header of src/windows or reaches a window object
+# (FormN->, Form3b->, reportN->, report1_p->, any letter case); the views (*_view.cpp) are the one
+# way through. Every window lives under src/windows, so there is no other exception.
 #
 # A file that breaks a rule fails the test; failures print the number of uses per file.
 #   cmake -DSOURCE_DIR=<checkout> -P window_door.cmake
@@ -29,17 +29,14 @@ foreach(file IN LISTS files)
     if(name MATCHES "_view\\.cpp$")
         continue()
     endif()
-    if(file MATCHES "^src/paperwork/" AND name MATCHES "^(form|report)")
-        continue()
-    endif()
     file(READ "${SOURCE_DIR}/${file}" text)
     string(TOLOWER "${text}" text)
     string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]windows/" includes "${text}")
-    string(REGEX MATCHALL "(^|[^a-z0-9_])form[0-9]+[a-z]?->" reaches "${text}")
+    string(REGEX MATCHALL "(^|[^a-z0-9_])(form[0-9]+[a-z]?|report[0-9]+[a-z]*(_p)?)->" reaches "${text}")
     list(LENGTH includes includeCount)
     list(LENGTH reaches reachCount)
     if(includeCount GREATER 0 OR reachCount GREATER 0)
-        list(APPEND counts "  ${file}: ${reachCount} FormN->, ${includeCount} window header(s)")
+        list(APPEND counts "  ${file}: ${reachCount} window object(s), ${includeCount} window header(s)")
         math(EXPR totalReaches "${totalReaches} + ${reachCount}")
     endif()
     if(includeCount GREATER 0)
@@ -49,7 +46,7 @@ foreach(file IN LISTS files)
     endif()
     if(reachCount GREATER 0)
         list(APPEND reachersNow "${file}")
-        message(SEND_ERROR "${file}: ${reachCount} use(s) of FormN->; only *_view.cpp files may reach a window")
+        message(SEND_ERROR "${file}: ${reachCount} use(s) of a window object; only *_view.cpp files may reach a window")
         math(EXPR failures "${failures} + 1")
     endif()
 endforeach()

@@ -2,20 +2,12 @@
 
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
-#include "paperwork/graphic/publish_layout.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/template_words.h"
 
 namespace paperwork {
 
 namespace {
-
-forms::TPoint storedAt(const forms::TControl& origin, const forms::TControl& c) {
-    return {c.Left() - origin.Left() + kOriginLeft, c.Top() - origin.Top() + kOriginTop};
-}
-
-void place(const forms::TControl& origin, forms::TControl& c, int width, int height, int x, int y) {
-    c.SetBounds(x + origin.Left() - kOriginLeft, y + origin.Top() - kOriginTop, width, height);
-}
 
 forms::TFontStyles styleOf(bool bold, bool italic, bool underline, bool strikeout) {
     return (bold ? forms::fsBold : 0) | (italic ? forms::fsItalic : 0) | (underline ? forms::fsUnderline : 0) |
@@ -25,12 +17,12 @@ forms::TFontStyles styleOf(bool bold, bool italic, bool underline, bool strikeou
 }  // namespace
 
 TemplateLine lineRecordOf(const forms::TControl& origin, const forms::TShape& line) {
-    const forms::TPoint at = storedAt(origin, line);
+    const forms::TPoint at = storedPosition(origin, line);
     return {line.Width(), line.Height(), at.Y, at.X, forms::ColorToRGB(line.Brush().Color)};
 }
 
 void applyLineRecord(const forms::TControl& origin, forms::TShape& line, const TemplateLine& x) {
-    place(origin, line, x.width, x.height, x.left, x.top);
+    placeAtStored(origin, line, x.left, x.top, x.width, x.height);
     line.setBrush({x.color, line.Brush().Style});
     forms::TPen pen = line.Pen();
     pen.Color = x.color;
@@ -38,8 +30,8 @@ void applyLineRecord(const forms::TControl& origin, forms::TShape& line, const T
 }
 
 TemplateShape shapeRecordOf(const forms::TControl& origin, const forms::TShape& c, const forms::TLabel& l) {
-    const forms::TPoint at = storedAt(origin, c);
-    const forms::TPoint labelAt = storedAt(origin, l);
+    const forms::TPoint at = storedPosition(origin, c);
+    const forms::TPoint labelAt = storedPosition(origin, l);
     TemplateShape x;
     x.width = c.Width();
     x.height = c.Height();
@@ -68,7 +60,7 @@ TemplateShape shapeRecordOf(const forms::TControl& origin, const forms::TShape& 
 }
 
 void applyShapeRecord(const forms::TControl& origin, forms::TShape& c, forms::TLabel& l, const TemplateShape& x) {
-    place(origin, c, x.width, x.height, x.left, x.top);
+    placeAtStored(origin, c, x.left, x.top, x.width, x.height);
     if (shapeWord(shapeTypeOf(x.kind)) == x.kind) c.setShape(shapeTypeOf(x.kind));
     forms::TBrush brush = c.Brush();
     if (brushWord(brushStyleOf(x.brushStyle)) == x.brushStyle) brush.Style = brushStyleOf(x.brushStyle);
@@ -84,7 +76,7 @@ void applyShapeRecord(const forms::TControl& origin, forms::TShape& c, forms::TL
         {x.captionFontName, x.captionFontSize, styleOf(x.bold, x.italic, x.underline, x.strikeout), x.captionColor});
     l.setColor(x.captionBackground);
     if (const forms::TAlignment* a = alignmentOf(x.captionAlignment)) l.setAlignment(*a);
-    place(origin, l, x.captionWidth, x.captionHeight, x.captionLeft, x.captionTop);
+    placeAtStored(origin, l, x.captionLeft, x.captionTop, x.captionWidth, x.captionHeight);
 }
 
 }  // namespace paperwork

@@ -10,7 +10,7 @@ class TShape;
 
 // Lines and captioned shapes of a canvas as the records a template or a saved page holds, and
 // back. Positions go through the canvas's origin marker: a record holds the unscrolled position
-// with the origin at (280, 1180). Colours are saved as the colour shown, a system colour by its
+// with the origin at (kOriginLeft, kOriginTop) of page_geometry.h. Colours are saved as the colour shown, a system colour by its
 // RGB value.
 namespace paperwork {
 

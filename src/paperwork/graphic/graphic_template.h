@@ -35,7 +35,7 @@ constexpr int kMemberEntries = 100;
 constexpr int kMemberLists = 30;
 
 // Positions are stored canvas pixels: the place in the unscrolled canvas. A record is placed when
-// its stored top is -1999 or more.
+// its stored top is on the page (isOnPage, page_geometry.h).
 struct TemplateLine {
     int width = 0, height = 0, top = 0, left = 0;
     forms::TColor color = forms::clBlack;

@@ -18,4 +18,12 @@ forms::TPoint shapeHintOutline(const forms::TRect& shape, forms::TPoint outlineS
     return {left, top};
 }
 
+forms::TPoint hintOutlinePosition(int left, int top, int outlineWidth, int outlineHeight, int canvasWidth,
+                                  int canvasHeight) {
+    forms::TPoint at;
+    at.X = left + outlineWidth + 68 < canvasWidth ? left + 48 : left - outlineWidth + 13;
+    at.Y = top + outlineHeight + 48 < canvasHeight ? top + 13 : top - outlineHeight - 15;
+    return at;
+}
+
 }  // namespace paperwork

@@ -10,5 +10,9 @@ namespace paperwork {
 
 forms::TPoint pictureHintOutline(const forms::TRect& picture, forms::TPoint outlineSize, forms::TPoint canvasSize);
 forms::TPoint shapeHintOutline(const forms::TRect& shape, forms::TPoint outlineSize, forms::TPoint canvasSize);
+// Where the hint's outline (Panel2, of size outline) stands beside an element at visible left, top
+// of a canvas of that size; the hint itself (Panel1) stands 2 pixels right and down of it.
+forms::TPoint hintOutlinePosition(int left, int top, int outlineWidth, int outlineHeight, int canvasWidth,
+                                  int canvasHeight);
 
 }  // namespace paperwork

@@ -19,7 +19,7 @@ void park(List& list) {
 template <class List>
 void raiseBottom(const List& list, int& bottom) {
     for (const auto& e : list)
-        if (e->Top() > -2000) bottom = std::max(bottom, e->Top() + e->Height());
+        if (isOnPage(e->Top())) bottom = std::max(bottom, e->Top() + e->Height());
 }
 
 template <class List>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paperwork/graphic/page_geometry.h"
+
 #include <memory>
 #include <vector>
 
@@ -13,13 +15,11 @@ class TShape;
 
 // The elements of the preview's page, made at run time: lines (and the charts' bars and grid
 // lines), texts, pictures, shapes with their captions at the same index, and the charts' labels.
-// Each list owns its controls; an element is on the page while its Top is above -2000 and parked
-// (Top -3000) otherwise, staying in its list. A control that drops out of a list is destroyed at
+// Each list owns its controls; an element is on the page while its Top is above kParkedLimit and
+// parked (Top kParkedTop) otherwise, staying in its list. A control that drops out of a list is destroyed at
 // once, so the lists are the only way to an element: callers keep indexes, never pointers, across
 // a publication.
 namespace paperwork {
-
-constexpr int kParkedTop = -3000;
 
 struct PreviewElementLists {
     std::vector<std::unique_ptr<forms::TShape>> PreviewLines;

@@ -5,6 +5,7 @@
 #include "forms/printer.h"
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
+#include "paperwork/graphic/page_geometry.h"
 #include "paperwork/graphic/preview_elements.h"
 #include "paperwork/graphic/publish_layout.h"
 #include "rtl/errors.h"
@@ -20,8 +21,6 @@ namespace paperwork {
 
 namespace {
 
-constexpr int kParkedLimit = -2000;
-
 // Mapped positions and sizes are kept within a billion pixels, far off any sheet, so that a
 // position and a size added together still fit an int whatever a reopened page holds.
 constexpr long double kFarOff = 1e9;
@@ -33,7 +32,7 @@ int scaled(int v, int hundredths) {
     return bounded(static_cast<long double>(static_cast<long long>(v) * hundredths / 100));
 }
 
-bool onPage(const forms::TControl& c) { return c.Top() > kParkedLimit; }
+bool onPage(const forms::TControl& c) { return isOnPage(c.Top()); }
 
 bool isGrey(forms::TColor c) { return c == forms::RGB(210, 210, 210) || c == forms::RGB(220, 220, 220); }
 
@@ -184,7 +183,7 @@ void texts(const PreviewElementLists& page, const PrintFrame& f, int sheet, form
 void chartLabels(const PreviewElementLists& page, const PrintFrame& f, int off, forms::TCanvas& canvas) {
     for (const auto& label : page.ChartLabels) {
         const int y = f.Y(label->Top(), off);
-        if (!onPage(*label) || y <= kParkedLimit) continue;
+        if (!onPage(*label) || !isOnPage(y)) continue;
         canvas.Font = label->Font();
         canvas.TextAlign = textAlignOf(label->Alignment());
         canvas.Brush.Color = forms::clWhite;

@@ -13,8 +13,8 @@ class TPrinter;
 
 // Printing the preview's page: the column of screen pages, 831 pixels wide, goes onto sheets of
 // the printer, 1198 screen rows a sheet, scaled into the page margins. Elements are read as they
-// stand on the canvas scrolled to its top-left corner; a parked element (Top -2000 or less) never
-// prints.
+// stand on the canvas scrolled to its top-left corner; a parked element (Top kParkedLimit or less,
+// page_geometry.h) never prints.
 namespace paperwork {
 
 struct PreviewElementLists;

@@ -36,8 +36,6 @@ namespace {
 
 constexpr int kHeader = 0, kJobs = 1, kFooter = 2;
 
-bool inUse(int storedTop) { return storedTop > -2000; }
-
 forms::TFontStyles styleOf(bool bold, bool italic, bool underline, bool strikeout) {
     return (bold ? forms::fsBold : 0) | (italic ? forms::fsItalic : 0) | (underline ? forms::fsUnderline : 0) |
            (strikeout ? forms::fsStrikeOut : 0);
@@ -83,7 +81,7 @@ private:
     template <class Records, class Make>
     void placeRecords(int s, const Records& records, Make make) {
         for (const auto& x : records) {
-            if (!inUse(x.top)) continue;
+            if (!isOnPage(x.top)) continue;
             if (s != kJobs) {
                 make(x, offsetOf(s, 0));
                 continue;
@@ -124,7 +122,7 @@ private:
             const TemplateSection& section = t_.sections[static_cast<std::size_t>(s)];
             for (std::size_t k = 0; k < section.images.size(); ++k) {
                 const TemplateImage& x = section.images[k];
-                if (!inUse(x.top)) continue;
+                if (!isOnPage(x.top)) continue;
                 forms::TImage* c = make(made_.PreviewImages, "image");
                 c->setPopupMenu(target_.imageMenu);
                 place(*c, x.width, x.height, x.left, x.top, offsetOf(s, 0));
@@ -175,7 +173,7 @@ private:
             for (const TemplateText& x : t_.sections[static_cast<std::size_t>(s)].texts) {
                 ++record;
                 if (record % 10 == 0) progress(record / 10 + 20);
-                if (!inUse(x.top)) continue;
+                if (!isOnPage(x.top)) continue;
                 if (s != kJobs) {
                     forms::TRichEdit* c = newText(x);
                     replace1(*c, job_.reportKind);

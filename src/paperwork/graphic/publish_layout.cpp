@@ -14,11 +14,9 @@ constexpr int kSpanField = 0, kTopField = 8, kLeftDimension1Field = 9, kLeftDime
 // A table field that holds no whole number counts as 0: a table never stops a publication.
 int field(const TableRecord& r, int index) { return rtl::StrToIntDef(r[static_cast<std::size_t>(index)], 0); }
 
-bool inUse(int storedTop) { return storedTop > -2000; }
-
 void raiseByElements(const TemplateSection& s, int& height) {
     const auto raise = [&height](int top, int h) {
-        if (inUse(top)) height = std::max(height, top + h);
+        if (isOnPage(top)) height = std::max(height, top + h);
     };
     for (const TemplateLine& x : s.lines) raise(x.top, x.height);
     for (const TemplateImage& x : s.images) raise(x.top, x.height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paperwork/graphic/graphic_template.h"
+#include "paperwork/graphic/page_geometry.h"
 
 #include <string>
 #include <string_view>
@@ -10,12 +11,15 @@
 // are screen pixels of the unscrolled page, whose pages are kScreenPageStep apart.
 namespace paperwork {
 
-constexpr int kScreenPageStep = 1180;
 constexpr int kScreenPageWidth = 831;
 // The step a page-break flag gives a section: a printed page, a little more than a screen page.
 constexpr int kPrintPageHeight = 1198;
-// Stored template positions are canvas positions with the section origin at (280, 1180).
-constexpr int kOriginLeft = 280, kOriginTop = 1180;
+
+// The template's two "Include page break at bottom" flags, Header and Individual Jobs, as publishing
+// hands them out.
+struct PageBreaks {
+    bool header = false, jobs = false;
+};
 
 struct SectionHeights {
     int header = 0;         // H: the first copy's offset

@@ -15,7 +15,8 @@
 // (Width, Height, Top, Left, "#"); "// richedits" and a text record per text (its lines,
 // "#richedit lines end", font name, size, Top, Left, colour, bold, italic, underline, strikeout,
 // alignment, "#"); "//shapesvar" and the 33-line record of each shape with its caption; "//finish".
-// Positions are those of the unscrolled page with the origin marker at (280, 1180). A text's Left
+// Positions are those of the unscrolled page with the origin marker at
+// (kOriginLeft, kOriginTop) of page_geometry.h. A text's Left
 // is its left edge whatever its alignment (the template's text record holds an anchor instead).
 //
 // A text line equal to a marker, or starting with the escape byte 0x7F, is written with one 0x7F

@@ -1,11 +1,12 @@
 #include "paperwork/text/report_save.h"
 
 #include "forms/dialogs.h"
+#include "forms/menus.h"
 #include "forms/rich_edit.h"
 #include "forms/rtf_writer.h"
-#include "paperwork/text/form3b.h"
 #include "rtl/errors.h"
 #include "rtl/file_group.h"
+#include "startup/main_window_view.h"
 #include "startup/run_state.h"
 #include "startup/settings_change.h"
 #include "startup/settings_file.h"
@@ -78,7 +79,7 @@ int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& 
         }
         if (!writeFiles(slot)) return false;
         startup::run().CurrentReportSlot = slot;
-        Form3b->OK2();
+        registerReportSlot(slot, report.title, report.type);
         if (slot >= 1 && slot <= 12)
             startup::reportSlotTable().ReportSlotKind[static_cast<std::size_t>(slot - 1)] = report.kind;
         return true;
@@ -86,6 +87,20 @@ int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& 
     if (!saved) return 0;
     startup::run().CurrentReportSlot = slot;
     return slot;
+}
+
+void registerReportSlot(int slot, const std::string& title, const std::string& type) {
+    if (slot < 1 || slot > 12) return;
+    const auto i = static_cast<std::size_t>(slot - 1);
+    const startup::MainMenus menus = startup::mainMenus();
+    menus.rep[i]->setVisible(true);
+    menus.pep[i]->setVisible(true);
+    menus.rep[i]->setCaption(title + "...");
+    menus.pep[i]->setCaption("Print/Edit " + title + "...");
+    startup::ReportSlotTable& table = startup::reportSlotTable();
+    table.ReportSlotTitle[i] = title;
+    table.ReportVariableType[i] = type;
+    table.ReportSlotKind[i] = "#";
 }
 
 bool writeReportBands(const std::vector<BandToWrite>& bands) {

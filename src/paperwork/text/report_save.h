@@ -21,6 +21,8 @@ struct ReportToSave {
     // For a report that was not new: the title its slot held when the editor opened (slotTitle), or
     // when the editor last saved it. Unset, the slot is not checked again.
     std::optional<std::string> titleAtOpen;
+    std::string title;   // the report's name, as the Reports menu shows it
+    std::string type;    // ReportVariableType
 };
 
 // Under the cost/settings lock (startup::saveSettingsChange), settings.dat is read afresh; a new
@@ -29,7 +31,7 @@ struct ReportToSave {
 // it), is written there only when the user answers Yes to slotChangedQuestion.
 // writeFiles(slot) then writes the report's files for the slot it is given; returning false (after
 // telling the user) stops the save with nothing registered. Only then is the slot registered
-// (TForm3b.OK2 from TForm3b's Edit1 and ComboBox1, which the caller fills), its kind stored and
+// (registerReportSlot with the title and type given), its kind stored and
 // settings.dat written. Returns the slot saved in, or 0 when nothing was saved; CurrentReportSlot
 // names the slot saved in.
 int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& writeFiles);
@@ -37,6 +39,11 @@ int saveReport(const ReportToSave& report, const std::function<bool(int slot)>& 
 // The title that settings.dat gave the slot when it was last read; "" for a free slot or a number
 // outside 1 to 12.
 std::string slotTitle(int slot);
+
+// The slot's entries in the Reports menu made visible and named after the title ("<title>..." and
+// "Print/Edit <title>..."), and its title and type in the slot table with the kind "#"; nothing
+// for a slot outside 1 to 12.
+void registerReportSlot(int slot, const std::string& title, const std::string& type);
 
 extern const char* const kNoMoreReportsText;
 // The question before a report replaces what its slot holds now: "" when another user deleted it.

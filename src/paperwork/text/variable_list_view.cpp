@@ -1,11 +1,11 @@
 #include "paperwork/text/variable_list_view.h"
 
 #include "forms/std_controls.h"
-#include "paperwork/graphic/report6.h"
-#include "paperwork/text/form13.h"
-#include "paperwork/text/form3b.h"
-#include "paperwork/wizard/form13a.h"
-#include "paperwork/wizard/form50.h"
+#include "windows/graphic/report6.h"
+#include "windows/text/form13.h"
+#include "windows/text/form3b.h"
+#include "windows/wizard/form13a.h"
+#include "windows/wizard/form50.h"
 
 namespace paperwork {
 

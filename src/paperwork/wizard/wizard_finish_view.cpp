@@ -2,8 +2,8 @@
 // registers a text report, and the report viewer.
 #include "forms/rich_edit.h"
 #include "forms/std_controls.h"
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form3b.h"
+#include "windows/text/form14.h"
+#include "windows/text/form3b.h"
 #include "paperwork/wizard/wizard_finish.h"
 #include "startup/run_state.h"
 

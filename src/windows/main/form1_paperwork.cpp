@@ -10,11 +10,12 @@
 #include "jobs/item_slot.h"
 #include "jobs/job_sheet.h"
 #include "jobs/sheet_checks.h"
-#include "paperwork/graphic/report1.h"
-#include "paperwork/graphic/report1_p.h"
-#include "paperwork/text/form14.h"
-#include "paperwork/text/form36.h"
-#include "paperwork/text/form3b.h"
+#include "windows/graphic/report1.h"
+#include "windows/graphic/publication_open.h"
+#include "windows/graphic/report1_p.h"
+#include "windows/text/form14.h"
+#include "windows/text/form36.h"
+#include "windows/text/form3b.h"
 #include "rtl/text_file.h"
 #include "startup/file_helpers.h"
 #include "startup/run_state.h"
@@ -116,18 +117,7 @@ void TForm1::nr(const std::string&, const std::string& variableType, const std::
     setReportTexts(*report1, *report1->Edit1, *report1->ComboBox1, title, variableType);
     report1->NewDesign = false;
     report1->loadarrays();
-    report1_p->setCaption(report1->Caption());
-    report1_p->Edit1->setText(report1->Edit1->Text());
-    report1_p->ComboBox1->setText(report1->ComboBox1->Text());
-    report1_p->CurrentElement = nullptr;
-    report1_p->Frame31->HorzScrollBar().setPosition(0);
-    report1_p->Frame31->VertScrollBar().setPosition(0);
-    const std::string path = startup::run().DataFolder + "admin_" + std::to_string(n) + ".dat";
-    if (!startup::fileexists2(path)) {
-        showError("The report file \"" + path + "\" does not exist.");
-        return;
-    }
-    report1_p->readinput(path);
+    publication::open({n, report1->Caption(), report1->Edit1->Text(), report1->ComboBox1->Text(), true});
 }
 
 void TForm1::pep13Click(forms::TObject*) { printEditSlot(1); }

@@ -2,8 +2,8 @@
 #include "windows/main/form1.h"
 
 #include "forms/std_controls.h"
-#include "paperwork/text/form57.h"
-#include "paperwork/text/form58.h"
+#include "windows/text/form57.h"
+#include "windows/text/form58.h"
 
 #include <algorithm>
 

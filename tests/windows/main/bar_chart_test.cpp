@@ -2,7 +2,7 @@
 #include "forms/ext_controls.h"
 #include "forms/std_controls.h"
 #include "jobs/jobs_fixture.h"
-#include "paperwork/graphic/report1_p.h"
+#include "windows/graphic/report1_p.h"
 #include "windows/settings/form4.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#include "paperwork/graphic/report16.h"
-
-Treport16* report16 = nullptr;
-
-Treport16::Treport16(forms::TComponent* owner) : forms::TForm(owner, "Treport16", "report16") {
-    setCaption("report16");
-}

@@ -1,7 +1,0 @@
-#include "paperwork/graphic/report3.h"
-
-Treport3* report3 = nullptr;
-
-Treport3::Treport3(forms::TComponent* owner) : forms::TForm(owner, "Treport3", "report3") {
-    setCaption("report3");
-}
