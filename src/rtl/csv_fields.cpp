@@ -24,7 +24,8 @@ public:
     std::size_t field(std::size_t at, std::string& value, bool& unclosed) const {
         std::size_t i = at;
         while (i < line_.size() && isBlank(line_[i])) ++i;
-        if (formulaGuard_ && i + 1 < line_.size() && line_[i] == '\'' && startsFormula(line_[i + 1])) {
+        if (formulaGuard_ && i + 1 < line_.size() && line_[i] == '\'' && startsFormula(line_[i + 1]) &&
+            !closesAsQuoted(i)) {
             ++i;
         } else if (i < line_.size() && (line_[i] == '"' || line_[i] == '\'')) {
             i = quoted(i, value, unclosed);
@@ -37,6 +38,15 @@ public:
     }
 
 private:
+    // A value in single quotes that begins like a formula ('+44 20 7946 0000') is read as quoted:
+    // its closing quote ends the field.
+    bool closesAsQuoted(std::size_t open) const {
+        std::string ignored;
+        bool unclosed = false;
+        const std::size_t after = quoted(open, ignored, unclosed);
+        return !unclosed && endsValue(after);
+    }
+
     // After the value's closing quote: the line ends or a field does.
     bool endsValue(std::size_t i) const { return i >= line_.size() || line_[i] == ','; }
 

@@ -44,7 +44,8 @@ struct CsvLine {
 // With formulaGuard, an apostrophe that opens a field (after blanks) and is followed by "=", "+", "-"
 // or "@" opens no quoted value: it is the guard that an export sets before a formula-like value and
 // a spreadsheet keeps when it saves the file without the value's double quotes, and it is dropped
-// with the blanks before it; the field reads on as a bare value.
+// with the blanks before it; the field reads on as a bare value. A field that closes as a
+// single-quoted value ('+44 20 7946 0000') is read as one, as without the guard.
 CsvLine csvFields(std::string_view line, bool formulaGuard = false);
 
 // One field of a file in the program's Windows-1252, or nullopt when a UTF-8 field holds a

@@ -174,7 +174,7 @@ TEST(AddressBookCsvWrite, ExportThenImportGivesTheSameContacts) {
 
 // The export opened in a spreadsheet and saved again: the double quotes go where no comma or quote
 // needs them, the guards before formula-like values stay as bare apostrophes, and every contact
-// comes back whole. A value quoted with apostrophes still reads as before.
+// comes back whole. A value quoted with apostrophes still reads as before, a formula-like one too.
 TEST(AddressBookCsvWrite, TheExportSavedAgainByASpreadsheetComesBackWhole) {
     const std::vector<CsvContact> contacts = {
         {"Mr", "=John", "-Smith", "+Acme", "@home", "Leeds", "", "", "0123", "-fax", "=a@b.c", "+v"},
@@ -196,10 +196,11 @@ TEST(AddressBookCsvWrite, TheExportSavedAgainByASpreadsheetComesBackWhole) {
     ASSERT_TRUE(got.ok()) << got.errors[0].message;
     EXPECT_EQ(got.contacts, contacts);
 
-    const auto quoted = readAddressBookCsv("'Mr','Jo, Al', '-Smith',Acme,a1,a2,a3,a4,0123,fx,e,v\r\n");
+    // Values in apostrophes that begin like a formula, one holding a comma, stay whole.
+    const auto quoted = readAddressBookCsv("'Mr','Jo, Al', '-Smith',Acme,'+1, High St',a2,a3,a4,0123,fx,e,v\r\n");
     ASSERT_TRUE(quoted.ok()) << quoted.errors[0].message;
-    EXPECT_EQ(quoted.contacts[0], (CsvContact{"Mr", "Jo, Al", "-Smith'", "Acme", "a1", "a2", "a3", "a4", "0123", "fx",
-                                              "e", "v"}));
+    EXPECT_EQ(quoted.contacts[0], (CsvContact{"Mr", "Jo, Al", "-Smith", "Acme", "+1, High St", "a2", "a3", "a4", "0123",
+                                              "fx", "e", "v"}));
 }
 
 }  // namespace
