@@ -78,7 +78,10 @@ endfunction()
 # the other sets' headers it needs. A program that turns a sanitizer off for itself gets a set of
 # its own compiled with its options, since a set and its users must agree on them.
 function(pressvane_precompile_headers)
-  if(NOT PRESSVANE_PCH)
+  # GCC 12 reports its optimiser's warnings (-Wstringop-overflow in std::string's copies) inside
+  # system headers that come from a precompiled header, where it leaves them out otherwise; its
+  # builds keep the plain headers (the GCC check of scripts/test compiles in batches instead).
+  if(NOT PRESSVANE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
   if(PRESSVANE_GUI)
